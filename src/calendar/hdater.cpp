@@ -1,0 +1,129 @@
+#include "calendar/hdater.h"
+
+#include "platform/date.h"
+
+namespace tov {
+
+std::array<int16_t, 14> HebrewMonthLengths{};
+
+bool IsGregorianLeapYear(int y) { return y % 4 == 0 && !(y % 100 == 0 && y % 400 != 0); }
+
+int GregorianMonthDays(int y, int m) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (m < 1 || m > 12) return 0;
+  return (m == 2 && IsGregorianLeapYear(y)) ? 29 : kDays[m - 1];
+}
+
+int FixedFromGregorian(int y, int m, int d) {
+  int n = d;
+  for (int k = 1; k < m; ++k) n += GregorianMonthDays(y, k);
+  const int p = y - 1;
+  return n + 365 * p + p / 4 - p / 100 + p / 400;
+}
+
+void GregorianFromFixed(int n, int& year, int& month, int& day) {
+  year = static_cast<int>((static_cast<long long>(n) - 1) * 400 / 146097 + 1);
+  while (n >= FixedFromGregorian(year + 1, 1, 1)) ++year;
+  while (n < FixedFromGregorian(year, 1, 1)) --year;
+  month = 1;
+  day = n - FixedFromGregorian(year, 1, 1) + 1;
+  while (day > GregorianMonthDays(year, month)) {
+    day -= GregorianMonthDays(year, month);
+    ++month;
+  }
+}
+
+bool IsHebrewLeapYear(int y) { return FloorMod(7 * y + 1, 19) < 7; }
+
+int HebrewMonthsElapsed(int y) {
+  const int c = (y - 1) / 19;  // whole 19-year cycles
+  const int r = (y - 1) % 19;  // [0, 18]
+  return 235 * c + 12 * r + (7 * r + 1) / 19;
+}
+
+int FixedWeekday(int n) { return FloorMod(n, 7); }
+
+int HebrewNewYearFixed(int y) {
+  const int m = HebrewMonthsElapsed(y);
+  const int h = (793 * m + 204) / 1080 + 12 * m + 5;
+  const int day = h / 24 + 29 * m - 1373427;
+  // Parts since 18:00 of the evening before the molad's day; 19440 is noon.
+  const int parts = (793 * m + 204) % 1080 + 1080 * (h % 24);
+  int result = parts >= 19440 ? day + 1 : day;
+  if (!IsHebrewLeapYear(y) && FixedWeekday(day) == 2 && parts >= 9924) result = day + 2;
+  if (IsHebrewLeapYear(y - 1) && FixedWeekday(day) == 1 && parts >= 16789) result = day + 1;
+  const int wd = FixedWeekday(result);
+  if (wd == 0 || wd == 3 || wd == 5) ++result;
+  return result;
+}
+
+int HebrewYearLength(int y) { return HebrewNewYearFixed(y + 1) - HebrewNewYearFixed(y); }
+bool IsLongCheshvan(int y) { return HebrewYearLength(y) % 10 == 5; }
+bool IsShortKislev(int y) { return HebrewYearLength(y) % 10 == 3; }
+
+int HebrewMonthLength(int y, int m) {
+  switch (m) {
+    case 1: case 5: case 8: case 10: case 12: return 30;
+    case 4: case 9: case 11: case 13: return 29;
+    case 2: return IsLongCheshvan(y) ? 30 : 29;
+    case 3: return IsShortKislev(y) ? 29 : 30;
+    case 6: return IsHebrewLeapYear(y) ? 30 : 29;
+    case 7: return IsHebrewLeapYear(y) ? 29 : 0;
+    default: return 0;
+  }
+}
+
+void FillHebrewMonthLengths(uint16_t y) {
+  HebrewMonthLengths[0] = 0;
+  for (int k = 1; k <= 13; ++k) HebrewMonthLengths[k] = static_cast<int16_t>(HebrewMonthLength(y, k));
+}
+
+int FixedFromHebrew(int y, int m, int d) {
+  int n = HebrewNewYearFixed(y);
+  for (int k = 1; k < m; ++k) n += HebrewMonthLength(y, k);
+  return n + d - 1;
+}
+
+void HebrewFromFixed(int n, int& hyear, int& month, int& day) {
+  int lo = 1, hi = 100000;
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (HebrewNewYearFixed(mid + 1) <= n) lo = mid + 1;
+    else if (HebrewNewYearFixed(mid) > n) hi = mid - 1;
+    else { lo = mid; break; }
+  }
+  hyear = lo;
+  int start = HebrewNewYearFixed(hyear);
+  const int last = IsHebrewLeapYear(hyear) ? 13 : 12;
+  month = 1;
+  for (;;) {
+    const int len = HebrewMonthLength(hyear, month);
+    if (start + len > n) break;
+    start += len;
+    ++month;
+    if (month > last) break;
+  }
+  // A common year walks past month 7 (0 days) and leaves Av at 12 for 13,
+  // so a day of Elul comes out as 13 there too.
+  day = n - start + 1;
+}
+
+void GregorianToHebrew(int year, int month, int day, int& hyear, int& hmonth, int& hday) {
+  HebrewFromFixed(FixedFromGregorian(year, month, day), hyear, hmonth, hday);
+}
+
+void HebrewToGregorian(int hyear, int hmonth, int hday, int& year, int& month, int& day) {
+  GregorianFromFixed(FixedFromHebrew(hyear, hmonth, hday), year, month, day);
+}
+
+int GregorianWeekday(int year, int month, int day) { return DayOfWeek(EncodeDate(year, month, day)); }
+
+void NextGregorianDay(int16_t& year, int16_t& month, int16_t& day) {
+  int y, m, d;
+  DecodeDate(EncodeDate(year, month, day) + 1, y, m, d);
+  year = static_cast<int16_t>(y);
+  month = static_cast<int16_t>(m);
+  day = static_cast<int16_t>(d);
+}
+
+}  // namespace tov

@@ -1,0 +1,25 @@
+#pragma once
+// Text helpers: UTF-8 in memory, code page 1255 at the file and wire boundaries.
+#include <string>
+#include <string_view>
+
+namespace tov {
+
+// Code page 1255 bytes to UTF-8. A byte without a character becomes U+FFFD.
+std::string Cp1255ToUtf8(std::string_view bytes);
+// UTF-8 to code page 1255; a character without a form becomes '?'.
+// Malformed UTF-8 sequences also become '?'.
+std::string Utf8ToCp1255(std::string_view utf8);
+// True when every character of the text has a code page 1255 form.
+bool IsCp1255Representable(std::string_view utf8);
+
+// UTF-8 <-> UTF-32. Malformed sequences decode to U+FFFD.
+std::u32string Utf8ToU32(std::string_view utf8);
+std::string U32ToUtf8(std::u32string_view text);
+void AppendUtf8(std::string& out, char32_t c);
+// Number of characters (code points) in a UTF-8 text.
+size_t Utf8Length(std::string_view utf8);
+// The first n characters of a UTF-8 text.
+std::string Utf8Left(std::string_view utf8, size_t n);
+
+}  // namespace tov

@@ -1,0 +1,54 @@
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+namespace tov {
+namespace {
+
+// glibc's own code page 1255 table is the independent reference.
+std::string IconvToUtf8(unsigned char b) {
+  iconv_t cd = iconv_open("UTF-8", "CP1255");
+  char in[1] = {static_cast<char>(b)};
+  char out[16];
+  char* ip = in;
+  char* op = out;
+  size_t il = 1, ol = sizeof out;
+  size_t r = iconv(cd, &ip, &il, &op, &ol);
+  iconv(cd, nullptr, nullptr, &op, &ol);  // flush a held-back letter
+  iconv_close(cd);
+  if (r == static_cast<size_t>(-1)) return "\xEF\xBF\xBD";
+  return std::string(out, op - out);
+}
+
+TEST(Cp1255, EveryByteMatchesIconvAndRoundTrips) {
+  for (int b = 1; b < 256; ++b) {
+    SCOPED_TRACE(b);
+    std::string one(1, static_cast<char>(b));
+    std::string utf8 = Cp1255ToUtf8(one);
+    EXPECT_EQ(utf8, IconvToUtf8(static_cast<unsigned char>(b)));
+    if (utf8 != "\xEF\xBF\xBD") {
+      EXPECT_EQ(Utf8ToCp1255(utf8), one);
+    }
+  }
+}
+
+TEST(Cp1255, HebrewMarksAndSubstitution) {
+  EXPECT_EQ(Utf8ToCp1255("\u05F3\u05F4\u05BE\u2013"), "\xD7\xD8\xCE\x96");
+  EXPECT_EQ(Utf8ToCp1255("\u05D0\u05EA"), "\xE0\xFA");
+  EXPECT_EQ(Utf8ToCp1255("a\u4E2Db"), "a?b");     // no form in the code page
+  EXPECT_EQ(Utf8ToCp1255("a\xFF" "b"), "a?b");    // malformed UTF-8
+  EXPECT_FALSE(IsCp1255Representable("\u4E2D"));
+  EXPECT_TRUE(IsCp1255Representable("ירושלים 2"));
+}
+
+TEST(Utf8, LengthAndLeft) {
+  EXPECT_EQ(Utf8Length("ירושלים"), 7u);
+  EXPECT_EQ(Utf8Left("ירושלים", 3), "ירו");
+  EXPECT_EQ(Utf8Left("ab", 5), "ab");
+  EXPECT_EQ(U32ToUtf8(Utf8ToU32("שלום!")), "שלום!");
+  EXPECT_EQ(Utf8ToU32("\xE0\x80"), U"\uFFFD\uFFFD");  // truncated sequence
+}
+
+}  // namespace
+}  // namespace tov
