@@ -1,0 +1,103 @@
+#pragma once
+// The column catalogue: the one list of everything that can be shown for a
+// day (132 entries), the column sets that choose among them, the nine preset
+// sets of the display methods, and the set files (MyShita.Def, .STS).
+#include <array>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+namespace tov {
+
+constexpr int kColumnCount = 132;
+
+// One flag per catalogue entry, indexed by catalogue index.
+using TColumnSet = std::array<bool, kColumnCount>;
+
+enum class CatalogueSource : uint8_t {
+  Leading,           // a leading date column of the yearly tables (entries 0..12)
+  Field,             // a TDayInfo field, by name
+  NetzPair,          // entries 31/32: which sunrise field depends on the consumer
+  Derived,           // a derived time computed from the day's record
+  Rule,              // a single-time rule computed for the place and date
+  FastEndUsual,      // the usual end of a fast
+  FastEndStringent,  // the stringent end of a fast
+  Trailing,          // a trailing text column of the yearly tables (entries 106..131)
+};
+
+enum class CatalogueCell : uint8_t { Date, Text, Number, Time, TimeSec, Empty };
+
+// When a table cell holds its value (otherwise the cell is empty).
+enum class CatalogueCondition : uint8_t {
+  Always,
+  NonZero,     // empty when the value is 0
+  CandleDay,   // candle-lighting days
+  HolidayEnd,  // days that end a Sabbath or festival
+  FastDay,     // fast days
+};
+
+// When the day hint writes the entry's line.
+enum class CatalogueHint : uint8_t {
+  None,                   // never
+  Standard,               // every day
+  Shabbat,                // Saturdays only
+  ShabbatSampleEveryDay,  // Saturdays in the hint, every day in the sample
+  Watches,                // only when the night watches are asked for
+};
+
+struct CatalogueEntry {
+  int index;
+  const char* title;
+  CatalogueSource source;
+  // TDayInfo field, derived time or rule name; for NetzPair the field the day
+  // hint, the sample and the custom table take.
+  const char* name;
+  bool rounded;  // passed through RoundToMinute before it is shown
+  CatalogueCell cell;
+  CatalogueCondition condition;
+  CatalogueHint hint;
+  bool gershayimCaption;  // caption: title with " as ״, then ": "
+  const char* caption;    // the entry's own caption, or nullptr
+};
+
+// The 132 entries in catalogue order.
+std::span<const CatalogueEntry> ColumnCatalogue();
+
+// The day hint's caption of an entry (title + ": ", its gershayim form, or
+// the entry's own caption).
+std::string HintCaption(const CatalogueEntry& entry);
+
+// Position of a catalogue entry in the check-box list, and back.
+int ListPositionOfColumn(int catalogueIndex);
+int ColumnOfListPosition(int listPosition);
+
+void PresetRegular(TColumnSet& set);
+void PresetChabad(TColumnSet& set);
+void PresetOrHaChaim(TColumnSet& set);
+void PresetKisseRachamim(TColumnSet& set);
+void PresetHalachaLeMaase(TColumnSet& set);
+void PresetKornavel(TColumnSet& set);
+void PresetSludin(TColumnSet& set);
+void PresetEuropean(TColumnSet& set);
+void PresetMaaseNissim(TColumnSet& set);
+// Display methods 1..9; throws std::out_of_range for any other number.
+TColumnSet PresetOfMethod(int method);
+
+// Check states of the list, by list position, <-> a column set.
+using TColumnChoices = std::array<bool, kColumnCount>;
+TColumnSet ChoicesToColumnSet(const TColumnChoices& choices);
+TColumnChoices ColumnSetToChoices(const TColumnSet& set);
+
+// Raised when a set file cannot be read or written; the set in memory stays.
+class ColumnSetFileError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads the first 132 bytes; any non-zero byte is a chosen entry.
+TColumnSet ReadColumnSetFile(const std::string& path);
+// Writes 132 bytes of 0/1, through a temporary file, so a failure keeps the old file.
+void WriteColumnSetFile(const std::string& path, const TColumnSet& set);
+
+}  // namespace tov
