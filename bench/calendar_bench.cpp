@@ -1,0 +1,53 @@
+// Calendar throughput: civil -> Hebrew conversion and the Hebrew date text,
+// over every day of 1900..2200.
+#include <benchmark/benchmark.h>
+
+#include "calendar/hdater.h"
+#include "calendar/hebrew_numerals.h"
+
+namespace tov {
+namespace {
+
+const int kFirstDay = FixedFromGregorian(1900, 1, 1);
+const int kLastDay = FixedFromGregorian(2200, 12, 31);
+
+// Time per item as a counter that prints like "42n" (ns) or "15u" (us).
+void ReportPerItem(benchmark::State& state, const char* name, int64_t itemsPerIteration) {
+  const int64_t items = itemsPerIteration * static_cast<int64_t>(state.iterations());
+  state.SetItemsProcessed(items);
+  state.counters[name] = benchmark::Counter(static_cast<double>(items),
+                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_CivilToHebrewEveryDay(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int n = kFirstDay; n <= kLastDay; ++n) {
+      int y, m, d, hy, hm, hd;
+      GregorianFromFixed(n, y, m, d);
+      GregorianToHebrew(y, m, d, hy, hm, hd);
+      benchmark::DoNotOptimize(hy + hm + hd);
+    }
+  }
+  ReportPerItem(state, "time_per_day", kLastDay - kFirstDay + 1);
+}
+BENCHMARK(BM_CivilToHebrewEveryDay)->Unit(benchmark::kMillisecond);
+
+void BM_HebrewDateTextEveryDay(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int n = kFirstDay; n <= kLastDay; ++n) {
+      int y, m, d, hy, hm, hd;
+      GregorianFromFixed(n, y, m, d);
+      GregorianToHebrew(y, m, d, hy, hm, hd);
+      std::string text = FormatHebrewDate(static_cast<uint8_t>(hd), static_cast<uint8_t>(hm),
+                                          static_cast<uint16_t>(hy));
+      benchmark::DoNotOptimize(text.data());
+    }
+  }
+  ReportPerItem(state, "time_per_day", kLastDay - kFirstDay + 1);
+}
+BENCHMARK(BM_HebrewDateTextEveryDay)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tov
+
+BENCHMARK_MAIN();
