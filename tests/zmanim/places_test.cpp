@@ -1,0 +1,203 @@
+#include "zmanim/places.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+namespace tov {
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Replaces Places for one test and restores it afterwards.
+class PlacesFixture : public ::testing::Test {
+protected:
+  void SetUp() override { saved_ = Places; }
+  void TearDown() override { Places = saved_; }
+
+  static TPlaceRec Place(std::string name, double lat, double strict = -10.5) {
+    TPlaceRec r;
+    r.Name = std::move(name);
+    r.Latitude = lat;
+    r.Longitude = 35;
+    r.TimeZone = 2;
+    r.StrictMisheyakirAngle = strict;
+    return r;
+  }
+
+private:
+  std::vector<TPlaceRec> saved_;
+};
+
+// The golden file was written by a Python struct packer with its own code page
+// 1255 codec and its own copy of the table (tests/zmanim/data).
+TEST(PlaceRecLayout, DefaultPlacesMatchIndependentGoldenFile) {
+  std::string golden = ReadAll(TOV_TEST_DATA "/builtin_places.dat");
+  ASSERT_EQ(golden.size(), 7820u);
+  std::vector<TPlaceRec> places = DefaultPlaces();
+  ASSERT_EQ(places.size(), 92u);
+  for (size_t i = 0; i < places.size(); ++i) {
+    SCOPED_TRACE(i);
+    TPlaceBytes b = EncodePlaceRec(places[i]);
+    ASSERT_EQ(std::string(b.begin(), b.end()), golden.substr(i * kPlaceRecSize, kPlaceRecSize));
+    // and back: every field survives the round trip
+    EXPECT_EQ(DecodePlaceRec(b.data()), places[i]);
+  }
+  EXPECT_EQ(places[0].Name, "ירושלים");
+  EXPECT_EQ(places[91].Name, "עזה");
+  EXPECT_EQ(places[10].Elevation, -200);
+  EXPECT_EQ(places[28].Latitude, 32.0527);
+}
+
+TEST(PlaceRecLayout, FieldOffsets) {
+  TPlaceRec r;
+  r.Name = "Ab";
+  r.Latitude = 1.0;         // 3FF0000000000000
+  r.CandleMinutes = -2;     // FEFFFFFF
+  r.UseElevation = true;
+  TPlaceBytes b = EncodePlaceRec(r);
+  EXPECT_EQ(b[0], 2);
+  EXPECT_EQ(b[1], 'A');
+  EXPECT_EQ(b[2], 'b');
+  EXPECT_EQ(b[3], 0);
+  EXPECT_EQ(b[22], 0xF0);
+  EXPECT_EQ(b[23], 0x3F);
+  EXPECT_EQ(b[48], 0xFE);
+  EXPECT_EQ(b[51], 0xFF);
+  EXPECT_EQ(b[84], 1);
+}
+
+TEST(PlaceRecLayout, NameLengthClampedAndLongNamesCut) {
+  TPlaceBytes b{};
+  b[0] = 200;  // a length byte past the 15 bytes of the field
+  for (int i = 1; i <= 15; ++i) b[i] = 0xE0;  // alef
+  b[84] = 7;  // any non-zero byte is true
+  TPlaceRec r = DecodePlaceRec(b.data());
+  std::string alefs;
+  for (int i = 0; i < 15; ++i) alefs += "א";
+  EXPECT_EQ(r.Name, alefs);
+  EXPECT_TRUE(r.UseElevation);
+
+  TPlaceRec longName;
+  longName.Name = "abcdefghijklmnopqrstuvwxyz";
+  TPlaceBytes w = EncodePlaceRec(longName);
+  EXPECT_EQ(w[0], 15);
+  EXPECT_EQ(DecodePlaceRec(w.data()).Name, "abcdefghijklmno");
+}
+
+TEST(PlaceValidation, RefusesUnusableValuesNamingThePlace) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Row {
+    const char* name;
+    double lat, lon, tz;
+    int candle;
+    bool ok;
+  } rows[] = {
+      {"usable", 31.778, 35.235, 2, 40, true},
+      {"edges", -89.999, -180, -12, 0, true},
+      {"edges2", 89.999, 180, 14, 59, true},
+      {"lat90", 90, 35, 2, 20, false},
+      {"latm90", -90, 35, 2, 20, false},
+      {"latnan", nan, 35, 2, 20, false},
+      {"loninf", 31, inf, 2, 20, false},
+      {"lon181", 31, 180.5, 2, 20, false},
+      {"tz15", 31, 35, 14.5, 20, false},
+      {"tzm13", 31, 35, -13, 20, false},
+      {"tznan", 31, 35, nan, 20, false},
+      {"candle60", 31, 35, 2, 60, false},
+      {"candlem1", 31, 35, 2, -1, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TPlaceRec r;
+    r.Name = row.name;
+    r.Latitude = row.lat;
+    r.Longitude = row.lon;
+    r.TimeZone = row.tz;
+    r.CandleMinutes = row.candle;
+    std::string problem = PlaceProblem(r);
+    EXPECT_EQ(problem.empty(), row.ok) << problem;
+    if (!row.ok) {
+      EXPECT_NE(problem.find(std::string("\"") + row.name + "\""), std::string::npos);
+      EXPECT_THROW(CheckPlace(r), InvalidPlaceError);
+    } else {
+      EXPECT_NO_THROW(CheckPlace(r));
+    }
+  }
+  for (const TPlaceRec& p : DefaultPlaces()) EXPECT_EQ(PlaceProblem(p), "") << p.Name;
+}
+
+TEST_F(PlacesFixture, DuplicateNamesFirstRecordExceptStrictAngle) {
+  TPlaceRec first = Place("חיפה", 32.8, -10.0);
+  first.CandleMinutes = 30;
+  first.MisheyakirAngle = -11.5;
+  first.HorizonOffset = 0.1;
+  first.RidgeOffset = 2.2;
+  first.UseElevation = true;
+  TPlaceRec second = Place("חיפה", 10.0, -12.25);
+  second.CandleMinutes = 18;
+  second.MisheyakirAngle = -9;
+  second.HorizonOffset = 0.9;
+  second.RidgeOffset = 0.5;
+  second.UseElevation = false;
+  Places = {Place("ירושלים", 31.778), first, second};
+
+  TPlaceRec got;
+  ASSERT_TRUE(FindPlace("חיפה", got));
+  EXPECT_EQ(got, first);
+  EXPECT_TRUE(PlaceUsesElevation("חיפה"));
+  EXPECT_EQ(CandleMinutesOf("חיפה"), 30);
+  EXPECT_EQ(MisheyakirAngleOf("חיפה"), -11.5);
+  EXPECT_EQ(HorizonOffsetOf("חיפה"), 0.1);
+  EXPECT_EQ(RidgeOffsetOf("חיפה"), 2.2);
+  EXPECT_EQ(StrictMisheyakirAngleOf("חיפה"), -12.25);  // the last one
+}
+
+TEST_F(PlacesFixture, CaseRules) {
+  TPlaceRec lower = Place("Haifa", 1);
+  lower.HorizonOffset = 0.3;
+  lower.RidgeOffset = 1.3;
+  lower.CandleMinutes = 11;
+  TPlaceRec upper = Place("HAIFA", 2);
+  upper.HorizonOffset = 0.7;
+  upper.RidgeOffset = 1.7;
+  upper.CandleMinutes = 22;
+  Places = {lower, upper};
+
+  TPlaceRec got;
+  ASSERT_TRUE(FindPlace("HAIFA", got));
+  EXPECT_EQ(got.Latitude, 2);           // exact match: the second record
+  EXPECT_EQ(CandleMinutesOf("HAIFA"), 22);
+  EXPECT_EQ(HorizonOffsetOf("HAIFA"), 0.3);  // folded: the first record
+  EXPECT_EQ(RidgeOffsetOf("HAIFA"), 1.3);
+  EXPECT_EQ(HorizonOffsetOf("hAiFa"), 0.3);
+  EXPECT_FALSE(FindPlace("haifa", got));
+
+  // A trailing blank is part of the name; Hebrew letters never fold.
+  EXPECT_FALSE(FindPlace("Haifa ", got));
+  EXPECT_EQ(HorizonOffsetOf("Haifa "), 0);
+  Places = {Place("עפולה", 3)};
+  EXPECT_FALSE(FindPlace("עפול", got));
+  EXPECT_TRUE(FindPlace("עפולה", got));
+}
+
+TEST_F(PlacesFixture, NotFound) {
+  Places.clear();
+  TPlaceRec got = Place("untouched", 5);
+  EXPECT_FALSE(FindPlace("ירושלים", got));
+  EXPECT_EQ(got.Name, "untouched");
+  EXPECT_EQ(StrictMisheyakirAngleOf("ירושלים"), 0);
+
+  EXPECT_STREQ(PlaceNotFoundError("בני ברק").what(), "עיר לא נמצאה: בני ברק");
+  EXPECT_STREQ(PlaceNotFoundError("").what(), "עיר לא נמצאה: ");
+}
+
+}  // namespace
+}  // namespace tov
