@@ -1,0 +1,260 @@
+#include "learning/rambam.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "learning/text_replace.h"
+#include "platform/date.h"
+
+namespace tov {
+namespace {
+
+TEST(RambamRows, StoredAsWritten) {
+  int total = 0;
+  std::set<std::string> names;
+  for (const TRambamHil& row : RambamHilchot) {
+    total += row.Chapters;
+    names.insert(row.Halachot);
+  }
+  EXPECT_EQ(total, RambamTotalChapters);
+  EXPECT_EQ(names.size(), RambamHilchot.size());  // names tell the rows apart
+  EXPECT_STREQ(RambamHilchot[11].Halachot, "סדר תפילות כל השנה  ימלוך עלינו");
+  EXPECT_STREQ(RambamHilchot[11].Book, "");
+  EXPECT_STREQ(RambamHilchot[20].Halachot, "נוסח ההגדה");
+  EXPECT_STREQ(RambamHilchot[88].Halachot, "אז וגו כל המצוות  מה אלקי ישראל");
+  EXPECT_STREQ(RambamHilchot[99].Halachot, "ספר טהרה ספר שופטים ");
+  EXPECT_STREQ(RambamHilchot[87].Book, "שופטים");
+  EXPECT_EQ(RambamHilchot[87].Chapters, 12);
+}
+
+TEST(RambamOne, Days) {
+  struct Case {
+    const char* name;
+    int y, m, d;
+    std::string book, halachot;
+    int chapter;
+  } cases[] = {
+      {"epoch", 2023, 5, 5, "המדע", "הלכות יסודי התורה", 1},
+      {"new year 5786", 2025, 9, 23, "משפטים", "הלכות מלווה ולווה", 3},
+      {"day before the epoch", 2023, 5, 4, "", "ספר טהרה ספר שופטים ", 1},
+      {"one round later", 2026, 2, 15, "המדע", "הלכות יסודי התורה", 1},
+      {"second row", 2023, 5, 15, "המדע", "הלכות דעות", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A time of day does not change the day's chapter.
+    const TRambamOneRec r = GetRambamOne(EncodeDate(c.y, c.m, c.d) + 0.75);
+    EXPECT_EQ(r.Book, c.book);
+    EXPECT_EQ(r.Halachot, c.halachot);
+    EXPECT_EQ(r.Chapter, c.chapter);
+  }
+  EXPECT_EQ(EncodeDate(2026, 2, 15) - EncodeDate(2023, 5, 5), RambamTotalChapters);
+}
+
+TEST(RambamOne, ChapterIndexWraps) {
+  EXPECT_EQ(RambamChapterAt(0).Halachot, "הלכות יסודי התורה");
+  EXPECT_EQ(RambamChapterAt(10).Halachot, "הלכות דעות");
+  EXPECT_EQ(RambamChapterAt(10).Chapter, 1);
+  EXPECT_EQ(RambamChapterAt(1016).Halachot, "ספר טהרה ספר שופטים ");
+  EXPECT_EQ(RambamChapterAt(-1).Halachot, "ספר טהרה ספר שופטים ");
+  EXPECT_EQ(RambamChapterAt(1017).Halachot, "הלכות יסודי התורה");
+}
+
+TEST(RambamOne, NotADate) {
+  EXPECT_THROW(GetRambamOne(std::numeric_limits<double>::quiet_NaN()), ConvertError);
+}
+
+struct Seg {
+  std::string halachot;
+  int from, to;
+};
+
+void ExpectSegs(const TRambamThreeRec& r, const std::vector<Seg>& segs) {
+  ASSERT_EQ(r.Kind, static_cast<int>(segs.size()));
+  const TRambamThreeSeg* got[] = {&r.First, &r.Second, &r.Third};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    if (i < segs.size()) {
+      EXPECT_EQ(got[i]->Halachot, segs[i].halachot);
+      EXPECT_EQ(got[i]->FromChapter, segs[i].from);
+      EXPECT_EQ(got[i]->ToChapter, segs[i].to);
+    } else {
+      EXPECT_EQ(got[i]->Halachot, "");
+      EXPECT_EQ(got[i]->FromChapter, 0);
+    }
+  }
+}
+
+TEST(RambamThree, DaysAndTexts) {
+  struct Case {
+    const char* name;
+    int y, m, d;
+    std::vector<Seg> segs;
+    std::string text;
+  } cases[] = {
+      {"epoch", 2036, 4, 24, {{"הלכות יסודי התורה", 1, 3}},
+       "הַלְכוֹת הלכות יסודי התורה פרקים א–ג"},
+      {"two halachot", 2025, 9, 23,
+       {{"הלכות פרה אדומה", 14, 15}, {"הלכות טומאת צרעת", 1, 1}},
+       "הלכות פרה אדומה פרקים יד–טו; הלכות טומאת צרעת פרקים א–א"},
+      {"one halachot", 2025, 9, 24, {{"הלכות טומאת צרעת", 2, 4}},
+       "הַלְכוֹת הלכות טומאת צרעת פרקים ב–ד"},
+      {"three halachot", 2026, 2, 4,
+       {{"מצוות עשה אפג", 1, 1}, {"מצוות עשה פדקסו", 1, 1}, {"מצוות עשה קסזרמח", 1, 1}},
+       "מצוות עשה אפג פרקים א–א מצוות עשה פדקסו פרקים א–א מצוות עשה קסזרמח פרקים א–א"},
+      {"one round before the epoch", 2035, 5, 21, {{"הלכות יסודי התורה", 1, 3}},
+       "הַלְכוֹת הלכות יסודי התורה פרקים א–ג"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TRambamThreeRec r = GetRambamThree(EncodeDate(c.y, c.m, c.d));
+    ExpectSegs(r, c.segs);
+    EXPECT_EQ(RambamThreeText(r), c.text);
+    EXPECT_EQ(GetLearning(EncodeDate(c.y, c.m, c.d)).RambamThree.First.Halachot,
+              c.segs[0].halachot);
+  }
+  EXPECT_EQ(EncodeDate(2036, 4, 24) - EncodeDate(2035, 5, 21), 339);
+}
+
+// Index of the first chapter of a row.
+int RowStart(int row) {
+  int start = 0;
+  for (int r = 0; r < row; ++r) start += RambamHilchot[r].Chapters;
+  return start;
+}
+
+TEST(RambamThree, Segments) {
+  struct Case {
+    const char* name;
+    int start_row, offset, count;
+    std::vector<Seg> segs;
+    std::string text;
+  } cases[] = {
+      {"one chapter", 3, 6, 1, {{"הלכות עבודה זרה וחוקות הגויים", 7, 7}},
+       "הַלְכוֹת הלכות עבודה זרה וחוקות הגויים פרק ז"},
+      {"fifteen", 6, 12, 3, {{"הלכות תפילה וברכת כהנים", 13, 15}},
+       "הַלְכוֹת הלכות תפילה וברכת כהנים פרקים יג–טו"},
+      {"sixteen", 62, 13, 3, {{"הלכות טומאת צרעת", 14, 16}},
+       "הַלְכוֹת הלכות טומאת צרעת פרקים יד–טז"},
+      {"thirty", 15, 28, 3, {{"הלכות שבת", 29, 30}, {"הלכות עירובין", 1, 1}},
+       "הלכות שבת פרקים כט–ל; הלכות עירובין פרקים א–א"},
+      {"start past the list", 0, 1017 + 1016, 1, {{"ספר טהרה ספר שופטים ", 1, 1}},
+       "הַלְכוֹת ספר טהרה ספר שופטים  פרק א"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TRambamThreeRec r = BuildRambamThree(RowStart(c.start_row) + c.offset, c.count);
+    ExpectSegs(r, c.segs);
+    EXPECT_EQ(RambamThreeText(r), c.text);
+  }
+}
+
+TEST(RambamThree, HalachotLyingBetweenIsNamed) {
+  struct Case {
+    const char* name;
+    int start_row, offset, count;
+    std::vector<Seg> segs;
+    std::string text;
+  } cases[] = {
+      {"three rows without the word", 91, 0, 3,
+       {{"מצוות עשה אפג", 1, 1}, {"מצוות עשה פדקסו", 1, 1}, {"מצוות עשה קסזרמח", 1, 1}},
+       "מצוות עשה אפג פרקים א–א מצוות עשה פדקסו פרקים א–א מצוות עשה קסזרמח פרקים א–א"},
+      {"the Haggadah between two books", 19, 7, 3,
+       {{"הלכות חמץ ומצה", 8, 8}, {"נוסח ההגדה", 1, 1}, {"הלכות שופר וסוכה ולולב", 1, 1}},
+       "הלכות חמץ ומצה פרקים ח–ח; נוסח ההגדה פרקים א–א; הלכות שופר וסוכה ולולב פרקים א–א"},
+      {"two rows without the word", 92, 0, 2,
+       {{"מצוות עשה פדקסו", 1, 1}, {"מצוות עשה קסזרמח", 1, 1}},
+       "מצוות עשה פדקסו פרקים א–א מצוות עשה קסזרמח פרקים א–א"},
+      {"across the end of the list", 99, 0, 3,
+       {{"ספר טהרה ספר שופטים ", 1, 1}, {"הלכות יסודי התורה", 1, 2}},
+       "ספר טהרה ספר שופטים  פרקים א–א; הלכות יסודי התורה פרקים א–ב"},
+      {"across the end, one row between", 98, 0, 3,
+       {{"ספר קדושה ספר קרבנות", 1, 1}, {"ספר טהרה ספר שופטים ", 1, 1},
+        {"הלכות יסודי התורה", 1, 1}},
+       "ספר קדושה ספר קרבנות פרקים א–א; ספר טהרה ספר שופטים  פרקים א–א; "
+       "הלכות יסודי התורה פרקים א–א"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TRambamThreeRec r = BuildRambamThree(RowStart(c.start_row) + c.offset, c.count);
+    ExpectSegs(r, c.segs);
+    EXPECT_EQ(RambamThreeText(r), c.text);
+  }
+}
+
+// One round of the three-chapter programme: the days' chapters, read in
+// order, are the 1017 chapters in their order, each once.
+TEST(RambamThree, RoundCoversEveryChapterOnce) {
+  std::map<std::pair<std::string, int>, int> index_of;
+  for (int i = 0; i < RambamTotalChapters; ++i) {
+    const TRambamOneRec c = RambamChapterAt(i);
+    index_of[{c.Halachot, c.Chapter}] = i;
+  }
+  ASSERT_EQ(index_of.size(), static_cast<size_t>(RambamTotalChapters));
+
+  const int first_day = static_cast<int>(EncodeDate(2025, 9, 23));
+  std::vector<int> read;
+  std::map<int, int> kinds;
+  for (int day = first_day; day < first_day + 339; ++day) {
+    const TRambamThreeRec r = GetRambamThree(day);
+    ++kinds[r.Kind];
+    const TRambamThreeSeg* segs[] = {&r.First, &r.Second, &r.Third};
+    int chapters = 0;
+    for (int s = 0; s < r.Kind; ++s) {
+      for (int ch = segs[s]->FromChapter; ch <= segs[s]->ToChapter; ++ch) {
+        auto it = index_of.find({segs[s]->Halachot, ch});
+        ASSERT_NE(it, index_of.end()) << segs[s]->Halachot << ' ' << ch;
+        read.push_back(it->second);
+        ++chapters;
+      }
+    }
+    ASSERT_EQ(chapters, 3) << "day " << day;
+    // The next round starts where this one did.
+    if (day == first_day) {
+      EXPECT_EQ(RambamThreeText(GetRambamThree(day + 339)), RambamThreeText(r));
+    }
+  }
+  ASSERT_EQ(read.size(), static_cast<size_t>(RambamTotalChapters));
+  for (size_t i = 1; i < read.size(); ++i) {
+    EXPECT_EQ(read[i], (read[i - 1] + 1) % RambamTotalChapters) << "position " << i;
+  }
+  EXPECT_EQ(std::set<int>(read.begin(), read.end()).size(),
+            static_cast<size_t>(RambamTotalChapters));
+  EXPECT_EQ(kinds[1], 339 - 56);
+  EXPECT_EQ(kinds[2], 51);
+  EXPECT_EQ(kinds[3], 5);
+}
+
+TEST(TextReplace, Cases) {
+  struct Case {
+    const char* name;
+    std::string text, sought, replacement, first, all;
+  } cases[] = {
+      {"none found", "abc", "x", "y", "abc", "abc"},
+      {"empty sought", "abc", "", "y", "abc", "abc"},
+      {"removal", "a;b;c", ";", "", "ab;c", "abc"},
+      {"longer replacement", "a-b-c", "-", "--", "a--b-c", "a--b--c"},
+      {"replacement holds the sought text", "xax", "a", "aa", "xaax", "xaax"},
+      {"occurrence formed by a removal", "aabb", "ab", "", "ab", ""},
+      {"Hebrew", "הַלְכוֹת הלכות דעות", "הַלְכוֹת ", "", "הלכות דעות", "הלכות דעות"},
+      {"shorter replacement", "פרקים יב–יב, פרקים יב–יב", "פרקים יב–יב", "פרק יב",
+       "פרק יב, פרקים יב–יב", "פרק יב, פרק יב"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string first = c.text, all = c.text;
+    ReplaceFirst(first, c.sought, c.replacement);
+    ReplaceAll(all, c.sought, c.replacement);
+    EXPECT_EQ(first, c.first);
+    EXPECT_EQ(all, c.all);
+  }
+}
+
+}  // namespace
+}  // namespace tov
