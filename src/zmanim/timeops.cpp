@@ -1,0 +1,90 @@
+#include "zmanim/timeops.h"
+
+#include <cmath>
+
+namespace tov {
+namespace {
+
+constexpr long long kMsPerDay = 86400000LL;
+constexpr long long kMsPerMinute = 60000LL;
+
+// Whole days and milliseconds of the day of a value >= 0, rounded to the
+// millisecond as the time decoding does; 24:00 carries into the day count.
+void SplitDayMs(double t, int& days, long long& ms) {
+  days = SerialDay(t);  // raises on a non-finite or huge value
+  ms = std::llround((t - days) * static_cast<double>(kMsPerDay));
+  if (ms >= kMsPerDay) {
+    ms -= kMsPerDay;
+    ++days;
+  }
+}
+
+}  // namespace
+
+TDateTime AddMinutes(TDateTime t, double minutes) { return t + minutes / 1440.0; }
+
+TDateTime ShiftByMinutes(int minutes, TDateTime t) { return t + minutes / 1440.0; }
+
+double TimeFraction(TDateTime t) {
+  double whole;
+  return std::modf(t, &whole);
+}
+
+TDateTime RoundToMinute(TDateTime t) {
+  // Rounded on the magnitude, so a serial before 1900 (whose fraction counts
+  // away from zero) and an unwrapped time before midnight both keep their sign.
+  int days;
+  long long ms;
+  // The day count comes from the same split as the time, so a time that
+  // decodes as 24:00:00.000 lands on the next midnight, not this one.
+  SplitDayMs(std::fabs(t), days, ms);
+  long long minute = ms / kMsPerMinute;              // [0, 1439]
+  const long long rest = ms - minute * kMsPerMinute;  // seconds and milliseconds
+  if (rest >= 30000) ++minute;                        // 30 s or more; ms alone never
+  if (minute == 1440) {
+    minute = 0;
+    ++days;
+  }
+  const double r =
+      days + (static_cast<double>(minute) * kMsPerMinute) / static_cast<double>(kMsPerDay);
+  return t < 0 ? -r : r;
+}
+
+TDateTime ShiftTimeOfDay(int minutes, TDateTime t) {
+  int h, m, s, ms;
+  DecodeTime(t, h, m, s, ms);
+  const long long total = 60LL * h + m + minutes;
+  if (total < 0 || total >= 1440) throw ConvertError("Invalid argument to time encode");
+  return EncodeTime(static_cast<int>(total / 60), static_cast<int>(total % 60), s, ms);
+}
+
+TDateTime AddMinutesToTime(int minutes, TDateTime t) { return ShiftTimeOfDay(minutes, t); }
+
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) throw ConvertError("Invalid argument to date encode");
+  const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+int MonthLength(int year, int month) { return DaysInMonth(year, month); }
+
+int WeekDayOf(TDateTime t) { return DayOfWeek(t); }
+
+TDateTime LastSundayOfMonth(int year, int month) {
+  const TDateTime last = EncodeDate(year, month, DaysInMonth(year, month));
+  return last - (WeekDayOf(last) - 1) % 7;
+}
+
+TDateTime FridayOnOrBefore(TDateTime t) { return t - (WeekDayOf(t) + 1) % 7; }
+
+bool IsIsraelSummerTime(TDateTime t) {
+  int y, m, d;
+  DecodeDate(t, y, m, d);
+  const TDateTime start = FridayOnOrBefore(LastSundayOfMonth(y, 3));
+  const TDateTime end = LastSundayOfMonth(y, 10);
+  const double day = DateOf(t);
+  return start <= day && day < end;
+}
+
+}  // namespace tov
