@@ -1,0 +1,41 @@
+#include "app/ui/fonts.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+namespace tov {
+
+QFont TovFont(TFace face, int pixelSize, bool bold) {
+  // An unknown family silently becomes another face, so every face here is
+  // one that is installed with the program's packages and covers Hebrew,
+  // digits and the punctuation of the times.
+  QFont font;
+  switch (face) {
+    case TFace::Display:
+      font.setFamily(QStringLiteral("Simple CLM"));
+      font.setWeight(bold ? QFont::Bold : QFont::Medium);
+      break;
+    case TFace::DisplayBlack:
+      font.setFamily(QStringLiteral("Simple CLM"));
+      font.setWeight(QFont::Black);
+      break;
+    case TFace::Letter:
+      font.setFamily(QStringLiteral("Nachlieli CLM"));
+      font.setWeight(bold ? QFont::Bold : QFont::Light);
+      break;
+    case TFace::Ui:
+      font.setFamily(QStringLiteral("Simple CLM"));
+      font.setWeight(bold ? QFont::Bold : QFont::Medium);
+      break;
+  }
+  font.setFamilies(QStringList{font.family(), QStringLiteral("DejaVu Sans")});
+  font.setPixelSize(std::max(pixelSize, 1));
+  return font;
+}
+
+QFont UiFont() { return TovFont(TFace::Ui, 15, false); }
+
+int PointsToPixels(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+}  // namespace tov

@@ -1,0 +1,118 @@
+#include "app/ui/user_input.h"
+
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <cmath>
+
+#include "app/ui/fonts.h"
+
+namespace tov {
+namespace {
+
+// A plain right-to-left form, centred on the screen.
+void PrepareForm(QDialog& form, const QString& caption) {
+  form.setWindowTitle(caption);
+  form.setLayoutDirection(Qt::RightToLeft);
+  form.setFont(UiFont());
+  form.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                      Qt::WindowCloseButtonHint);
+}
+
+void CentreAndFix(QDialog& form, int width, int height) {
+  form.setFixedSize(width, height);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    form.move(area.center() - QPoint(width / 2, height / 2));
+  }
+}
+
+QLabel* WrappedLabel(QDialog& form, const QString& text, int left, int top, int maxWidth) {
+  auto* label = new QLabel(text, &form);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  // An empty label still takes one line, so what stands below it keeps its place.
+  const int lineHeight = QFontMetrics(form.font()).height();
+  const int height = text.isEmpty() ? lineHeight : std::max(label->heightForWidth(maxWidth), lineHeight);
+  label->setGeometry(left, top, maxWidth, height);
+  return label;
+}
+
+}  // namespace
+
+TDialogUnits AverageCharSize(const QFont& font) {
+  const QFontMetrics fm(font);
+  const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  return {fm.horizontalAdvance(letters) / 52, fm.height()};
+}
+
+int MulDiv(int n, int numerator, int denominator) {
+  return static_cast<int>(std::lround(static_cast<double>(n) * numerator / denominator));
+}
+
+bool ConfirmDialog(const QString& caption, const QString& question) {
+  QDialog form;
+  PrepareForm(form, caption);
+  const TDialogUnits du = AverageCharSize(form.font());
+  QLabel* label = WrappedLabel(form, question, MulDiv(8, du.x, 4), 8, MulDiv(164, du.x, 4));
+  // A question that wraps to more lines pushes the buttons down instead of
+  // running under them.
+  const int buttonTop = std::max(30, label->geometry().bottom() + 1 + 6);
+
+  auto* yes = new QPushButton(QStringLiteral("כן"), &form);
+  yes->setObjectName(QStringLiteral("yes"));
+  yes->setGeometry(50, buttonTop, 30, 30);
+  yes->setDefault(true);
+  auto* no = new QPushButton(QStringLiteral("לא"), &form);
+  no->setObjectName(QStringLiteral("no"));
+  no->setGeometry(10, buttonTop, 30, 30);
+  QObject::connect(yes, &QPushButton::clicked, &form, &QDialog::accept);
+  QObject::connect(no, &QPushButton::clicked, &form, &QDialog::reject);
+
+  CentreAndFix(form, MulDiv(180, du.x, 4), buttonTop + 40);
+  return form.exec() == QDialog::Accepted;
+}
+
+bool InputIntegerDialog(const QString& caption, const QString& prompt, int maxLength, int& value) {
+  QDialog form;
+  PrepareForm(form, caption);
+  const TDialogUnits du = AverageCharSize(form.font());
+  const int left = MulDiv(8, du.x, 4);
+  const int width = MulDiv(164, du.x, 4);
+  QLabel* label = WrappedLabel(form, prompt, left, MulDiv(8, du.y, 8), width);
+
+  auto* edit = new QLineEdit(QString::number(value), &form);
+  edit->setObjectName(QStringLiteral("value"));
+  edit->setMaxLength(maxLength);
+  edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*")), edit));
+  edit->setGeometry(left, label->geometry().bottom() + 1 + 5, width, edit->sizeHint().height());
+  edit->selectAll();
+
+  const int buttonTop = edit->geometry().bottom() + 1 + 15;
+  const int buttonWidth = MulDiv(50, du.x, 4);
+  const int buttonHeight = std::max(MulDiv(14, du.y, 8), QFontMetrics(form.font()).height() + 6);
+  auto* ok = new QPushButton(QStringLiteral("אשר"), &form);
+  ok->setObjectName(QStringLiteral("ok"));
+  ok->setGeometry(MulDiv(38, du.x, 4), buttonTop, buttonWidth, buttonHeight);
+  ok->setDefault(true);
+  auto* cancel = new QPushButton(QStringLiteral("בטל"), &form);
+  cancel->setObjectName(QStringLiteral("cancel"));
+  cancel->setGeometry(MulDiv(92, du.x, 4), buttonTop, buttonWidth, buttonHeight);
+  QObject::connect(ok, &QPushButton::clicked, &form, &QDialog::accept);
+  QObject::connect(cancel, &QPushButton::clicked, &form, &QDialog::reject);
+
+  CentreAndFix(form, MulDiv(180, du.x, 4), cancel->geometry().bottom() + 1 + 13);
+  edit->setFocus();
+  if (form.exec() != QDialog::Accepted) return false;
+  bool ok_ = false;
+  const int entered = edit->text().toInt(&ok_);
+  value = ok_ ? entered : 0;
+  return true;
+}
+
+}  // namespace tov
