@@ -1,6 +1,7 @@
 #include "app/core/clock_change.h"
 
 #include "calendar/hdater.h"
+#include "zmanim/timeops.h"
 
 namespace tov {
 
@@ -9,8 +10,10 @@ TDateTime LastWeekdayOfMonth(int year, int month, int weekday) {
   return last - FloorMod(DayOfWeek(last) - weekday, 7);
 }
 
-TDateTime SummerTimeStart(int year) { return LastWeekdayOfMonth(year, 3, 1) - 2; }
+// The engine's own rule, so that the mended midnight and the clock-change
+// column fall on the days the engine changes its zone.
+TDateTime SummerTimeStart(int year) { return FridayOnOrBefore(LastSundayOfMonth(year, 3)); }
 
-TDateTime SummerTimeEnd(int year) { return LastWeekdayOfMonth(year, 10, 1); }
+TDateTime SummerTimeEnd(int year) { return LastSundayOfMonth(year, 10); }
 
 }  // namespace tov

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "zmanim/timeops.h"
+
 namespace tov {
 namespace {
 
@@ -51,6 +53,11 @@ TEST(ClockChange, Days) {
     EXPECT_EQ(start + 2, LastWeekdayOfMonth(y, 3, 1));
     EXPECT_EQ(DayOfWeek(SummerTimeEnd(y)), 1);
     EXPECT_GT(SummerTimeEnd(y) + 7, EncodeDate(y, 10, 31));
+    // The days on which the engine changes its zone.
+    EXPECT_TRUE(IsIsraelSummerTime(start));
+    EXPECT_FALSE(IsIsraelSummerTime(start - 1));
+    EXPECT_FALSE(IsIsraelSummerTime(SummerTimeEnd(y)));
+    EXPECT_TRUE(IsIsraelSummerTime(SummerTimeEnd(y) - 1));
   }
 }
 
