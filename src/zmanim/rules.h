@@ -1,0 +1,71 @@
+#pragma once
+// Day times that stand alone: each measures its own day span at a place and
+// date, with neither the place's horizon and ridge offsets nor its elevation.
+// Also the sun of one place and date, and the seasonal-hour arithmetic that
+// every rule measured in seasonal hours shares.
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/date.h"
+#include "zmanim/places.h"
+#include "zmanim/sun.h"
+
+namespace tov {
+
+// One seasonal hour: a twelfth of the day span from start to end.
+inline double SeasonalHour(double start, double end) { return (end - start) / 12.0; }
+// The moment `hours` seasonal hours after start (before it when negative) in
+// the day span start..end.
+inline double SeasonalTime(double start, double end, double hours) {
+  return start + hours * SeasonalHour(start, end);
+}
+
+// The place's standard zone, plus one hour on a summer-time date.
+double DayZone(double timeZone, TDateTime date);
+
+// The sun of one civil date at one place, in the zone of that date.
+struct TDaySun {
+  TDateTime Day = 0;  // the date's midnight
+  TSunPos Pos;
+  double Latitude = 0;
+  double Longitude = 0;
+  double Zone = 0;
+  // Fractions of the day without date (not wrapped).
+  double Rise(double altitude) const;
+  double Set(double altitude) const;
+};
+TDaySun DaySunAt(TDateTime date, double latitude, double longitude, double zone);
+// With the place's coordinates and the date's zone; raises PlaceNotFoundError.
+TDaySun DaySunOf(std::string_view placeName, TDateTime date);
+
+// "Sunset must be after Netz (GRA)." / "Tzeit must be after Amud Hashachar (MGA)."
+class DayLengthError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// Each takes the place by name and raises PlaceNotFoundError when it is not in
+// Places; the results carry the date.
+TDateTime MusafGra(std::string_view placeName, TDateTime date);         // 7 h, -0.833 day
+TDateTime MusafMga(std::string_view placeName, TDateTime date);         // 7 h, -19.75 day
+TDateTime MinchaKetanaGra(std::string_view placeName, TDateTime date);  // 9.5 h, -0.833 day
+TDateTime MinchaKetanaMga(std::string_view placeName, TDateTime date);  // 9.5 h, -19.75 day
+// 3 seasonal hours of the day from -19.75 in the morning to -6.45 at night.
+TDateTime ShemaMgaStrict(std::string_view placeName, TDateTime date);
+// The end of a fast: option 2 the stringent end (-6.45), any other the usual (-4.9).
+TDateTime FastEndTime(std::string_view placeName, int option, TDateTime date);
+TDateTime LateSunset(std::string_view placeName, TDateTime date);         // -2.5
+TDateTime TzeitChazonIsh(std::string_view placeName, TDateTime date);     // -9.28
+TDateTime RabbenuTamDegrees(std::string_view placeName, TDateTime date);  // -16.0
+// Plag (10.75 seasonal hours) of the day from -6.45 to -6.45, as a time of
+// day without date, at the given coordinates and zone.
+TDateTime PlagOn645Day(TDateTime date, double latitude, double longitude, double timeZone);
+
+// The same rules for a sun already found.
+TDateTime MusafGra(const TDaySun& sun);
+TDateTime MusafMga(const TDaySun& sun);
+TDateTime MinchaKetanaGra(const TDaySun& sun);
+TDateTime MinchaKetanaMga(const TDaySun& sun);
+TDateTime PlagOn645Day(const TDaySun& sun);
+
+}  // namespace tov
