@@ -1,0 +1,36 @@
+// Day times of every built-in place for every day of the Hebrew year 5786.
+#include <benchmark/benchmark.h>
+
+#include "calendar/hdater.h"
+#include "zmanim/daytimes.h"
+#include "zmanim/places.h"
+
+namespace tov {
+namespace {
+
+void BM_ComputeDayInfoYear5786(benchmark::State& state) {
+  Places = DefaultPlaces();
+  const int first = SerialFromFixed(HebrewNewYearFixed(5786));  // 23 Sep 2025
+  const int last = SerialFromFixed(HebrewNewYearFixed(5787));   // 12 Sep 2026, excluded
+  const long long placeDays = static_cast<long long>(Places.size()) * (last - first);
+  TDayInfo info;
+  for (auto _ : state) {
+    for (const TPlaceRec& place : Places)
+      for (int day = first; day < last; ++day) {
+        ComputeDayInfo(place.Name, info, day);
+        benchmark::DoNotOptimize(info);
+      }
+  }
+  state.SetItemsProcessed(state.iterations() * placeDays);
+  // Seconds per place-day, printed with its unit prefix (e.g. "2.9us").
+  state.counters["time_per_place_day"] = benchmark::Counter(
+      static_cast<double>(placeDays),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["place_days"] = static_cast<double>(placeDays);
+}
+BENCHMARK(BM_ComputeDayInfoYear5786)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tov
+
+BENCHMARK_MAIN();
