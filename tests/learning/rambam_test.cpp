@@ -129,7 +129,7 @@ int RowStart(int row) {
   return start;
 }
 
-TEST(RambamThree, Segments) {
+TEST(RambamThree, SegmentsAndTexts) {
   struct Case {
     const char* name;
     int start_row, offset, count;
@@ -146,22 +146,7 @@ TEST(RambamThree, Segments) {
        "הלכות שבת פרקים כט–ל; הלכות עירובין פרקים א–א"},
       {"start past the list", 0, 1017 + 1016, 1, {{"ספר טהרה ספר שופטים ", 1, 1}},
        "הַלְכוֹת ספר טהרה ספר שופטים  פרק א"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const TRambamThreeRec r = BuildRambamThree(RowStart(c.start_row) + c.offset, c.count);
-    ExpectSegs(r, c.segs);
-    EXPECT_EQ(RambamThreeText(r), c.text);
-  }
-}
-
-TEST(RambamThree, HalachotLyingBetweenIsNamed) {
-  struct Case {
-    const char* name;
-    int start_row, offset, count;
-    std::vector<Seg> segs;
-    std::string text;
-  } cases[] = {
+      // A halachot lying wholly between the first and the last chapter is named.
       {"three rows without the word", 91, 0, 3,
        {{"מצוות עשה אפג", 1, 1}, {"מצוות עשה פדקסו", 1, 1}, {"מצוות עשה קסזרמח", 1, 1}},
        "מצוות עשה אפג פרקים א–א מצוות עשה פדקסו פרקים א–א מצוות עשה קסזרמח פרקים א–א"},
