@@ -1,0 +1,37 @@
+#pragma once
+// The lines of a day's times by a column set: the weekly view's day hint and
+// the sample of the custom column window.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "export/column_catalogue.h"
+#include "platform/date.h"
+#include "zmanim/dayinfo.h"
+
+namespace tov {
+
+// The day hint writes the end of the Sabbath on Saturdays only; the sample
+// of the column window writes it every day.
+enum class DayTimesVariant { Hint, Sample };
+
+// Which field the two sunrise entries (31 "הנץ מההר", 32 "הנץ הנראה") take:
+// the hint, the sample and the custom table take the visible sunrise for 31,
+// every other table the sunrise over the local horizon.
+enum class NetzOrder { HintOrder, TableOrder };
+
+// The value of a time entry (13..105) of the catalogue for the day's record
+// as DayInfoForPlace returns it, rounded where the entry says so. Rules are
+// computed for `place` and `date`; derived times take the safety margin.
+// The two fast-end entries 90 and 92 have no value here (std::logic_error).
+TDateTime CatalogueTimeValue(const CatalogueEntry& entry, const TDayInfo& info,
+                             std::string_view place, TDateTime date, uint8_t margin,
+                             NetzOrder order);
+
+// One line "caption + HH:MM" per chosen time entry whose condition holds,
+// joined by CR LF, with no trailing line break.
+std::string BuildDayTimesText(const TDayInfo& info, int dayOfWeek, bool showWatches,
+                              TDateTime date, const TColumnSet& set, std::string_view place,
+                              uint8_t margin, DayTimesVariant variant);
+
+}  // namespace tov

@@ -1,0 +1,131 @@
+#include "export/day_hint.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/core/day_times.h"
+#include "zmanim/places.h"
+#include "zmanim/timeops.h"
+
+namespace tov {
+namespace {
+
+const char* kJerusalem = "ירושלים";
+
+class DayHintTest : public testing::Test {
+protected:
+  void SetUp() override { Places = DefaultPlaces(); }
+
+  static std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    if (text.empty()) return out;
+    size_t start = 0;
+    for (;;) {
+      size_t p = text.find("\r\n", start);
+      out.push_back(text.substr(start, p == std::string::npos ? std::string::npos : p - start));
+      if (p == std::string::npos) break;
+      start = p + 2;
+    }
+    return out;
+  }
+
+  static bool HasLineStarting(const std::vector<std::string>& lines, const std::string& caption) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.rfind(caption, 0) == 0; });
+  }
+
+  std::string Hint(TDateTime date, const TColumnSet& set, uint8_t margin = 0,
+                   DayTimesVariant variant = DayTimesVariant::Hint, bool watches = false) {
+    TDayInfo info = DayInfoForPlace(margin, date, kJerusalem);
+    return BuildDayTimesText(info, DayOfWeek(date), watches, date, set, kJerusalem, margin,
+                             variant);
+  }
+};
+
+TEST_F(DayHintTest, RegularMethodLineCounts) {
+  const TDateTime sunday = EncodeDate(2025, 9, 28), saturday = EncodeDate(2025, 10, 4);
+  auto sun = Lines(Hint(sunday, PresetOfMethod(1)));
+  auto sat = Lines(Hint(saturday, PresetOfMethod(1)));
+  EXPECT_EQ(sun.size(), 34u);
+  EXPECT_EQ(sat.size(), 38u);
+  EXPECT_EQ(sun.front(), "עלות השחר א: " + sun.front().substr(sun.front().size() - 5));
+  for (const auto& l : sat) EXPECT_EQ(l[l.size() - 3], ':') << l;
+  EXPECT_FALSE(HasLineStarting(sun, "מוצאי שבת: "));
+  EXPECT_TRUE(HasLineStarting(sat, "מוצאי שבת: "));
+  EXPECT_TRUE(HasLineStarting(sat, "מוסף מג״א: "));
+  // Night watches never appear in the hint; the middle of the night does.
+  EXPECT_FALSE(HasLineStarting(sat, "סוף משמר א גר"));
+  EXPECT_TRUE(HasLineStarting(sun, "חצות הלילה: "));
+}
+
+TEST_F(DayHintTest, ChabadMethod) {
+  const TDateTime sunday = EncodeDate(2025, 9, 28), saturday = EncodeDate(2025, 10, 4);
+  auto sat = Lines(Hint(saturday, PresetOfMethod(2)));
+  auto sun = Lines(Hint(sunday, PresetOfMethod(2)));
+  EXPECT_TRUE(HasLineStarting(sat, "מוסף גר״א: "));
+  EXPECT_FALSE(HasLineStarting(sat, "מוסף מג״א: "));
+  EXPECT_TRUE(HasLineStarting(sat, "מוצאי שבת: "));
+  EXPECT_FALSE(HasLineStarting(sun, "מוסף גר״א: "));
+  EXPECT_FALSE(HasLineStarting(sun, "מוצאי שבת: "));
+}
+
+TEST_F(DayHintTest, SampleVariantShowsWatchesAndSabbathEndEveryDay) {
+  const TDateTime sunday = EncodeDate(2025, 9, 28);
+  auto lines = Lines(Hint(sunday, PresetOfMethod(1), 0, DayTimesVariant::Sample, true));
+  EXPECT_TRUE(HasLineStarting(lines, "מוצאי שבת: "));
+  EXPECT_TRUE(HasLineStarting(lines, "אמצע משמר ב גר\"א: "));
+  EXPECT_TRUE(HasLineStarting(lines, "סוף משמר ג מלבי״ם: "));
+  EXPECT_EQ(lines.size(), 34u + 1 + 12);
+}
+
+TEST_F(DayHintTest, ValuesOfSingleLines) {
+  const TDateTime day = EncodeDate(2025, 12, 21);
+  const TDayInfo info = DayInfoForPlace(0, day, kJerusalem);
+  auto one = [&](int entry) {
+    TColumnSet set{};
+    set[entry] = true;
+    return BuildDayTimesText(info, DayOfWeek(day), false, day, set, kJerusalem, 0,
+                             DayTimesVariant::Hint);
+  };
+  auto hhmm = [](TDateTime t) {
+    int h, m, s, ms;
+    DecodeTime(t, h, m, s, ms);
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", h, m);
+    return std::string(buf);
+  };
+  // The two sunrise entries swap fields in the hint.
+  EXPECT_EQ(one(31), "הנץ מההר: " + hhmm(info.NetzVisible));
+  EXPECT_EQ(one(32), "הנץ הנראה: " + hhmm(info.Netz));
+  // Entry 79 rounds, entry 83 cuts the seconds.
+  EXPECT_EQ(one(79), "ר\"ת 72 ספרדים: " + hhmm(RoundToMinute(info.RabbenuTam72Zmani)));
+  EXPECT_EQ(one(83), "ר\"ת 72 זמניות: " + hhmm(info.RabbenuTam72Zmani));
+  // One line has no line break; entries without a hint line give nothing.
+  EXPECT_EQ(one(13).find('\n'), std::string::npos);
+  EXPECT_EQ(one(74), "");
+  EXPECT_EQ(one(90), "");
+  EXPECT_EQ(one(120), "");
+}
+
+TEST_F(DayHintTest, PlaceWithoutElevationShowsMidnightForSeaLevelSunset) {
+  TPlaceRec flat = Places.front();
+  flat.Name = "מישור";
+  flat.UseElevation = false;
+  Places.push_back(flat);
+  const std::string place = flat.Name;
+  const TDateTime day = EncodeDate(2026, 3, 1);
+  TColumnSet set{};
+  set[57] = true;
+  TDayInfo info = DayInfoForPlace(0, day, place);
+  EXPECT_EQ(BuildDayTimesText(info, 1, false, day, set, place, 0, DayTimesVariant::Hint),
+            "שקיעה כאילו במישור: 00:00");
+}
+
+TEST_F(DayHintTest, UnknownPlaceFails) {
+  const TDateTime day = EncodeDate(2026, 3, 1);
+  EXPECT_ANY_THROW(DayInfoForPlace(0, day, "אין כזו"));
+}
+
+}  // namespace
+}  // namespace tov
