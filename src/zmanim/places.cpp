@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/ascii.h"
 #include "platform/bytes.h"
 #include "platform/text.h"
 
@@ -130,14 +131,6 @@ std::string FormatValue(double v) {
   return buf;
 }
 
-bool SameFolded(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  auto up = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
-  for (size_t i = 0; i < a.size(); ++i)
-    if (up(a[i]) != up(b[i])) return false;
-  return true;
-}
-
 const TPlaceRec* FirstExact(std::string_view name) {
   for (const TPlaceRec& p : Places)
     if (p.Name == name) return &p;
@@ -146,7 +139,7 @@ const TPlaceRec* FirstExact(std::string_view name) {
 
 const TPlaceRec* FirstFolded(std::string_view name) {
   for (const TPlaceRec& p : Places)
-    if (SameFolded(p.Name, name)) return &p;
+    if (SameIgnoringAsciiCase(p.Name, name)) return &p;
   return nullptr;
 }
 

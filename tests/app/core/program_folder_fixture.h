@@ -1,0 +1,68 @@
+#pragma once
+// A fresh, empty program folder for one test; Places is restored afterwards.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/core/program_files.h"
+#include "zmanim/places.h"
+
+namespace tov {
+
+class ProgramFolderTest : public ::testing::Test {
+public:
+  void SetUp() override {
+    savedPlaces_ = Places;
+    std::string tmpl = (std::filesystem::temp_directory_path() / "tovanor-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    folder_ = tmpl;
+    SetProgramFolder(folder_);
+  }
+  void TearDown() override {
+    Places = savedPlaces_;
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+
+  std::filesystem::path In(const std::string& name) const { return folder_ / name; }
+
+  void Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(In(name), std::ios::binary) << bytes;
+  }
+
+  static std::string Read(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  // name -> (size, inode, modification time in ns): any write changes one of them.
+  std::map<std::string, std::tuple<off_t, ino_t, long long>> Snapshot() const {
+    std::map<std::string, std::tuple<off_t, ino_t, long long>> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder_)) {
+      struct stat st {};
+      ::stat(e.path().c_str(), &st);
+      out[e.path().filename().string()] = {st.st_size, st.st_ino,
+                                           st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
+    }
+    return out;
+  }
+
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& [name, info] : Snapshot()) names.push_back(name);
+    return names;
+  }
+
+  std::filesystem::path folder_;
+
+private:
+  std::vector<TPlaceRec> savedPlaces_;
+};
+
+}  // namespace tov
