@@ -1,0 +1,69 @@
+#include "app/core/places_file.h"
+
+#include "app/core/program_files.h"
+#include "platform/file_io.h"
+
+namespace tov {
+
+std::string EncodePlacesFile(const std::vector<TPlaceRec>& places) {
+  std::string bytes;
+  bytes.reserve(places.size() * kPlaceRecSize);
+  for (const TPlaceRec& p : places) {
+    TPlaceBytes b = EncodePlaceRec(p);
+    bytes.append(b.begin(), b.end());
+  }
+  return bytes;
+}
+
+TPlacesFileContent DecodePlacesFile(std::string_view bytes) {
+  TPlacesFileContent out;
+  const size_t count = bytes.size() / kPlaceRecSize;
+  for (size_t i = 0; i < count; ++i) {
+    TPlaceRec rec =
+        DecodePlaceRec(reinterpret_cast<const unsigned char*>(bytes.data()) + i * kPlaceRecSize);
+    std::string problem = PlaceProblem(rec);
+    if (problem.empty())
+      out.Places.push_back(std::move(rec));
+    else
+      out.Messages.push_back(problem + "; המקום לא נטען מקובץ הערים");
+  }
+  if (size_t rest = bytes.size() % kPlaceRecSize; rest != 0)
+    out.Messages.push_back("בסוף קובץ הערים " + std::string(kPlacesFileName) + " יש " +
+                           std::to_string(rest) + " בתים שאינם רשומה שלמה; הם לא נטענו");
+  return out;
+}
+
+void WritePlacesFile(const std::vector<TPlaceRec>& places) {
+  WriteFileAtomically(ProgramFile(kPlacesFileName).string(), EncodePlacesFile(places));
+}
+
+bool WriteDefaultPlaces() {
+  if (ProgramFileExists(kPlacesFileName)) return false;
+  WritePlacesFile(DefaultPlaces());
+  return true;
+}
+
+std::vector<std::string> LoadPlaces() {
+  std::vector<std::string> messages;
+  const std::string fallback = "; נטענה רשימת הערים המובנית";
+  TPlacesFileContent content;
+  try {
+    content = DecodePlacesFile(ReadWholeFile(ProgramFile(kPlacesFileName)));
+  } catch (const std::exception& e) {
+    Places = DefaultPlaces();
+    messages.push_back("לא ניתן לקרוא את קובץ הערים " + std::string(kPlacesFileName) + ": " +
+                       e.what() + fallback);
+    return messages;
+  }
+  messages = std::move(content.Messages);
+  if (content.Places.empty()) {
+    Places = DefaultPlaces();
+    messages.push_back("בקובץ הערים " + std::string(kPlacesFileName) + " אין אף עיר תקינה" +
+                       fallback);
+  } else {
+    Places = std::move(content.Places);
+  }
+  return messages;
+}
+
+}  // namespace tov

@@ -1,0 +1,37 @@
+#pragma once
+// The places file Cities.Dat: 85-byte place records back to back, no header.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "zmanim/places.h"
+
+namespace tov {
+
+inline constexpr const char* kPlacesFileName = "Cities.Dat";
+
+// The bytes of a places file holding these records in order.
+std::string EncodePlacesFile(const std::vector<TPlaceRec>& places);
+
+struct TPlacesFileContent {
+  std::vector<TPlaceRec> Places;      // the usable records, in file order
+  std::vector<std::string> Messages;  // records refused, trailing bytes
+};
+// Reads every whole record; a record that PlaceProblem refuses is left out
+// and reported, and so are the bytes of a partial record at the end.
+TPlacesFileContent DecodePlacesFile(std::string_view bytes);
+
+// Replaces the places file in the program folder with these records (through
+// a temporary file: a failure leaves the old file). Throws FileCreateError.
+void WritePlacesFile(const std::vector<TPlaceRec>& places);
+
+// Writes a new places file from the built-in places when none exists; true
+// when it wrote one. Throws FileCreateError.
+bool WriteDefaultPlaces();
+
+// Places := the usable records of the places file. When the file cannot be
+// read or holds no usable place, Places := the built-in places and a message
+// says so. Never throws; returns the messages for the user.
+std::vector<std::string> LoadPlaces();
+
+}  // namespace tov

@@ -1,0 +1,52 @@
+#pragma once
+// The settings file Tovanor.Def: one packed 38-byte record.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tov {
+
+inline constexpr const char* kSettingsFileName = "Tovanor.Def";
+inline constexpr size_t kSettingsRecSize = 38;
+
+struct TSettingsRec {
+  uint8_t Margin = 0;         // safety margin in minutes, 0..9
+  bool ChazonIshEnd = false;  // end of the Sabbath by the Chazon Ish
+  int16_t PlaceIndex = -1;    // index in the sorted place list, -1 for none
+  uint8_t Zoom = 100;         // 100, 125, 150 or 200
+  uint8_t Method = 1;         // display method 1..10; 0 or above 10 for none
+  std::array<uint8_t, 32> Reserved{};
+
+  bool operator==(const TSettingsRec&) const = default;
+};
+
+using TSettingsBytes = std::array<unsigned char, kSettingsRecSize>;
+TSettingsBytes EncodeSettingsRec(const TSettingsRec& rec);
+TSettingsRec DecodeSettingsRec(const unsigned char* bytes);  // 38 bytes
+
+// The place selected when nothing else says which: item 37 of the sorted list
+// (Jerusalem among the built-in places), else the first item of a shorter
+// list, -1 for an empty one.
+int DefaultPlaceIndex(int placeCount);
+
+struct TSettingsLoad {
+  bool Found = false;  // false: no usable file; Rec holds the start-up values
+  TSettingsRec Rec;
+  std::vector<std::string> Messages;  // problems to show the user
+};
+
+// Reads the settings file of the program folder, for a place list of
+// `placeCount` names. A missing file is no problem. A file that cannot be read
+// or is shorter than the record gives one message and the start-up values; a
+// margin above 9 counts as 0, a zoom other than 100, 125, 150 and 200 as 100,
+// a place index outside the list as DefaultPlaceIndex, each with a message
+// (except -1, "none", which silently takes the default place).
+// Never throws.
+TSettingsLoad ReadSettingsFile(int placeCount);
+
+// Replaces the settings file (through a temporary file; the reserved bytes
+// are written as they are in rec). Throws FileCreateError.
+void WriteSettingsFile(const TSettingsRec& rec);
+
+}  // namespace tov

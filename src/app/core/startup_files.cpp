@@ -1,0 +1,82 @@
+#include "app/core/startup_files.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <thread>
+
+#include "app/core/places_file.h"
+#include "app/core/program_files.h"
+#include "app/resources/resources.h"
+#include "platform/file_io.h"
+
+extern char** environ;
+
+namespace tov {
+namespace {
+
+void Note(std::vector<std::string>& messages, const char* what, const std::exception& e) {
+  messages.push_back(std::string(what) + ": " + e.what());
+}
+
+}  // namespace
+
+TStartupFiles PrepareProgramFiles(const TJkfStoredPack& pack) {
+  TStartupFiles out;
+  try {
+    WriteDefaultPlaces();
+  } catch (const std::exception& e) {
+    Note(out.Messages, "לא ניתן לכתוב את קובץ הערים", e);
+  }
+  for (std::string& m : LoadPlaces()) out.Messages.push_back(std::move(m));
+
+  try {
+    if (!ProgramFileExists(kWeekPictureFileName))
+      WriteFileAtomically(ProgramFile(kWeekPictureFileName).string(),
+                          std::string(WeekBackgroundJpeg()));
+  } catch (const std::exception& e) {
+    Note(out.Messages, "לא ניתן לכתוב את תמונת הרקע", e);
+  }
+  try {
+    if (!ProgramFileExists(kCoverPictureFileName))
+      pack.ExtractFile(kCoverPictureEntry, ProgramFile(kCoverPictureFileName));
+  } catch (const std::exception& e) {
+    Note(out.Messages, "לא ניתן לכתוב את תמונת השער", e);
+  }
+  out.ShowAllPlaces = ProgramFileExists(kAllPlacesMarkerFileName);
+  return out;
+}
+
+TStartupFiles PrepareProgramFiles() {
+  try {
+    return PrepareProgramFiles(ProgramPack());
+  } catch (const std::exception& e) {  // the pack itself is unreadable
+    TStartupFiles out = PrepareProgramFiles(TJkfStoredPack{});
+    Note(out.Messages, "לא ניתן לקרוא את הקבצים המובנים בתוכנה", e);
+    return out;
+  }
+}
+
+bool TXdgOpener::Open(const std::filesystem::path& file) {
+  std::string path = file.string();
+  char prog[] = "xdg-open";
+  char* argv[] = {prog, path.data(), nullptr};
+  pid_t pid;
+  if (posix_spawnp(&pid, prog, nullptr, nullptr, argv, environ) != 0) return false;
+  // xdg-open may stay until the viewer closes: reap it off the window's thread.
+  std::thread([pid] {
+    int status;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+  return true;
+}
+
+bool ShowTermsOfUse(const TJkfStoredPack& pack, TFileOpener& opener) {
+  std::filesystem::path file = ProgramFile(kTermsFileName);
+  if (!pack.ExtractFile(kTermsEntry, file)) return false;
+  return opener.Open(file);
+}
+
+}  // namespace tov

@@ -1,0 +1,54 @@
+#pragma once
+// The program's files at start-up and the terms-of-use document.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/core/stored_pack.h"
+
+namespace tov {
+
+inline constexpr const char* kWeekPictureFileName = "Tovanor.JPG";
+inline constexpr const char* kCoverPictureFileName = "TovanorA.JPG";
+inline constexpr const char* kCoverPictureEntry = "TovanorA.Jpg";
+inline constexpr const char* kAllPlacesMarkerFileName = "AllCity.txt";
+inline constexpr const char* kTermsEntry = "TOU.PDF";
+inline constexpr const char* kTermsFileName = "הסכם שימוש.PDF";
+
+struct TStartupFiles {
+  bool ShowAllPlaces = false;         // the marker file exists
+  std::vector<std::string> Messages;  // problems for the window to show
+};
+
+// The start-up file work, in order: writes the places file from the built-in
+// places when it is missing and loads Places from it; writes the week's
+// background picture and extracts the cover picture from `pack` when each is
+// missing (an existing picture, the user's own maybe, is kept); looks for the
+// marker of the all-places command. Never throws: every failure becomes a
+// message, and Places always ends up usable (the built-in places at worst).
+TStartupFiles PrepareProgramFiles(const TJkfStoredPack& pack);
+// The same with the program's own pack; a pack that cannot be loaded is a message.
+TStartupFiles PrepareProgramFiles();
+
+// Shows a file to the user with the desktop's default program.
+class TFileOpener {
+public:
+  virtual ~TFileOpener() = default;
+  // false when no program could be started; how the file fares after that is
+  // not known here.
+  virtual bool Open(const std::filesystem::path& file) = 0;
+};
+
+// Runs xdg-open with the path as its one argument (no shell), without waiting.
+class TXdgOpener final : public TFileOpener {
+public:
+  bool Open(const std::filesystem::path& file) override;
+};
+
+// Writes the terms of use from the pack to "הסכם שימוש.PDF" in the program
+// folder (anew each time) and opens it. Throws EJkfStreamException or
+// FileCreateError when the document cannot be written; false when the pack is
+// not loaded or the opener could not start.
+bool ShowTermsOfUse(const TJkfStoredPack& pack, TFileOpener& opener);
+
+}  // namespace tov

@@ -1,0 +1,124 @@
+#include "app/core/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include "program_folder_fixture.h"
+
+namespace tov {
+namespace {
+
+using SettingsFileTest = ProgramFolderTest;
+
+std::string Bytes(const TSettingsRec& r) {
+  TSettingsBytes b = EncodeSettingsRec(r);
+  return std::string(b.begin(), b.end());
+}
+
+TEST(SettingsRec, Layout) {
+  TSettingsRec r;
+  r.Margin = 7;
+  r.ChazonIshEnd = true;
+  r.PlaceIndex = -2;
+  r.Zoom = 150;
+  r.Method = 10;
+  r.Reserved[31] = 0xAB;
+  const std::string expected = std::string("\x07\x01\xFE\xFF\x96\x0A", 6) + std::string(31, '\0') + "\xAB";
+  EXPECT_EQ(Bytes(r), expected);
+  TSettingsBytes b = EncodeSettingsRec(r);
+  EXPECT_EQ(DecodeSettingsRec(b.data()), r);
+  b[1] = 2;  // any non-zero byte is true
+  EXPECT_TRUE(DecodeSettingsRec(b.data()).ChazonIshEnd);
+}
+
+TEST_F(SettingsFileTest, SavedSettingsComeBack) {
+  TSettingsLoad none = ReadSettingsFile(92);
+  EXPECT_FALSE(none.Found);
+  EXPECT_TRUE(none.Messages.empty());
+  EXPECT_EQ(none.Rec.PlaceIndex, 37);
+  EXPECT_EQ(none.Rec.Zoom, 100);
+  EXPECT_EQ(none.Rec.Method, 1);
+
+  TSettingsRec r;
+  r.Margin = 3;
+  r.ChazonIshEnd = true;
+  r.PlaceIndex = 12;
+  r.Zoom = 125;
+  r.Method = 4;
+  WriteSettingsFile(r);
+  EXPECT_EQ(Files(), std::vector<std::string>{"Tovanor.Def"});
+  EXPECT_EQ(Read(In("Tovanor.Def")).size(), 38u);
+  TSettingsLoad got = ReadSettingsFile(92);
+  EXPECT_TRUE(got.Found);
+  EXPECT_TRUE(got.Messages.empty());
+  EXPECT_EQ(got.Rec, r);
+
+  // a file saved under another case is read and replaced in place
+  std::filesystem::rename(In("Tovanor.Def"), In("TOVANOR.DEF"));
+  r.Margin = 5;
+  WriteSettingsFile(r);
+  EXPECT_EQ(Files(), std::vector<std::string>{"TOVANOR.DEF"});
+  EXPECT_EQ(ReadSettingsFile(92).Rec.Margin, 5);
+}
+
+TEST_F(SettingsFileTest, BadFilesGiveDefaultsAndMessages) {
+  TSettingsRec good;
+  good.Margin = 2;
+  good.PlaceIndex = 5;
+  good.Zoom = 200;
+  auto with = [&](auto change) {
+    TSettingsRec r = good;
+    change(r);
+    return Bytes(r);
+  };
+  struct Row {
+    const char* name;
+    std::string bytes;
+    int places;
+    bool found;
+    int margin, placeIndex, zoom;
+    size_t messages;
+  };
+  const Row rows[] = {
+      {"empty", "", 92, false, 0, 37, 100, 1},
+      {"37 bytes", Bytes(good).substr(0, 37), 92, false, 0, 37, 100, 1},
+      {"longer than a record", Bytes(good) + "more", 92, true, 2, 5, 200, 0},
+      {"margin 12", with([](auto& r) { r.Margin = 12; }), 92, true, 0, 5, 200, 1},
+      {"margin 9", with([](auto& r) { r.Margin = 9; }), 92, true, 9, 5, 200, 0},
+      {"zoom 110", with([](auto& r) { r.Zoom = 110; }), 92, true, 2, 5, 100, 1},
+      {"zoom 0", with([](auto& r) { r.Zoom = 0; }), 92, true, 2, 5, 100, 1},
+      {"place 500", with([](auto& r) { r.PlaceIndex = 500; }), 92, true, 2, 37, 200, 1},
+      {"place -7", with([](auto& r) { r.PlaceIndex = -7; }), 92, true, 2, 37, 200, 1},
+      {"place none", with([](auto& r) { r.PlaceIndex = -1; }), 92, true, 2, 37, 200, 0},
+      {"place 5 of 3", with([](auto& r) { r.PlaceIndex = 5; }), 3, true, 2, 0, 200, 1},
+      {"all three bad", with([](auto& r) { r.Margin = 200; r.Zoom = 7; r.PlaceIndex = 92; }), 92,
+       true, 0, 37, 100, 3},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Write("Tovanor.Def", row.bytes);
+    TSettingsLoad got = ReadSettingsFile(row.places);
+    EXPECT_EQ(got.Found, row.found);
+    EXPECT_EQ(got.Rec.Margin, row.margin);
+    EXPECT_EQ(got.Rec.PlaceIndex, row.placeIndex);
+    EXPECT_EQ(got.Rec.Zoom, row.zoom);
+    EXPECT_EQ(got.Messages.size(), row.messages);
+    for (const std::string& m : got.Messages) EXPECT_NE(m.find("Tovanor.Def"), std::string::npos);
+  }
+
+  std::filesystem::remove(In("Tovanor.Def"));
+  std::filesystem::create_directory(In("Tovanor.Def"));  // there, but not readable as a file
+  TSettingsLoad got = ReadSettingsFile(92);
+  EXPECT_FALSE(got.Found);
+  EXPECT_EQ(got.Messages.size(), 1u);
+  EXPECT_EQ(got.Rec.PlaceIndex, 37);
+}
+
+TEST(DefaultPlaceIndex, ListLengths) {
+  EXPECT_EQ(DefaultPlaceIndex(92), 37);
+  EXPECT_EQ(DefaultPlaceIndex(38), 37);
+  EXPECT_EQ(DefaultPlaceIndex(37), 0);
+  EXPECT_EQ(DefaultPlaceIndex(0), -1);
+}
+
+}  // namespace
+}  // namespace tov

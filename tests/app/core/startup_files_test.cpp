@@ -1,0 +1,133 @@
+#include "app/core/startup_files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include <jpeglib.h>
+
+#include "app/resources/resources.h"
+#include "program_folder_fixture.h"
+
+namespace tov {
+namespace {
+
+using StartupFilesTest = ProgramFolderTest;
+
+std::pair<int, int> JpegSize(const std::string& bytes) {
+  jpeg_decompress_struct c;
+  jpeg_error_mgr e;
+  c.err = jpeg_std_error(&e);
+  jpeg_create_decompress(&c);
+  jpeg_mem_src(&c, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  jpeg_read_header(&c, TRUE);
+  std::pair<int, int> size{static_cast<int>(c.image_width), static_cast<int>(c.image_height)};
+  jpeg_destroy_decompress(&c);
+  return size;
+}
+
+TEST_F(StartupFilesTest, FirstStartWritesThreeFilesSecondWritesNothing) {
+  Places.clear();
+  TStartupFiles first = PrepareProgramFiles();
+  EXPECT_TRUE(first.Messages.empty());
+  EXPECT_FALSE(first.ShowAllPlaces);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"Cities.Dat", "Tovanor.JPG", "TovanorA.JPG"}));
+  EXPECT_EQ(Places, DefaultPlaces());
+  EXPECT_TRUE(Read(In("Cities.Dat")) ==
+              Read(TOV_SOURCE_DIR "/tests/zmanim/data/builtin_places.dat"));
+  EXPECT_EQ(JpegSize(Read(In("Tovanor.JPG"))), std::make_pair(1024, 724));
+  EXPECT_EQ(JpegSize(Read(In("TovanorA.JPG"))), std::make_pair(1697, 1200));
+  EXPECT_EQ(Read(In("Tovanor.JPG")), std::string(WeekBackgroundJpeg()));
+
+  auto before = Snapshot();
+  Places.clear();
+  TStartupFiles second = PrepareProgramFiles();
+  EXPECT_TRUE(second.Messages.empty());
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(Places.size(), 92u);
+}
+
+TEST_F(StartupFilesTest, UsersOwnPicturesAndMarkerInAnyCase) {
+  Write("tovanor.jpg", "my own picture");
+  Write("TOVANORA.jpg", "my own cover");
+  Write("allcity.TXT", "");
+  TStartupFiles got = PrepareProgramFiles();
+  EXPECT_TRUE(got.ShowAllPlaces);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"Cities.Dat", "TOVANORA.jpg", "allcity.TXT",
+                                               "tovanor.jpg"}));
+  EXPECT_EQ(Read(In("tovanor.jpg")), "my own picture");
+  EXPECT_EQ(Read(In("TOVANORA.jpg")), "my own cover");
+}
+
+TEST_F(StartupFilesTest, FailuresBecomeMessagesAndPlacesStayUsable) {
+  SetProgramFolder(In("no") / "such" / "folder");
+  Places.clear();
+  TStartupFiles got = PrepareProgramFiles();
+  EXPECT_EQ(Places, DefaultPlaces());
+  // the places file (write and read) and both pictures
+  EXPECT_EQ(got.Messages.size(), 4u);
+
+  // A pack that is not loaded leaves the cover picture for the next start.
+  SetProgramFolder(folder_);
+  got = PrepareProgramFiles(TJkfStoredPack{});
+  EXPECT_TRUE(got.Messages.empty());
+  EXPECT_EQ(Files(), (std::vector<std::string>{"Cities.Dat", "Tovanor.JPG"}));
+}
+
+class RecordingOpener : public TFileOpener {
+public:
+  bool Open(const std::filesystem::path& file) override {
+    opened.push_back(file);
+    return true;
+  }
+  std::vector<std::filesystem::path> opened;
+};
+
+TEST_F(StartupFilesTest, TermsOfUseWrittenAnewAndOpenedEachTime) {
+  RecordingOpener opener;
+  ASSERT_TRUE(ShowTermsOfUse(ProgramPack(), opener));
+  const std::filesystem::path file = In("הסכם שימוש.PDF");
+  std::string pdf = Read(file);
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+  Write("הסכם שימוש.PDF", "stale");
+  ASSERT_TRUE(ShowTermsOfUse(ProgramPack(), opener));
+  EXPECT_EQ(Read(file), pdf);
+  EXPECT_EQ(opener.opened, (std::vector<std::filesystem::path>{file, file}));
+  EXPECT_EQ(Files(), std::vector<std::string>{"הסכם שימוש.PDF"});
+
+  TJkfStoredPack unloaded;
+  EXPECT_FALSE(ShowTermsOfUse(unloaded, opener));
+  EXPECT_EQ(opener.opened.size(), 2u);
+}
+
+// The real opener hands the path to xdg-open as one argument, without a shell:
+// a stand-in xdg-open on PATH records what it got.
+TEST_F(StartupFilesTest, XdgOpenerPassesThePathAsOneArgument) {
+  const std::filesystem::path bin = In("bin");
+  std::filesystem::create_directory(bin);
+  const std::filesystem::path log = In("args.txt");
+  Write("bin/xdg-open", "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"" + log.string() +
+                            ".tmp\"\nmv \"" + log.string() + ".tmp\" \"" + log.string() + "\"\n");
+  std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+  const char* oldPath = std::getenv("PATH");
+  std::string saved = oldPath ? oldPath : "";
+  setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1);
+
+  const std::filesystem::path odd = In("a file; $(touch pwned) 'x'.PDF");
+  TXdgOpener opener;
+  bool started = opener.Open(odd);
+  setenv("PATH", saved.c_str(), 1);
+  ASSERT_TRUE(started);
+  for (int i = 0; i < 500 && !std::filesystem::exists(log); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(Read(log), "1|" + odd.string());
+  EXPECT_FALSE(std::filesystem::exists("pwned"));
+  EXPECT_FALSE(std::filesystem::exists(In("pwned")));
+}
+
+}  // namespace
+}  // namespace tov
