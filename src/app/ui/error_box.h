@@ -1,0 +1,25 @@
+#pragma once
+// Errors reach the user here: a right-to-left message box with the error's own text.
+// A command handler runs its work through RunCommand so that no exception leaves a slot.
+#include <QString>
+#include <exception>
+#include <utility>
+
+class QWidget;
+
+namespace tov {
+
+void ShowErrorBox(QWidget* parent, const QString& text);
+
+template <class Work>
+void RunCommand(QWidget* parent, Work&& work) {
+  try {
+    std::forward<Work>(work)();
+  } catch (const std::exception& e) {
+    ShowErrorBox(parent, QString::fromUtf8(e.what()));
+  } catch (...) {
+    ShowErrorBox(parent, QStringLiteral("שגיאה לא צפויה"));
+  }
+}
+
+}  // namespace tov
