@@ -101,6 +101,12 @@ TEST(Haftarot, Lookups) {
   EXPECT_EQ(rec.Key, "kept");
 }
 
+// The six texts of the three customs.
+std::vector<std::string> Readings(const THaftaraRec& r) {
+  return {r.AshkenaziOpening, r.AshkenaziSource, r.SephardiOpening,
+          r.SephardiSource,   r.YemeniteOpening, r.YemeniteSource};
+}
+
 TEST(Haftarot, TheRowsGivenWordForWord) {
   const std::vector<THaftaraRec> given = {
       {"בראשית", "כה אמר האל ה׳ בורא", "ישעיהו מ״ב ה – מ״ג י", "כה אמר האל ה׳ בורא",
@@ -139,12 +145,7 @@ TEST(Haftarot, TheRowsGivenWordForWord) {
     SCOPED_TRACE(g.Key);
     const THaftaraRec* row = Row(g.Key);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->AshkenaziOpening, g.AshkenaziOpening);
-    EXPECT_EQ(row->AshkenaziSource, g.AshkenaziSource);
-    EXPECT_EQ(row->SephardiOpening, g.SephardiOpening);
-    EXPECT_EQ(row->SephardiSource, g.SephardiSource);
-    EXPECT_EQ(row->YemeniteOpening, g.YemeniteOpening);
-    EXPECT_EQ(row->YemeniteSource, g.YemeniteSource);
+    EXPECT_EQ(Readings(*row), Readings(g));
     EXPECT_EQ(row->Special, g.Special);
   }
   for (const char* key : {"ניצבים", "נצבים"}) {
@@ -152,12 +153,7 @@ TEST(Haftarot, TheRowsGivenWordForWord) {
     const THaftaraRec* row = Row(key);
     const THaftaraRec* joined = Row("ניצבים וילך");
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->AshkenaziOpening, joined->AshkenaziOpening);
-    EXPECT_EQ(row->AshkenaziSource, joined->AshkenaziSource);
-    EXPECT_EQ(row->SephardiOpening, joined->SephardiOpening);
-    EXPECT_EQ(row->SephardiSource, joined->SephardiSource);
-    EXPECT_EQ(row->YemeniteOpening, joined->YemeniteOpening);
-    EXPECT_EQ(row->YemeniteSource, joined->YemeniteSource);
+    EXPECT_EQ(Readings(*row), Readings(*joined));
   }
 }
 
@@ -165,10 +161,7 @@ TEST(Haftarot, KeysAreUniqueAndComplete) {
   std::set<std::string> keys;
   for (const auto& row : HaftarotTable()) {
     EXPECT_TRUE(keys.insert(row.Key).second) << "twice: " << row.Key;
-    for (const std::string* field : {&row.AshkenaziOpening, &row.AshkenaziSource, &row.SephardiOpening,
-                                     &row.SephardiSource, &row.YemeniteOpening, &row.YemeniteSource}) {
-      EXPECT_FALSE(field->empty()) << row.Key;
-    }
+    for (const std::string& text : Readings(row)) EXPECT_FALSE(text.empty()) << row.Key;
   }
   const char* const required[] = {
       "בראשית", "נח", "לך לך", "וירא", "חיי שרה", "תולדות", "ויצא", "וישלח", "וישב", "מקץ", "ויגש",
