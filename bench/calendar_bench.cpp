@@ -1,9 +1,10 @@
-// Calendar throughput: civil -> Hebrew conversion and the Hebrew date text,
-// over every day of 1900..2200.
+// Calendar throughput: civil -> Hebrew conversion and the Hebrew date text
+// over every day of 1900..2200; the day records of the years of the tables.
 #include <benchmark/benchmark.h>
 
 #include "calendar/hdater.h"
 #include "calendar/hebrew_numerals.h"
+#include "calendar/hebrew_year.h"
 
 namespace tov {
 namespace {
@@ -46,6 +47,19 @@ void BM_HebrewDateTextEveryDay(benchmark::State& state) {
   ReportPerItem(state, "time_per_day", kLastDay - kFirstDay + 1);
 }
 BENCHMARK(BM_HebrewDateTextEveryDay)->Unit(benchmark::kMillisecond);
+
+// The hundred years of the built-in tables; time_per_year prints as "..u" (us).
+void BM_BuildHebrewYear5786To5885(benchmark::State& state) {
+  THDateArray days;
+  for (auto _ : state) {
+    for (int year = 5786; year <= 5885; ++year) {
+      BuildHebrewYear(static_cast<uint16_t>(year), days);
+      benchmark::DoNotOptimize(days.data());
+    }
+  }
+  ReportPerItem(state, "time_per_year", 100);
+}
+BENCHMARK(BM_BuildHebrewYear5786To5885)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tov

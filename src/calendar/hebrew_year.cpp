@@ -1,0 +1,185 @@
+#include "calendar/hebrew_year.h"
+
+#include <initializer_list>
+#include <string_view>
+
+#include "calendar/hdater.h"
+#include "calendar/hebrew_numerals.h"
+#include "calendar/parshiot.h"
+
+namespace tov {
+namespace {
+
+constexpr std::string_view kDayNames[] = {"ראשון", "שני", "שלישי", "רביעי", "חמישי", "שישי", "שבת"};
+constexpr int kSaturday = 7;
+
+enum Month { kTishrei = 1, kCheshvan, kKislev, kTevet, kShevat, kAdar, kAdar2, kNisan, kIyar, kSivan,
+             kTammuz, kAv, kElul };
+
+// Days with one fixed text.
+struct FixedText {
+  int month, day;
+  std::string_view text;
+};
+constexpr FixedText kFixedHolidays[] = {
+    {kElul, 29, "ערב דר\"ה"},
+    {kTishrei, 1, "א דר\"ה"},
+    {kTishrei, 2, "ב דר\"ה"},
+    {kTishrei, 9, "ערב יו\"כ"},
+    {kTishrei, 10, "יום הכיפורים"},
+    {kTishrei, 14, "ערב סוכות"},
+    {kTishrei, 15, "חג הסוכות"},
+    {kTishrei, 16, "א דחוה\"מ סוכות"},
+    {kTishrei, 17, "ב דחוה\"מ סוכות"},
+    {kTishrei, 18, "ג דחוה\"מ סוכות"},
+    {kTishrei, 19, "ד דחוה\"מ סוכות"},
+    {kTishrei, 20, "ה דחוה\"מ סוכות"},
+    {kTishrei, 21, "הושענה רבא"},
+    {kTishrei, 22, "שמיני עצרת\\שמחת תורה"},
+    {kShevat, 15, "ט\"ו בשבט"},
+    {kSivan, 5, "ערב שבועות"},
+    {kSivan, 6, "חג השבועות"},
+};
+
+// Fasts that move to Sunday when their day is a Saturday; the moved fast
+// adds " נדחה".
+constexpr FixedText kPostponedFasts[] = {
+    {kTishrei, 3, "צום גדליה"},
+    {kTevet, 10, "צום עשרה בטבת"},
+    {kTammuz, 17, "צום יז בתמוז"},
+    {kAv, 9, "צום תשעה באב"},
+};
+
+constexpr std::string_view kChanukah[] = {
+    "נר ראשון של חנוכה", "נר שני של חנוכה",  "נר שלישי של חנוכה", "נר רביעי של חנוכה",
+    "נר חמישי של חנוכה", "נר שישי של חנוכה", "נר שביעי של חנוכה", "נר שמיני של חנוכה",
+};
+
+// 13 Nisan .. 21 Nisan.
+constexpr std::string_view kPesach[] = {
+    "בדיקת חמץ",         "ערב פסח",           "חג הפסח",
+    "א דחוה\"מ פסח",     "ב דחוה\"מ פסח",     "ג דחוה\"מ פסח",
+    "ד דחוה\"מ פסח",     "ערב דשביעי של פסח - ה דחוה\"מ פסח", "שביעי של פסח",
+};
+
+class YearTexts {
+public:
+  explicit YearTexts(THDateArray& days) : days_(days) {}
+
+  void NewMonthDays() {
+    for (size_t i = 0; i < days_.size(); ++i) {
+      THDateRec& r = days_[i];
+      if (r.HDay == 1 && r.RoshChodesh.empty()) r.RoshChodesh = "ראש חודש";
+      if (r.HDay == 30) {
+        // The next month's first day keeps this second-day text.
+        Set(i + 1, &THDateRec::RoshChodesh, "ב דראש חודש");
+        r.RoshChodesh = "א דראש חודש";
+      }
+      if (r.HMonth == kTishrei && r.HDay == 1) r.RoshChodesh.clear();
+    }
+  }
+
+  void DayTexts() {
+    for (size_t i = 0; i < days_.size(); ++i) VisitDay(i);
+  }
+
+private:
+  void VisitDay(size_t i) {
+    THDateRec& r = days_[i];
+    const bool saturday = r.DayOfWeek == kSaturday;
+    const int m = r.HMonth, d = r.HDay;
+
+    if (r.DayName == kDayNames[kSaturday - 1]) r.Parasha = SaturdayPortion(r);
+
+    if (m == kCheshvan && d == 6 && i + 1 < days_.size()) {
+      // The rain request starts on the evening before the next day.
+      r.Holiday = "מליל " + days_[i + 1].DayName + " " + "שואלים בא\"י טל ומטר בברכת השנים";
+    }
+    for (const FixedText& f : kFixedHolidays) {
+      if (f.month == m && f.day == d) r.Holiday = f.text;
+    }
+    for (const FixedText& f : kPostponedFasts) {
+      if (f.month == m && f.day == d) {
+        if (saturday) {
+          Set(i + 1, &THDateRec::Holiday, std::string(f.text) + " נדחה");
+        } else {
+          r.Holiday = f.text;
+        }
+      }
+    }
+    if (m == kKislev && d == 25) {
+      for (size_t k = 0; k < std::size(kChanukah); ++k) Set(i + k, &THDateRec::Holiday, kChanukah[k]);
+    }
+    if (d == 14 && r.HMonthStr == "אדר א") r.Holiday = "פורים קטן";
+    if (d == 13 && (r.HMonthStr == "אדר" || r.HMonthStr == "אדר ב")) {
+      // A fast on the Sabbath moves back to Thursday; Purim itself stays.
+      if (saturday) {
+        if (i >= 2) Set(i - 2, &THDateRec::Holiday, "תענית אסתר מוקדם");
+      } else {
+        r.Holiday = "תענית אסתר";
+      }
+      Set(i + 1, &THDateRec::Holiday, "פורים דפרזים");
+      Set(i + 2, &THDateRec::Holiday, "פורים דמוקפין");
+    }
+    if (m == kNisan && d == 13) {
+      for (size_t k = 0; k < std::size(kPesach); ++k) Set(i + k, &THDateRec::Holiday, kPesach[k]);
+      // The count runs from 16 Nisan to 5 Sivan.
+      for (int k = 1; k <= 49; ++k) Set(i + 2 + k, &THDateRec::Omer, HebrewYearLetters(k) + " " + "לעומר");
+    }
+  }
+
+  static std::string SaturdayPortion(const THDateRec& r) {
+    const int index = FindParashaIndex(r.Date);
+    if (index == -1) return {};
+    std::string portion = AParasha[index].Parasha;
+    if (portion == "שבת חול המועד") {
+      if (r.HMonth == kTishrei) portion = "חול המועד סוכות";
+      if (r.HMonth == kNisan) portion = "חול המועד פסח";
+    }
+    return portion;
+  }
+
+  // Writes a field of another day when it belongs to this year.
+  void Set(size_t i, std::string THDateRec::*field, std::string_view text) {
+    if (i < days_.size()) days_[i].*field = text;
+  }
+
+  THDateArray& days_;
+};
+
+}  // namespace
+
+void BuildHebrewYear(uint16_t year, THDateArray& days) {
+  days.clear();
+  FillHebrewMonthLengths(year);
+  // Read the shared table once: any later fill (another year) must not
+  // change this build.
+  const auto lengths = HebrewMonthLengths;
+  const std::string yearStr = HebrewYearLetters(year);
+  days.reserve(385);
+
+  int fixed = HebrewNewYearFixed(year);
+  for (int month = kTishrei; month <= kElul; ++month) {
+    const std::string monthStr = HebrewMonthName(year, month);
+    for (int day = 1; day <= lengths[month]; ++day, ++fixed) {
+      THDateRec r;
+      r.HDay = day;
+      r.HMonth = month;
+      r.HYear = year;
+      r.HYearStr = yearStr;
+      r.HMonthStr = monthStr;
+      r.HDayStr = HebrewDayLetters(day);
+      GregorianFromFixed(fixed, r.GYear, r.GMonth, r.GDay);
+      r.DayOfWeek = static_cast<uint8_t>(FixedWeekday(fixed) + 1);
+      r.DayName = kDayNames[r.DayOfWeek - 1];
+      r.Date = SerialFromFixed(fixed);
+      days.push_back(std::move(r));
+    }
+  }
+
+  YearTexts texts(days);
+  texts.NewMonthDays();
+  texts.DayTexts();
+}
+
+}  // namespace tov

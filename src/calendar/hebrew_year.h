@@ -1,0 +1,44 @@
+#pragma once
+// The day records of a whole Hebrew year: dates, their texts, the weekly
+// portion and the texts of the day (holidays, fasts, Omer, new month) by the
+// custom of the Land of Israel.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tov {
+
+// One day; a plain value, copied whole.
+struct THDateRec {
+  int32_t HDay = 0;     // 1..30
+  int32_t HMonth = 0;   // 1 Tishrei .. 6 Adar (Adar I), 7 Adar II, 8 Nisan .. 13 Elul
+  int32_t HYear = 0;
+  int32_t GDay = 0;
+  int32_t GMonth = 0;
+  int32_t GYear = 0;
+  double Date = 0;      // civil date serial, whole days
+  uint8_t DayOfWeek = 0;  // 1 Sunday .. 7 Saturday
+  std::string HDayStr;    // HebrewDayLetters, no punctuation (at most 8 characters)
+  std::string HMonthStr;  // HebrewMonthName ("אדר", "אדר א", "אדר ב", ...)
+  std::string HYearStr;   // HebrewYearLetters, as תשפ"ו
+  std::string DayName;    // "ראשון" .. "שבת"
+  std::string Parasha;    // weekly portion of a Saturday, else empty
+  std::string Spare;      // always empty
+  std::string Holiday;
+  std::string Omer;
+  std::string RoshChodesh;
+};
+
+// One Hebrew year in day order; index 0 is 1 Tishrei.
+using THDateArray = std::vector<THDateRec>;
+// Slot 0 Sunday .. slot 6 Saturday (slot = DayOfWeek - 1).
+using THweekArray = std::array<THDateRec, 7>;
+using TWeeks = std::vector<THweekArray>;
+
+// Empties `days` and fills it with the records of the year, 1 Tishrei to
+// 29 Elul. Uses the shared month-length table (HebrewMonthLengths), so two
+// years must not be built at the same time.
+void BuildHebrewYear(uint16_t year, THDateArray& days);
+
+}  // namespace tov
