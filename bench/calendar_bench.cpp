@@ -20,31 +20,31 @@ void ReportPerItem(benchmark::State& state, const char* name, int64_t itemsPerIt
                                             benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_CivilToHebrewEveryDay(benchmark::State& state) {
+// Runs `use` on the Hebrew date of every civil day of the range.
+template <typename Use>
+void EveryDay(benchmark::State& state, Use use) {
   for (auto _ : state) {
     for (int n = kFirstDay; n <= kLastDay; ++n) {
       int y, m, d, hy, hm, hd;
       GregorianFromFixed(n, y, m, d);
       GregorianToHebrew(y, m, d, hy, hm, hd);
-      benchmark::DoNotOptimize(hy + hm + hd);
+      use(hy, hm, hd);
     }
   }
   ReportPerItem(state, "time_per_day", kLastDay - kFirstDay + 1);
 }
+
+void BM_CivilToHebrewEveryDay(benchmark::State& state) {
+  EveryDay(state, [](int hy, int hm, int hd) { benchmark::DoNotOptimize(hy + hm + hd); });
+}
 BENCHMARK(BM_CivilToHebrewEveryDay)->Unit(benchmark::kMillisecond);
 
 void BM_HebrewDateTextEveryDay(benchmark::State& state) {
-  for (auto _ : state) {
-    for (int n = kFirstDay; n <= kLastDay; ++n) {
-      int y, m, d, hy, hm, hd;
-      GregorianFromFixed(n, y, m, d);
-      GregorianToHebrew(y, m, d, hy, hm, hd);
-      std::string text = FormatHebrewDate(static_cast<uint8_t>(hd), static_cast<uint8_t>(hm),
-                                          static_cast<uint16_t>(hy));
-      benchmark::DoNotOptimize(text.data());
-    }
-  }
-  ReportPerItem(state, "time_per_day", kLastDay - kFirstDay + 1);
+  EveryDay(state, [](int hy, int hm, int hd) {
+    std::string text = FormatHebrewDate(static_cast<uint8_t>(hd), static_cast<uint8_t>(hm),
+                                        static_cast<uint16_t>(hy));
+    benchmark::DoNotOptimize(text.data());
+  });
 }
 BENCHMARK(BM_HebrewDateTextEveryDay)->Unit(benchmark::kMillisecond);
 

@@ -24,9 +24,8 @@ std::string TensUnits(int n, std::string_view fifteen, std::string_view sixteen)
   return out;
 }
 
-// Hundreds of the year rule for r in [0, 999]: ת for each full 400, then
-// one of ש ר ק. Returns the rest, [0, 99].
-int AppendYearHundreds(int r, std::string& out) {
+// ת for each full 400, then one of ש ר ק; r >= 0. Returns the rest, [0, 99].
+int AppendHundreds(int r, std::string& out) {
   while (r >= 400) {
     out += kHundreds[4];
     r -= 400;
@@ -61,7 +60,7 @@ std::string Punctuate(std::string_view text, std::string_view single, std::strin
 
 std::string YearRule(int n) {
   std::string out;
-  const int rest = AppendYearHundreds(FloorMod(n, 1000), out);
+  const int rest = AppendHundreds(FloorMod(n, 1000), out);
   out += TensUnits(rest, "טו", "טז");
   return out;
 }
@@ -95,15 +94,8 @@ std::string ChapterNumeral(int n) {
 std::string YerushalmiNumeral(int n) {
   if (n < 1 || n > 9999) return {};
   std::string out;
-  while (n >= 400) {
-    out += kHundreds[4];
-    n -= 400;
-  }
-  if (n >= 100) {
-    out += kHundreds[n / 100];
-    n %= 100;
-  }
-  out += TensUnits(n, "טו", "טז");
+  const int rest = AppendHundreds(n, out);
+  out += TensUnits(rest, "טו", "טז");
   return out;
 }
 
