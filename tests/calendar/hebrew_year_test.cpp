@@ -189,6 +189,28 @@ TEST(HebrewYear, NewMonthDays) {
   EXPECT_EQ(days[0].RoshChodesh, "");
 }
 
+TEST(HebrewYear, WeeklyPortions) {
+  const THDateArray days = Build(5786);
+  struct Case { int y, m, d; std::string parasha; } cases[] = {
+      {2025, 10, 11, "חול המועד סוכות"},  // 19 Tishrei
+      {2025, 10, 18, "בראשית"},
+      {2026, 3, 28, "צו"},
+      {2026, 4, 4, "חול המועד פסח"},     // 17 Nisan
+      {2026, 4, 3, ""},                  // a Friday
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.parasha);
+    EXPECT_EQ(ByCivil(days, c.y, c.m, c.d).Parasha, c.parasha);
+  }
+  // The table starts on Saturday 30 August 2025 and ends on 22 September 2125.
+  const THDateArray first = Build(5785);
+  EXPECT_EQ(ByCivil(first, 2025, 8, 23).Parasha, "");
+  EXPECT_NE(ByCivil(first, 2025, 8, 30).Parasha, "");
+  const THDateArray last = Build(5886);
+  EXPECT_NE(ByCivil(Build(5885), 2125, 9, 22).Parasha, "");
+  for (const auto& r : last) EXPECT_EQ(r.Parasha, "") << r.Date;
+}
+
 // Every year of the tables builds whole and consistent: consecutive civil
 // days, the right length, and each text of the year exactly where it belongs.
 TEST(HebrewYear, EveryYear5786To5885) {
@@ -213,12 +235,19 @@ TEST(HebrewYear, EveryYear5786To5885) {
       GregorianToHebrew(y, m, d, hy, hm, hd);
       ASSERT_EQ(hy * 10000 + hm * 100 + hd, r.HYear * 10000 + r.HMonth * 100 + r.HDay);
       ASSERT_TRUE(r.Spare.empty());
+      // Every Sabbath of these years has its portion, festival weeks by name.
+      ASSERT_EQ(r.Parasha.empty(), r.DayOfWeek != 7) << r.Date;
+      ASSERT_NE(r.Parasha, "שבת חול המועד");
       if (!r.Holiday.empty()) ++holidayCount[r.Holiday];
       if (!r.Omer.empty()) ++omerDays;
       if (!r.RoshChodesh.empty()) ++newMonthDays;
       // Movable texts never land on the Sabbath.
-      if (r.Holiday.find("נדחה") != std::string::npos) ASSERT_EQ(r.DayOfWeek, 1);
-      if (r.Holiday.rfind("תענית אסתר", 0) == 0) ASSERT_NE(r.DayOfWeek, 7);
+      if (r.Holiday.find("נדחה") != std::string::npos) {
+        ASSERT_EQ(r.DayOfWeek, 1);
+      }
+      if (r.Holiday.rfind("תענית אסתר", 0) == 0) {
+        ASSERT_NE(r.DayOfWeek, 7);
+      }
     }
     EXPECT_EQ(omerDays, 49);
     const int months = IsHebrewLeapYear(year) ? 13 : 12;
