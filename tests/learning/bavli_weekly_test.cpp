@@ -1,0 +1,55 @@
+#include "learning/bavli_weekly.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "cycle_check.h"
+#include "platform/date.h"
+
+namespace tov {
+namespace {
+
+TEST(BavliWeekly, OneDafFromSundayToSaturday) {
+  const auto days = BavliWeeklyDays();
+  ASSERT_EQ(days.size(), static_cast<size_t>(kStudyDays));
+  std::vector<TStudyCell> weeks;
+  for (int i = 0; i < kStudyDays; ++i) {
+    ASSERT_NE(days[i], 0);
+    if (DayOfWeek(kStudyFirstSerial + i) == 1 || i == 0)
+      weeks.push_back(days[i]);
+    else
+      ASSERT_EQ(days[i], days[i - 1]) << i;
+  }
+  testing::CycleShape shape;
+  for (int k = 25; k <= 39; ++k) shape.order.push_back(k);  // ברכות .. כתובות
+  for (int k = 1; k <= 21; ++k) shape.order.push_back(k);   // נדרים .. מעילה
+  for (int k : {40, 23, 41, 24}) shape.order.push_back(k);  // קינים, תמיד, מידות, נדה
+  for (int k : shape.order) shape.firstNumbers[k] = 2;
+  shape.firstNumbers[40] = 23;
+  shape.firstNumbers[23] = 26;
+  shape.firstNumbers[41] = 34;
+  shape.length = 2711;
+  testing::ExpectContinuous(weeks, shape);
+  EXPECT_EQ(BavliWeeklyTractates[21], "");
+}
+
+TEST(BavliWeekly, ThreeWeeksOfKinnimAfterMeilah) {
+  int found = 0;
+  for (int i = 0; i + 21 < kStudyDays; ++i) {
+    std::string text;
+    GetBavliWeekly(text, kStudyFirstSerial + i);
+    if (text != "מעילה כב" || DayOfWeek(kStudyFirstSerial + i) != 7) continue;
+    ++found;
+    const char* expected[] = {"קינים כג", "קינים כד", "קינים כה"};
+    for (int week = 0; week < 3; ++week)
+      for (int day = 1; day <= 7; ++day) {
+        GetBavliWeekly(text, kStudyFirstSerial + i + 7 * week + day);
+        EXPECT_EQ(text, expected[week]);
+      }
+  }
+  EXPECT_GE(found, 1);
+}
+
+}  // namespace
+}  // namespace tov
