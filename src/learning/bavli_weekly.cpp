@@ -35,9 +35,7 @@ std::span<const TStudyCell> BavliWeeklyDays() {
 }
 
 void GetBavliWeekly(std::string& text, TDateTime date) {
-  const int index = StudyDayIndex(date);
-  text = index < 0 ? std::string()
-                   : StudyCellText(BavliWeeklyTractates, BavliWeeklyDays()[index], StudyCycleNumeral);
+  text = StudyDayText(BavliWeeklyDays(), BavliWeeklyTractates, date, {StudyCycleNumeral, {}, {}, {}});
 }
 
 }  // namespace tov

@@ -39,9 +39,7 @@ std::span<const TStudyCell> MishnaPerekDays() {
 }
 
 void GetMishnaPerek(std::string& text, TDateTime date) {
-  const int index = StudyDayIndex(date);
-  text = index < 0 ? std::string()
-                   : StudyCellText(MishnaPerekTractates, MishnaPerekDays()[index], StudyCycleNumeral);
+  text = StudyDayText(MishnaPerekDays(), MishnaPerekTractates, date, {StudyCycleNumeral, {}, {}, {}});
 }
 
 }  // namespace tov

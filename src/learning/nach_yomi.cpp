@@ -34,8 +34,7 @@ std::span<const TStudyCell> NachDays() {
 }
 
 void GetNachYomi(std::string& text, TDateTime date) {
-  const int index = StudyDayIndex(date);
-  text = index < 0 ? std::string() : StudyCellText(NachBooks, NachDays()[index], StudyCycleNumeral);
+  text = StudyDayText(NachDays(), NachBooks, date, {StudyCycleNumeral, {}, {}, {}});
 }
 
 }  // namespace tov

@@ -64,4 +64,12 @@ std::string StudyCellText(std::span<const std::string_view> names, TStudyCell ce
   return text + numeral(StudyCellNumber(cell));
 }
 
+std::string StudyDayText(std::span<const TStudyCell> table, std::span<const std::string_view> names,
+                         TDateTime date, const TStudyDayForm& form) {
+  const int index = StudyDayIndex(date);
+  if (index < 0 || index >= static_cast<int>(table.size())) return std::string(form.outside);
+  const TStudyCell cell = table[index];
+  return cell == 0 ? std::string(form.none) : StudyCellText(names, cell, form.numeral, form.infix);
+}
+
 }  // namespace tov

@@ -78,4 +78,15 @@ using TNumeral = std::string (*)(int);
 std::string StudyCellText(std::span<const std::string_view> names, TStudyCell cell, TNumeral numeral,
                           std::string_view infix = {});
 
+// How a cycle writes a day: the cell's text, `none` for a 0 cell, `outside`
+// for a date outside the tables.
+struct TStudyDayForm {
+  TNumeral numeral;
+  std::string_view infix;
+  std::string_view none;
+  std::string_view outside;
+};
+std::string StudyDayText(std::span<const TStudyCell> table, std::span<const std::string_view> names,
+                         TDateTime date, const TStudyDayForm& form);
+
 }  // namespace tov

@@ -113,13 +113,7 @@ std::span<const TStudyCell> TanachDays() {
 }
 
 void GetTanachYomi(std::string& text, TDateTime date) {
-  const int index = StudyDayIndex(date);
-  if (index < 0) {
-    text.clear();
-    return;
-  }
-  const TStudyCell cell = TanachDays()[index];
-  text = cell == 0 ? std::string("----") : StudyCellText(TanachBooks, cell, StudyCycleNumeral, "סדר");
+  text = StudyDayText(TanachDays(), TanachBooks, date, {StudyCycleNumeral, "סדר", "----", {}});
 }
 
 }  // namespace tov

@@ -54,13 +54,8 @@ std::span<const TStudyCell> YerushalmiDays() {
 }
 
 void GetYerushalmiDaf(std::string& text, TDateTime date) {
-  const int index = StudyDayIndex(date);
-  if (index < 0) {
-    text = "Out Of Range";
-    return;
-  }
-  const TStudyCell cell = YerushalmiDays()[index];
-  text = cell == 0 ? std::string("----") : StudyCellText(YerushalmiTractates, cell, YerushalmiNumeral);
+  text = StudyDayText(YerushalmiDays(), YerushalmiTractates, date,
+                      {YerushalmiNumeral, {}, "----", "Out Of Range"});
 }
 
 }  // namespace tov

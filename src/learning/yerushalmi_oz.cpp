@@ -36,8 +36,7 @@ std::span<const TStudyCell> YeruOzDays() {
 }
 
 void GetYerushalmiOz(std::string& text, TDateTime date) {
-  const int index = StudyDayIndex(date);
-  text = index < 0 ? std::string() : StudyCellText(YeruOzTractates, YeruOzDays()[index], StudyCycleNumeral);
+  text = StudyDayText(YeruOzDays(), YeruOzTractates, date, {StudyCycleNumeral, {}, {}, {}});
 }
 
 }  // namespace tov

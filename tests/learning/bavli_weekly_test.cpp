@@ -21,16 +21,7 @@ TEST(BavliWeekly, OneDafFromSundayToSaturday) {
     else
       ASSERT_EQ(days[i], days[i - 1]) << i;
   }
-  testing::CycleShape shape;
-  for (int k = 25; k <= 39; ++k) shape.order.push_back(k);  // ברכות .. כתובות
-  for (int k = 1; k <= 21; ++k) shape.order.push_back(k);   // נדרים .. מעילה
-  for (int k : {40, 23, 41, 24}) shape.order.push_back(k);  // קינים, תמיד, מידות, נדה
-  for (int k : shape.order) shape.firstNumbers[k] = 2;
-  shape.firstNumbers[40] = 23;
-  shape.firstNumbers[23] = 26;
-  shape.firstNumbers[41] = 34;
-  shape.length = 2711;
-  testing::ExpectContinuous(weeks, shape);
+  testing::ExpectContinuous(weeks, testing::BavliShape(BavliWeeklyTractates, "מידות"));
   EXPECT_EQ(BavliWeeklyTractates[21], "");
 }
 

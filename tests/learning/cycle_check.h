@@ -58,6 +58,25 @@ inline void ExpectContinuous(std::span<const TStudyCell> cells, const CycleShape
   EXPECT_EQ(total, shape.length);
 }
 
+// The Bavli daf cycle of a name table: the tractates from ברכות 2, with קינים,
+// תמיד and מדות continuing the dafs of מעילה (`middot` is the table's spelling).
+inline CycleShape BavliShape(std::span<const std::string_view> names, std::string_view middot) {
+  const std::string_view order[] = {
+      "ברכות",    "שבת",    "עירובין",   "פסחים",    "שקלים",   "יומא",      "סוכה",     "ביצה",
+      "ראש השנה", "תענית",  "מגילה",     "מועד קטן", "חגיגה",   "יבמות",     "כתובות",   "נדרים",
+      "נזיר",     "סוטה",   "גיטין",     "קידושין",  "בבא קמא", "בבא מציעא", "בבא בתרא", "סנהדרין",
+      "מכות",     "שבועות", "עבודה זרה", "הוריות",   "זבחים",   "מנחות",     "חולין",    "בכורות",
+      "ערכין",    "תמורה",  "כריתות",    "מעילה",    "קינים",   "תמיד",      middot,     "נדה"};
+  CycleShape shape;
+  for (std::string_view name : order) {
+    const int index = StudyNameIndex(names, name);
+    shape.order.push_back(index);
+    shape.firstNumbers[index] = name == "קינים" ? 23 : name == "תמיד" ? 26 : name == middot ? 34 : 2;
+  }
+  shape.length = 2711;
+  return shape;
+}
+
 // 1, 2, .., n: a cycle read in the order of its name table.
 inline std::vector<int> TableOrder(int n, int start = 1) {
   std::vector<int> order;
