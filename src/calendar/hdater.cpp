@@ -27,7 +27,9 @@ void GregorianFromFixed(int n, int& year, int& month, int& day) {
   while (n < FixedFromGregorian(year, 1, 1)) --year;
   month = 1;
   day = n - FixedFromGregorian(year, 1, 1) + 1;
-  while (day > GregorianMonthDays(year, month)) {
+  // Years before 1 disagree with the leap rule of FixedFromGregorian's
+  // truncating divisions; stop at December rather than walk on for ever.
+  while (month < 12 && day > GregorianMonthDays(year, month)) {
     day -= GregorianMonthDays(year, month);
     ++month;
   }

@@ -115,3 +115,19 @@ TEST(HebrewCalendar, NextGregorianDay) {
 
 }  // namespace
 }  // namespace tov
+
+namespace tov {
+namespace {
+
+TEST(HebrewCalendar, DaysBeforeYearOneEndInsteadOfHanging) {
+  for (int n : {0, -1, -365, -1000}) {
+    int y, m, d;
+    GregorianFromFixed(n, y, m, d);
+    EXPECT_LE(y, 0) << n;
+    EXPECT_GE(m, 1);
+    EXPECT_LE(m, 12);
+  }
+}
+
+}  // namespace
+}  // namespace tov
