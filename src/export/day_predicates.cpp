@@ -1,0 +1,101 @@
+#include "export/day_predicates.h"
+
+#include <span>
+#include <string_view>
+
+namespace tov {
+namespace {
+
+// A run of days of one month (kAnyMonth: of every month) on which the
+// prayer is left out.
+struct TDaysWithout {
+  uint8_t Month;
+  uint8_t FromDay;
+  uint8_t ToDay;
+};
+
+constexpr uint8_t kAnyMonth = 0;
+constexpr uint8_t kTishrei = 1, kKislev = 3, kTevet = 4, kShevat = 5, kAdar = 6, kAdarII = 7,
+                  kNisan = 8, kIyar = 9, kSivan = 10, kAv = 12, kElul = 13;
+
+constexpr TDaysWithout kTachanunOmitted[] = {
+    {kNisan, 1, 30},
+    {kTishrei, 1, 12},
+    {kTishrei, 15, 21},
+    {kKislev, 25, 30},
+    {kTevet, 1, 3},
+    {kShevat, 15, 15},
+    {kAdar, 14, 15},    // Purim and Shushan Purim, also Purim Katan
+    {kAdarII, 14, 15},
+    {kAv, 15, 15},
+    {kAnyMonth, 1, 1},
+    {kAnyMonth, 29, 30},
+    {kSivan, 6, 7},     // Shavuot and the day after
+};
+
+constexpr TDaysWithout kTzidkatchaOmitted[] = {
+    {kNisan, 14, 14},
+    {kNisan, 16, 21},
+    {kTishrei, 14, 14},
+    {kTishrei, 16, 21},
+    {kSivan, 5, 5},
+    {kElul, 29, 29},
+    {kAnyMonth, 1, 1},
+    {kAnyMonth, 30, 30},
+    {kKislev, 25, 30},
+    {kTevet, 1, 3},
+    {kAdar, 14, 15},
+    {kAdarII, 14, 15},
+    {kAv, 15, 15},
+};
+
+bool Listed(std::span<const TDaysWithout> rows, uint8_t month, uint8_t day) {
+  for (const TDaysWithout& r : rows) {
+    if ((r.Month == kAnyMonth || r.Month == month) && day >= r.FromDay && day <= r.ToDay)
+      return true;
+  }
+  return false;
+}
+
+bool Contains(const std::string& text, std::string_view part) {
+  return text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+bool IsTachanunSaid(uint8_t month, uint8_t day_of_month) {
+  return !Listed(kTachanunOmitted, month, day_of_month);
+}
+
+bool IsTzidkatchaSaid(uint8_t month, uint8_t day_of_month) {
+  return !Listed(kTzidkatchaOmitted, month, day_of_month);
+}
+
+int8_t OmerDayOf(uint8_t day_of_month, uint8_t month) {
+  int n = -1;
+  if (month == kNisan) {
+    if (day_of_month >= 16) n = day_of_month - 15;
+  } else if (month == kIyar) {
+    n = day_of_month + 15;
+  } else if (month == kSivan) {
+    if (day_of_month <= 5) n = day_of_month + 44;
+  }
+  return (n < 1 || n > 49) ? int8_t{-1} : static_cast<int8_t>(n);
+}
+
+bool IsCandleLightingDay(const THDateRec& day) {
+  bool lit = Contains(day.Holiday, "ערב") || Contains(day.Holiday, "הושענה") ||
+             (day.HDayStr == "כ" && day.HMonthStr == "ניסן") || day.DayOfWeek == 6;
+  if (day.DayOfWeek == 7) lit = false;  // the tables show no candle lighting on a Sabbath
+  return lit;
+}
+
+bool IsHolidayEndDay(const THDateRec& day) {
+  // The second day of Rosh Hashana is matched whole: its text is also the
+  // tail of the text of the eve, "ערב דר"ה".
+  return day.DayOfWeek == 7 || Contains(day.Holiday, "חג") ||
+         Contains(day.Holiday, "שמחת תורה") || day.Holiday == "ב דר\"ה" ||
+         Contains(day.Holiday, "כיפור") || (day.HDayStr == "כא" && day.HMonthStr == "ניסן");
+}
+
+}  // namespace tov
