@@ -11,6 +11,7 @@ namespace tov {
 namespace {
 
 constexpr std::string_view kDayNames[] = {"ראשון", "שני", "שלישי", "רביעי", "חמישי", "שישי", "שבת"};
+constexpr int kFriday = 6;
 constexpr int kSaturday = 7;
 
 enum Month { kTishrei = 1, kCheshvan, kKislev, kTevet, kShevat, kAdar, kAdar2, kNisan, kIyar, kSivan,
@@ -55,9 +56,10 @@ constexpr std::string_view kChanukah[] = {
     "נר חמישי של חנוכה", "נר שישי של חנוכה", "נר שביעי של חנוכה", "נר שמיני של חנוכה",
 };
 
-// 13 Nisan .. 21 Nisan.
+constexpr std::string_view kSearchForChametz = "בדיקת חמץ";
+// 14 Nisan .. 21 Nisan.
 constexpr std::string_view kPesach[] = {
-    "בדיקת חמץ",         "ערב פסח",           "חג הפסח",
+    "ערב פסח",           "חג הפסח",
     "א דחוה\"מ פסח",     "ב דחוה\"מ פסח",     "ג דחוה\"מ פסח",
     "ד דחוה\"מ פסח",     "ערב דשביעי של פסח - ה דחוה\"מ פסח", "שביעי של פסח",
 };
@@ -122,7 +124,10 @@ private:
       Set(i + 2, &THDateRec::Holiday, "פורים דמוקפין");
     }
     if (m == kNisan && d == 13) {
-      for (size_t k = 0; k < std::size(kPesach); ++k) Set(i + k, &THDateRec::Holiday, kPesach[k]);
+      // The search is made on the evening before the eve of Pesach; when that
+      // eve is a Sabbath, on Thursday evening.
+      Set(r.DayOfWeek == kFriday ? i - 1 : i, &THDateRec::Holiday, kSearchForChametz);
+      for (size_t k = 0; k < std::size(kPesach); ++k) Set(i + 1 + k, &THDateRec::Holiday, kPesach[k]);
       // The count runs from 16 Nisan to 5 Sivan.
       for (int k = 1; k <= 49; ++k) Set(i + 2 + k, &THDateRec::Omer, HebrewYearLetters(k) + " " + "לעומר");
     }

@@ -156,6 +156,26 @@ TEST(HebrewYear, FastsOffTheSabbath) {
   });
 }
 
+// When the eve of Pesach is a Sabbath the search for chametz is made on
+// Thursday evening, never on the Sabbath's eve.
+TEST(HebrewYear, SearchForChametzBeforeASabbathEve) {
+  ExpectHolidays(Build(5785), {
+      {2025, 4, 10, 8, 12, "בדיקת חמץ"},
+      {2025, 4, 11, 8, 13, ""},
+      {2025, 4, 12, 8, 14, "ערב פסח"},
+      {2025, 4, 13, 8, 15, "חג הפסח"},
+  });
+  ExpectHolidays(Build(5805), {
+      {2045, 3, 30, 8, 12, "בדיקת חמץ"},
+      {2045, 3, 31, 8, 13, ""},
+      {2045, 4, 1, 8, 14, "ערב פסח"},
+  });
+  ExpectHolidays(Build(5788), {
+      {2028, 4, 8, 8, 12, ""},
+      {2028, 4, 9, 8, 13, "בדיקת חמץ"},
+  });
+}
+
 TEST(HebrewYear, Omer) {
   const THDateArray days = Build(5786);
   struct Case { int y, m, d; std::string omer; } cases[] = {
