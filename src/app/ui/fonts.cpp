@@ -13,12 +13,13 @@ QFont TovFont(TFace face, int pixelSize, bool bold) {
   QFont font;
   switch (face) {
     case TFace::Display:
-      font.setFamily(QStringLiteral("Simple CLM"));
+      // A heavy, narrow display face: the week's labels are sized for one.
+      font.setFamily(bold ? QStringLiteral("Aharoni CLM") : QStringLiteral("Simple CLM"));
       font.setWeight(bold ? QFont::Bold : QFont::Medium);
       break;
     case TFace::DisplayBlack:
-      font.setFamily(QStringLiteral("Simple CLM"));
-      font.setWeight(QFont::Black);
+      font.setFamily(QStringLiteral("Aharoni CLM"));
+      font.setWeight(QFont::Bold);
       break;
     case TFace::Letter:
       font.setFamily(QStringLiteral("Nachlieli CLM"));

@@ -1,0 +1,257 @@
+#include "app/core/week_content.h"
+
+#include <gtest/gtest.h>
+
+#include "app/core/day_times.h"
+#include "app/core/year_model.h"
+#include "zmanim/places.h"
+#include "zmanim/rules.h"
+#include "zmanim/timeops.h"
+
+namespace tov {
+namespace {
+
+class WeekContentTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    saved_ = Places;
+    Places = DefaultPlaces();
+  }
+  void TearDown() override { Places = saved_; }
+
+  static TWeekContent Week(const TYearModel& m, int n, uint8_t margin = 0, bool chazonIsh = false) {
+    TWeekContent c = WeekContentAsBuilt();
+    FillWeekContent(m.YearWeeks[n], {"ירושלים", margin, chazonIsh}, c);
+    return c;
+  }
+  // The week holding a civil date.
+  static int WeekOf(const TYearModel& m, int y, int mo, int d) {
+    for (int w = 0; w <= m.LastWeek(); ++w)
+      for (const THDateRec& r : m.YearWeeks[w])
+        if (r.GYear == y && r.GMonth == mo && r.GDay == d) return w;
+    ADD_FAILURE() << "no week";
+    return 0;
+  }
+  static std::string Hhmm(TDateTime t) { return FormatHHMM(t); }
+
+  std::vector<TPlaceRec> saved_;
+};
+
+// Minutes of a "HH:MM" text.
+int Minutes(const std::string& hhmm) { return std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3, 2)); }
+
+TEST_F(WeekContentTest, FirstWeekOf5786) {
+  TYearModel m;
+  BuildYearModel(5786, m);
+  const TWeekContent c = Week(m, 0);
+  struct Row {
+    int day;
+    const char* holiday;
+    bool line;
+    const char* caption;
+  };
+  const Row rows[] = {
+      {0, "", false, ""},
+      {1, "ערב דר\"ה", true, kFestivalCandlesCaption},
+      {2, "א דר\"ה", false, ""},
+      {3, "ב דר\"ה", true, kFestivalEndCaption},
+      {4, "צום גדליה", true, kFastEndCaption},
+      {5, "", true, kSabbathCandlesCaption},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.day);
+    const TDayRow& d = c.Rows[row.day];
+    EXPECT_EQ(d.Holiday, row.holiday);
+    EXPECT_EQ(d.TlVisible, row.line);
+    EXPECT_EQ(d.YTimeVisible, row.line);
+    if (row.line) EXPECT_EQ(d.TlCaption, row.caption);
+  }
+  EXPECT_TRUE(c.SabbathEndVisible);
+  EXPECT_FALSE(c.FastFriVisible);
+  EXPECT_EQ(c.Rows[2].HDay, "א");
+  EXPECT_EQ(c.Rows[0].GDay, "21");
+  EXPECT_EQ(c.HebrewMonths, "אלול-תשרי תשפ\"ו");
+  EXPECT_EQ(c.GregorianMonths, "ספטמבר 2025");
+  EXPECT_EQ(c.Parasha.substr(0, 1), " ");
+  EXPECT_EQ(c.Rows[0].Daf.rfind(kDafPrefix, 0), 0u);
+
+  // The times come from the day-times record, with the festival's extra minute.
+  const TDateTime eve = EncodeDate(2025, 9, 22), secondDay = EncodeDate(2025, 9, 24);
+  const TDateTime fast = EncodeDate(2025, 9, 25), friday = EncodeDate(2025, 9, 26);
+  const TDateTime sabbath = EncodeDate(2025, 9, 27);
+  EXPECT_EQ(c.Rows[1].YTime, Hhmm(DayInfoForPlace(1, eve, "ירושלים").CandleLighting));
+  EXPECT_EQ(c.Rows[3].YTime, Hhmm(DayInfoForPlace(1, secondDay, "ירושלים").ShabbatEnd));
+  EXPECT_EQ(c.Rows[4].YTime, Hhmm(AddMinutesToTime(-1, FastEndTime("ירושלים", 1, fast))));
+  EXPECT_EQ(c.Rows[5].YTime, Hhmm(DayInfoForPlace(0, friday, "ירושלים").CandleLighting));
+  EXPECT_EQ(c.SabbathEnd, Hhmm(RoundToMinute(DayInfoForPlace(0, sabbath, "ירושלים").ShabbatEnd)));
+  const TDayInfo sunday = DayInfoForPlace(0, EncodeDate(2025, 9, 21), "ירושלים");
+  EXPECT_EQ(c.Rows[0].Netz, Hhmm(sunday.Netz));
+  EXPECT_EQ(c.Rows[0].ShemaMga, Hhmm(sunday.ShemaMga));
+  EXPECT_EQ(c.Rows[0].Sunset, Hhmm(sunday.Shkia));
+
+  // The Chazon Ish end of the Sabbath and of the festival ignores the margin.
+  const TWeekContent ci = Week(m, 0, 4, true);
+  EXPECT_EQ(ci.SabbathEnd, Hhmm(TzeitChazonIsh("ירושלים", sabbath)));
+  EXPECT_EQ(ci.Rows[3].YTime, Hhmm(TzeitChazonIsh("ירושלים", secondDay)));
+}
+
+TEST_F(WeekContentTest, SafetyMargin) {
+  TYearModel m;
+  BuildYearModel(5786, m);
+  const TWeekContent plain = Week(m, 0, 0), safe = Week(m, 0, 5);
+  for (int k = 0; k < 7; ++k) {
+    SCOPED_TRACE(k);
+    const TDayRow &a = plain.Rows[k], &b = safe.Rows[k];
+    EXPECT_EQ(Minutes(b.Netz) - Minutes(a.Netz), 5);
+    EXPECT_EQ(Minutes(b.MinchaGedola) - Minutes(a.MinchaGedola), 5);
+    for (auto field : {&TDayRow::ShemaMga, &TDayRow::ShemaGra, &TDayRow::TefilaMga, &TDayRow::TefilaGra})
+      EXPECT_EQ(Minutes(a.*field) - Minutes(b.*field), 5);
+    EXPECT_EQ(b.Sunset, a.Sunset);
+    EXPECT_EQ(b.Plag, a.Plag);
+  }
+  // Friday's candles 5 minutes earlier, a festival's 5 + 1; the Sabbath's end
+  // and the festival's end later by as much.
+  EXPECT_EQ(Minutes(plain.Rows[5].YTime) - Minutes(safe.Rows[5].YTime), 5);
+  EXPECT_EQ(Minutes(plain.Rows[1].YTime) - Minutes(safe.Rows[1].YTime), 5);
+  EXPECT_EQ(Minutes(safe.Rows[3].YTime) - Minutes(plain.Rows[3].YTime), 5);
+  EXPECT_NEAR(Minutes(safe.SabbathEnd) - Minutes(plain.SabbathEnd), 5, 1);
+  // The end of a fast moves with the margin on any weekday (Thursday here).
+  EXPECT_EQ(Minutes(safe.Rows[4].YTime) - Minutes(plain.Rows[4].YTime), 5);
+}
+
+TEST_F(WeekContentTest, PesachWeeksOf5786) {
+  TYearModel m;
+  BuildYearModel(5786, m);
+  // 13..17 Nisan: Tuesday 31 March .. Saturday 4 April 2026.
+  const TWeekContent first = Week(m, WeekOf(m, 2026, 4, 1));
+  EXPECT_EQ(first.Rows[2].Holiday, "בדיקת חמץ");
+  EXPECT_FALSE(first.Rows[2].TlVisible);
+  EXPECT_EQ(first.Rows[3].Holiday, "ערב פסח");
+  EXPECT_EQ(first.Rows[3].TlCaption, kFestivalCandlesCaption);
+  EXPECT_EQ(first.Rows[4].Holiday, "חג הפסח");
+  EXPECT_EQ(first.Rows[4].TlCaption, kFestivalEndCaption);
+  EXPECT_TRUE(first.Rows[4].TlVisible);
+  EXPECT_TRUE(first.Rows[5].TlVisible);  // a Friday of Chol HaMoed lights for the Sabbath
+  EXPECT_EQ(first.Rows[5].TlCaption, kSabbathCandlesCaption);
+  EXPECT_TRUE(first.SabbathEndVisible);
+  EXPECT_EQ(first.Rows[4].Omer, "");
+  EXPECT_EQ(first.Rows[5].Omer, "א' לעומר");
+
+  // 18..24 Nisan: the eve of the seventh day on Tuesday, the seventh day on Wednesday.
+  const TWeekContent second = Week(m, WeekOf(m, 2026, 4, 7));
+  EXPECT_EQ(second.Rows[2].Holiday, "ערב דשביעי של פסח - ה דחוה\"מ פסח");
+  EXPECT_EQ(second.Rows[2].TlCaption, kFestivalCandlesCaption);
+  EXPECT_EQ(second.Rows[2].YTime, Hhmm(DayInfoForPlace(1, EncodeDate(2026, 4, 7), "ירושלים").CandleLighting));
+  EXPECT_EQ(second.Rows[3].Holiday, "שביעי של פסח");
+  EXPECT_EQ(second.Rows[3].TlCaption, kFestivalEndCaption);
+  EXPECT_TRUE(second.Rows[5].TlVisible);
+}
+
+TEST_F(WeekContentTest, FridayAndSabbathAroundFestivals) {
+  // A year whose eve of the seventh day of Pesach is a Friday: the Sabbath
+  // candles are lit that Friday, and the Sabbath, the festival itself, ends.
+  bool found = false;
+  for (int y = 5786; y < 5830 && !found; ++y) {
+    TYearModel m;
+    BuildYearModel(static_cast<uint16_t>(y), m);
+    for (int w = 0; w <= m.LastWeek(); ++w) {
+      const THweekArray& week = m.YearWeeks[w];
+      if (week[5].Holiday.rfind("ערב דשביעי", 0) != 0) continue;
+      found = true;
+      SCOPED_TRACE(y);
+      const TWeekContent c = Week(m, w);
+      EXPECT_TRUE(c.Rows[5].TlVisible);
+      EXPECT_EQ(c.Rows[5].TlCaption, kSabbathCandlesCaption);
+      EXPECT_TRUE(c.SabbathEndVisible);
+      break;
+    }
+  }
+  EXPECT_TRUE(found);
+
+  // Shavuot on a Friday: no Sabbath candles of its own; its eve on Thursday
+  // lights the festival's. A Sabbath that is the eve of a festival shows no end.
+  int shavuotFriday = 0, sabbathEve = 0;
+  for (int y = 5786; y < 5830; ++y) {
+    TYearModel m;
+    BuildYearModel(static_cast<uint16_t>(y), m);
+    for (int w = 0; w <= m.LastWeek(); ++w) {
+      const THweekArray& week = m.YearWeeks[w];
+      if (week[5].Holiday == "חג השבועות" && shavuotFriday++ == 0) {
+        const TWeekContent c = Week(m, w);
+        EXPECT_FALSE(c.Rows[5].TlVisible);
+        EXPECT_FALSE(c.Rows[5].YTimeVisible);
+        EXPECT_EQ(c.Rows[4].TlCaption, kFestivalCandlesCaption);
+      }
+      if (week[6].Holiday == "ערב פסח" && sabbathEve++ == 0) EXPECT_FALSE(Week(m, w).SabbathEndVisible);
+    }
+  }
+  EXPECT_GT(shavuotFriday, 0);
+  EXPECT_GT(sabbathEve, 0);
+}
+
+TEST_F(WeekContentTest, FastsOnFridayAndTheNinthOfAv) {
+  bool friday = false, ninth = false;
+  for (int y = 5786; y < 5800 && !(friday && ninth); ++y) {
+    TYearModel m;
+    BuildYearModel(static_cast<uint16_t>(y), m);
+    for (int w = 0; w <= m.LastWeek(); ++w) {
+      const THweekArray& week = m.YearWeeks[w];
+      if (!friday && week[5].Holiday == "צום עשרה בטבת") {
+        friday = true;
+        const TWeekContent c = Week(m, w, 2);
+        EXPECT_TRUE(c.FastFriVisible);
+        EXPECT_EQ(c.FastFriTime, Hhmm(AddMinutesToTime(1, FastEndTime("ירושלים", 1, week[5].Date))));
+        EXPECT_TRUE(c.Rows[5].TlVisible);  // the Sabbath's candles stay
+        EXPECT_EQ(c.Rows[5].TlCaption, kSabbathCandlesCaption);
+      }
+      for (int k = 0; k < 5; ++k)
+        if (!ninth && week[k].Holiday.find("תשעה באב") != std::string::npos) {
+          ninth = true;
+          const TWeekContent c = Week(m, w);
+          EXPECT_EQ(c.Rows[k].TlCaption, kFastEndCaption);
+          EXPECT_EQ(c.Rows[k].YTime, Hhmm(AddMinutesToTime(8, FastEndTime("ירושלים", 1, week[k].Date))));
+        }
+    }
+  }
+  EXPECT_TRUE(friday);
+  EXPECT_TRUE(ninth);
+}
+
+TEST_F(WeekContentTest, NoLineOfTheWeekBeforeStays) {
+  TYearModel m;
+  BuildYearModel(5786, m);
+  TWeekContent c = WeekContentAsBuilt();
+  FillWeekContent(m.YearWeeks[0], {"ירושלים", 0, false}, c);
+  FillWeekContent(m.YearWeeks[2], {"ירושלים", 0, false}, c);  // 5..11 Oct, with Sukkot
+  EXPECT_EQ(c.Rows[1].Holiday, "ערב סוכות");  // Monday 6 October
+  EXPECT_EQ(c.Rows[1].TlCaption, kFestivalCandlesCaption);
+  EXPECT_EQ(c.Rows[2].Holiday, "חג הסוכות");
+  EXPECT_EQ(c.Rows[2].TlCaption, kFestivalEndCaption);
+  EXPECT_FALSE(c.Rows[4].TlVisible);  // Thursday of Chol HaMoed: the week before's fast line is gone
+  EXPECT_EQ(c.Rows[5].TlCaption, kSabbathCandlesCaption);
+}
+
+TEST_F(WeekContentTest, UnknownPlaceKeepsTheTextsOfTheDays) {
+  TYearModel m;
+  BuildYearModel(5786, m);
+  TWeekContent c = WeekContentAsBuilt();
+  EXPECT_THROW(FillWeekContent(m.YearWeeks[0], {"", 0, false}, c), PlaceNotFoundError);
+  EXPECT_EQ(c.Rows[1].Holiday, "ערב דר\"ה");
+  EXPECT_EQ(c.HebrewMonths, "אלול-תשרי תשפ\"ו");
+  EXPECT_EQ(c.Rows[0].Netz, "00:00");
+}
+
+TEST_F(WeekContentTest, EveryWeekOf5786To5790) {
+  for (int y = 5786; y <= 5790; ++y) {
+    TYearModel m;
+    BuildYearModel(static_cast<uint16_t>(y), m);
+    for (int w = 0; w <= m.LastWeek(); ++w) {
+      TWeekContent c = WeekContentAsBuilt();
+      ASSERT_NO_THROW(FillWeekContent(m.YearWeeks[w], {"ירושלים", 9, w % 2 == 0}, c)) << y << " week " << w;
+      for (const TDayRow& d : c.Rows) ASSERT_EQ(d.Netz.size(), 5u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tov
