@@ -10,7 +10,7 @@
 #include "app/core/week_content.h"
 #include "app/core/year_model.h"
 #include "app/ui/fonts.h"
-#include "export/column_catalogue.h"
+#include "app/core/column_sets.h"
 
 class QAction;
 class QActionGroup;

@@ -1,0 +1,42 @@
+#pragma once
+// Column sets: one flag per entry of the 132-entry column catalogue, the nine
+// built-in sets of the display methods, and the files that hold one set
+// (MyShita.Def and the ".STS" files).
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace tov {
+
+constexpr int kColumnCount = 132;
+
+// One flag per catalogue entry, indexed by catalogue index.
+using TColumnSet = std::array<bool, kColumnCount>;
+
+// Each clears the set and chooses the preset's entries.
+void PresetRegular(TColumnSet& set);
+void PresetChabad(TColumnSet& set);
+void PresetOrHaChaim(TColumnSet& set);
+void PresetKisseRachamim(TColumnSet& set);
+void PresetHalachaLeMaase(TColumnSet& set);
+void PresetKornavel(TColumnSet& set);
+void PresetSludin(TColumnSet& set);
+void PresetEuropean(TColumnSet& set);
+void PresetMaaseNissim(TColumnSet& set);
+// Display methods 1..9; throws std::out_of_range for any other number.
+TColumnSet PresetOfMethod(int method);
+
+int CountChosen(const TColumnSet& set);
+
+// Raised when a set file cannot be read or written; the set in memory stays.
+class ColumnSetFileError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads the first 132 bytes; any non-zero byte is a chosen entry.
+TColumnSet ReadColumnSetFile(const std::string& path);
+// Writes 132 bytes of 0/1 through a temporary file, so a failure keeps the old file.
+void WriteColumnSetFile(const std::string& path, const TColumnSet& set);
+
+}  // namespace tov

@@ -1,0 +1,60 @@
+#include "app/core/column_sets.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace tov {
+namespace {
+
+TEST(ColumnSets, Presets) {
+  struct Row {
+    int method;
+    int count;
+  };
+  // The entry counts of the nine display methods.
+  const Row rows[] = {{1, 92}, {2, 79}, {3, 84}, {4, 77}, {5, 85}, {6, 80}, {7, 81}, {8, 84}, {9, 75}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.method);
+    const TColumnSet set = PresetOfMethod(row.method);
+    EXPECT_EQ(CountChosen(set), row.count);
+    for (int i = 0; i <= 12; ++i) EXPECT_TRUE(set[i]) << i;
+    for (int i = 106; i <= 131; ++i) EXPECT_TRUE(set[i]) << i;
+    for (int i = 98; i <= 105; ++i) EXPECT_EQ(set[i], row.method != 2) << i;
+    EXPECT_EQ(set[91], row.method == 9);
+    EXPECT_EQ(set[49], row.method == 2);
+    EXPECT_EQ(set[89], row.method == 2);
+    EXPECT_EQ(set[83], row.method == 3);
+  }
+  EXPECT_THROW(PresetOfMethod(0), std::out_of_range);
+  EXPECT_THROW(PresetOfMethod(10), std::out_of_range);
+}
+
+TEST(ColumnSets, Files) {
+  const auto dir = std::filesystem::temp_directory_path() / ("tov_sets_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "MyShita.Def").string();
+  const TColumnSet set = PresetOfMethod(3);
+  WriteColumnSetFile(path, set);
+  EXPECT_EQ(std::filesystem::file_size(path), 132u);
+  EXPECT_EQ(ReadColumnSetFile(path), set);
+
+  {  // Any byte other than 0 is a chosen entry; bytes past 132 are not read.
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::string bytes(140, '\0');
+    bytes[5] = 7;
+    out << bytes;
+  }
+  TColumnSet expected{};
+  expected[5] = true;
+  EXPECT_EQ(ReadColumnSetFile(path), expected);
+
+  std::filesystem::resize_file(path, 131);
+  EXPECT_THROW(ReadColumnSetFile(path), ColumnSetFileError);
+  EXPECT_THROW(ReadColumnSetFile((dir / "missing").string()), ColumnSetFileError);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace tov
