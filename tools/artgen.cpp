@@ -142,17 +142,36 @@ void DrawWeekBackground(const std::string& path) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, (int)w, (int)h);
   cairo_t* cr = cairo_create(s);
   Parchment(cr, w, h);
-  Lattice(cr, 250, 170, 540, 470, 36, Hex(0xB89A6A), 0.10);
+  Lattice(cr, 250, 170, 592, 470, 36, Hex(0xB89A6A), 0.10);
   Frame(cr, w, h, 8);
+  // The picture lies 55 pixels below the window's top. The left panel holds
+  // the civil day and the sun times; the right one the weekday and the Hebrew
+  // day, from x 850: the heads of the Shema and prayer times left of it are
+  // dark texts and stay on the paper.
   DarkPanel(cr, 20, 160, 222, 486);
-  DarkPanel(cr, 798, 160, 196, 486);
+  DarkPanel(cr, 850, 160, 144, 486);
   // a thin rule under the month captions
   Rgb gold = Hex(0xA8834A);
   cairo_set_source_rgb(cr, gold.r, gold.g, gold.b);
   cairo_set_line_width(cr, 1.5);
   cairo_move_to(cr, 250, 150);
-  cairo_line_to(cr, 790, 150);
+  cairo_line_to(cr, 842, 150);
   cairo_stroke(cr);
+  // faint lines between the seven day rows
+  const double rowLines[6] = {230, 296, 363, 429, 495, 562};
+  cairo_set_line_width(cr, 1);
+  for (double y : rowLines) {
+    cairo_set_source_rgba(cr, gold.r, gold.g, gold.b, 0.45);
+    cairo_move_to(cr, 250, y + 0.5);
+    cairo_line_to(cr, 842, y + 0.5);
+    cairo_stroke(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
+    for (double x0 : {28.0, 858.0}) {
+      cairo_move_to(cr, x0, y + 0.5);
+      cairo_line_to(cr, x0 + (x0 < 100 ? 206 : 128), y + 0.5);
+    }
+    cairo_stroke(cr);
+  }
   cairo_destroy(cr);
   WriteJpeg(s, path);
   cairo_surface_destroy(s);

@@ -152,22 +152,6 @@ constexpr CatalogueEntry kCatalogue[kColumnCount] = {
 
 static_assert(kCatalogue[131].index == 131);
 
-// Entries every preset chooses.
-constexpr std::initializer_list<int> kCommonCore = {
-    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 31, 32, 45, 47, 48,
-    57, 58, 90, 92, 93, 94, 95, 96, 97, 106, 107, 108, 109, 110, 111, 112, 113, 114,
-    115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131};
-
-constexpr std::initializer_list<int> kNightWatches = {98, 99, 100, 101, 102, 103, 104, 105};
-
-void Preset(TColumnSet& set, std::initializer_list<int> extra, bool watches) {
-  set.fill(false);
-  for (int i : kCommonCore) set[i] = true;
-  for (int i : extra) set[i] = true;
-  if (watches)
-    for (int i : kNightWatches) set[i] = true;
-}
-
 }  // namespace
 
 std::span<const CatalogueEntry> ColumnCatalogue() { return kCatalogue; }
@@ -202,55 +186,6 @@ int ColumnOfListPosition(int p) {
   return p + 2;
 }
 
-void PresetRegular(TColumnSet& s) {
-  Preset(s, {13, 14, 23, 24, 33, 34, 36, 40, 43, 46, 50, 51, 53, 54, 59, 60, 63, 64, 68, 69, 70,
-             71, 72, 74, 75, 76, 80, 82, 84, 87, 88},
-         true);
-}
-void PresetChabad(TColumnSet& s) {
-  Preset(s, {13, 14, 15, 21, 23, 28, 30, 35, 36, 39, 41, 43, 44, 49, 50, 51, 52, 53, 56, 59, 65,
-             69, 75, 81, 82, 89},
-         false);
-}
-void PresetOrHaChaim(TColumnSet& s) {
-  Preset(s, {14, 16, 18, 23, 25, 33, 37, 38, 42, 43, 46, 50, 51, 54, 55, 61, 62, 77, 78, 80, 83,
-             87, 88},
-         true);
-}
-void PresetKisseRachamim(TColumnSet& s) {
-  Preset(s, {19, 27, 35, 36, 43, 51, 53, 63, 65, 70, 75, 76, 77, 80, 87, 88}, true);
-}
-void PresetHalachaLeMaase(TColumnSet& s) {
-  Preset(s, {13, 14, 23, 33, 35, 36, 40, 41, 43, 46, 50, 53, 61, 63, 65, 70, 72, 73, 75, 76, 77,
-             82, 87, 88},
-         true);
-}
-void PresetKornavel(TColumnSet& s) {
-  Preset(s, {17, 23, 29, 35, 36, 41, 43, 46, 50, 53, 54, 63, 69, 73, 75, 81, 82, 87, 88}, true);
-}
-void PresetSludin(TColumnSet& s) {
-  Preset(s, {13, 14, 23, 24, 33, 35, 36, 37, 40, 41, 43, 50, 53, 54, 61, 74, 75, 82, 87, 88},
-         true);
-}
-void PresetEuropean(TColumnSet& s) {
-  Preset(s, {14, 17, 24, 27, 35, 36, 41, 43, 46, 50, 51, 53, 54, 60, 70, 74, 75, 76, 80, 81, 82,
-             87, 88},
-         true);
-}
-void PresetMaaseNissim(TColumnSet& s) {
-  Preset(s, {18, 25, 37, 38, 42, 46, 50, 53, 74, 80, 82, 87, 88, 91}, true);
-}
-
-TColumnSet PresetOfMethod(int method) {
-  static void (*const kPresets[])(TColumnSet&) = {
-      PresetRegular, PresetChabad,  PresetOrHaChaim, PresetKisseRachamim, PresetHalachaLeMaase,
-      PresetKornavel, PresetSludin, PresetEuropean,  PresetMaaseNissim};
-  if (method < 1 || method > 9) throw std::out_of_range("no preset for display method");
-  TColumnSet s;
-  kPresets[method - 1](s);
-  return s;
-}
-
 TColumnSet ChoicesToColumnSet(const TColumnChoices& choices) {
   TColumnSet s{};
   for (int i = 0; i < kColumnCount; ++i) s[i] = choices[ListPositionOfColumn(i)];
@@ -261,35 +196,6 @@ TColumnChoices ColumnSetToChoices(const TColumnSet& set) {
   TColumnChoices c{};
   for (int i = 0; i < kColumnCount; ++i) c[ListPositionOfColumn(i)] = set[i];
   return c;
-}
-
-TColumnSet ReadColumnSetFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ColumnSetFileError("Cannot open the column set file " + path);
-  char bytes[kColumnCount];
-  in.read(bytes, kColumnCount);
-  if (in.gcount() != kColumnCount)
-    throw ColumnSetFileError("The column set file " + path + " is too short");
-  TColumnSet s;
-  for (int i = 0; i < kColumnCount; ++i) s[i] = bytes[i] != 0;
-  return s;
-}
-
-void WriteColumnSetFile(const std::string& path, const TColumnSet& set) {
-  const std::string tmp = path + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    for (bool b : set) out.put(b ? 1 : 0);
-    out.flush();
-    if (!out) {
-      std::remove(tmp.c_str());
-      throw ColumnSetFileError("Cannot write the column set file " + path);
-    }
-  }
-  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::remove(tmp.c_str());
-    throw ColumnSetFileError("Cannot write the column set file " + path);
-  }
 }
 
 }  // namespace tov

@@ -1,19 +1,16 @@
 #pragma once
 // The column catalogue: the one list of everything that can be shown for a
-// day (132 entries), the column sets that choose among them, the nine preset
-// sets of the display methods, and the set files (MyShita.Def, .STS).
+// day (132 entries). The column sets that choose among them, the presets of
+// the display methods and the set files are in app/core/column_sets.h.
 #include <array>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string>
 
+#include "app/core/column_sets.h"
+
 namespace tov {
-
-constexpr int kColumnCount = 132;
-
-// One flag per catalogue entry, indexed by catalogue index.
-using TColumnSet = std::array<bool, kColumnCount>;
 
 enum class CatalogueSource : uint8_t {
   Leading,           // a leading date column of the yearly tables (entries 0..12)
@@ -72,32 +69,9 @@ std::string HintCaption(const CatalogueEntry& entry);
 int ListPositionOfColumn(int catalogueIndex);
 int ColumnOfListPosition(int listPosition);
 
-void PresetRegular(TColumnSet& set);
-void PresetChabad(TColumnSet& set);
-void PresetOrHaChaim(TColumnSet& set);
-void PresetKisseRachamim(TColumnSet& set);
-void PresetHalachaLeMaase(TColumnSet& set);
-void PresetKornavel(TColumnSet& set);
-void PresetSludin(TColumnSet& set);
-void PresetEuropean(TColumnSet& set);
-void PresetMaaseNissim(TColumnSet& set);
-// Display methods 1..9; throws std::out_of_range for any other number.
-TColumnSet PresetOfMethod(int method);
-
 // Check states of the list, by list position, <-> a column set.
 using TColumnChoices = std::array<bool, kColumnCount>;
 TColumnSet ChoicesToColumnSet(const TColumnChoices& choices);
 TColumnChoices ColumnSetToChoices(const TColumnSet& set);
-
-// Raised when a set file cannot be read or written; the set in memory stays.
-class ColumnSetFileError : public std::runtime_error {
-public:
-  using std::runtime_error::runtime_error;
-};
-
-// Reads the first 132 bytes; any non-zero byte is a chosen entry.
-TColumnSet ReadColumnSetFile(const std::string& path);
-// Writes 132 bytes of 0/1, through a temporary file, so a failure keeps the old file.
-void WriteColumnSetFile(const std::string& path, const TColumnSet& set);
 
 }  // namespace tov

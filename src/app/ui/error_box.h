@@ -3,6 +3,7 @@
 // A command handler runs its work through RunCommand so that no exception leaves a slot.
 #include <QString>
 #include <exception>
+#include <functional>
 #include <utility>
 
 class QWidget;
@@ -10,6 +11,8 @@ class QWidget;
 namespace tov {
 
 void ShowErrorBox(QWidget* parent, const QString& text);
+// Tests take the texts instead of the modal box; an empty function restores the box.
+void SetErrorSinkForTesting(std::function<void(const QString&)> sink);
 
 template <class Work>
 void RunCommand(QWidget* parent, Work&& work) {

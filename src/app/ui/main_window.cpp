@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -36,24 +37,26 @@ constexpr const char* kMyShitaFileName = "MyShita.Def";
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 const char* kStyleSheet = R"(
-TForm1 { background: #E9D8BA; }
-#sPanel1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6B4A2E, stop:1 #4A3222);
-           border-bottom: 1px solid #2E1F14; }
-#sPanel1 QGroupBox { color: #F2E6D3; border: 1px solid #8C6A48; border-radius: 5px; margin-top: 8px; }
+#TForm1 { background: #EFE3CB; }
+#sPanel1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2B5363, stop:1 #1E3D4C);
+           border-bottom: 2px solid #A8834A; }
+#sPanel1 QGroupBox { color: #F2E6D3; border: 1px solid #A8834A; border-radius: 5px; margin-top: 8px; }
 #sPanel1 QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top right; padding: 0 4px; right: 8px; }
-#sPanel1 QComboBox { background: #FBF5EA; color: #2E1F14; border: 1px solid #B8956A; border-radius: 3px; padding: 0 6px; }
-#sPanel1 QComboBox QAbstractItemView { background: #FBF5EA; color: #2E1F14; selection-background-color: #94612A; selection-color: white; }
-#sPanel1 QPushButton { background: #F2E6D3; color: #42373B; border: 1px solid #B8956A; border-radius: 12px; padding: 0 10px; }
+#sPanel1 QComboBox { background: #FBF5EA; color: #1E2A30; border: 1px solid #A8834A; border-radius: 3px; padding: 0 6px; }
+#sPanel1 QComboBox QAbstractItemView { background: #FBF5EA; color: #1E2A30; selection-background-color: #2B5363; selection-color: white; }
+#sPanel1 QPushButton { background: #F2E6D3; color: #42373B; border: 1px solid #A8834A; border-radius: 13px; padding: 0 4px; }
 #sPanel1 QPushButton:hover { background: #FFF8EC; }
-#sPanel1 QToolButton { background: transparent; color: #F2E6D3; border: 1px solid #8C6A48; border-radius: 4px; }
-#sPanel1 QToolButton:disabled { color: #9C8670; }
+#sPanel1 QPushButton:pressed { background: #E2D2B4; }
+#sPanel1 QToolButton { background: transparent; color: #F2E6D3; border: 1px solid #A8834A; border-radius: 4px; }
+#sPanel1 QToolButton:disabled { color: #7E97A0; border-color: #5E7C86; }
 #BPrev, #BToday, #BNext { background: transparent; border: none; color: #94612A; }
-#BPrev:hover, #BToday:hover, #BNext:hover { color: #5E402A; }
-QMenu { background: #FBF5EA; color: #2E1F14; border: 1px solid #B8956A; }
-QMenu::item:selected { background: #94612A; color: white; }
+#BPrev:hover, #BToday:hover, #BNext:hover { color: #1E3D4C; }
+QMenu { background: #FBF5EA; color: #1E2A30; border: 1px solid #A8834A; }
+QMenu::item { padding: 4px 24px 4px 24px; }
+QMenu::item:selected { background: #2B5363; color: white; }
 QMenu::item:disabled { color: #A89A8A; }
 QMenu::separator { height: 1px; background: #D9C4A3; margin: 3px 6px; }
-QToolTip { background: #FBF5EA; color: #2E1F14; border: 1px solid #B8956A; }
+QToolTip { background: #FBF5EA; color: #1E2A30; border: 1px solid #A8834A; }
 )";
 
 }  // namespace
@@ -79,9 +82,13 @@ void TForm1::Guarded(F&& command) {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TForm1"));
+  // Every window, menu and dialog of the program reads right to left; menus
+  // take their text direction from the application.
+  QGuiApplication::setLayoutDirection(Qt::RightToLeft);
   setWindowTitle(QStringLiteral("טובנור – גרסה 3.2"));
   setLayoutDirection(Qt::RightToLeft);
   setFont(UiFont());
+  setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(QString::fromUtf8(kStyleSheet));
   setFixedSize(kBaseWidth, kBaseHeight);
 
@@ -117,6 +124,8 @@ void TForm1::Rescale() {
     for (TLabelEx* l : {row.ksMga, row.ksGra, row.stMga, row.stGra, row.netz, row.mg, row.plag, row.sunset})
       l->SetAddedFont(TovFont(TFace::Display, timeTextPixels_));
   fastFri_->SetAddedFont(TovFont(TFace::Display, s(16)));
+  // The gap between a time and its caption grows with the window.
+  for (TLabelEx* l : page_->findChildren<TLabelEx*>()) l->SetSpacing(s(4));
   const QFont ui = TovFont(TFace::Ui, s(15), false);
   for (QMenu* m : {adAction_, defs_})
     if (m) m->setFont(ui);
@@ -308,8 +317,8 @@ void TForm1::CreateTopPanel() {
     auto* b = new QPushButton(QString::fromUtf8(captions[i]), sPanel1_);
     b->setObjectName(i == 0 ? QStringLiteral("FBTN0") : QStringLiteral("FBTN1"));
     b->setCursor(Qt::PointingHandCursor);
-    const int width = 124;
-    Place(b, QRect(kBaseWidth / 2 + offsets[i] - width / 2, 13, width, 28), TFace::Letter, 16, true);
+    const int width = 108;
+    Place(b, QRect(kBaseWidth / 2 + offsets[i] - width / 2, 13, width, 28), TFace::Letter, 15, true);
     menuButtons_[i] = b;
   }
 

@@ -1,7 +1,5 @@
 #pragma once
-// The picture behind the week: parchment rows with dark bands behind the
-// white texts (the day in letters and the weekday on the right, the civil
-// day and the sun times on the left).
+// The picture behind the week, stretched over the widget.
 #include <QImage>
 #include <QWidget>
 
@@ -10,8 +8,8 @@ namespace tov {
 constexpr int kWeekPictureWidth = 1024;
 constexpr int kWeekPictureHeight = 724;
 
-// The picture at its own size, 1024 x 724.
-QImage WeekBackgroundPicture();
+// The picture carried inside the program (also written to Tovanor.JPG).
+const QImage& WeekBackgroundPicture();
 
 class TWeekBackground : public QWidget {
   Q_OBJECT

@@ -69,8 +69,10 @@ private slots:
 
   void facesAreInstalled() {
     // A missing face would silently become another one.
-    for (TFace face : {TFace::Display, TFace::DisplayBlack, TFace::Ui})
-      QCOMPARE(QFontInfo(TovFont(face, 16)).family(), QStringLiteral("Simple CLM"));
+    for (TFace face : {TFace::Display, TFace::DisplayBlack})
+      QCOMPARE(QFontInfo(TovFont(face, 16)).family(), QStringLiteral("Aharoni CLM"));
+    QCOMPARE(QFontInfo(TovFont(TFace::Display, 16, false)).family(), QStringLiteral("Simple CLM"));
+    QCOMPARE(QFontInfo(TovFont(TFace::Ui, 16)).family(), QStringLiteral("Simple CLM"));
     QCOMPARE(QFontInfo(TovFont(TFace::Letter, 16)).family(), QStringLiteral("Nachlieli CLM"));
     QCOMPARE(PointsToPixels(12), 16);
     QCOMPARE(PointsToPixels(18), 24);

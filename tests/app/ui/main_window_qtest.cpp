@@ -1,0 +1,342 @@
+#include <stdlib.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/core/column_sets.h"
+#include "app/core/program_files.h"
+#include "app/core/settings_file.h"
+#include "app/ui/error_box.h"
+#include "app/ui/label_ex.h"
+#include "app/ui/main_window.h"
+#include "platform/date.h"
+#include "zmanim/places.h"
+
+namespace tov {
+namespace {
+TDateTime gToday = 0;
+TDateTime FixedClock() { return gToday; }
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+private:
+  std::filesystem::path folder_;
+  QStringList errors_;
+
+  std::unique_ptr<TForm1> Start() {
+    auto w = std::make_unique<TForm1>();
+    w->show();
+    return w;
+  }
+  template <class T>
+  static T* Child(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (c == nullptr) qFatal("no child %s", name);
+    return c;
+  }
+  static QAction* Item(TForm1* w, const char* name) {
+    for (QMenu* m : {w->AdActionMenu(), w->DefsMenu()})
+      if (QAction* a = m->findChild<QAction*>(QString::fromLatin1(name))) return a;
+    for (QMenu* m : w->findChildren<QMenu*>())
+      for (QAction* a : m->actions())
+        if (a->objectName() == QLatin1String(name)) return a;
+    qFatal("no item %s", name);
+    return nullptr;
+  }
+  static QString Text(QWidget* w, const char* name) { return Child<QLabel>(w, name)->text(); }
+  static bool Shown(QWidget* w, const char* name) { return Child<QWidget>(w, name)->isVisible(); }
+  // Runs `act` on the modal dialog once it is up.
+  static void WhenDialog(std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+      if (QWidget* d = QApplication::activeModalWidget()) {
+        timer->stop();
+        timer->deleteLater();
+        act(d);
+      }
+    });
+    timer->start();
+  }
+
+private slots:
+  void init() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "tovanor-window-XXXXXX").string();
+    QVERIFY(mkdtemp(tmpl.data()) != nullptr);
+    folder_ = tmpl;
+    SetProgramFolder(folder_);
+    // Wednesday 24 September 2025, 2 Tishrei 5786: week 0 of the year.
+    gToday = EncodeDate(2025, 9, 24) + 0.4;
+    SetClockForTesting(FixedClock);
+    errors_.clear();
+    SetErrorSinkForTesting([this](const QString& text) { errors_ << text; });
+  }
+  void cleanup() {
+    SetErrorSinkForTesting({});
+    SetClockForTesting(nullptr);
+    std::filesystem::remove_all(folder_);
+  }
+
+  void firstStartInAnEmptyFolder() {
+    auto w = Start();
+    QCOMPARE(errors_, QStringList());
+    QVERIFY(std::filesystem::exists(folder_ / "Cities.Dat"));
+    QVERIFY(std::filesystem::exists(folder_ / "Tovanor.JPG"));
+    QVERIFY(std::filesystem::exists(folder_ / "TovanorA.JPG"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("טובנור – גרסה 3.2"));
+    QCOMPARE(w->size(), QSize(1080, 826));
+    QCOMPARE(w->layoutDirection(), Qt::RightToLeft);
+
+    auto* year = Child<QComboBox>(w.get(), "HYear");
+    QCOMPARE(year->count(), 116);
+    QCOMPARE(year->itemText(0), QStringLiteral("תש\"ע"));
+    QCOMPARE(year->itemText(115), QStringLiteral("תתפ\"ה"));
+    QCOMPARE(year->currentIndex(), 16);
+    auto* place = Child<QComboBox>(w.get(), "COfek");
+    QCOMPARE(place->count(), 92);
+    QCOMPARE(place->currentIndex(), 37);
+    QCOMPARE(place->currentText(), QStringLiteral("ירושלים"));
+
+    QCOMPARE(w->Model().Year, 5786);
+    QCOMPARE(w->CurrentWeek(), 0);
+    QCOMPARE(int(w->SafetyMargin()), 0);
+    QCOMPARE(int(w->ZoomPercent()), 100);
+    QCOMPARE(w->DisplayMethod(), 1);
+    QVERIFY(Item(w.get(), "LReg")->isChecked());
+    QVERIFY(w->ActiveColumnSet() == PresetOfMethod(1));
+    QVERIFY(!Item(w.get(), "N2")->isVisible());
+    QVERIFY(!Item(w.get(), "ShowCHI")->isChecked());
+
+    // The week of 21..27 September 2025 on the labels.
+    QCOMPARE(Text(w.get(), "HDay3"), QStringLiteral("א"));
+    QCOMPARE(Text(w.get(), "GDay1"), QStringLiteral("21"));
+    QCOMPARE(Text(w.get(), "Hol2"), QStringLiteral("ערב דר\"ה"));
+    QVERIFY(Shown(w.get(), "Tl2"));
+    QCOMPARE(Text(w.get(), "Tl2"), QStringLiteral("הדלקת נרות יו\"ט"));
+    QVERIFY(!Shown(w.get(), "Tl3"));
+    QCOMPARE(Text(w.get(), "Tl4"), QStringLiteral("מוצאי יו\"ט"));
+    QCOMPARE(Text(w.get(), "Tl5"), QStringLiteral("יציאת הצום"));
+    QVERIFY(Shown(w.get(), "Tl6"));
+    QVERIFY(Shown(w.get(), "Label3"));
+    QVERIFY(Shown(w.get(), "TS7"));
+    QVERIFY(!Shown(w.get(), "FastFri"));
+    QCOMPARE(Text(w.get(), "HMon"), QStringLiteral("אלול-תשרי תשפ\"ו"));
+    QCOMPARE(Text(w.get(), "EMON"), QStringLiteral("ספטמבר 2025"));
+    QVERIFY(Child<TLabelEx>(w.get(), "Netz1")->AddedCaption() != QStringLiteral("00:00"));
+    QCOMPARE(Child<QLabel>(w.get(), "HDay1")->property("Tag").toInt(), 1);
+    QCOMPARE(Child<QWidget>(w.get(), "KSMGA1")->geometry(), QRect(693, 218, 90, 23));
+  }
+
+  void menusHoldEveryItem() {
+    auto w = Start();
+    struct Row {
+      const char* name;
+      const char* caption;
+      int tag;
+      bool enabled;
+    };
+    const Row rows[] = {
+        {"N13", "ייצוא לאקסל לפי שיטות", 0, true},
+        {"N16", "לוח רגיל גר\"א\\רמ\"א", 0, false},
+        {"N23", "לוח הלכה למעשה מורחב", 0, false},
+        {"N25", "לוח שנת לימודים", 999, false},
+        {"N29", "לוח שנתי מתשרי עד אלול", 1, false},
+        {"k2", "לוח שנתי מאלול עד אלול", 2, false},
+        {"k1", "לוח שנתי דף היומי בבלי", 11, false},
+        {"N33", "לוח שנתי דף שבועי בבלי", 12, false},
+        {"N34", "לוח שנתי דף היומי ירושלמי", 13, false},
+        {"N35", "לוח שנתי דף היומי ירושלמי עוז והדר", 14, false},
+        {"N11", "הפק את לוח התוכנה ל-PDF", 0, false},
+        {"N9", "רגיל", 100, true},
+        {"N1251", "גדול 125%", 125, true},
+        {"d2", "גדול 150%", 150, true},
+        {"d1", "גדול 200%", 200, true},
+        {"N10", "זכוכוית מגדלת", 0, false},
+        {"TONET", "זמנים מאתר 2NET", 0, false},
+        {"N7", "הגדר טווח ביטחון בדקות", 0, true},
+        {"ShowCHI", "מוצ\"ש לפי חזו\"א", 0, true},
+        {"N38", "הגדר תצוגת לוח עזר לפי שיטה", 0, true},
+        {"LReg", "לוח רגיל גרא/רמא", 1, true},
+        {"LChabad", "שיטת חב\"ד", 2, true},
+        {"LMN", "לוח מעשה ניסים", 9, true},
+        {"LUser", "[שיטת משתמש אישית]", 10, true},
+        {"N8", "שמור הגדרות", 0, true},
+        {"DOCSV", "ייצא לקובץ CSV ולא XLSX", 0, true},
+    };
+    for (const Row& row : rows) {
+      QAction* a = Item(w.get(), row.name);
+      QCOMPARE(a->text(), QString::fromUtf8(row.caption));
+      QCOMPARE(a->data().toInt(), row.tag);
+      QCOMPARE(a->isEnabled(), row.enabled);
+    }
+    // The ten display methods are radio items; the user's own is the last.
+    const QList<QAction*> methods = Item(w.get(), "N38")->menu()->actions();
+    QCOMPARE(methods.size(), 10);
+    QCOMPARE(methods.last()->objectName(), QStringLiteral("LUser"));
+    QCOMPARE(FindMenuItemByTag(w->DefsMenu(), 10), methods.last());
+    QCOMPARE(FindMenuItemByTag(w->AdActionMenu(), 14), Item(w.get(), "N35"));
+  }
+
+  void weeksWrapAndYearsChange() {
+    auto w = Start();
+    Child<QToolButton>(w.get(), "BPrev")->click();
+    QCOMPARE(w->CurrentWeek(), w->Model().LastWeek());
+    QCOMPARE(Text(w.get(), "GDay6"), QStringLiteral("11"));  // Friday 11 September 2026, 29 Elul
+    Child<QToolButton>(w.get(), "BNext")->click();
+    QCOMPARE(w->CurrentWeek(), 0);
+    Child<QToolButton>(w.get(), "BNext")->click();
+    QCOMPARE(w->CurrentWeek(), 1);
+
+    // The program's own selection runs no command; the user's choice does.
+    auto* year = Child<QComboBox>(w.get(), "HYear");
+    year->setCurrentIndex(20);
+    QCOMPARE(w->Model().Year, 5786);
+    year->setCurrentIndex(10);  // תש"פ, before the first year shown
+    QCOMPARE(year->currentText(), QStringLiteral("תש\"פ"));
+    emit year->activated(10);
+    QCOMPARE(w->Model().Year, 5786);
+    QCOMPARE(year->currentIndex(), 16);
+    QCOMPARE(w->CurrentWeek(), 0);
+    year->setCurrentIndex(17);
+    emit year->activated(17);
+    QCOMPARE(w->Model().Year, 5787);
+    QCOMPARE(w->CurrentWeek(), 0);
+    QCOMPARE(Text(w.get(), "HMon"), QStringLiteral("אלול-תשרי תשפ\"ז"));
+
+    Child<QToolButton>(w.get(), "BToday")->click();
+    QCOMPARE(w->Model().Year, 5786);
+    QCOMPARE(year->currentIndex(), 16);
+    QCOMPARE(w->CurrentWeek(), 0);
+  }
+
+  void marginAndEndOfSabbathRule() {
+    auto w = Start();
+    const QString before = Child<TLabelEx>(w.get(), "Netz1")->AddedCaption();
+    const QString sunset = Child<TLabelEx>(w.get(), "Sunset1")->AddedCaption();
+    WhenDialog([](QWidget* d) {
+      QCOMPARE(d->windowTitle(), QStringLiteral("הגדר טווח ביטחון בדקות"));
+      QTest::keyClicks(d->findChild<QLineEdit*>(), "5");
+      QTest::keyClick(d, Qt::Key_Return);
+    });
+    Item(w.get(), "N7")->trigger();
+    QCOMPARE(int(w->SafetyMargin()), 5);
+    const QTime a = QTime::fromString(before, "hh:mm"), b = QTime::fromString(
+        Child<TLabelEx>(w.get(), "Netz1")->AddedCaption(), "hh:mm");
+    QCOMPARE(a.secsTo(b), 300);
+    QCOMPARE(Child<TLabelEx>(w.get(), "Sunset1")->AddedCaption(), sunset);
+
+    // Cancelled: the margin stays and the week is shown again.
+    WhenDialog([](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    Item(w.get(), "N7")->trigger();
+    QCOMPARE(int(w->SafetyMargin()), 5);
+
+    const QString end = Text(w.get(), "TS7");
+    Item(w.get(), "ShowCHI")->trigger();
+    QVERIFY(Item(w.get(), "ShowCHI")->isChecked());
+    QVERIFY(Text(w.get(), "TS7") != end);
+  }
+
+  void settingsAreSavedAndRestored() {
+    {
+      auto w = Start();
+      auto* place = Child<QComboBox>(w.get(), "COfek");
+      place->setCurrentIndex(5);
+      emit place->activated(5);
+      WhenDialog([](QWidget* d) {
+        QTest::keyClicks(d->findChild<QLineEdit*>(), "3");
+        QTest::keyClick(d, Qt::Key_Return);
+      });
+      Item(w.get(), "N7")->trigger();
+      Item(w.get(), "ShowCHI")->trigger();
+      Item(w.get(), "N1251")->trigger();
+      QCOMPARE(w->size(), QSize(1350, 1033));
+      Item(w.get(), "LOH")->trigger();
+      QVERIFY(w->ActiveColumnSet() == PresetOfMethod(3));
+      Item(w.get(), "N8")->trigger();
+    }
+    QCOMPARE(std::filesystem::file_size(folder_ / "Tovanor.Def"), 38u);
+    auto w = Start();
+    QCOMPARE(errors_, QStringList());
+    QCOMPARE(Child<QComboBox>(w.get(), "COfek")->currentIndex(), 5);
+    QCOMPARE(int(w->SafetyMargin()), 3);
+    QVERIFY(Item(w.get(), "ShowCHI")->isChecked());
+    QCOMPARE(int(w->ZoomPercent()), 125);
+    QCOMPARE(w->size(), QSize(1350, 1033));
+    QVERIFY(Item(w.get(), "LOH")->isChecked());
+    QCOMPARE(w->DisplayMethod(), 3);
+    QVERIFY(w->ActiveColumnSet() == PresetOfMethod(3));
+    // Saving again after the restart keeps the zoom.
+    Item(w.get(), "N8")->trigger();
+    const TSettingsLoad load = ReadSettingsFile(92);
+    QVERIFY(load.Found);
+    QCOMPARE(int(load.Rec.Zoom), 125);
+    QCOMPARE(int(load.Rec.Method), 3);
+  }
+
+  void userMethodWithoutItsFile() {
+    auto w = Start();
+    Item(w.get(), "LUser")->trigger();
+    QVERIFY(w->ActiveColumnSet() == TColumnSet{});
+    QCOMPARE(w->DisplayMethod(), 10);
+  }
+
+  void aShortSettingsFileStillShowsTheWeek() {
+    std::ofstream(folder_ / "Tovanor.Def", std::ios::binary) << "abc";
+    auto w = Start();
+    QCOMPARE(errors_.size(), 1);
+    QVERIFY(w->Model().IsBuilt());
+    QCOMPARE(Text(w.get(), "Hol2"), QStringLiteral("ערב דר\"ה"));
+    QCOMPARE(Child<QComboBox>(w.get(), "COfek")->currentIndex(), 37);
+  }
+
+  void aPlaceErrorIsShownAndTheWindowGoesOn() {
+    auto w = Start();
+    auto* place = Child<QComboBox>(w.get(), "COfek");
+    place->setCurrentIndex(-1);
+    w->COfekChange();
+    QCOMPARE(errors_.size(), 1);
+    QVERIFY(errors_.first().startsWith(QStringLiteral("עיר לא נמצאה: ")));
+    Child<QToolButton>(w.get(), "BNext")->click();  // texts of the next week, then the same error
+    QCOMPARE(errors_.size(), 2);
+    QCOMPARE(Text(w.get(), "GDay1"), QStringLiteral("28"));
+  }
+
+  void zoomScalesTheWindow() {
+    auto w = Start();
+    struct Row {
+      const char* item;
+      QSize size;
+      int timePixels;
+    };
+    const Row rows[] = {{"N1251", {1350, 1033}, 19}, {"d2", {1620, 1240}, 24}, {"N9", {1080, 826}, 16}};
+    for (const Row& row : rows) {
+      Item(w.get(), row.item)->trigger();
+      QCOMPARE(w->size(), row.size);
+      QCOMPARE(w->minimumSize(), row.size);
+      QCOMPARE(w->maximumSize(), row.size);
+      QCOMPARE(Child<TLabelEx>(w.get(), "KSMGA1")->AddedFont().pixelSize(), row.timePixels);
+      const double f = row.size.width() / 1080.0;
+      QCOMPARE(Child<QWidget>(w.get(), "KSMGA1")->geometry().left(), qRound(693 * f));
+    }
+    Item(w.get(), "d1")->trigger();
+    QCOMPARE(int(w->ZoomPercent()), 200);
+    QCOMPARE(w->minimumSize(), QSize(0, 0));
+    QCOMPARE(Child<TLabelEx>(w.get(), "KSMGA1")->AddedFont().pixelSize(), 32);
+  }
+};
+
+}  // namespace tov
+
+QTEST_MAIN(tov::MainWindowTest)
+#include "main_window_qtest.moc"
