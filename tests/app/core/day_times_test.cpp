@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -100,6 +102,50 @@ TEST_F(DayInfoForPlaceTest, MarginMidnightAndGraMiddleOfTheNight) {
       EXPECT_GT(std::fabs(TimeOfDay(engine.ChatzotLayla) - TimeOfDay(prev.ChatzotLayla)),
                 20 / 1440.0);
     }
+  }
+}
+
+// Haifa with a margin of 5, around both clock changes, as an independent
+// computation of the same rules gives it (times of day, to the second).
+TEST_F(DayInfoForPlaceTest, HaifaAroundTheClockChanges) {
+  struct Row {
+    const char* name;
+    int y, m, d;
+    int netz, shema_gra, chatzot, shkia, candles, tzeit85, midnight;  // seconds of the day
+  };
+  auto hms = [](int h, int mi, int s) { return h * 3600 + mi * 60 + s; };
+  const Row rows[] = {
+      {"winter", 2025, 1, 1, hms(6, 48, 16), hms(9, 8, 34), hms(11, 43, 0), hms(16, 47, 6),
+       hms(16, 12, 6), hms(17, 29, 34), hms(23, 44, 54)},
+      {"summer", 2025, 7, 15, hms(5, 48, 30), hms(9, 9, 57), hms(12, 46, 0), hms(19, 51, 55),
+       hms(19, 16, 55), hms(20, 36, 13), hms(0, 47, 38)},
+      // The eve of the end of summer time takes Friday night's midnight.
+      {"Saturday before the end", 2025, 10, 25, hms(6, 57, 29), hms(9, 33, 28), hms(12, 24, 0),
+       hms(17, 58, 49), hms(17, 23, 49), hms(18, 38, 38), hms(0, 25, 50)},
+      {"the end", 2025, 10, 26, hms(5, 58, 18), hms(8, 33, 49), hms(11, 23, 0), hms(16, 57, 47),
+       hms(16, 22, 47), hms(17, 37, 39), hms(23, 25, 36)},
+      // The eve of the start takes Wednesday night's midnight.
+      {"Thursday before the start", 2026, 3, 26, hms(5, 42, 3), hms(8, 36, 36), hms(11, 45, 0),
+       hms(17, 57, 37), hms(17, 22, 37), hms(18, 36, 57), hms(23, 46, 38)},
+      {"the start", 2026, 3, 27, hms(6, 40, 44), hms(9, 35, 48), hms(12, 45, 0), hms(18, 58, 20),
+       hms(18, 23, 20), hms(19, 37, 41), hms(0, 46, 2)},
+  };
+  // Seconds apart on the clock face, across midnight.
+  auto apart = [](double t, int seconds) {
+    const long long got = std::llround(TimeOfDay(t) * 86400.0) % 86400;
+    const long long diff = std::llabs(got - seconds);
+    return std::min(diff, 86400 - diff);
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const TDayInfo info = DayInfoForPlace(5, EncodeDate(r.y, r.m, r.d), "חיפה");
+    EXPECT_LE(apart(info.Netz, r.netz), 1);
+    EXPECT_LE(apart(info.ShemaGra, r.shema_gra), 1);
+    EXPECT_LE(apart(info.Chatzot, r.chatzot), 0);
+    EXPECT_LE(apart(info.Shkia, r.shkia), 1);
+    EXPECT_LE(apart(info.CandleLighting, r.candles), 1);
+    EXPECT_LE(apart(info.Tzeit85, r.tzeit85), 1);
+    EXPECT_LE(apart(info.ChatzotLayla, r.midnight), 1);
   }
 }
 
