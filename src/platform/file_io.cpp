@@ -14,11 +14,13 @@ namespace {
   throw FileCreateError("Cannot create file \"" + path + "\". " + std::strerror(err));
 }
 
-// Opens a fresh temporary file in the folder of `path`; the mode follows the umask.
+// Opens a fresh temporary file in the folder of `path`; the mode follows the umask. Its name
+// is short, so that a target name of the longest length the folder allows still works.
 int OpenTemporary(const std::string& path, std::string& tmpName) {
   static unsigned counter = 0;
+  const std::string folder = path.substr(0, path.rfind('/') + 1);  // "" for a bare name
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tmpName = path + ".~" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".tmp";
+    tmpName = folder + ".~tov" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".tmp";
     int fd = ::open(tmpName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }

@@ -41,6 +41,14 @@ TEST_F(FileIoTest, ReplacesTheFileAndLeavesNothingElse) {
   EXPECT_EQ(FileCount(), 1u);
 }
 
+TEST_F(FileIoTest, ANameOfTheLongestLengthIsWritten) {
+  const fs::path file = dir / (std::string(251, 'x') + ".csv");  // 255 bytes, the limit
+  WriteFileAtomically(file, "first");
+  WriteFileAtomically(file, "second");
+  EXPECT_EQ(ReadAll(file), "second");
+  EXPECT_EQ(FileCount(), 1u);
+}
+
 TEST_F(FileIoTest, AFailedWriteKeepsTheOldFileAndNamesIt) {
   // The target is a folder that holds something: the rename onto it must fail.
   const fs::path blocked = dir / "blocked";
