@@ -1,0 +1,127 @@
+#include "app/ui/floating_buttons.h"
+
+#include <QEnterEvent>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "app/ui/fonts.h"
+#include "app/ui/win_color.h"
+
+namespace tov {
+namespace {
+
+constexpr int kPadding = 10;   // between the plate's edge and its contents
+constexpr int kMarkWidth = 9;  // the menu mark on the right of the caption
+constexpr int kMarkGap = 6;
+// The plate lets 55 of 255 of what is behind it through.
+constexpr int kPlateAlpha = 200;
+constexpr int kHoverAlpha = 240;
+
+}  // namespace
+
+QPoint FloatMenuPoint(QPoint windowTopLeft, QPoint popupOffset) { return windowTopLeft + popupOffset; }
+
+TFloatButton::TFloatButton(const QString& caption, QMenu* menu, QPoint popupOffset, QWidget* parent)
+    : QWidget(parent), caption_(caption), menu_(menu), popupOffset_(popupOffset) {
+  setAttribute(Qt::WA_Hover);
+  setCursor(Qt::PointingHandCursor);
+  setFont(TovFont(TFace::Letter, TFloatingButtons::kCaptionPixels, true));
+}
+
+QPoint TFloatButton::PopupPoint() const {
+  return FloatMenuPoint(window()->frameGeometry().topLeft(), popupOffset_);
+}
+
+QSize TFloatButton::sizeHint() const {
+  const QFontMetrics fm(font());
+  return {kPadding + fm.horizontalAdvance(caption_) + kMarkGap + kMarkWidth + kPadding,
+          fm.height() + 8};
+}
+
+void TFloatButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF plate = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  const qreal radius = height() / 2.0;
+  p.setPen(QColor(255, 255, 255, hovered_ ? 255 : 150));
+  p.setBrush(QColor(255, 250, 242, hovered_ ? kHoverAlpha : kPlateAlpha));
+  p.drawRoundedRect(plate, radius, radius);
+
+  const QColor ink = WinColor(0x3B3742);
+  // The mark: a small downward chevron at the right end.
+  const qreal mx = width() - kPadding - kMarkWidth, my = height() / 2.0;
+  QPen pen(ink, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(QPolygonF{QPointF(mx, my - 2), QPointF(mx + kMarkWidth / 2.0, my + 2.5),
+                           QPointF(mx + kMarkWidth, my - 2)});
+
+  p.setPen(ink);
+  const QRect text(kPadding, 0, width() - 2 * kPadding - kMarkGap - kMarkWidth, height());
+  p.drawText(text, Qt::AlignCenter, caption_);
+}
+
+void TFloatButton::mousePressEvent(QMouseEvent* event) {
+  // Any button: the menu opens when it comes up, as with the left one.
+  event->accept();
+}
+
+void TFloatButton::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (!rect().contains(event->position().toPoint()) || menu_.isNull()) return;
+  const QPoint at = PopupPoint();
+  emit MenuOpening(at);
+  menu_->popup(at);
+}
+
+void TFloatButton::enterEvent(QEnterEvent*) {
+  hovered_ = true;
+  update();
+}
+
+void TFloatButton::leaveEvent(QEvent*) {
+  hovered_ = false;
+  update();
+}
+
+TFloatingButtons::TFloatingButtons(QWidget* host, QMenu* moreActions, QMenu* settings, int top)
+    : QObject(host), host_(host), top_(top) {
+  buttons_[0] = new TFloatButton(QStringLiteral("פעולות נוספות"), moreActions, kMoreActionsPopupOffset, host);
+  buttons_[0]->setObjectName(QStringLiteral("FBTN0"));
+  buttons_[1] = new TFloatButton(QStringLiteral("הגדרות"), settings, kSettingsPopupOffset, host);
+  buttons_[1]->setObjectName(QStringLiteral("FBTN1"));
+  host->installEventFilter(this);
+  Relayout();
+  for (TFloatButton* b : buttons_) b->show();
+}
+
+void TFloatingButtons::SetZoom(int percent) {
+  zoom_ = std::max(percent, 1);
+  Relayout();
+}
+
+bool TFloatingButtons::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == host_ && event->type() == QEvent::Resize) Relayout();
+  return QObject::eventFilter(watched, event);
+}
+
+void TFloatingButtons::Relayout() {
+  auto s = [this](int v) { return static_cast<int>(std::lround(v * zoom_ / 100.0)); };
+  const int centre = host_->width() / 2;
+  const int offsets[2] = {kMoreActionsOffset, kSettingsOffset};
+  for (int i = 0; i < 2; ++i) {
+    TFloatButton* b = buttons_[i];
+    b->setFont(TovFont(TFace::Letter, s(kCaptionPixels), true));
+    const QSize size = b->sizeHint();
+    b->setGeometry(centre + s(offsets[i]) - size.width() / 2, s(top_), size.width(),
+                   std::max(size.height(), s(kHeight)));
+    b->raise();
+  }
+}
+
+}  // namespace tov

@@ -1,0 +1,90 @@
+#pragma once
+// The two menu buttons that float over the top of the main window, centred
+// horizontally on it; each opens its command menu at a fixed point relative
+// to the window's top-left corner, wherever the window has been moved.
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class QMenu;
+
+namespace tov {
+
+// Offsets from the window's top-left corner (frame included) at which the
+// menus open.
+inline constexpr QPoint kMoreActionsPopupOffset{275, 25};
+inline constexpr QPoint kSettingsPopupOffset{635, 25};
+
+// The screen point at which a menu opens for a window whose frame's top-left
+// corner is at windowTopLeft.
+QPoint FloatMenuPoint(QPoint windowTopLeft, QPoint popupOffset);
+
+// One floating button: a caption in bold on a light, semi-transparent plate
+// with a menu mark on its right. Releasing a mouse button over it opens its
+// menu at the point of FloatMenuPoint for the window that holds it.
+class TFloatButton : public QWidget {
+  Q_OBJECT
+
+public:
+  TFloatButton(const QString& caption, QMenu* menu, QPoint popupOffset, QWidget* parent);
+
+  QString Caption() const { return caption_; }
+  QMenu* Menu() const { return menu_; }
+  // The screen point of the menu for the window's position now.
+  QPoint PopupPoint() const;
+  QSize sizeHint() const override;
+
+signals:
+  // Emitted with the screen point just before the menu opens.
+  void MenuOpening(QPoint screenPoint);
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+private:
+  QString caption_;
+  QPointer<QMenu> menu_;
+  QPoint popupOffset_;
+  bool hovered_ = false;
+};
+
+// "פעולות נוספות" (its menu at window + (275, 25)) and "הגדרות" (at
+// window + (635, 25)), their centres 50 pixels left and 62 pixels right of the
+// host's horizontal centre, their tops at `top`. They follow the host's width
+// and the zoom.
+class TFloatingButtons : public QObject {
+  Q_OBJECT
+
+public:
+  static constexpr int kMoreActionsOffset = -50;
+  static constexpr int kSettingsOffset = 62;
+  static constexpr int kCaptionPixels = 16;
+  static constexpr int kHeight = 28;
+
+  TFloatingButtons(QWidget* host, QMenu* moreActions, QMenu* settings, int top = 13);
+
+  // 0: "פעולות נוספות", 1: "הגדרות".
+  TFloatButton* Button(int item) const { return buttons_.at(item); }
+  // Scales the caption font, the sizes, the top and the offsets from the centre
+  // (the menus' points stay as they are).
+  void SetZoom(int percent);
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void Relayout();
+
+  QWidget* host_;
+  std::array<TFloatButton*, 2> buttons_{};
+  int top_;
+  int zoom_ = 100;
+};
+
+}  // namespace tov

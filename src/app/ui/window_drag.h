@@ -1,0 +1,36 @@
+#pragma once
+// Moving a window by dragging any of its registered widgets: a left-button
+// press asks the window system to move the window with the mouse; where it
+// refuses, the window follows the mouse until the button comes up. Other
+// buttons do nothing here and go on to the widget.
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+
+class QWidget;
+
+namespace tov {
+
+class TWindowDragger : public QObject {
+  Q_OBJECT
+
+public:
+  explicit TWindowDragger(QObject* parent = nullptr);
+
+  // A left press on the widget drags its top-level window. Presses that the
+  // widget's children leave unhandled reach it too.
+  void Register(QWidget* widget);
+
+  // True while the window follows the mouse by itself (the system refused).
+  bool Following() const { return !moving_.isNull(); }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  QPointer<QWidget> moving_;
+  QPoint pressGlobal_;
+  QPoint windowStart_;
+};
+
+}  // namespace tov
