@@ -1,0 +1,265 @@
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/ui/about_panel.h"
+#include "app/ui/floating_buttons.h"
+#include "app/ui/magnifier.h"
+#include "app/ui/window_drag.h"
+
+namespace tov {
+namespace {
+
+// Sends a mouse event with explicit screen points, as the window system would.
+void SendMouse(QWidget* to, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint global) {
+  const QPointF local = to->mapFromGlobal(QPointF(global));
+  QMouseEvent event(type, local, local, QPointF(global), button, held, Qt::NoModifier);
+  QCoreApplication::sendEvent(to, &event);
+}
+
+// A top-level window of the main window's size at a given point.
+std::unique_ptr<QWidget> ShownWindow(QPoint at, QSize size = QSize(1080, 826)) {
+  auto w = std::make_unique<QWidget>();
+  w->setLayoutDirection(Qt::RightToLeft);
+  w->resize(size);
+  w->move(at);
+  w->show();
+  if (!QTest::qWaitForWindowExposed(w.get())) qWarning("window not exposed");
+  return w;
+}
+
+}  // namespace
+
+class ChromeTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void menuPointsFollowTheWindow() {
+    struct Row {
+      const char* name;
+      QPoint window;
+      QPoint more, settings;
+    };
+    const Row rows[] = {
+        {"origin", {0, 0}, {275, 25}, {635, 25}},
+        {"moved", {140, 90}, {415, 115}, {775, 115}},
+        {"left of the screen", {-300, 12}, {-25, 37}, {335, 37}},
+    };
+    for (const Row& r : rows) {
+      QCOMPARE(FloatMenuPoint(r.window, kMoreActionsPopupOffset), r.more);
+      QCOMPARE(FloatMenuPoint(r.window, kSettingsPopupOffset), r.settings);
+    }
+
+    // The buttons compute the point from where the window is at the moment of the click.
+    auto window = ShownWindow({0, 0});
+    QMenu more, settings;
+    more.addAction(QStringLiteral("א"));
+    settings.addAction(QStringLiteral("ב"));
+    TFloatingButtons buttons(window.get(), &more, &settings);
+    window->move(140, 90);
+    QTRY_COMPARE(window->frameGeometry().topLeft(), QPoint(140, 90));
+    QCOMPARE(buttons.Button(0)->PopupPoint(), QPoint(415, 115));
+    QCOMPARE(buttons.Button(1)->PopupPoint(), QPoint(775, 115));
+
+    QSignalSpy opening(buttons.Button(1), &TFloatButton::MenuOpening);
+    QTest::mouseClick(buttons.Button(1), Qt::LeftButton);
+    QCOMPARE(opening.count(), 1);
+    QCOMPARE(opening.at(0).at(0).toPoint(), QPoint(775, 115));
+    QTRY_VERIFY(settings.isVisible());
+    QVERIFY(!more.isVisible());
+    settings.hide();
+  }
+
+  void buttonsSitAroundTheCentre() {
+    auto window = ShownWindow({0, 0});
+    QMenu more, settings;
+    TFloatingButtons buttons(window.get(), &more, &settings);
+    const TFloatButton* b0 = buttons.Button(0);
+    const TFloatButton* b1 = buttons.Button(1);
+    QCOMPARE(b0->Caption(), QStringLiteral("פעולות נוספות"));
+    QCOMPARE(b1->Caption(), QStringLiteral("הגדרות"));
+    QVERIFY(qAbs(b0->geometry().center().x() - (540 - 50)) <= 1);
+    QVERIFY(qAbs(b1->geometry().center().x() - (540 + 62)) <= 1);
+    QVERIFY(b0->geometry().right() < b1->geometry().left());  // side by side, not overlapping
+    QCOMPARE(b0->geometry().top(), 13);
+
+    // They stay centred when the window grows with the zoom.
+    window->setFixedSize(2160, 1652);
+    buttons.SetZoom(200);
+    QVERIFY(qAbs(b0->geometry().center().x() - (1080 - 100)) <= 1);
+    QVERIFY(qAbs(b1->geometry().center().x() - (1080 + 124)) <= 1);
+    QVERIFY(b0->geometry().right() < b1->geometry().left());
+  }
+
+  void leftDragMovesTheWindowRightPressDoesNot() {
+    auto window = ShownWindow({100, 100});
+    auto* label = new QLabel(QStringLiteral("ראשון"), window.get());
+    label->setGeometry(851, 228, 69, 56);
+    label->show();
+    TWindowDragger dragger;
+    dragger.Register(label);
+    const QPoint g = label->mapToGlobal(QPoint(10, 10));
+
+    SendMouse(label, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, g);
+    SendMouse(label, QEvent::MouseMove, Qt::NoButton, Qt::RightButton, g + QPoint(40, 30));
+    SendMouse(label, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, g + QPoint(40, 30));
+    QCOMPARE(window->pos(), QPoint(100, 100));
+    QVERIFY(!dragger.Following());
+
+    SendMouse(label, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, g);
+    QVERIFY(dragger.Following());  // offscreen refuses the system move
+    SendMouse(label, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, g + QPoint(15, 5));
+    SendMouse(label, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, g + QPoint(30, -20));
+    QCOMPARE(window->pos(), QPoint(130, 80));
+    SendMouse(label, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, g + QPoint(30, -20));
+    QVERIFY(!dragger.Following());
+    // After the release the mouse no longer carries the window.
+    SendMouse(label, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, g + QPoint(90, 90));
+    QCOMPARE(window->pos(), QPoint(130, 80));
+  }
+
+  void pressOnAnUnregisteredChildReachesTheWindow() {
+    auto window = ShownWindow({50, 60});
+    auto* plain = new QLabel(QStringLiteral("שבת"), window.get());
+    plain->setGeometry(300, 300, 80, 30);
+    plain->show();
+    TWindowDragger dragger;
+    dragger.Register(window.get());
+    const QPoint g = plain->mapToGlobal(QPoint(5, 5));
+    SendMouse(plain, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, g);
+    SendMouse(plain, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, g + QPoint(-20, 7));
+    SendMouse(plain, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, g + QPoint(-20, 7));
+    QCOMPARE(window->pos(), QPoint(30, 67));
+  }
+
+  void aboutPanelTogglesAndCloses() {
+    auto window = ShownWindow({0, 0});
+    window->setStyleSheet(QStringLiteral("QWidget { background: #E9D8BA; }"));
+    TAboutPanel panel(window.get());
+    QCOMPARE(panel.geometry(), QRect(96, 120, 729, 481));
+    QCOMPARE(panel.layoutDirection(), Qt::RightToLeft);
+    QVERIFY(panel.isHidden());
+    panel.Toggle();
+    QVERIFY(panel.isVisible());
+    panel.Toggle();
+    QVERIFY(panel.isHidden());
+    panel.Toggle();
+    QVERIFY(panel.isVisible());
+    // The texts keep the panel's face once style sheets have been applied.
+    for (const char* name : {"notice", "sWebLabel2", "sLabel1", "sLabel2"}) {
+      const QFontInfo info(panel.findChild<QWidget*>(name)->font());
+      QCOMPARE(info.family(), QStringLiteral("Nachlieli CLM"));
+      QCOMPARE(info.pixelSize(), 13);
+    }
+    panel.CloseButton()->click();
+    QVERIFY(panel.isHidden());
+    // "X" sits at the right end of the bar.
+    panel.Toggle();
+    QCOMPARE(panel.CloseButton()->text(), QStringLiteral("X"));
+    QCOMPARE(panel.CloseButton()->mapTo(&panel, QPoint(panel.CloseButton()->width(), 0)).x(),
+             panel.width() - 1);
+  }
+
+  void aboutNoticeAndLinks() {
+    const QStringList lines = AboutNoticeLines();
+    QCOMPARE(lines.size(), 15);
+    const QMap<int, QString> fixed{
+        {1, "נא לקרוא!!!"},
+        {2, ""},
+        {3, "זמני הזריחה, השקיעה ושאר זמני היום מחושבים לפי אלגוריתמת NOAA"},
+        {4, "(ה-National Oceanic and Atmospheric Administration \u2014 הסוכנות לאוקיינוסים ולאטמוספרה של ארה\u05F4ב)."},
+        {7, "1. הגדרת קווי רוחב/אורך וגובה נקודת המדידה."},
+        {8, ""},
+        {10, ""},
+        {11, "חשוב: בהלכות דאורייתא (למשל סוף זמן קריאת שמע או יציאת השבת) יש לנקוט טווח ביטחון של לפחות שתי דקות."},
+        {12, "התוכנה מאפשרת להגדיר מראש הוספה/הפחתה של דקות כטווח ביטחון לפי בחירת המשתמש."},
+        {13, "הנתונים ניתנים לצורך עזר בלבד, אין לראות בהם תחליף לפסק הלכה."},
+        {14, "השימוש בתוכנה ובנתונים הוא על אחריות הבלעדית של המשתמש, לרבות בדיקה והגהה של התוצאות והנתונים."},
+        {15, "איני נושא בכל אחריות חוקית או מוסרית על דיוק הנתונים בשום צורה שהיא."},
+    };
+    for (auto it = fixed.begin(); it != fixed.end(); ++it) QCOMPARE(lines.at(it.key() - 1), it.value());
+    // The lines of our own wording: the comparison, the reasons after a colon, the second reason.
+    for (int n : {5, 6, 9}) QVERIFY(!lines.at(n - 1).isEmpty());
+    QVERIFY(lines.at(5).endsWith(QLatin1Char(':')));
+    QVERIFY(lines.at(8).startsWith(QStringLiteral("2. ")));
+    QVERIFY(lines.at(8).contains(QStringLiteral("NOAA")));
+
+    TAboutPanel panel(nullptr);
+    QCOMPARE(panel.Notice(), lines.join('\n'));
+    QCOMPARE(panel.findChild<QLabel*>("notice")->text(), panel.Notice());
+    QCOMPARE(panel.DragBar()->Caption(), QStringLiteral(" אודות חישוב הזמנים"));
+    QCOMPARE(panel.DragBar()->height(), 20);
+    QCOMPARE(panel.DragBar()->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(panel.findChild<QLabel*>("sLabel3")->font().italic());
+    QCOMPARE(panel.findChild<QLabel*>("sLabel3")->text(), QStringLiteral("(התוכנה מאפשרת שינוי הפרמטרים של הערים)"));
+    QCOMPARE(panel.findChild<QLabel*>("sLabel1")->text(), QStringLiteral("בברכה"));
+
+    QSignalSpy terms(&panel, &TAboutPanel::TermsOfUseRequested);
+    auto* link = panel.findChild<QPushButton*>("sWebLabel2");
+    QCOMPARE(link->text(), QStringLiteral("להורדת הסכם השימוש"));
+    link->click();
+    QCOMPARE(terms.count(), 1);
+  }
+
+  void dragBarKeepsThePanelInside() {
+    QCOMPARE(ClampInside({-5, 700}, {729, 481}, {1080, 826}), QPoint(0, 345));
+    QCOMPARE(ClampInside({400, -1}, {729, 481}, {1080, 826}), QPoint(351, 0));
+    QCOMPARE(ClampInside({10, 10}, {729, 481}, {600, 400}), QPoint(0, 0));  // larger than the area
+
+    auto window = ShownWindow({0, 0});
+    TAboutPanel panel(window.get());
+    panel.Toggle();
+    TDragBar* bar = panel.DragBar();
+    const QPoint g = bar->mapToGlobal(QPoint(300, 10));
+    SendMouse(bar, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, g);
+    SendMouse(bar, QEvent::MouseMove, Qt::NoButton, Qt::RightButton, g + QPoint(-30, -20));
+    SendMouse(bar, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, g + QPoint(-30, -20));
+    QCOMPARE(panel.pos(), QPoint(96, 120));
+
+    SendMouse(bar, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, g);
+    SendMouse(bar, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, g + QPoint(-30, -20));
+    QCOMPARE(panel.pos(), QPoint(66, 100));
+    SendMouse(bar, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, g + QPoint(900, 900));
+    QCOMPARE(panel.pos(), QPoint(351, 345));
+    SendMouse(bar, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, g + QPoint(900, 900));
+    QCOMPARE(window->pos(), QPoint(0, 0));  // the window itself stays
+  }
+
+  void magnifierOpensWhereAskedAndCloses() {
+    auto window = ShownWindow({0, 0}, QSize(700, 700));
+    window->setStyleSheet(QStringLiteral("background: #FF0000;"));
+    TMagnifier lens(window.get());
+    lens.Open();
+    QVERIFY(lens.isVisible());
+    QCOMPARE(lens.geometry(), QRect(0, 0, 500, 500));
+    QCOMPARE(lens.SourceRect(), QRect(125, 125, 250, 250));
+    // What lies under the lens is the program's window, shown twice as large.
+    const QImage seen = lens.grab().toImage();
+    QCOMPARE(QColor(seen.pixel(250, 250)), QColor(Qt::red));
+
+    QTest::keyClick(&lens, Qt::Key_Escape);
+    QVERIFY(!lens.isVisible());
+
+    lens.Open(QPoint(120, 340));
+    QCOMPARE(lens.pos(), QPoint(120, 340));
+    // Dragging moves the lens and keeps it open; a click closes it.
+    const QPoint g = lens.mapToGlobal(QPoint(250, 250));
+    SendMouse(&lens, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, g);
+    SendMouse(&lens, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, g + QPoint(-60, -40));
+    SendMouse(&lens, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, g + QPoint(-60, -40));
+    QVERIFY(lens.isVisible());
+    QCOMPARE(lens.pos(), QPoint(60, 300));
+    QTest::mouseClick(&lens, Qt::LeftButton, {}, QPoint(250, 250));
+    QVERIFY(!lens.isVisible());
+  }
+};
+
+}  // namespace tov
+
+QTEST_MAIN(tov::ChromeTest)
+#include "chrome_qtest.moc"
