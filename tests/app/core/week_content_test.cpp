@@ -64,7 +64,9 @@ TEST_F(WeekContentTest, FirstWeekOf5786) {
     EXPECT_EQ(d.Holiday, row.holiday);
     EXPECT_EQ(d.TlVisible, row.line);
     EXPECT_EQ(d.YTimeVisible, row.line);
-    if (row.line) EXPECT_EQ(d.TlCaption, row.caption);
+    if (row.line) {
+      EXPECT_EQ(d.TlCaption, row.caption);
+    }
   }
   EXPECT_TRUE(c.SabbathEndVisible);
   EXPECT_FALSE(c.FastFriVisible);
@@ -115,8 +117,16 @@ TEST_F(WeekContentTest, SafetyMargin) {
   EXPECT_EQ(Minutes(plain.Rows[1].YTime) - Minutes(safe.Rows[1].YTime), 5);
   EXPECT_EQ(Minutes(safe.Rows[3].YTime) - Minutes(plain.Rows[3].YTime), 5);
   EXPECT_NEAR(Minutes(safe.SabbathEnd) - Minutes(plain.SabbathEnd), 5, 1);
-  // The end of a fast moves with the margin on any weekday (Thursday here).
+  // The end of a fast moves with the margin on every weekday, not only on Thursday.
   EXPECT_EQ(Minutes(safe.Rows[4].YTime) - Minutes(plain.Rows[4].YTime), 5);
+  int earlyInTheWeek = 0;  // the Tenth of Tevet 5786 is a Tuesday
+  for (int w = 0; w <= m.LastWeek(); ++w)
+    for (int k = 0; k < 4; ++k) {
+      if (m.YearWeeks[w][k].Holiday.find("צום") == std::string::npos) continue;
+      ++earlyInTheWeek;
+      EXPECT_EQ(Minutes(Week(m, w, 3).Rows[k].YTime) - Minutes(Week(m, w, 0).Rows[k].YTime), 3);
+    }
+  EXPECT_GT(earlyInTheWeek, 0);
 }
 
 TEST_F(WeekContentTest, PesachWeeksOf5786) {
@@ -182,7 +192,9 @@ TEST_F(WeekContentTest, FridayAndSabbathAroundFestivals) {
         EXPECT_FALSE(c.Rows[5].YTimeVisible);
         EXPECT_EQ(c.Rows[4].TlCaption, kFestivalCandlesCaption);
       }
-      if (week[6].Holiday == "ערב פסח" && sabbathEve++ == 0) EXPECT_FALSE(Week(m, w).SabbathEndVisible);
+      if (week[6].Holiday == "ערב פסח" && sabbathEve++ == 0) {
+        EXPECT_FALSE(Week(m, w).SabbathEndVisible);
+      }
     }
   }
   EXPECT_GT(shavuotFriday, 0);
