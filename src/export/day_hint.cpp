@@ -1,9 +1,9 @@
 #include "export/day_hint.h"
 
-#include <cstdio>
 #include <stdexcept>
 #include <string_view>
 
+#include "app/core/year_model.h"
 #include "export/derived_times.h"
 #include "zmanim/rules.h"
 #include "zmanim/timeops.h"
@@ -32,15 +32,6 @@ double RuleValue(std::string_view name, std::string_view place, TDateTime date) 
   if (name == "TzeitChazonIsh") return TzeitChazonIsh(place, date);
   if (name == "RabbenuTamDegrees") return RabbenuTamDegrees(place, date);
   throw std::logic_error("No time rule " + std::string(name));
-}
-
-// Hours and minutes of the time of day; the seconds are cut off.
-std::string HoursMinutes(TDateTime t) {
-  int h, m, s, ms;
-  DecodeTime(t, h, m, s, ms);
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d:%02d", h % 100, m);
-  return buf;
 }
 
 bool LineShown(const CatalogueEntry& e, int dayOfWeek, bool showWatches, DayTimesVariant variant) {
@@ -84,7 +75,7 @@ std::string BuildDayTimesText(const TDayInfo& info, int dayOfWeek, bool showWatc
     const CatalogueEntry& e = catalogue[i];
     if (!set[i] || !LineShown(e, dayOfWeek, showWatches, variant)) continue;
     text += HintCaption(e);
-    text += HoursMinutes(CatalogueTimeValue(e, info, place, date, margin, NetzOrder::HintOrder));
+    text += FormatHHMM(CatalogueTimeValue(e, info, place, date, margin, NetzOrder::HintOrder));
     text += "\r\n";
   }
   if (!text.empty()) text.resize(text.size() - 2);

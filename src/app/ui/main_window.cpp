@@ -494,14 +494,16 @@ void TForm1::FormShow() {
   PresetRegular(activeColumnSet_);
   // A settings file that cannot be applied still leaves today's week on show.
   Guarded([this] { ApplySettingsFile(); });
-  Guarded([this] {
+  Guarded([this] { ShowToday(); });
+}
+
+void TForm1::ShowToday() {
     const int y = HebrewYearOfToday();
     const int index = y - kFirstListedYear;
     hYear_->setCurrentIndex(index >= 0 && index < hYear_->count() ? index : -1);
     BuildYearModel(static_cast<uint16_t>(y), model_);
     currentWeek_ = WeekOfToday(model_);
     ShowWeek(currentWeek_);
-  });
 }
 
 void TForm1::ApplySettingsFile() {
@@ -607,14 +609,7 @@ void TForm1::BPrevClick() {
 }
 
 void TForm1::BTodayClick() {
-  Guarded([this] {
-    const int y = HebrewYearOfToday();
-    const int index = y - kFirstListedYear;
-    hYear_->setCurrentIndex(index >= 0 && index < hYear_->count() ? index : -1);
-    BuildYearModel(static_cast<uint16_t>(y), model_);
-    currentWeek_ = WeekOfToday(model_);
-    ShowWeek(currentWeek_);
-  });
+  Guarded([this] { ShowToday(); });
 }
 
 void TForm1::HYearChange() {

@@ -121,6 +121,8 @@ private:
   template <class F>
   void Guarded(F&& command);
   void ApplySettingsFile();
+  // Today's year in the list, its model built and the week of today shown.
+  void ShowToday();
   void PaintWeek();
   TColumnSet ReadMyShitaDef() const;
 
