@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QFontMetrics>
 #include <QShowEvent>
 #include <QToolButton>
 #include <algorithm>
@@ -105,7 +106,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 TForm1::~TForm1() = default;
 
 int TForm1::Scaled(int pixels) const {
-  return static_cast<int>(std::lround(pixels * zoomPercent_ / 100.0));
+  return static_cast<int>(std::lround(pixels * layoutZoom_ / 100.0));
 }
 
 void TForm1::Place(QWidget* widget, QRect base, TFace face, int pixelSize, bool bold) {
@@ -113,13 +114,13 @@ void TForm1::Place(QWidget* widget, QRect base, TFace face, int pixelSize, bool 
 }
 
 void TForm1::Rescale() {
-  const int z = zoomPercent_;
-  auto s = [z](int v) { return static_cast<int>(std::lround(v * z / 100.0)); };
+  auto s = [this](int v) { return Scaled(v); };
   page_->setGeometry(s(28), 0, s(1024), s(kBaseHeight));
   for (const TPlaced& p : placed_) {
     p.widget->setGeometry(s(p.base.x()), s(p.base.y()), s(p.base.width()), s(p.base.height()));
     p.widget->setFont(TovFont(p.face, s(p.pixelSize), p.bold));
   }
+  FitLabelsToWidth();
   // The time texts have sizes of their own per zoom.
   for (const TWeekRowLabels& row : rows_)
     for (TLabelEx* l : {row.ksMga, row.ksGra, row.stMga, row.stGra, row.netz, row.mg, row.plag, row.sunset})
@@ -594,6 +595,23 @@ void TForm1::PaintWeek() {
   label3_->setVisible(c.SabbathEndVisible);
   ts7_->setVisible(c.SabbathEndVisible);
   ts7_->setText(Q(c.SabbathEnd));
+  FitLabelsToWidth();
+}
+
+void TForm1::FitLabelsToWidth() {
+  // A text wider than its label (a long month caption, a long holiday) is
+  // written smaller rather than cut off.
+  for (const TPlaced& p : placed_) {
+    auto* label = qobject_cast<QLabel*>(p.widget);
+    if (label == nullptr || label->text().isEmpty()) continue;
+    const int full = Scaled(p.pixelSize);
+    int size = full;
+    QFont font = TovFont(p.face, size, p.bold);
+    while (size > full * 6 / 10 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
+      font = TovFont(p.face, --size, p.bold);
+    }
+    if (label->font() != font) label->setFont(font);
+  }
 }
 
 void TForm1::BNextClick() {
@@ -696,10 +714,8 @@ void TForm1::ApplyZoom(int zoom) {
     if (l.zoom == zoom) level = &l;
   if (level == nullptr) return;
   SetTimeLabelsFontSize(level->points);
-  const uint8_t stored = zoomPercent_;
-  zoomPercent_ = static_cast<uint8_t>(zoom);
+  layoutZoom_ = zoom;
   Rescale();
-  zoomPercent_ = stored;
   if (level->width == 0) {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

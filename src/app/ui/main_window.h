@@ -124,11 +124,13 @@ private:
   // Today's year in the list, its model built and the week of today shown.
   void ShowToday();
   void PaintWeek();
+  void FitLabelsToWidth();
   TColumnSet ReadMyShitaDef() const;
 
   // Unit state of the window.
   uint8_t safetyMargin_ = 0;
-  uint8_t zoomPercent_ = 100;
+  uint8_t zoomPercent_ = 100;  // the setting
+  int layoutZoom_ = 100;        // the zoom the window is laid out at
   int timeTextPixels_ = 16;
   int currentWeek_ = 0;
   TYearModel model_;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -197,6 +198,12 @@ private slots:
     QCOMPARE(w->CurrentWeek(), 0);
     Child<QToolButton>(w.get(), "BNext")->click();
     QCOMPARE(w->CurrentWeek(), 1);
+    // A caption too long for its label is written smaller, not cut off.
+    auto* months = Child<QLabel>(w.get(), "EMON");
+    QCOMPARE(months->text(), QStringLiteral("ספטמבר-אוקטובר 2025"));
+    QVERIFY(QFontMetrics(months->font()).horizontalAdvance(months->text()) <= months->width());
+    QVERIFY(months->font().pixelSize() < 48);
+    QCOMPARE(Child<QLabel>(w.get(), "HMon")->font().pixelSize(), 48);
 
     // The program's own selection runs no command; the user's choice does.
     auto* year = Child<QComboBox>(w.get(), "HYear");
