@@ -155,6 +155,21 @@ void TListViewInplaceEdit::PlaceInCell(const QRect& cell) {
 
 // ---- the delegate that makes the in-place editor ----
 
+namespace {
+
+// A text without letters (a number, a time, a sign): right to left it would show its
+// minus sign on the wrong side, so it is laid out left to right.
+bool IsNeutralText(const QString& text) {
+  if (text.isEmpty()) return false;
+  for (QChar c : text) {
+    const QChar::Direction d = c.direction();
+    if (d == QChar::DirL || d == QChar::DirR || d == QChar::DirAL) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 class TListViewCellDelegate : public QStyledItemDelegate {
 public:
   explicit TListViewCellDelegate(TEditableListView* view) : QStyledItemDelegate(view), view_(view) {}
@@ -165,6 +180,10 @@ public:
     editor->setFont(view_->font());
     editor->ApplyEditStyle();
     editor->setText(view_->startText_);
+    if (view_->layoutDirection() == Qt::RightToLeft && IsNeutralText(view_->startText_)) {
+      editor->setLayoutDirection(Qt::LeftToRight);
+      editor->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    }
     view_->editor_ = editor;
     return editor;
   }
@@ -175,6 +194,15 @@ public:
   void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                             const QModelIndex&) const override {
     static_cast<TListViewInplaceEdit*>(editor)->PlaceInCell(option.rect.adjusted(2, 1, -2, -1));
+  }
+
+protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (option->direction == Qt::RightToLeft && IsNeutralText(option->text)) {
+      option->direction = Qt::LeftToRight;
+      option->displayAlignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+    }
   }
 
 private:

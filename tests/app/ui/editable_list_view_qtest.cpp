@@ -223,6 +223,17 @@ private slots:
     QVERIFY(editor.height() >= QFontMetrics(f.list->font()).height());
   }
 
+  void NumbersAreLaidOutLeftToRight() {
+    Fixture f;
+    f.list->AddItem("", {"-10.50", "ירושלים"});
+    f.list->BeginEdit(3, 1);
+    QCOMPARE(f.list->Editor()->layoutDirection(), Qt::LeftToRight);  // "-10.50", not "10.50-"
+    f.list->EndEdit(false);
+    f.list->BeginEdit(3, 2);
+    QCOMPARE(f.list->Editor()->layoutDirection(), Qt::RightToLeft);
+    f.list->EndEdit(false);
+  }
+
   void DeletingRowsCommitsTheOpenEditFirst() {
     Fixture f;
     f.list->BeginEdit(2, 1);

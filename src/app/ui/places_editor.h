@@ -1,0 +1,71 @@
+#pragma once
+// The places editor "הגדרת ערים": one row per place of the places file. Saving checks
+// every row, rewrites the places file and the running place array, and then asks for the
+// program to end, since the new places take effect at the next start.
+//
+// The main window owns one editor for the program's life: it connects
+// endProgramRequested to its own ending, and for its menu item calls FillList(Places)
+// and then show().
+#include <QWidget>
+#include <vector>
+
+#include "app/core/place_rows.h"
+
+class QLabel;
+class QMenu;
+class QAction;
+class QPushButton;
+
+namespace tov {
+
+class TEditableListView;
+
+class TForm5 : public QWidget {
+  Q_OBJECT
+public:
+  explicit TForm5(QWidget* parent = nullptr);
+
+  // Replaces the rows with these places; unsaved edits are dropped.
+  void FillList(const std::vector<TPlaceRec>& places);
+  TEditableListView* List() const { return CList; }
+
+  // The commands behind the buttons and the menu. They report their errors in a message
+  // box and never throw.
+  // "שמור": true when the places were written and endProgramRequested was emitted.
+  bool SavePlaces();
+  void AddPlace();
+  void DeleteSelectedPlaces();
+  // "יצא ל-CSV" to a chosen file name; the extension becomes ".CSV".
+  void ExportCsv(const QString& fileName);
+
+  // The file name the export writes for a chosen name: its extension replaced by ".CSV".
+  static QString CsvFileName(const QString& chosen);
+  // The user's decimal separator when it is one ASCII character, else ".".
+  static char DecimalSeparator();
+
+signals:
+  // The places were saved; the program should end now.
+  void endProgramRequested();
+
+private slots:
+  void sButton1Click();  // "שמור"
+  void sButton2Click();  // "הוסף מיקום חדש"
+  void sButton3Click();  // "יצא ל-CSV": asks for the file
+  void N1Click();        // "מחק מיקום"
+
+private:
+  void AddRow(const TPlaceRec& place);
+  void FitColumns();
+  std::vector<TPlaceRow> Rows() const;
+
+  QLabel* sLabel1;
+  QLabel* sLabel2;
+  QPushButton* sButton1;
+  QPushButton* sButton2;
+  QPushButton* sButton3;
+  QMenu* PopupMenu1;
+  QAction* N1;
+  TEditableListView* CList;
+};
+
+}  // namespace tov
