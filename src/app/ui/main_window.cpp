@@ -17,6 +17,7 @@
 
 #include "app/ui/error_box.h"
 #include "app/ui/label_ex.h"
+#include "app/ui/places_editor.h"
 #include "app/ui/user_input.h"
 #include "app/ui/week_background.h"
 #include "app/core/program_files.h"
@@ -101,6 +102,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   CreateMenus();
   Rescale();
   Guarded([this] { FormCreate(); });
+
+  // The places editor lives from start-up to exit; saving the places ends
+  // the program, since they take effect at the next start.
+  form5_ = new TForm5(this);
+  connect(form5_, &TForm5::endProgramRequested, this, [] { QCoreApplication::quit(); });
 }
 
 TForm1::~TForm1() = default;
@@ -412,7 +418,7 @@ void TForm1::CreateMenus() {
 
   defs_ = new QMenu(QStringLiteral("הגדרות"), this);
   defs_->setObjectName(QStringLiteral("Defs"));
-  later(AddItem(defs_, "N5", QStringLiteral("הגדרות ערים")));
+  connect(AddItem(defs_, "N5", QStringLiteral("הגדרות ערים")), &QAction::triggered, this, [this] { N5Click(); });
   connect(AddItem(defs_, "N7", QStringLiteral("הגדר טווח ביטחון בדקות")), &QAction::triggered, this,
           [this] { N7Click(); });
   showCHI_ = AddItem(defs_, "ShowCHI", QStringLiteral("מוצ\"ש לפי חזו\"א"));
@@ -676,6 +682,14 @@ void TForm1::LRegClick(int method) {
       activeColumnSet_ = PresetOfMethod(method);
     else if (method == 10)
       activeColumnSet_ = ReadMyShitaDef();
+  });
+}
+
+void TForm1::N5Click() {
+  Guarded([this] {
+    form5_->FillList(Places);
+    form5_->show();
+    form5_->raise();
   });
 }
 

@@ -22,6 +22,7 @@ class QToolButton;
 
 namespace tov {
 
+class TForm5;
 class TLabelEx;
 class TWeekBackground;
 
@@ -65,6 +66,7 @@ public:
   void HYearChange();
   void COfekChange();
   void ShowCHIClick();
+  void N5Click();
   void N7Click();
   void N8Click();
   void N9Click(int zoom);
@@ -157,6 +159,7 @@ private:
   QLabel* eMon_ = nullptr;
   TLabelEx* fastFri_ = nullptr;
 
+  TForm5* form5_ = nullptr;  // the places editor
   QMenu* adAction_ = nullptr;
   QMenu* defs_ = nullptr;
   QAction* showCHI_ = nullptr;

@@ -1,6 +1,7 @@
 #include <stdlib.h>
 
 #include <QAction>
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -19,6 +20,8 @@
 #include "app/ui/error_box.h"
 #include "app/ui/label_ex.h"
 #include "app/ui/main_window.h"
+#include "app/ui/places_editor.h"
+#include "app/ui/editable_list_view.h"
 #include "platform/date.h"
 #include "zmanim/places.h"
 
@@ -165,6 +168,7 @@ private slots:
         {"d1", "גדול 200%", 200, true},
         {"N10", "זכוכוית מגדלת", 0, false},
         {"TONET", "זמנים מאתר 2NET", 0, false},
+        {"N5", "הגדרות ערים", 0, true},
         {"N7", "הגדר טווח ביטחון בדקות", 0, true},
         {"ShowCHI", "מוצ\"ש לפי חזו\"א", 0, true},
         {"N38", "הגדר תצוגת לוח עזר לפי שיטה", 0, true},
@@ -289,6 +293,16 @@ private slots:
     QVERIFY(load.Found);
     QCOMPARE(int(load.Rec.Zoom), 125);
     QCOMPARE(int(load.Rec.Method), 3);
+  }
+
+  void placesEditorOpensWithThePlaces() {
+    auto w = Start();
+    Item(w.get(), "N5")->trigger();
+    auto* editor = w->findChild<TForm5*>();
+    QVERIFY(editor != nullptr);
+    QVERIFY(editor->isVisible());
+    QVERIFY(!editor->isModal());
+    QCOMPARE(editor->List()->model()->rowCount(), 92);
   }
 
   void userMethodWithoutItsFile() {
