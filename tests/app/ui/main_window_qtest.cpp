@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+
+#include "when_modal.h"
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -60,19 +62,6 @@ private:
   }
   static QString Text(QWidget* w, const char* name) { return Child<QLabel>(w, name)->text(); }
   static bool Shown(QWidget* w, const char* name) { return Child<QWidget>(w, name)->isVisible(); }
-  // Runs `act` on the modal dialog once it is up.
-  static void WhenDialog(std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-      if (QWidget* d = QApplication::activeModalWidget()) {
-        timer->stop();
-        timer->deleteLater();
-        act(d);
-      }
-    });
-    timer->start();
-  }
 
 private slots:
   void init() {
@@ -235,7 +224,7 @@ private slots:
     auto w = Start();
     const QString before = Child<TLabelEx>(w.get(), "Netz1")->AddedCaption();
     const QString sunset = Child<TLabelEx>(w.get(), "Sunset1")->AddedCaption();
-    WhenDialog([](QWidget* d) {
+    WhenModal([](QWidget* d) {
       QCOMPARE(d->windowTitle(), QStringLiteral("הגדר טווח ביטחון בדקות"));
       QTest::keyClicks(d->findChild<QLineEdit*>(), "5");
       QTest::keyClick(d, Qt::Key_Return);
@@ -248,7 +237,7 @@ private slots:
     QCOMPARE(Child<TLabelEx>(w.get(), "Sunset1")->AddedCaption(), sunset);
 
     // Cancelled: the margin stays and the week is shown again.
-    WhenDialog([](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    WhenModal([](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
     Item(w.get(), "N7")->trigger();
     QCOMPARE(int(w->SafetyMargin()), 5);
 
@@ -264,7 +253,7 @@ private slots:
       auto* place = Child<QComboBox>(w.get(), "COfek");
       place->setCurrentIndex(5);
       emit place->activated(5);
-      WhenDialog([](QWidget* d) {
+      WhenModal([](QWidget* d) {
         QTest::keyClicks(d->findChild<QLineEdit*>(), "3");
         QTest::keyClick(d, Qt::Key_Return);
       });

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include "when_modal.h"
 #include <functional>
 
 #include "app/ui/user_input.h"
@@ -13,24 +15,9 @@ namespace tov {
 class UserInputTest : public QObject {
   Q_OBJECT
 
-private:
-  // Runs `act` on the dialog once it is shown modally.
-  static void WhenShown(std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-      if (QWidget* dialog = QApplication::activeModalWidget()) {
-        timer->stop();
-        timer->deleteLater();
-        act(dialog);
-      }
-    });
-    timer->start();
-  }
-
 private slots:
   void confirmAnswers() {
-    WhenShown([](QWidget* d) {
+    WhenModal([](QWidget* d) {
       QCOMPARE(d->windowTitle(), QStringLiteral("שחזור לברירת המחדל"));
       QCOMPARE(d->layoutDirection(), Qt::RightToLeft);
       d->findChild<QPushButton*>("yes")->click();
@@ -38,20 +25,20 @@ private slots:
     QVERIFY(ConfirmDialog(QStringLiteral("שחזור לברירת המחדל"),
                           QStringLiteral("אתה בטוח שאתה רוצה לשחזר לברירת המחדל?")));
 
-    WhenShown([](QWidget* d) { d->findChild<QPushButton*>("no")->click(); });
+    WhenModal([](QWidget* d) { d->findChild<QPushButton*>("no")->click(); });
     QVERIFY(!ConfirmDialog(QStringLiteral("x"), QStringLiteral("y")));
 
-    WhenShown([](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    WhenModal([](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
     QVERIFY(!ConfirmDialog(QStringLiteral("x"), QStringLiteral("y")));
 
-    WhenShown([](QWidget* d) { QTest::keyClick(d, Qt::Key_Return); });
+    WhenModal([](QWidget* d) { QTest::keyClick(d, Qt::Key_Return); });
     QVERIFY(ConfirmDialog(QStringLiteral("x"), QStringLiteral("y")));
   }
 
   void integerInput() {
     int value = 3;
     // One character at most: typing "75" over the selected "3" leaves "7".
-    WhenShown([](QWidget* d) {
+    WhenModal([](QWidget* d) {
       auto* edit = d->findChild<QLineEdit*>("value");
       QCOMPARE(edit->text(), QStringLiteral("3"));
       QCOMPARE(edit->selectedText(), QStringLiteral("3"));
@@ -62,7 +49,7 @@ private slots:
     QVERIFY(InputIntegerDialog(QStringLiteral("הגדר טווח ביטחון בדקות"), QString(), 1, value));
     QCOMPARE(value, 7);
 
-    WhenShown([](QWidget* d) {
+    WhenModal([](QWidget* d) {
       d->findChild<QLineEdit*>("value")->clear();
       d->findChild<QPushButton*>("ok")->click();
     });
@@ -70,21 +57,21 @@ private slots:
     QCOMPARE(value, 0);
 
     value = 5;
-    WhenShown([](QWidget* d) {
+    WhenModal([](QWidget* d) {
       QTest::keyClicks(d->findChild<QLineEdit*>("value"), "9");
       QTest::keyClick(d, Qt::Key_Escape);
     });
     QVERIFY(!InputIntegerDialog(QStringLiteral("x"), QString(), 1, value));
     QCOMPARE(value, 5);
 
-    WhenShown([](QWidget* d) { d->findChild<QPushButton*>("cancel")->click(); });
+    WhenModal([](QWidget* d) { d->findChild<QPushButton*>("cancel")->click(); });
     QVERIFY(!InputIntegerDialog(QStringLiteral("x"), QString(), 1, value));
     QCOMPARE(value, 5);
   }
 
   void integerInputLayoutStaysInside() {
     int value = 0;
-    WhenShown([](QWidget* d) {
+    WhenModal([](QWidget* d) {
       auto* edit = d->findChild<QLineEdit*>("value");
       auto* label = d->findChild<QLabel*>();
       QVERIFY(label->text().isEmpty());
