@@ -34,6 +34,9 @@ public:
   QMenu* Menu() const { return menu_; }
   // The screen point of the menu for the window's position now.
   QPoint PopupPoint() const;
+  // A window that grows with the zoom moves its buttons, and their menus with them.
+  void SetPopupOffset(QPoint offset) { popupOffset_ = offset; }
+  QPoint PopupOffset() const { return popupOffset_; }
   QSize sizeHint() const override;
 
 signals:

@@ -5,32 +5,49 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QPushButton>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QFontMetrics>
 #include <QShowEvent>
 #include <QToolButton>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
+#include "app/ui/about_panel.h"
 #include "app/ui/error_box.h"
+#include "app/ui/floating_buttons.h"
 #include "app/ui/label_ex.h"
+#include "app/ui/magnifier.h"
 #include "app/ui/places_editor.h"
 #include "app/ui/user_input.h"
+#include "app/ui/web_times_window.h"
 #include "app/ui/week_background.h"
+#include "app/ui/win_color.h"
+#include "app/ui/window_drag.h"
+#include "app/core/day_times.h"
 #include "app/core/program_files.h"
 #include "app/core/settings_file.h"
 #include "app/core/startup_files.h"
 #include "calendar/hebrew_numerals.h"
+#include "export/day_hint.h"
 #include "zmanim/places.h"
 
 namespace tov {
 namespace {
 
-// Colours are given as 0x00BBGGRR, the low byte red.
-QColor Bgr(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+// The day labels while the mouse rests on them, and otherwise.
+constexpr uint32_t kDayHoverColor = 0x00FFFF;
+constexpr uint32_t kDayColor = 0xFFFFFF;
+
+void SetTextColor(QWidget* widget, QColor color) {
+  QPalette pal = widget->palette();
+  pal.setColor(QPalette::WindowText, color);
+  widget->setPalette(pal);
+}
 
 constexpr int kFirstListedYear = 5770;
 constexpr int kLastListedYear = 5885;
@@ -47,9 +64,6 @@ const char* kStyleSheet = R"(
 #sPanel1 QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top right; padding: 0 4px; right: 8px; }
 #sPanel1 QComboBox { background: #FBF5EA; color: #1E2A30; border: 1px solid #A8834A; border-radius: 3px; padding: 0 6px; }
 #sPanel1 QComboBox QAbstractItemView { background: #FBF5EA; color: #1E2A30; selection-background-color: #2B5363; selection-color: white; }
-#sPanel1 QPushButton { background: #F2E6D3; color: #42373B; border: 1px solid #A8834A; border-radius: 13px; padding: 0 4px; }
-#sPanel1 QPushButton:hover { background: #FFF8EC; }
-#sPanel1 QPushButton:pressed { background: #E2D2B4; }
 #sPanel1 QToolButton { background: transparent; color: #F2E6D3; border: 1px solid #A8834A; border-radius: 4px; }
 #sPanel1 QToolButton:disabled { color: #7E97A0; border-color: #5E7C86; }
 #BPrev, #BToday, #BNext { background: transparent; border: none; color: #94612A; }
@@ -59,7 +73,8 @@ QMenu::item { padding: 4px 24px 4px 24px; }
 QMenu::item:selected { background: #2B5363; color: white; }
 QMenu::item:disabled { color: #A89A8A; }
 QMenu::separator { height: 1px; background: #D9C4A3; margin: 3px 6px; }
-QToolTip { background: #FBF5EA; color: #1E2A30; border: 1px solid #A8834A; }
+QToolTip { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F4FAFF, stop:1 #D6E9FA);
+           color: #12324F; border: 1px solid #6F9CC8; border-radius: 4px; padding: 4px 6px; }
 )";
 
 }  // namespace
@@ -100,11 +115,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   CreateWeek();
   CreateTopPanel();
   CreateMenus();
+  CreateChrome();
   Rescale();
   Guarded([this] { FormCreate(); });
 
-  // The places editor lives from start-up to exit; saving the places ends
-  // the program, since they take effect at the next start.
+  // The other windows live from start-up to exit, made in this order after
+  // the main window. Saving the places ends the program, since they take
+  // effect at the next start.
+  form3_ = new TForm3(this);
   form5_ = new TForm5(this);
   connect(form5_, &TForm5::endProgramRequested, this, [] { QCoreApplication::quit(); });
 }
@@ -138,6 +156,11 @@ void TForm1::Rescale() {
   for (QMenu* m : {adAction_, defs_})
     if (m) m->setFont(ui);
   setFont(ui);
+  // The buttons grow and move apart with the window; their menus keep
+  // opening under them.
+  fbtn_->SetZoom(layoutZoom_);
+  fbtn_->Button(0)->SetPopupOffset(QPoint(s(kMoreActionsPopupOffset.x()), s(kMoreActionsPopupOffset.y())));
+  fbtn_->Button(1)->SetPopupOffset(QPoint(s(kSettingsPopupOffset.x()), s(kSettingsPopupOffset.y())));
 }
 
 QLabel* TForm1::AddLabel(const char* name, const QString& text, QRect base, int pixelSize, bool bold,
@@ -145,9 +168,7 @@ QLabel* TForm1::AddLabel(const char* name, const QString& text, QRect base, int 
   auto* label = new QLabel(text, page_);
   label->setObjectName(QString::fromLatin1(name));
   label->setAlignment(align | Qt::AlignVCenter);
-  QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, color);
-  label->setPalette(pal);
+  SetTextColor(label, color);
   Place(label, base, TFace::Display, pixelSize, bold);
   return label;
 }
@@ -207,18 +228,19 @@ void TForm1::CreateWeek() {
     const int k = j - 1;
     const QByteArray n = QByteArray::number(j);
     r.dayName = AddLabel(kDayNames[k], QString::fromUtf8(kDayTexts[k]), QRect(851, dayNameTop[k], 69, 56), 24,
-                         true, centre, Bgr(0xD3E6F2));
-    r.hDay = AddLabel(("HDay" + n).constData(), QString(), QRect(921, hDayTop[k], 69, 56), 48, true, centre, white);
+                         true, centre, WinColor(0xD3E6F2));
+    r.hDay = AddLabel(("HDay" + n).constData(), QString(), QRect(921, hDayTop[k], 69, 56), 48, true, centre,
+                      WinColor(kDayColor));
     r.hDay->setProperty("Tag", j);
     r.gDay = AddLabel(("GDay" + n).constData(), QString(), QRect(30, gDayTop[k], 69, 56), 48, true, centre, white);
     r.rh = AddLabel(("RH" + n).constData(), QString(), QRect(350, rhTop[k], 337, 21), 16, true, leading,
-                    Bgr(0x0000FF));
+                    WinColor(0x0000FF));
     r.hol = AddLabel(("Hol" + n).constData(), QString(), QRect(349, holTop[k], 337, 21), 16, true, leading,
-                     Bgr(0x225184));
+                     WinColor(0x225184));
     r.omer = AddLabel(("Omer" + n).constData(), QString(), QRect(j == 1 ? 262 : 263, omerTop[k], 114, 21), 13,
                       false, trailing, black);
     r.dy = AddLabel(("DY" + n).constData(), QStringLiteral("הדף היומי:"), QRect(263, dyTop[k], 234, 21), 16, true,
-                    trailing, Bgr(0x427BB9));
+                    trailing, WinColor(0x427BB9));
     r.ksMga = AddTimeLabel(("KSMGA" + n).constData(), QStringLiteral(":מג\"א"), QRect(693, ksMgaTop[k], 90, 23),
                            black, black);
     r.ksGra = AddTimeLabel(("KSGRA" + n).constData(), QStringLiteral(":גר\"א"), QRect(693, ksGraTop[k], 90, 23),
@@ -242,7 +264,7 @@ void TForm1::CreateWeek() {
                             QRect(104, sunsetTop[k], wide, 21), white, white);
     if (j <= 6) {
       r.tl = AddLabel(("Tl" + n).constData(), QStringLiteral("הדלקת נרות שבת"),
-                      QRect(269, tlTop[k], 116, j == 4 ? 29 : 21), 16, true, centre, Bgr(0x2A6194));
+                      QRect(269, tlTop[k], 116, j == 4 ? 29 : 21), 16, true, centre, WinColor(0x2A6194));
       r.yTime = AddLabel(("YTime" + n).constData(), QStringLiteral("00:00"), QRect(269, yTimeTop[k], 116, 21), 16,
                          true, centre, black);
       r.tl->setVisible(j == 6);
@@ -250,14 +272,14 @@ void TForm1::CreateWeek() {
     }
   }
   label3_ = AddLabel("Label3", QStringLiteral("צאת השבת"), QRect(266, 633, 116, 21), 16, true, centre,
-                     Bgr(0x2A6194));
+                     WinColor(0x2A6194));
   ts7_ = AddLabel("TS7", QStringLiteral("00:00"), QRect(266, 648, 116, 21), 16, true, centre, black);
-  fastFri_ = AddTimeLabel("FastFri", QStringLiteral("יציאת הצום"), QRect(575, 585, 117, 23), Bgr(0x225184), black);
+  fastFri_ = AddTimeLabel("FastFri", QStringLiteral("יציאת הצום"), QRect(575, 585, 117, 23), WinColor(0x225184), black);
   fastFri_->hide();
-  parashat_ = AddLabel("Parashat", QString(), QRect(28, 620, 961, 29), 21, true, centre, Bgr(0x2A6194));
-  hMon_ = AddLabel("HMon", QString(), QRect(577, 121, 414, 56), 48, true, leading, Bgr(0x2A6194));
+  parashat_ = AddLabel("Parashat", QString(), QRect(28, 620, 961, 29), 21, true, centre, WinColor(0x2A6194));
+  hMon_ = AddLabel("HMon", QString(), QRect(577, 121, 414, 56), 48, true, leading, WinColor(0x2A6194));
   placed_.back().face = TFace::DisplayBlack;
-  eMon_ = AddLabel("EMON", QString(), QRect(27, 121, 414, 56), 48, true, trailing, Bgr(0x2A6194));
+  eMon_ = AddLabel("EMON", QString(), QRect(27, 121, 414, 56), 48, true, trailing, WinColor(0x2A6194));
   placed_.back().face = TFace::DisplayBlack;
 
   auto weekButton = [this](const char* name, const QString& glyph, const QString& hint, int left) {
@@ -279,7 +301,7 @@ void TForm1::CreateWeek() {
   connect(bNext_, &QToolButton::clicked, this, [this] { BNextClick(); });
 
   rr_ = AddLabel("RR", QStringLiteral("© טובנור – לוח שנה עברי. כל הזכויות שמורות."), QRect(0, 786, 1024, 24), 13,
-                 false, centre, Bgr(0x403A45));
+                 false, centre, WinColor(0x403A45));
 }
 
 void TForm1::CreateTopPanel() {
@@ -319,29 +341,19 @@ void TForm1::CreateTopPanel() {
   sPanel3_->setObjectName(QStringLiteral("sPanel3"));
   Place(sPanel3_, QRect(100, 0, 50, 55), TFace::Ui, 15, false);
 
-  const char* captions[2] = {"פעולות נוספות", "הגדרות"};
-  const int offsets[2] = {-50, 62};
-  for (int i = 0; i < 2; ++i) {
-    auto* b = new QPushButton(QString::fromUtf8(captions[i]), sPanel1_);
-    b->setObjectName(i == 0 ? QStringLiteral("FBTN0") : QStringLiteral("FBTN1"));
-    b->setCursor(Qt::PointingHandCursor);
-    const int width = 108;
-    Place(b, QRect(kBaseWidth / 2 + offsets[i] - width / 2, 13, width, 28), TFace::Letter, 15, true);
-    menuButtons_[i] = b;
-  }
-
   auto* exportAll = new QToolButton(sPanel1_);
   exportAll->setObjectName(QStringLiteral("sSpeedButton1"));
   exportAll->setText(QStringLiteral("▦"));
   exportAll->setToolTip(QStringLiteral("ייצא לאקסל מלא כל השיטות"));
   exportAll->setEnabled(false);
   Place(exportAll, QRect(10, 10, 34, 34), TFace::Ui, 20, false);
-  auto* about = new QToolButton(sPanel1_);
-  about->setObjectName(QStringLiteral("sSpeedButton3"));
-  about->setText(QStringLiteral("ℹ"));
-  about->setToolTip(QStringLiteral("אודות חישוב הזמנים"));
-  about->setEnabled(false);
-  Place(about, QRect(50, 10, 34, 34), TFace::Ui, 20, false);
+  sSpeedButton3_ = new QToolButton(sPanel1_);
+  sSpeedButton3_->setObjectName(QStringLiteral("sSpeedButton3"));
+  sSpeedButton3_->setText(QStringLiteral("ℹ"));
+  sSpeedButton3_->setToolTip(QStringLiteral("אודות חישוב הזמנים"));
+  sSpeedButton3_->setCursor(Qt::PointingHandCursor);
+  Place(sSpeedButton3_, QRect(50, 10, 34, 34), TFace::Ui, 20, false);
+  connect(sSpeedButton3_, &QToolButton::clicked, this, [this] { sSpeedButton3Click(); });
 }
 
 QAction* TForm1::AddItem(QMenu* menu, const char* name, const QString& caption, int tag) {
@@ -411,10 +423,12 @@ void TForm1::CreateMenus() {
     connect(a, &QAction::triggered, this, [this, tag] { N9Click(tag); });
   }
   n1->addSeparator()->setObjectName(QStringLiteral("N39"));
-  later(AddItem(n1, "N10", QStringLiteral("זכוכוית מגדלת")));
+  n10_ = AddItem(n1, "N10", QStringLiteral("זכוכוית מגדלת"));
+  connect(n10_, &QAction::triggered, this, [this] { N10Click(); });
   later(AddItem(adAction_, "N3", QStringLiteral("הפק יומן ספירת העומר")));
   later(AddItem(adAction_, "N4", QStringLiteral("הפק יומן נידה")));
-  later(AddItem(adAction_, "TONET", QStringLiteral("זמנים מאתר 2NET")));
+  tonet_ = AddItem(adAction_, "TONET", QStringLiteral("זמנים מאתר 2NET"));
+  connect(tonet_, &QAction::triggered, this, [this] { TONETClick(); });
 
   defs_ = new QMenu(QStringLiteral("הגדרות"), this);
   defs_->setObjectName(QStringLiteral("Defs"));
@@ -446,13 +460,47 @@ void TForm1::CreateMenus() {
   docsv->setCheckable(true);
 
   for (QMenu* m : {adAction_, defs_}) m->setLayoutDirection(Qt::RightToLeft);
-  connect(menuButtons_[0], &QPushButton::clicked, this, [this] {
-    adAction_->popup(menuButtons_[0]->mapToGlobal(QPoint(menuButtons_[0]->width(), menuButtons_[0]->height())));
-  });
-  connect(menuButtons_[1], &QPushButton::clicked, this, [this] {
-    defs_->popup(menuButtons_[1]->mapToGlobal(QPoint(menuButtons_[1]->width(), menuButtons_[1]->height())));
-  });
 }
+
+void TForm1::CreateChrome() {
+  fbtn_ = new TFloatingButtons(sPanel1_, adAction_, defs_);
+
+  hPanel_ = new TAboutPanel(this);
+  connect(hPanel_, &TAboutPanel::TermsOfUseRequested, this, [this] { sWebLabel2Click(); });
+  opener_ = std::make_unique<TXdgOpener>();
+
+  mag_ = new TMagnifier(this);
+
+  // The last mouse point over the picture, for the magnifier.
+  calBG_->setMouseTracking(true);
+  calBG_->installEventFilter(this);
+  // The Hebrew days show their hints.
+  for (const TWeekRowLabels& r : rows_) r.hDay->installEventFilter(this);
+
+  // Pressing the left button almost anywhere on the window moves it. Buttons,
+  // lists and the day labels' hints keep working: the dragger takes left
+  // presses only, and the controls take their presses before their parents.
+  dragger_ = new TWindowDragger(this);
+  dragger_->Register(this);
+  dragger_->Register(calBG_);
+  dragger_->Register(sPanel3_);
+  dragger_->Register(findChild<QWidget*>(QStringLiteral("sSpeedButton4")));
+  for (QLabel* l : {rr_, parashat_, hMon_, eMon_, label3_, ts7_}) dragger_->Register(l);
+  dragger_->Register(fastFri_);
+  for (int k = 0; k < 7; ++k) {
+    const TWeekRowLabels& r = rows_[k];
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             r.dayName, r.hDay, r.rh, r.hol, r.omer, r.dy, r.shemaHead, r.prayerHead, r.ksGra, r.stMga,
+             r.stGra, r.netz, r.mg, r.plag, r.sunset, r.yTime})
+      dragger_->Register(w);
+    // These three start no drag of their own.
+    if (k != 6) dragger_->Register(r.gDay);
+    if (k != 3) dragger_->Register(r.ksMga);
+    if (k != 5) dragger_->Register(r.tl);
+  }
+}
+
+void TForm1::SetFileOpener(std::unique_ptr<TFileOpener> opener) { opener_ = std::move(opener); }
 
 void TForm1::FormCreate() {
   // The user's own column set, the tenth display method.
@@ -468,14 +516,10 @@ void TForm1::FormCreate() {
   n2_->setVisible(files.ShowAllPlaces);
 
   // Colours set at start.
-  for (const TWeekRowLabels& r : rows_) {
-    QPalette pal = r.dayName->palette();
-    pal.setColor(QPalette::WindowText, Bgr(0xD3E6F2));
-    r.dayName->setPalette(pal);
-  }
+  for (const TWeekRowLabels& r : rows_) SetTextColor(r.dayName, WinColor(0xD3E6F2));
   for (QToolButton* b : {bPrev_, bNext_, bToday_}) {
     QPalette pal = b->palette();
-    pal.setColor(QPalette::ButtonText, Bgr(0x2A6194));
+    pal.setColor(QPalette::ButtonText, WinColor(0x2A6194));
     b->setPalette(pal);
   }
 
@@ -707,6 +751,79 @@ void TForm1::N9Click(int zoom) {
     zoomPercent_ = static_cast<uint8_t>(zoom);
     ApplyZoom(zoom);
   });
+}
+
+void TForm1::N10Click() {
+  Guarded([this] { mag_->Open(LastMousePos()); });
+}
+
+void TForm1::TONETClick() {
+  Guarded([this] {
+    form3_->show();
+    form3_->raise();
+    form3_->activateWindow();
+  });
+}
+
+void TForm1::sSpeedButton3Click() {
+  Guarded([this] { hPanel_->Toggle(); });
+}
+
+void TForm1::sWebLabel2Click() {
+  // A document that no program can show is not reported.
+  Guarded([this] { ShowTermsOfUse(ProgramPack(), *opener_); });
+}
+
+void TForm1::HDay1MouseEnter(QLabel* label) {
+  // An error (an unknown place) leaves the colour and the hint as they were.
+  Guarded([this, label] {
+    const int d = label->property("Tag").toInt();
+    if (d < 1 || d > 7 || !model_.HasWeek(currentWeek_)) return;
+    const TDateTime date = model_.YearWeeks[currentWeek_][d - 1].Date;
+    const std::string place = PlaceName();
+    const TDayInfo info = DayInfoForPlace(safetyMargin_, date, place);
+    const std::string text = BuildDayTimesText(info, d, false, date, activeColumnSet_, place, safetyMargin_,
+                                               DayTimesVariant::Hint);
+    SetTextColor(label, WinColor(kDayHoverColor));
+    label->setToolTip(Q(text));
+  });
+}
+
+void TForm1::HDay1MouseLeave(QLabel* label) { SetTextColor(label, WinColor(kDayColor)); }
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == calBG_) {
+    if (event->type() == QEvent::MouseMove) {
+      const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+      lastMouseX_ = static_cast<uint16_t>(std::clamp(p.x(), 0, 0xFFFF));
+      lastMouseY_ = static_cast<uint16_t>(std::clamp(p.y(), 0, 0xFFFF));
+    }
+    return false;
+  }
+  auto* label = qobject_cast<QLabel*>(watched);
+  const bool dayLabel = label != nullptr && std::any_of(rows_.begin(), rows_.end(),
+                                                        [label](const TWeekRowLabels& r) { return r.hDay == label; });
+  if (!dayLabel) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::Enter:
+      HDay1MouseEnter(label);
+      break;
+    case QEvent::Leave:
+      HDay1MouseLeave(label);
+      break;
+    case QEvent::ToolTip: {
+      // The hint stays while the mouse is on the label; an empty one is not shown.
+      const QString text = label->toolTip();
+      if (text.isEmpty())
+        QToolTip::hideText();
+      else
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, label, label->rect(), kHintStayMs);
+      return true;
+    }
+    default:
+      break;
+  }
+  return false;
 }
 
 void TForm1::SetTimeLabelsFontSize(int points) {

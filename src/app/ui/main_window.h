@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "app/core/label_geometry.h"
@@ -17,14 +18,19 @@ class QActionGroup;
 class QComboBox;
 class QLabel;
 class QMenu;
-class QPushButton;
 class QToolButton;
 
 namespace tov {
 
+class TAboutPanel;
+class TFileOpener;
+class TFloatingButtons;
+class TForm3;
 class TForm5;
 class TLabelEx;
+class TMagnifier;
 class TWeekBackground;
+class TWindowDragger;
 
 // The labels of one row of the week (row 1 Sunday .. 7 Saturday).
 struct TWeekRowLabels {
@@ -71,6 +77,14 @@ public:
   void N8Click();
   void N9Click(int zoom);
   void LRegClick(int method);
+  void N10Click();             // the magnifier at LastMousePos
+  void TONETClick();           // the web-times window
+  void sSpeedButton3Click();   // the about panel shown or hidden
+  void sWebLabel2Click();      // the terms of use
+  // The day hint of a Hebrew-day label: built and the label yellow on entry,
+  // white again on leaving (the hint stays).
+  void HDay1MouseEnter(QLabel* label);
+  void HDay1MouseLeave(QLabel* label);
 
   void ApplyZoom(int zoom);
   void SetTimeLabelsFontSize(int points);
@@ -91,9 +105,21 @@ public:
   QMenu* AdActionMenu() const { return adAction_; }
   QMenu* DefsMenu() const { return defs_; }
   const std::array<TWeekRowLabels, 7>& Rows() const { return rows_; }
+  // The last mouse point over the week's picture, in its own pixels.
+  QPoint LastMousePos() const { return QPoint(lastMouseX_, lastMouseY_); }
+  TFloatingButtons* FloatButtons() const { return fbtn_; }
+  TAboutPanel* AboutPanel() const { return hPanel_; }
+  TMagnifier* Magnifier() const { return mag_; }
+  TForm3* WebTimesWindow() const { return form3_; }
+  // The program that shows the terms of use (tests put their own).
+  void SetFileOpener(std::unique_ptr<TFileOpener> opener);
+
+  // How long a day hint stays while the mouse rests on its label.
+  static constexpr int kHintStayMs = 600000000;
 
 protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   // One widget at its place in pixels of the 100 % window, with its font.
@@ -110,6 +136,7 @@ private:
   void CreateTopPanel();
   void CreateWeek();
   void CreateMenus();
+  void CreateChrome();
   QAction* AddItem(QMenu* menu, const char* name, const QString& caption, int tag = 0);
 
   QLabel* AddLabel(const char* name, const QString& text, QRect base, int pixelSize, bool bold,
@@ -149,7 +176,9 @@ private:
   QToolButton* bToday_ = nullptr;
   QToolButton* bNext_ = nullptr;
   QLabel* rr_ = nullptr;
-  QPushButton* menuButtons_[2] = {nullptr, nullptr};
+  QToolButton* sSpeedButton3_ = nullptr;
+  uint16_t lastMouseX_ = 0;
+  uint16_t lastMouseY_ = 0;
 
   std::array<TWeekRowLabels, 7> rows_{};
   QLabel* label3_ = nullptr;
@@ -159,11 +188,19 @@ private:
   QLabel* eMon_ = nullptr;
   TLabelEx* fastFri_ = nullptr;
 
+  TForm3* form3_ = nullptr;  // the web-times window
   TForm5* form5_ = nullptr;  // the places editor
+  TFloatingButtons* fbtn_ = nullptr;
+  TWindowDragger* dragger_ = nullptr;
+  TAboutPanel* hPanel_ = nullptr;
+  TMagnifier* mag_ = nullptr;
+  std::unique_ptr<TFileOpener> opener_;
   QMenu* adAction_ = nullptr;
   QMenu* defs_ = nullptr;
   QAction* showCHI_ = nullptr;
   QAction* n2_ = nullptr;
+  QAction* n10_ = nullptr;
+  QAction* tonet_ = nullptr;
   QMenu* n38_ = nullptr;
   QActionGroup* methods_ = nullptr;
 

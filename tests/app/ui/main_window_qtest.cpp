@@ -7,8 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include "when_modal.h"
@@ -19,10 +23,15 @@
 #include "app/core/column_sets.h"
 #include "app/core/program_files.h"
 #include "app/core/settings_file.h"
+#include "app/core/startup_files.h"
+#include "app/ui/about_panel.h"
 #include "app/ui/error_box.h"
+#include "app/ui/floating_buttons.h"
 #include "app/ui/label_ex.h"
+#include "app/ui/magnifier.h"
 #include "app/ui/main_window.h"
 #include "app/ui/places_editor.h"
+#include "app/ui/web_times_window.h"
 #include "app/ui/editable_list_view.h"
 #include "platform/date.h"
 #include "zmanim/places.h"
@@ -31,6 +40,42 @@ namespace tov {
 namespace {
 TDateTime gToday = 0;
 TDateTime FixedClock() { return gToday; }
+
+// A mouse event with explicit screen points, as the window system sends it.
+void SendMouse(QWidget* to, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint global) {
+  const QPointF local = to->mapFromGlobal(QPointF(global));
+  QMouseEvent event(type, local, local, QPointF(global), button, held, Qt::NoModifier);
+  QCoreApplication::sendEvent(to, &event);
+}
+
+// The mouse comes to rest on a widget: it enters, then asks for the hint.
+void Hover(QWidget* w) {
+  const QPoint local = w->rect().center();
+  QEnterEvent enter(local, w->mapTo(w->window(), local), w->mapToGlobal(local));
+  QCoreApplication::sendEvent(w, &enter);
+  QHelpEvent help(QEvent::ToolTip, local, w->mapToGlobal(local));
+  QCoreApplication::sendEvent(w, &help);
+}
+
+void Leave(QWidget* w) {
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(w, &leave);
+}
+
+QColor TextColor(QWidget* w) { return w->palette().color(QPalette::WindowText); }
+
+// Records what it was asked to open instead of starting a program.
+class RecordingOpener : public TFileOpener {
+public:
+  explicit RecordingOpener(std::vector<std::filesystem::path>* opened) : opened_(opened) {}
+  bool Open(const std::filesystem::path& file) override {
+    opened_->push_back(file);
+    return true;
+  }
+
+private:
+  std::vector<std::filesystem::path>* opened_;
+};
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -155,8 +200,8 @@ private slots:
         {"N1251", "גדול 125%", 125, true},
         {"d2", "גדול 150%", 150, true},
         {"d1", "גדול 200%", 200, true},
-        {"N10", "זכוכוית מגדלת", 0, false},
-        {"TONET", "זמנים מאתר 2NET", 0, false},
+        {"N10", "זכוכוית מגדלת", 0, true},
+        {"TONET", "זמנים מאתר 2NET", 0, true},
         {"N5", "הגדרות ערים", 0, true},
         {"N7", "הגדר טווח ביטחון בדקות", 0, true},
         {"ShowCHI", "מוצ\"ש לפי חזו\"א", 0, true},
@@ -343,6 +388,188 @@ private slots:
     QCOMPARE(int(w->ZoomPercent()), 200);
     QCOMPARE(w->minimumSize(), QSize(0, 0));
     QCOMPARE(Child<TLabelEx>(w.get(), "KSMGA1")->AddedFont().pixelSize(), 32);
+  }
+
+  void dayHintOnTheHebrewDay() {
+    auto w = Start();
+    auto* saturday = Child<QLabel>(w.get(), "HDay7");  // 5 Tishrei 5786, 27 September 2025
+    QCOMPARE(TextColor(saturday), QColor(Qt::white));
+    QVERIFY(saturday->toolTip().isEmpty());
+
+    Hover(saturday);
+    QCOMPARE(errors_, QStringList());
+    QCOMPARE(TextColor(saturday), QColor(Qt::yellow));
+    const QString hint = saturday->toolTip();
+    const QStringList lines = hint.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 38);
+    for (const QString& line : lines) QVERIFY2(QRegularExpression(QStringLiteral(": \\d\\d:\\d\\d$")).match(line).hasMatch(),
+                                               qPrintable(line));
+    QVERIFY(lines.contains(QStringLiteral("מוצאי שבת: ") + Text(w.get(), "TS7")));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), hint);
+
+    // Leaving turns the label white again; the hint text stays with it.
+    Leave(saturday);
+    QCOMPARE(TextColor(saturday), QColor(Qt::white));
+    QCOMPARE(saturday->toolTip(), hint);
+    QToolTip::hideText();
+
+    // A Sunday has no line of the end of the Sabbath.
+    auto* sunday = Child<QLabel>(w.get(), "HDay1");
+    Hover(sunday);
+    QVERIFY(!sunday->toolTip().isEmpty());
+    QVERIFY(!sunday->toolTip().contains(QStringLiteral("מוצאי שבת")));
+    Leave(sunday);
+    QToolTip::hideText();
+
+    // An unknown place: the error is shown; colour and hint stay as they were.
+    auto* place = Child<QComboBox>(w.get(), "COfek");
+    place->setCurrentIndex(-1);
+    Hover(saturday);
+    QCOMPARE(errors_.size(), 1);
+    QVERIFY(errors_.first().startsWith(QStringLiteral("עיר לא נמצאה: ")));
+    QCOMPARE(TextColor(saturday), QColor(Qt::white));
+    QCOMPARE(saturday->toolTip(), hint);
+    QToolTip::hideText();
+  }
+
+  void noDayHintForTheUserMethodWithoutItsFile() {
+    auto w = Start();
+    Item(w.get(), "LUser")->trigger();
+    auto* saturday = Child<QLabel>(w.get(), "HDay7");
+    Hover(saturday);
+    QCOMPARE(errors_, QStringList());
+    QCOMPARE(TextColor(saturday), QColor(Qt::yellow));
+    QVERIFY(saturday->toolTip().isEmpty());
+    QVERIFY(!QToolTip::isVisible());
+    Leave(saturday);
+  }
+
+  void aboutButtonAndTermsOfUse() {
+    auto w = Start();
+    std::vector<std::filesystem::path> opened;
+    w->SetFileOpener(std::make_unique<RecordingOpener>(&opened));
+    auto* button = Child<QToolButton>(w.get(), "sSpeedButton3");
+    QVERIFY(button->isEnabled());
+    QCOMPARE(button->toolTip(), QStringLiteral("אודות חישוב הזמנים"));
+    TAboutPanel* panel = w->AboutPanel();
+    QVERIFY(panel->isHidden());
+    button->click();
+    QVERIFY(panel->isVisible());
+    button->click();
+    QVERIFY(panel->isHidden());
+    button->click();
+    panel->CloseButton()->click();
+    QVERIFY(panel->isHidden());
+
+    // The panel's link writes the terms of use anew each time and opens them.
+    button->click();
+    auto* link = Child<QPushButton>(panel, "sWebLabel2");
+    link->click();
+    link->click();
+    QCOMPARE(errors_, QStringList());
+    QCOMPARE(opened.size(), 2u);
+    QCOMPARE(opened[0], folder_ / "הסכם שימוש.PDF");
+    QVERIFY(std::filesystem::file_size(opened[0]) > 0);
+  }
+
+  void magnifierOpensAtTheLastMousePoint() {
+    auto w = Start();
+    QCOMPARE(w->LastMousePos(), QPoint(0, 0));
+    Item(w.get(), "N10")->trigger();
+    QVERIFY(w->Magnifier()->isVisible());
+    QCOMPARE(w->Magnifier()->pos(), QPoint(0, 0));
+    w->Magnifier()->close();
+
+    // Moves over the picture are followed in its own pixels.
+    auto* picture = Child<QWidget>(w.get(), "CalBG");
+    QVERIFY(picture->hasMouseTracking());
+    SendMouse(picture, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, picture->mapToGlobal(QPoint(312, 207)));
+    QCOMPARE(w->LastMousePos(), QPoint(312, 207));
+    Item(w.get(), "N10")->trigger();
+    QCOMPARE(w->Magnifier()->pos(), QPoint(312, 207));
+    w->Magnifier()->close();
+  }
+
+  void webTimesWindowIsShownAgainAsItWas() {
+    auto w = Start();
+    TForm3* form3 = w->WebTimesWindow();
+    QVERIFY(form3 != nullptr);
+    QVERIFY(!form3->isVisible());  // made at start-up, shown by its command
+    QCOMPARE(form3->layoutDirection(), Qt::RightToLeft);
+    Item(w.get(), "TONET")->trigger();
+    QVERIFY(form3->isVisible());
+    QVERIFY(!form3->isModal());
+    form3->setProperty("kept", 7);
+    form3->close();
+    QVERIFY(!form3->isVisible());
+    Item(w.get(), "TONET")->trigger();
+    QCOMPARE(w->findChildren<TForm3*>().size(), 1);
+    QCOMPARE(w->WebTimesWindow(), form3);
+    QVERIFY(form3->isVisible());
+    QCOMPARE(form3->property("kept").toInt(), 7);
+    form3->close();
+  }
+
+  void draggingTheWindowByItsLabels() {
+    auto w = Start();
+    w->move(100, 100);
+    QTRY_COMPARE(w->pos(), QPoint(100, 100));
+    auto* sunday = Child<QLabel>(w.get(), "Sunday");
+    const QPoint g = sunday->mapToGlobal(QPoint(10, 10));
+    SendMouse(sunday, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, g);
+    SendMouse(sunday, QEvent::MouseMove, Qt::NoButton, Qt::RightButton, g + QPoint(40, 30));
+    SendMouse(sunday, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, g + QPoint(40, 30));
+    QCOMPARE(w->pos(), QPoint(100, 100));
+
+    // The left button carries the window, from a label and from the picture.
+    struct Row {
+      const char* name;
+      QPoint by;
+    };
+    const Row rows[] = {{"HDay7", {25, -10}}, {"Parashat", {-5, 20}}, {"CalBG", {30, 40}}, {"RR", {-50, -50}}};
+    for (const Row& row : rows) {
+      QWidget* from = Child<QWidget>(w.get(), row.name);
+      const QPoint start = w->pos();
+      const QPoint at = from->mapToGlobal(QPoint(20, 8));
+      SendMouse(from, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, at);
+      SendMouse(from, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, at + row.by);
+      SendMouse(from, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at + row.by);
+      QVERIFY2(w->pos() == start + row.by, row.name);
+    }
+
+    // After a drag the week buttons and the day hint still answer.
+    Child<QToolButton>(w.get(), "BNext")->click();
+    QCOMPARE(w->CurrentWeek(), 1);
+    auto* saturday = Child<QLabel>(w.get(), "HDay7");
+    Hover(saturday);
+    QCOMPARE(TextColor(saturday), QColor(Qt::yellow));
+    QVERIFY(!saturday->toolTip().isEmpty());
+    Leave(saturday);
+    QToolTip::hideText();
+  }
+
+  void menusOpenUnderTheirButtonsAtEveryZoom() {
+    auto w = Start();
+    w->move(40, 30);
+    QTRY_COMPARE(w->frameGeometry().topLeft(), QPoint(40, 30));
+    TFloatingButtons* buttons = w->FloatButtons();
+    QCOMPARE(buttons->Button(0)->Menu(), w->AdActionMenu());
+    QCOMPARE(buttons->Button(1)->Menu(), w->DefsMenu());
+    QCOMPARE(buttons->Button(0)->PopupPoint(), QPoint(40 + 275, 30 + 25));
+    QCOMPARE(buttons->Button(1)->PopupPoint(), QPoint(40 + 635, 30 + 25));
+    Item(w.get(), "d2")->trigger();
+    QCOMPARE(buttons->Button(0)->PopupPoint(), QPoint(40 + 413, 30 + 38));
+    QCOMPARE(buttons->Button(1)->PopupPoint(), QPoint(40 + 953, 30 + 38));
+    QVERIFY(qAbs(buttons->Button(0)->geometry().center().x() - (810 - 75)) <= 1);
+
+    // (The offscreen screen is too small to hold the menu there, so it moves.)
+    QSignalSpy opening(buttons->Button(1), &TFloatButton::MenuOpening);
+    QTest::mouseClick(buttons->Button(1), Qt::LeftButton);
+    QTRY_VERIFY(w->DefsMenu()->isVisible());
+    QCOMPARE(opening.size(), 1);
+    QCOMPARE(opening.at(0).at(0).toPoint(), QPoint(40 + 953, 30 + 38));
+    w->DefsMenu()->hide();
   }
 };
 

@@ -1,0 +1,16 @@
+#pragma once
+// The window of a year of day times from the outside day-times service. It
+// lives from start-up to exit; closing it only hides it, so what it holds
+// stays between showings.
+#include <QWidget>
+
+namespace tov {
+
+class TForm3 : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit TForm3(QWidget* parent = nullptr);
+};
+
+}  // namespace tov
