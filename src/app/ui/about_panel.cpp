@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 
 #include "app/ui/fonts.h"
 
@@ -102,7 +103,6 @@ void TDragBar::mouseReleaseEvent(QMouseEvent* event) {
 TAboutPanel::TAboutPanel(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("HPanel"));
   setLayoutDirection(Qt::RightToLeft);
-  setFont(TovFont(TFace::Letter, kFontPixels, false));
   setStyleSheet(QString::fromUtf8(kStyle));
   setGeometry(kHome);
 
@@ -141,9 +141,6 @@ TAboutPanel::TAboutPanel(QWidget* parent) : QFrame(parent) {
   body->addSpacing(6);
   auto* params = new QLabel(QStringLiteral("(התוכנה מאפשרת שינוי הפרמטרים של הערים)"), this);
   params->setObjectName(QStringLiteral("sLabel3"));
-  QFont italic = font();
-  italic.setItalic(true);
-  params->setFont(italic);
   params->setAlignment(Qt::AlignHCenter);
   body->addWidget(params);
 
@@ -180,14 +177,27 @@ TAboutPanel::TAboutPanel(QWidget* parent) : QFrame(parent) {
   }
   body->addWidget(signature, 0, Qt::AlignLeft | Qt::AlignAbsolute);
 
+  ApplyFont(kFontPixels);
+  hide();
+}
+
+void TAboutPanel::ApplyFont(int pixels) {
+  setFont(TovFont(TFace::Letter, pixels, false));
   // Style sheets above the panel would otherwise give its texts the
   // application's font when they are polished.
-  for (QWidget* w : {static_cast<QWidget*>(notice_), static_cast<QWidget*>(terms), static_cast<QWidget*>(fonts),
-                     static_cast<QWidget*>(regards), static_cast<QWidget*>(team)})
-    w->setFont(font());
-  dragBar_->setFont(font());
+  for (QWidget* w : findChildren<QWidget*>()) {
+    QFont f = font();
+    f.setItalic(w->objectName() == QLatin1String("sLabel3"));
+    w->setFont(f);
+  }
+}
 
-  hide();
+void TAboutPanel::SetZoom(int percent) {
+  auto s = [percent](int v) { return static_cast<int>(std::lround(v * percent / 100.0)); };
+  ApplyFont(s(kFontPixels));
+  dragBar_->setFixedHeight(s(kBarHeight));
+  close_->setFixedSize(s(kBarHeight), s(kBarHeight));
+  setGeometry(s(kHome.x()), s(kHome.y()), s(kHome.width()), s(kHome.height()));
 }
 
 QString TAboutPanel::Notice() const { return AboutNoticeLines().join(QLatin1Char('\n')); }

@@ -61,6 +61,10 @@ public:
   // The notice as shown (the lines joined by line breaks).
   QString Notice() const;
 
+  // Size, place and letters grow with the window's zoom; the panel goes back
+  // to its home place.
+  void SetZoom(int percent);
+
 public slots:
   // Shown when hidden, hidden when shown.
   void Toggle();
@@ -70,6 +74,8 @@ signals:
   void TermsOfUseRequested();
 
 private:
+  void ApplyFont(int pixels);
+
   TDragBar* dragBar_ = nullptr;
   QToolButton* close_ = nullptr;
   QLabel* notice_ = nullptr;

@@ -156,6 +156,8 @@ void TForm1::Rescale() {
   for (QMenu* m : {adAction_, defs_})
     if (m) m->setFont(ui);
   setFont(ui);
+  QToolTip::setFont(ui);
+  hPanel_->SetZoom(layoutZoom_);
   // The buttons grow and move apart with the window; their menus keep
   // opening under them.
   fbtn_->SetZoom(layoutZoom_);

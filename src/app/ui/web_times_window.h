@@ -10,7 +10,16 @@ class TForm3 : public QWidget {
   Q_OBJECT
 
 public:
+  static constexpr int kDesignWidth = 1617;
+  static constexpr int kDesignHeight = 823;
+
   explicit TForm3(QWidget* parent = nullptr);
+
+protected:
+  void showEvent(QShowEvent* event) override;
+
+private:
+  bool placed_ = false;
 };
 
 }  // namespace tov

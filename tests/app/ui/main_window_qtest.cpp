@@ -471,6 +471,14 @@ private slots:
     QCOMPARE(opened.size(), 2u);
     QCOMPARE(opened[0], folder_ / "הסכם שימוש.PDF");
     QVERIFY(std::filesystem::file_size(opened[0]) > 0);
+
+    // The panel and its letters grow with the window.
+    QCOMPARE(panel->geometry(), QRect(96, 120, 729, 481));
+    Item(w.get(), "d2")->trigger();
+    QCOMPARE(panel->geometry(), QRect(144, 180, 1094, 722));
+    QCOMPARE(Child<QLabel>(panel, "notice")->font().pixelSize(), 20);
+    QVERIFY(Child<QLabel>(panel, "sLabel3")->font().italic());
+    QVERIFY(!Child<QLabel>(panel, "notice")->font().italic());
   }
 
   void magnifierOpensAtTheLastMousePoint() {
