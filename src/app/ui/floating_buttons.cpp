@@ -1,5 +1,7 @@
 #include "app/ui/floating_buttons.h"
 
+#include <algorithm>
+
 #include <QEnterEvent>
 #include <QEvent>
 #include <QFontMetrics>
@@ -34,7 +36,11 @@ TFloatButton::TFloatButton(const QString& caption, QMenu* menu, QPoint popupOffs
 }
 
 QPoint TFloatButton::PopupPoint() const {
-  return FloatMenuPoint(window()->frameGeometry().topLeft(), popupOffset_);
+  // The offsets count from the window's inner corner: a native title bar lies
+  // above it. A menu never opens over its own button.
+  QPoint p = FloatMenuPoint(window()->mapToGlobal(QPoint(0, 0)), popupOffset_);
+  p.setY(std::max(p.y(), mapToGlobal(QPoint(0, height())).y()));
+  return p;
 }
 
 QSize TFloatButton::sizeHint() const {

@@ -12,13 +12,13 @@ class QMenu;
 
 namespace tov {
 
-// Offsets from the window's top-left corner (frame included) at which the
-// menus open.
+// Offsets from the window's inner top-left corner at which the menus open
+// (lowered to the button's lower edge where the button reaches further down).
 inline constexpr QPoint kMoreActionsPopupOffset{275, 25};
 inline constexpr QPoint kSettingsPopupOffset{635, 25};
 
-// The screen point at which a menu opens for a window whose frame's top-left
-// corner is at windowTopLeft.
+// The screen point at which a menu opens for a window whose inner top-left
+// corner is at windowTopLeft, before it is lowered under its button.
 QPoint FloatMenuPoint(QPoint windowTopLeft, QPoint popupOffset);
 
 // One floating button: a caption in bold on a light, semi-transparent plate

@@ -63,13 +63,17 @@ private slots:
     TFloatingButtons buttons(window.get(), &more, &settings);
     window->move(140, 90);
     QTRY_COMPARE(window->frameGeometry().topLeft(), QPoint(140, 90));
-    QCOMPARE(buttons.Button(0)->PopupPoint(), QPoint(415, 115));
-    QCOMPARE(buttons.Button(1)->PopupPoint(), QPoint(775, 115));
+    // The menus open at the offsets across and under their buttons.
+    const int left = window->mapToGlobal(QPoint(0, 0)).x();
+    const int under = buttons.Button(0)->mapToGlobal(QPoint(0, buttons.Button(0)->height())).y();
+    QVERIFY(under > 115);
+    QCOMPARE(buttons.Button(0)->PopupPoint(), QPoint(left + 275, under));
+    QCOMPARE(buttons.Button(1)->PopupPoint(), QPoint(left + 635, under));
 
     QSignalSpy opening(buttons.Button(1), &TFloatButton::MenuOpening);
     QTest::mouseClick(buttons.Button(1), Qt::LeftButton);
     QCOMPARE(opening.count(), 1);
-    QCOMPARE(opening.at(0).at(0).toPoint(), QPoint(775, 115));
+    QCOMPARE(opening.at(0).at(0).toPoint(), QPoint(left + 635, under));
     QTRY_VERIFY(settings.isVisible());
     QVERIFY(!more.isVisible());
     settings.hide();

@@ -564,11 +564,18 @@ private slots:
     TFloatingButtons* buttons = w->FloatButtons();
     QCOMPARE(buttons->Button(0)->Menu(), w->AdActionMenu());
     QCOMPARE(buttons->Button(1)->Menu(), w->DefsMenu());
-    QCOMPARE(buttons->Button(0)->PopupPoint(), QPoint(40 + 275, 30 + 25));
-    QCOMPARE(buttons->Button(1)->PopupPoint(), QPoint(40 + 635, 30 + 25));
+    const int left = w->mapToGlobal(QPoint(0, 0)).x();  // inside the frame
+    auto under = [&](int item) {
+      TFloatButton* b = buttons->Button(item);
+      return b->mapToGlobal(QPoint(0, b->height())).y();
+    };
+    QCOMPARE(buttons->Button(0)->PopupPoint(), QPoint(left + 275, under(0)));
+    QCOMPARE(buttons->Button(1)->PopupPoint(), QPoint(left + 635, under(1)));
+    QVERIFY(under(0) >= 30 + 25);
     Item(w.get(), "d2")->trigger();
-    QCOMPARE(buttons->Button(0)->PopupPoint(), QPoint(40 + 413, 30 + 38));
-    QCOMPARE(buttons->Button(1)->PopupPoint(), QPoint(40 + 953, 30 + 38));
+    QCOMPARE(buttons->Button(0)->PopupPoint(), QPoint(left + 413, under(0)));
+    QCOMPARE(buttons->Button(1)->PopupPoint(), QPoint(left + 953, under(1)));
+    QVERIFY(under(0) >= 30 + 38);
     QVERIFY(qAbs(buttons->Button(0)->geometry().center().x() - (810 - 75)) <= 1);
 
     // (The offscreen screen is too small to hold the menu there, so it moves.)
@@ -576,7 +583,7 @@ private slots:
     QTest::mouseClick(buttons->Button(1), Qt::LeftButton);
     QTRY_VERIFY(w->DefsMenu()->isVisible());
     QCOMPARE(opening.size(), 1);
-    QCOMPARE(opening.at(0).at(0).toPoint(), QPoint(40 + 953, 30 + 38));
+    QCOMPARE(opening.at(0).at(0).toPoint(), QPoint(left + 953, under(1)));
     w->DefsMenu()->hide();
   }
 };
