@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "app/core/day_times.h"
 #include "app/core/year_model.h"
+#include "calendar/hdater.h"
+#include "zmanim/daytimes.h"
 #include "zmanim/places.h"
 #include "zmanim/rules.h"
 #include "zmanim/timeops.h"
@@ -251,6 +255,100 @@ TEST_F(WeekContentTest, UnknownPlaceKeepsTheTextsOfTheDays) {
   EXPECT_EQ(c.Rows[1].Holiday, "ערב דר\"ה");
   EXPECT_EQ(c.HebrewMonths, "אלול-תשרי תשפ\"ו");
   EXPECT_EQ(c.Rows[0].Netz, "00:00");
+}
+
+// The lines of every row against the festivals, Sabbaths and fasts of the Land
+// of Israel worked out from the Hebrew dates (not from the holiday texts), and
+// their minutes from the engine's own values.
+bool IsFestival(const THDateRec& d) {
+  const int m = d.HMonth, day = d.HDay;
+  return (m == 1 && (day == 1 || day == 2 || day == 10 || day == 15 || day == 22)) ||
+         (m == 8 && (day == 15 || day == 21)) || (m == 10 && day == 6);
+}
+// -1 for no fast, else the minutes the fast ends after the usual rule (9 on the Ninth of Av).
+int FastExtraMinutes(const THDateRec& d) {
+  const int m = d.HMonth, day = d.HDay, wd = d.DayOfWeek;
+  // A fast that falls on a Sabbath moves to the Sunday after it.
+  auto on = [&](int month, int date) {
+    return m == month && ((day == date && wd != 7) || (day == date + 1 && wd == 1));
+  };
+  const int adar = IsHebrewLeapYear(d.HYear) ? 7 : 6;
+  if (on(1, 3) || (m == 4 && day == 10) || on(11, 17)) return 0;
+  // The fast of Esther moves back to Thursday instead.
+  if (m == adar && ((day == 13 && wd != 7) || (day == 11 && wd == 5))) return 0;
+  if (on(12, 9)) return 9;
+  return -1;
+}
+
+TEST_F(WeekContentTest, LinesFollowTheDatesOfTheYear) {
+  const char* place = "ירושלים";
+  int fridayFestivals = 0, sabbathsBeforeFestivals = 0, fastsOnSunday = 0;
+  for (int y = 5786; y <= 5805; ++y) {
+    TYearModel m;
+    BuildYearModel(static_cast<uint16_t>(y), m);
+    std::map<int, THDateRec> byDay;
+    for (const THDateArray* days : {&m.PrevYearDays, &m.YearDays, &m.NextYearDays})
+      for (const THDateRec& r : *days) byDay[SerialDay(r.Date)] = r;
+    const uint8_t margin = y % 2 == 0 ? 0 : 3;
+    const bool chazonIsh = y % 3 == 0;
+    for (int w = 0; w <= m.LastWeek(); ++w) {
+      const TWeekContent c = Week(m, w, margin, chazonIsh);
+      for (int k = 0; k < 7; ++k) {
+        const THDateRec& d = m.YearWeeks[w][k];
+        const THDateRec& next = byDay.at(SerialDay(d.Date) + 1);
+        SCOPED_TRACE(std::to_string(d.GYear) + "-" + std::to_string(d.GMonth) + "-" + std::to_string(d.GDay) +
+                     " " + d.Holiday);
+        TDayInfo e;
+        ComputeDayInfo(place, e, d.Date);
+        const std::string candles = Hhmm(AddMinutes(e.CandleLighting, -margin));
+        const std::string festivalCandles = Hhmm(AddMinutes(e.CandleLighting, -margin - 1));
+        const std::string festivalEnd =
+            Hhmm(chazonIsh ? TzeitChazonIsh(place, d.Date) : AddMinutes(e.ShabbatEnd, margin + 1));
+        const int fast = FastExtraMinutes(d);
+        const std::string fastEnd =
+            fast < 0 ? "" : Hhmm(AddMinutes(FastEndTime(place, 1, d.Date), -1 + margin + fast));
+        const TDayRow& r = c.Rows[k];
+        if (k <= 4) {
+          std::string caption, time;
+          if (fast >= 0) {
+            caption = kFastEndCaption, time = fastEnd;
+            fastsOnSunday += k == 0;
+          } else if (IsFestival(d) && !IsFestival(next)) {
+            caption = kFestivalEndCaption, time = festivalEnd;
+          } else if (!IsFestival(d) && IsFestival(next)) {
+            caption = kFestivalCandlesCaption, time = festivalCandles;
+          }
+          ASSERT_EQ(r.TlVisible, !caption.empty());
+          ASSERT_EQ(r.YTimeVisible, !caption.empty());
+          if (!caption.empty()) {
+            ASSERT_EQ(r.TlCaption, caption);
+            ASSERT_EQ(r.YTime, time);
+          }
+        } else if (k == 5) {
+          // A festival on Friday shows no candles of the Sabbath, except the
+          // second day of Rosh Hashana.
+          const bool festival = IsFestival(d) && !(d.HMonth == 1 && d.HDay == 2);
+          fridayFestivals += festival;
+          ASSERT_EQ(r.TlVisible, !festival);
+          ASSERT_EQ(r.YTimeVisible, !festival);
+          ASSERT_EQ(r.TlCaption, kSabbathCandlesCaption);
+          ASSERT_EQ(r.YTime, candles);
+          ASSERT_EQ(c.FastFriVisible, fast >= 0);
+          if (fast >= 0) {
+            ASSERT_EQ(c.FastFriTime, fastEnd);
+          }
+        } else {
+          sabbathsBeforeFestivals += IsFestival(next);
+          ASSERT_EQ(c.SabbathEndVisible, !IsFestival(next));
+          ASSERT_EQ(c.SabbathEnd, Hhmm(chazonIsh ? TzeitChazonIsh(place, d.Date)
+                                                 : RoundToMinute(AddMinutes(e.ShabbatEnd, margin))));
+        }
+      }
+    }
+  }
+  EXPECT_GT(fridayFestivals, 0);
+  EXPECT_GT(sabbathsBeforeFestivals, 0);
+  EXPECT_GT(fastsOnSunday, 0);
 }
 
 TEST_F(WeekContentTest, EveryWeekOf5786To5790) {
