@@ -6,13 +6,9 @@ namespace tov {
 
 std::array<int16_t, 14> HebrewMonthLengths{};
 
-bool IsGregorianLeapYear(int y) { return y % 4 == 0 && !(y % 100 == 0 && y % 400 != 0); }
+bool IsGregorianLeapYear(int y) { return IsLeapYear(y); }
 
-int GregorianMonthDays(int y, int m) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (m < 1 || m > 12) return 0;
-  return (m == 2 && IsGregorianLeapYear(y)) ? 29 : kDays[m - 1];
-}
+int GregorianMonthDays(int y, int m) { return DaysInCivilMonth(y, m); }
 
 int FixedFromGregorian(int y, int m, int d) {
   int n = d;

@@ -8,17 +8,10 @@
 namespace tov {
 namespace {
 
-bool IsLeap(int y) { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); }
-
-int MonthDays(int y, int m) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return (m == 2 && IsLeap(y)) ? 29 : kDays[m - 1];
-}
-
 // Days from 1 Jan 1 (day 1) of the proleptic Gregorian calendar.
 int FixedOf(int y, int m, int d) {
   int n = d;
-  for (int k = 1; k < m; ++k) n += MonthDays(y, k);
+  for (int k = 1; k < m; ++k) n += DaysInCivilMonth(y, k);
   int p = y - 1;
   return n + 365 * p + p / 4 - p / 100 + p / 400;
 }
@@ -32,8 +25,8 @@ void CivilOfFixed(int n, int& y, int& m, int& d) {
   y = yoe + era * 400 + 1;
   int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);  // [0, 365]
   m = 1;
-  while (doy >= MonthDays(y, m)) {
-    doy -= MonthDays(y, m);
+  while (doy >= DaysInCivilMonth(y, m)) {
+    doy -= DaysInCivilMonth(y, m);
     ++m;
   }
   d = doy + 1;
@@ -43,9 +36,17 @@ ClockFn g_clock = nullptr;
 
 }  // namespace
 
+bool IsLeapYear(int y) { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); }
+
+int DaysInCivilMonth(int y, int m) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (m < 1 || m > 12) return 0;
+  return (m == 2 && IsLeapYear(y)) ? 29 : kDays[m - 1];
+}
+
 bool IsValidDate(int year, int month, int day) {
   return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-         day <= MonthDays(year, month);
+         day <= DaysInCivilMonth(year, month);
 }
 
 bool TryEncodeDate(int year, int month, int day, TDateTime& out) {

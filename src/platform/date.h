@@ -27,6 +27,10 @@ constexpr long long FloorMod64(long long a, long long b) { return a - FloorDiv64
 
 static_assert(FloorDiv(-1, 7) == -1 && FloorMod(-1, 7) == 6);
 
+// Gregorian leap year; days of a civil month (0 for a month outside 1..12).
+bool IsLeapYear(int year);
+int DaysInCivilMonth(int year, int month);
+
 bool IsValidDate(int year, int month, int day);
 bool TryEncodeDate(int year, int month, int day, TDateTime& out);
 // Throws ConvertError("Invalid argument to date encode") on a bad date.

@@ -61,10 +61,9 @@ TDateTime ShiftTimeOfDay(int minutes, TDateTime t) {
 TDateTime AddMinutesToTime(int minutes, TDateTime t) { return ShiftTimeOfDay(minutes, t); }
 
 int DaysInMonth(int year, int month) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12) throw ConvertError("Invalid argument to date encode");
-  const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-  return month == 2 && leap ? 29 : kDays[month - 1];
+  const int days = DaysInCivilMonth(year, month);
+  if (days == 0) throw ConvertError("Invalid argument to date encode");
+  return days;
 }
 
 int MonthLength(int year, int month) { return DaysInMonth(year, month); }
