@@ -7,16 +7,15 @@
 #include "app/core/day_times.h"
 #include "zmanim/places.h"
 #include "zmanim/timeops.h"
+#include "support/builtin_places_test.h"
 
 namespace tov {
 namespace {
 
 const char* kJerusalem = "ירושלים";
 
-class DayHintTest : public testing::Test {
+class DayHintTest : public BuiltInPlacesTest {
 protected:
-  void SetUp() override { Places = DefaultPlaces(); }
-
   static std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> out;
     if (text.empty()) return out;

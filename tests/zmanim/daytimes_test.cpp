@@ -9,6 +9,7 @@
 #include "zmanim/rules.h"
 #include "zmanim/sun.h"
 #include "zmanim/timeops.h"
+#include "support/builtin_places_test.h"
 
 namespace tov {
 namespace {
@@ -37,22 +38,14 @@ TPlaceRec PlaceAt(std::string name, double lat, double lon, double elevation = 0
   return r;
 }
 
-class DayTimesTest : public ::testing::Test {
+class DayTimesTest : public BuiltInPlacesTest {
 protected:
-  void SetUp() override {
-    saved_ = Places;
-    Places = DefaultPlaces();
-  }
-  void TearDown() override { Places = saved_; }
-
   static TDayInfo Compute(std::string_view place, TDateTime date) {
     TDayInfo info;
     ComputeDayInfo(place, info, date);
     return info;
   }
 
-private:
-  std::vector<TPlaceRec> saved_;
 };
 
 // Jerusalem as a new places file holds it, checked against published times.

@@ -8,6 +8,7 @@
 
 #include "zmanim/places.h"
 #include "zmanim/timeops.h"
+#include "support/builtin_places_test.h"
 
 namespace tov {
 namespace {
@@ -31,17 +32,7 @@ TPlaceRec PlaceAt(std::string name, double lat, double lon) {
 }
 
 // The built-in places (as a new places file holds them) for one test.
-class RulesTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    saved_ = Places;
-    Places = DefaultPlaces();
-  }
-  void TearDown() override { Places = saved_; }
-
-private:
-  std::vector<TPlaceRec> saved_;
-};
+class RulesTest : public BuiltInPlacesTest {};
 
 TEST_F(RulesTest, JerusalemMusafAndMinchaKetana) {
   struct Row {

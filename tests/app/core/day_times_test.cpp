@@ -12,6 +12,7 @@
 #include "zmanim/dayinfo.h"
 #include "zmanim/daytimes.h"
 #include "zmanim/places.h"
+#include "support/builtin_places_test.h"
 
 namespace tov {
 namespace {
@@ -19,17 +20,7 @@ namespace {
 constexpr double kMs = 1.0 / 86400000.0;
 const char* const kJerusalem = "ירושלים";
 
-class DayInfoForPlaceTest : public testing::Test {
-protected:
-  void SetUp() override {
-    saved_ = Places;
-    Places = DefaultPlaces();
-  }
-  void TearDown() override { Places = saved_; }
-
-private:
-  std::vector<TPlaceRec> saved_;
-};
+class DayInfoForPlaceTest : public BuiltInPlacesTest {};
 
 // +1: the margin is added, -1: subtracted.
 const std::vector<std::pair<std::string, int>>& MarginFields() {

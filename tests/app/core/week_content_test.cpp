@@ -11,18 +11,13 @@
 #include "zmanim/places.h"
 #include "zmanim/rules.h"
 #include "zmanim/timeops.h"
+#include "support/builtin_places_test.h"
 
 namespace tov {
 namespace {
 
-class WeekContentTest : public ::testing::Test {
+class WeekContentTest : public BuiltInPlacesTest {
 protected:
-  void SetUp() override {
-    saved_ = Places;
-    Places = DefaultPlaces();
-  }
-  void TearDown() override { Places = saved_; }
-
   static TWeekContent Week(const TYearModel& m, int n, uint8_t margin = 0, bool chazonIsh = false) {
     TWeekContent c = WeekContentAsBuilt();
     FillWeekContent(m.YearWeeks[n], {"ירושלים", margin, chazonIsh}, c);
