@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 namespace tov {
 namespace {
@@ -28,7 +29,35 @@ int OpenTemporary(const std::string& path, std::string& tmpName) {
   return -1;
 }
 
+// Makes the finished temporary file the file at `path`; removes it on failure.
+void CommitTemporary(const std::string& tmpName, const std::string& path) {
+  int fd = ::open(tmpName.c_str(), O_RDONLY | O_CLOEXEC);
+  int err = fd < 0 ? errno : (::fsync(fd) == 0 ? 0 : errno);
+  if (fd >= 0) ::close(fd);
+  if (err == 0 && std::rename(tmpName.c_str(), path.c_str()) != 0) err = errno;
+  if (err != 0) {
+    ::unlink(tmpName.c_str());
+    Fail(path, err);
+  }
+}
+
 }  // namespace
+
+void WriteFileAtomicallyWith(const std::string& path,
+                             const std::function<void(const std::string& tempPath)>& write) {
+  if (path.empty()) Fail(path, ENOENT);
+  std::string tmpName;
+  int fd = OpenTemporary(path, tmpName);
+  if (fd < 0) Fail(path, errno);
+  ::close(fd);
+  try {
+    write(tmpName);
+  } catch (...) {
+    ::unlink(tmpName.c_str());
+    throw;
+  }
+  CommitTemporary(tmpName, path);
+}
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   if (path.empty()) Fail(path, ENOENT);
@@ -50,17 +79,12 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     p += n;
     left -= static_cast<size_t>(n);
   }
-  int err = ::fsync(fd) == 0 ? 0 : errno;
-  if (::close(fd) != 0 && err == 0) err = errno;
-  if (err != 0) {
+  if (::close(fd) != 0) {
+    int err = errno;
     ::unlink(tmpName.c_str());
     Fail(path, err);
   }
-  if (std::rename(tmpName.c_str(), path.c_str()) != 0) {
-    err = errno;
-    ::unlink(tmpName.c_str());
-    Fail(path, err);
-  }
+  CommitTemporary(tmpName, path);
 }
 
 }  // namespace tov

@@ -1,0 +1,152 @@
+#pragma once
+// A workbook in memory: named sheets of rows of typed, styled cells, written
+// out whole by one of the savers (xlsx, xls, csv). Tables append rows and
+// cells in order; nothing is written until the workbook is saved.
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tov {
+
+// Colours as 0x00BBGGRR (the low byte is red). A value with the top bit set
+// is a system colour whose low byte is its index; SheetRgb resolves it.
+using SheetColor = uint32_t;
+constexpr SheetColor kSystemColorBit = 0x80000000u;
+constexpr SheetColor clHotLight = 0x8000001Au;
+// 0x00BBGGRR of a colour; a system colour by our own table of their usual
+// values (unknown indexes give black).
+SheetColor SheetRgb(SheetColor color);
+
+enum class CellKind : uint8_t { Text, Date, Number, Time, TimeSec, Empty };
+enum class HAlign : uint8_t { Default, Left, Center, Right };
+enum class VAlign : uint8_t { Default, Top, Center, Bottom };
+// Border line codes, as the styles window offers them.
+enum class LineStyle : uint8_t {
+  Automatic = 0, None = 1, Thin = 2, Medium = 3, Dashed = 4, Dotted = 5, Thick = 6,
+  Double = 7, Hair = 8, MediumDashed = 9, DashDot = 10, MediumDashDot = 11, DashDotDot = 12,
+  MediumDashDotDot = 13, SlantDashDot = 14,
+};
+
+struct CellBorder {
+  LineStyle Style = LineStyle::Automatic;  // Automatic: no border of the cell's own
+  SheetColor Color = 0;
+  bool operator==(const CellBorder&) const = default;
+};
+
+// Everything but the value. A default member means "as the reader shows it".
+struct CellStyle {
+  bool HasFill = false;
+  SheetColor Fill = 0;
+  bool HasFontColor = false;
+  SheetColor FontColor = 0;
+  HAlign Horizontal = HAlign::Default;
+  VAlign Vertical = VAlign::Default;
+  std::string FontName;  // empty: the default face; a trailing " Bold" names a bold face
+  double FontSize = 0;   // points; 0: the default size
+  int Rotation = 0;      // degrees, -90..90
+  bool Wrap = false;
+  CellBorder Left, Right, Top, Bottom;
+  bool operator==(const CellStyle&) const = default;
+};
+
+using StyleId = uint16_t;  // index into the workbook's styles; 0 is the plain style
+
+struct Cell {
+  CellKind Kind = CellKind::Empty;
+  StyleId Style = 0;
+  uint32_t Text = 0;  // Text cells: index into the workbook's strings
+  double Value = 0;   // Date, Number, Time, TimeSec: the date serial or number
+};
+
+struct SheetRow {
+  std::vector<Cell> Cells;
+  double Height = -1;  // pixels; negative: the default height
+};
+
+// A rectangle of merged cells, 0-based and inclusive.
+struct MergedRange {
+  int FirstRow, FirstCol, LastRow, LastCol;
+};
+
+class Workbook;
+
+class Sheet {
+public:
+  const std::string& Name() const { return name_; }
+
+  // A new row at the end of the sheet; cells are appended to the last row.
+  void AddRow();
+  // Each appends one cell to the last row (a row is started when there is none).
+  void AddText(std::string_view utf8, StyleId style = 0);
+  void AddDate(double serial, StyleId style = 0);  // the whole day counts
+  void AddNumber(double value, StyleId style = 0);
+  void AddTime(double serial, StyleId style = 0);     // shown h:mm
+  void AddTimeSec(double serial, StyleId style = 0);  // shown h:mm:ss
+  void AddEmpty();
+  // Width of a column in pixels; the last call for a column stands.
+  void SetColumnWidth(int col, double pixels);
+  // Height of the last row in pixels.
+  void SetRowHeight(double pixels);
+  // Merges the cells of a range; the value and style are those of its top-left cell.
+  void Merge(int firstRow, int firstCol, int lastRow, int lastCol);
+
+  const std::vector<SheetRow>& Rows() const { return rows_; }
+  // Column widths by column; negative where none was set.
+  const std::vector<double>& ColumnWidths() const { return widths_; }
+  const std::vector<MergedRange>& Merges() const { return merges_; }
+  int ColumnCount() const { return columns_; }
+  // The row and column the next appended cell goes to (0-based).
+  int CurrentRow() const { return static_cast<int>(rows_.size()) - 1; }
+  int NextColumn() const;
+
+private:
+  friend class Workbook;
+  Sheet(Workbook& book, std::string name) : book_(&book), name_(std::move(name)) {}
+  Cell& Append(CellKind kind, StyleId style);
+
+  Workbook* book_;
+  std::string name_;
+  std::vector<SheetRow> rows_;
+  std::vector<double> widths_;
+  std::vector<MergedRange> merges_;
+  int columns_ = 0;
+};
+
+class Workbook {
+public:
+  Workbook();
+  Workbook(const Workbook&) = delete;
+  Workbook& operator=(const Workbook&) = delete;
+
+  // A new sheet at the end. The name is made valid for every format: \ / : * ?
+  // and " become "-", [ and ] become "(" and ")", a leading or trailing apostrophe
+  // goes, an empty name becomes "Sheet", the name is cut to 31 characters, and a
+  // name already taken (compared without regard to case) gets " (2)", " (3)", ...
+  Sheet& AddSheet(std::string_view name);
+  const std::deque<Sheet>& Sheets() const { return sheets_; }
+
+  // The id of a style, the same id for an equal style.
+  StyleId AddStyle(const CellStyle& style);
+  const std::vector<CellStyle>& Styles() const { return styles_; }
+  const CellStyle& StyleOf(StyleId id) const { return styles_.at(id); }
+
+  // Text cells share one table of strings.
+  uint32_t InternText(std::string_view utf8);
+  const std::string& TextAt(uint32_t index) const { return texts_.at(index); }
+  const std::vector<std::string>& Texts() const { return texts_; }
+
+private:
+  std::deque<Sheet> sheets_;  // stable addresses
+  std::vector<CellStyle> styles_;
+  std::unordered_map<std::string, StyleId> styleIndex_;
+  std::vector<std::string> texts_;
+  std::unordered_map<std::string, uint32_t> textIndex_;
+};
+
+// The sheet name AddSheet would give `name` among `taken` names.
+std::string ValidSheetName(std::string_view name, const std::vector<std::string>& taken);
+
+}  // namespace tov
