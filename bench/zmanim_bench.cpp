@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "calendar/hdater.h"
-#include "zmanim/daytimes.h"
+#include "zmanim/compute_day_info.h"
 #include "zmanim/places.h"
 
 namespace tov {

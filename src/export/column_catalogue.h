@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/core/column_sets.h"
+#include "times/column_sets.h"
 
 namespace tov {
 

@@ -3,8 +3,9 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "app/core/year_model.h"
 #include "export/derived_times.h"
+#include "times/time_text.h"
+#include "times/year_model.h"
 #include "zmanim/rules.h"
 #include "zmanim/timeops.h"
 

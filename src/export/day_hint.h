@@ -7,7 +7,7 @@
 
 #include "export/column_catalogue.h"
 #include "platform/date.h"
-#include "zmanim/dayinfo.h"
+#include "zmanim/day_info_record.h"
 
 namespace tov {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/date.h"
-#include "zmanim/dayinfo.h"
+#include "zmanim/day_info_record.h"
 
 namespace tov {
 

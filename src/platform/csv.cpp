@@ -1,4 +1,4 @@
-#include "app/core/csv.h"
+#include "platform/csv.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/core/program_files.h"
+#include "platform/program_files.h"
 
 #include <fcntl.h>
 #include <pwd.h>

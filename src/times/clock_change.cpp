@@ -1,4 +1,4 @@
-#include "app/core/clock_change.h"
+#include "times/clock_change.h"
 
 #include "calendar/hdater.h"
 #include "zmanim/timeops.h"

@@ -1,4 +1,4 @@
-#include "app/core/column_sets.h"
+#include "times/column_sets.h"
 
 #include <fstream>
 #include <initializer_list>

@@ -1,6 +1,6 @@
-#include "app/core/day_times.h"
+#include "times/place_day_times.h"
 
-#include "zmanim/daytimes.h"
+#include "zmanim/compute_day_info.h"
 #include "zmanim/timeops.h"
 
 namespace tov {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/core/clock_change.h"
 #include "platform/date.h"
-#include "zmanim/dayinfo.h"
+#include "times/clock_change.h"
+#include "zmanim/day_info_record.h"
 
 namespace tov {
 

@@ -1,4 +1,4 @@
-#include "app/core/year_model.h"
+#include "times/year_model.h"
 
 #include <cstdio>
 
@@ -78,14 +78,6 @@ std::string WeekHebrewMonthCaption(const THweekArray& week) {
 std::string WeekGregorianMonthCaption(const THweekArray& week) {
   return JoinTwoMonths(week, [](const THDateRec& r) { return std::string(GregorianMonthName(r.GMonth)); }) +
          " " + std::to_string(week[6].GYear);
-}
-
-std::string FormatHHMM(TDateTime t) {
-  int h, m, s, ms;
-  DecodeTime(t, h, m, s, ms);
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d:%02d", h % 100, m);
-  return text;
 }
 
 }  // namespace tov

@@ -41,8 +41,4 @@ std::string WeekGregorianMonthCaption(const THweekArray& week);
 // Hebrew names of the civil months, January first.
 extern const std::array<const char*, 12> GregorianMonthNamesHe;
 
-// The time of day of t as "HH:MM" on the 24-hour clock; the seconds are cut
-// off, not rounded, and the date part does not matter.
-std::string FormatHHMM(TDateTime t);
-
 }  // namespace tov

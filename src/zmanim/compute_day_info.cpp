@@ -1,4 +1,4 @@
-#include "zmanim/daytimes.h"
+#include "zmanim/compute_day_info.h"
 
 #include <cstdio>
 

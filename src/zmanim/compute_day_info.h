@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/date.h"
-#include "zmanim/dayinfo.h"
+#include "zmanim/day_info_record.h"
 
 namespace tov {
 

@@ -1,4 +1,4 @@
-#include "zmanim/dayinfo.h"
+#include "zmanim/day_info_record.h"
 
 namespace tov {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "app/core/day_times.h"
+#include "support/builtin_places_test.h"
+#include "times/place_day_times.h"
 #include "zmanim/places.h"
 #include "zmanim/timeops.h"
-#include "support/builtin_places_test.h"
 
 namespace tov {
 namespace {

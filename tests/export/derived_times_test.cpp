@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "zmanim/dayinfo.h"
+#include "zmanim/day_info_record.h"
 
 namespace tov {
 namespace {

@@ -1,10 +1,10 @@
-#include "app/core/program_files.h"
+#include "platform/program_files.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "program_folder_fixture.h"
+#include "support/program_folder_fixture.h"
 
 namespace tov {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh, empty program folder for one test; Places is restored afterwards.
+// A fresh, empty program folder for one test.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -10,22 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "app/core/program_files.h"
-#include "zmanim/places.h"
+#include "platform/program_files.h"
 
 namespace tov {
 
 class ProgramFolderTest : public ::testing::Test {
 public:
   void SetUp() override {
-    savedPlaces_ = Places;
     std::string tmpl = (std::filesystem::temp_directory_path() / "tovanor-test-XXXXXX").string();
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     folder_ = tmpl;
     SetProgramFolder(folder_);
   }
   void TearDown() override {
-    Places = savedPlaces_;
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
   }
@@ -60,9 +57,6 @@ public:
   }
 
   std::filesystem::path folder_;
-
-private:
-  std::vector<TPlaceRec> savedPlaces_;
 };
 
 }  // namespace tov

@@ -1,4 +1,4 @@
-#include "app/core/clock_change.h"
+#include "times/clock_change.h"
 
 #include <gtest/gtest.h>
 

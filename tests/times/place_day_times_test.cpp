@@ -1,4 +1,4 @@
-#include "app/core/day_times.h"
+#include "times/place_day_times.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "zmanim/dayinfo.h"
-#include "zmanim/daytimes.h"
-#include "zmanim/places.h"
 #include "support/builtin_places_test.h"
+#include "zmanim/compute_day_info.h"
+#include "zmanim/day_info_record.h"
+#include "zmanim/places.h"
 
 namespace tov {
 namespace {

@@ -1,9 +1,10 @@
-#include "app/core/year_model.h"
+#include "times/year_model.h"
 
 #include <gtest/gtest.h>
 
 #include "calendar/hdater.h"
 #include "platform/date.h"
+#include "times/time_text.h"
 
 namespace tov {
 namespace {

@@ -1,15 +1,15 @@
-#include "zmanim/daytimes.h"
+#include "zmanim/compute_day_info.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
+#include "support/builtin_places_test.h"
 #include "zmanim/places.h"
 #include "zmanim/rules.h"
 #include "zmanim/sun.h"
 #include "zmanim/timeops.h"
-#include "support/builtin_places_test.h"
 
 namespace tov {
 namespace {

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "support/builtin_places_test.h"
 #include "zmanim/places.h"
 #include "zmanim/timeops.h"
-#include "support/builtin_places_test.h"
 
 namespace tov {
 namespace {

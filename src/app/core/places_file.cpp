@@ -1,7 +1,7 @@
 #include "app/core/places_file.h"
 
-#include "app/core/program_files.h"
 #include "platform/file_io.h"
+#include "platform/program_files.h"
 
 namespace tov {
 

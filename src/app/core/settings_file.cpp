@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/core/program_files.h"
 #include "platform/bytes.h"
 #include "platform/file_io.h"
+#include "platform/program_files.h"
 
 namespace tov {
 

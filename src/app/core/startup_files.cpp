@@ -1,17 +1,9 @@
 #include "app/core/startup_files.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <cerrno>
-#include <thread>
-
 #include "app/core/places_file.h"
-#include "app/core/program_files.h"
 #include "app/resources/resources.h"
 #include "platform/file_io.h"
-
-extern char** environ;
+#include "platform/program_files.h"
 
 namespace tov {
 namespace {
@@ -58,22 +50,7 @@ TStartupFiles PrepareProgramFiles() {
   }
 }
 
-bool TXdgOpener::Open(const std::filesystem::path& file) {
-  std::string path = file.string();
-  char prog[] = "xdg-open";
-  char* argv[] = {prog, path.data(), nullptr};
-  pid_t pid;
-  if (posix_spawnp(&pid, prog, nullptr, nullptr, argv, environ) != 0) return false;
-  // xdg-open may stay until the viewer closes: reap it off the window's thread.
-  std::thread([pid] {
-    int status;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
-  return true;
-}
-
-bool ShowTermsOfUse(const TJkfStoredPack& pack, TFileOpener& opener) {
+bool ShowTermsOfUse(const TJkfStoredPack& pack, FileOpener& opener) {
   std::filesystem::path file = ProgramFile(kTermsFileName);
   if (!pack.ExtractFile(kTermsEntry, file)) return false;
   return opener.Open(file);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/core/stored_pack.h"
+#include "platform/file_opener.h"
 
 namespace tov {
 
@@ -30,25 +31,10 @@ TStartupFiles PrepareProgramFiles(const TJkfStoredPack& pack);
 // The same with the program's own pack; a pack that cannot be loaded is a message.
 TStartupFiles PrepareProgramFiles();
 
-// Shows a file to the user with the desktop's default program.
-class TFileOpener {
-public:
-  virtual ~TFileOpener() = default;
-  // false when no program could be started; how the file fares after that is
-  // not known here.
-  virtual bool Open(const std::filesystem::path& file) = 0;
-};
-
-// Runs xdg-open with the path as its one argument (no shell), without waiting.
-class TXdgOpener final : public TFileOpener {
-public:
-  bool Open(const std::filesystem::path& file) override;
-};
-
 // Writes the terms of use from the pack to "הסכם שימוש.PDF" in the program
 // folder (anew each time) and opens it. Throws EJkfStreamException or
 // FileCreateError when the document cannot be written; false when the pack is
 // not loaded or the opener could not start.
-bool ShowTermsOfUse(const TJkfStoredPack& pack, TFileOpener& opener);
+bool ShowTermsOfUse(const TJkfStoredPack& pack, FileOpener& opener);
 
 }  // namespace tov

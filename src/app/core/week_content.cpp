@@ -3,9 +3,10 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "app/core/day_times.h"
-#include "app/core/year_model.h"
 #include "learning/bavli_daf.h"
+#include "times/place_day_times.h"
+#include "times/time_text.h"
+#include "times/year_model.h"
 #include "zmanim/rules.h"
 #include "zmanim/timeops.h"
 

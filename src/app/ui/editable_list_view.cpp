@@ -12,7 +12,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "app/core/csv.h"
+#include "platform/csv.h"
 
 namespace tov {
 

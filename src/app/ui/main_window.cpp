@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/core/settings_file.h"
+#include "app/core/startup_files.h"
 #include "app/ui/about_panel.h"
 #include "app/ui/error_box.h"
 #include "app/ui/floating_buttons.h"
@@ -28,12 +30,10 @@
 #include "app/ui/week_background.h"
 #include "app/ui/win_color.h"
 #include "app/ui/window_drag.h"
-#include "app/core/day_times.h"
-#include "app/core/program_files.h"
-#include "app/core/settings_file.h"
-#include "app/core/startup_files.h"
 #include "calendar/hebrew_numerals.h"
 #include "export/day_hint.h"
+#include "platform/program_files.h"
+#include "times/place_day_times.h"
 #include "zmanim/places.h"
 
 namespace tov {
@@ -469,7 +469,7 @@ void TForm1::CreateChrome() {
 
   hPanel_ = new TAboutPanel(this);
   connect(hPanel_, &TAboutPanel::TermsOfUseRequested, this, [this] { sWebLabel2Click(); });
-  opener_ = std::make_unique<TXdgOpener>();
+  opener_ = std::make_unique<XdgOpener>();
 
   mag_ = new TMagnifier(this);
 
@@ -502,7 +502,7 @@ void TForm1::CreateChrome() {
   }
 }
 
-void TForm1::SetFileOpener(std::unique_ptr<TFileOpener> opener) { opener_ = std::move(opener); }
+void TForm1::SetFileOpener(std::unique_ptr<FileOpener> opener) { opener_ = std::move(opener); }
 
 void TForm1::FormCreate() {
   // The user's own column set, the tenth display method.

@@ -9,9 +9,9 @@
 
 #include "app/core/label_geometry.h"
 #include "app/core/week_content.h"
-#include "app/core/year_model.h"
 #include "app/ui/fonts.h"
-#include "app/core/column_sets.h"
+#include "times/column_sets.h"
+#include "times/year_model.h"
 
 class QAction;
 class QActionGroup;
@@ -23,7 +23,7 @@ class QToolButton;
 namespace tov {
 
 class TAboutPanel;
-class TFileOpener;
+class FileOpener;
 class TFloatingButtons;
 class TForm3;
 class TForm5;
@@ -112,7 +112,7 @@ public:
   TMagnifier* Magnifier() const { return mag_; }
   TForm3* WebTimesWindow() const { return form3_; }
   // The program that shows the terms of use (tests put their own).
-  void SetFileOpener(std::unique_ptr<TFileOpener> opener);
+  void SetFileOpener(std::unique_ptr<FileOpener> opener);
 
   // How long a day hint stays while the mouse rests on its label.
   static constexpr int kHintStayMs = 600000000;
@@ -194,7 +194,7 @@ private:
   TWindowDragger* dragger_ = nullptr;
   TAboutPanel* hPanel_ = nullptr;
   TMagnifier* mag_ = nullptr;
-  std::unique_ptr<TFileOpener> opener_;
+  std::unique_ptr<FileOpener> opener_;
   QMenu* adAction_ = nullptr;
   QMenu* defs_ = nullptr;
   QAction* showCHI_ = nullptr;

@@ -4,15 +4,15 @@
 
 #include <limits>
 
-#include "program_folder_fixture.h"
+#include "places_folder_fixture.h"
 
 namespace tov {
 namespace {
 
-using PlacesFileTest = ProgramFolderTest;
+using PlacesFileTest = PlacesFolderTest;
 
 std::string Golden() {
-  return ProgramFolderTest::Read(TOV_SOURCE_DIR "/tests/zmanim/data/builtin_places.dat");
+  return PlacesFolderTest::Read(TOV_SOURCE_DIR "/tests/zmanim/data/builtin_places.dat");
 }
 
 TPlaceRec Usable(const std::string& name) {

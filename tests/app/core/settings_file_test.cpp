@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "program_folder_fixture.h"
+#include "support/program_folder_fixture.h"
 
 namespace tov {
 namespace {

@@ -11,12 +11,12 @@
 #include <jpeglib.h>
 
 #include "app/resources/resources.h"
-#include "program_folder_fixture.h"
+#include "places_folder_fixture.h"
 
 namespace tov {
 namespace {
 
-using StartupFilesTest = ProgramFolderTest;
+using StartupFilesTest = PlacesFolderTest;
 
 std::pair<int, int> JpegSize(const std::string& bytes) {
   jpeg_decompress_struct c;
@@ -78,7 +78,7 @@ TEST_F(StartupFilesTest, FailuresBecomeMessagesAndPlacesStayUsable) {
   EXPECT_EQ(Files(), (std::vector<std::string>{"Cities.Dat", "Tovanor.JPG"}));
 }
 
-class RecordingOpener : public TFileOpener {
+class RecordingOpener : public FileOpener {
 public:
   bool Open(const std::filesystem::path& file) override {
     opened.push_back(file);
@@ -118,7 +118,7 @@ TEST_F(StartupFilesTest, XdgOpenerPassesThePathAsOneArgument) {
   setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1);
 
   const std::filesystem::path odd = In("a file; $(touch pwned) 'x'.PDF");
-  TXdgOpener opener;
+  XdgOpener opener;
   bool started = opener.Open(odd);
   setenv("PATH", saved.c_str(), 1);
   ASSERT_TRUE(started);

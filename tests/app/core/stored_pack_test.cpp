@@ -7,7 +7,7 @@
 
 #include "platform/bytes.h"
 #include "platform/file_io.h"
-#include "program_folder_fixture.h"
+#include "support/program_folder_fixture.h"
 
 namespace tov {
 namespace {

@@ -4,14 +4,15 @@
 
 #include <map>
 
-#include "app/core/day_times.h"
-#include "app/core/year_model.h"
 #include "calendar/hdater.h"
-#include "zmanim/daytimes.h"
+#include "support/builtin_places_test.h"
+#include "times/place_day_times.h"
+#include "times/time_text.h"
+#include "times/year_model.h"
+#include "zmanim/compute_day_info.h"
 #include "zmanim/places.h"
 #include "zmanim/rules.h"
 #include "zmanim/timeops.h"
-#include "support/builtin_places_test.h"
 
 namespace tov {
 namespace {

@@ -20,11 +20,10 @@
 #include <fstream>
 #include <memory>
 
-#include "app/core/column_sets.h"
-#include "app/core/program_files.h"
 #include "app/core/settings_file.h"
 #include "app/core/startup_files.h"
 #include "app/ui/about_panel.h"
+#include "app/ui/editable_list_view.h"
 #include "app/ui/error_box.h"
 #include "app/ui/floating_buttons.h"
 #include "app/ui/label_ex.h"
@@ -32,8 +31,9 @@
 #include "app/ui/main_window.h"
 #include "app/ui/places_editor.h"
 #include "app/ui/web_times_window.h"
-#include "app/ui/editable_list_view.h"
 #include "platform/date.h"
+#include "platform/program_files.h"
+#include "times/column_sets.h"
 #include "zmanim/places.h"
 
 namespace tov {
@@ -65,7 +65,7 @@ void Leave(QWidget* w) {
 QColor TextColor(QWidget* w) { return w->palette().color(QPalette::WindowText); }
 
 // Records what it was asked to open instead of starting a program.
-class RecordingOpener : public TFileOpener {
+class RecordingOpener : public FileOpener {
 public:
   explicit RecordingOpener(std::vector<std::filesystem::path>* opened) : opened_(opened) {}
   bool Open(const std::filesystem::path& file) override {

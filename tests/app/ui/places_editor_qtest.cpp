@@ -10,9 +10,9 @@
 #include <filesystem>
 
 #include "app/core/places_file.h"
-#include "app/core/program_files.h"
 #include "app/ui/editable_list_view.h"
 #include "app/ui/places_editor.h"
+#include "platform/program_files.h"
 
 using namespace tov;
 
