@@ -21,7 +21,7 @@
 namespace tov {
 namespace {
 
-using Lookup = void (*)(std::string&, TDateTime);
+using Lookup = std::string (*)(TDateTime);
 
 struct Member {
   const char* name;
@@ -42,7 +42,7 @@ void TimeGeneration() {
   for (const Member& m : kMembers) {
     std::string text;
     const auto start = Clock::now();
-    m.lookup(text, kStudyFirstSerial);
+    text = m.lookup(kStudyFirstSerial);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     total += ms;
     std::printf("generation %-18s %8.3f ms\n", m.name, ms);
@@ -62,7 +62,7 @@ void BM_Lookup(benchmark::State& state, Lookup lookup) {
   std::string text;
   for (auto _ : state) {
     for (int serial = kStudyFirstSerial; serial <= kStudyLastSerial; ++serial) {
-      lookup(text, serial);
+      text = lookup(serial);
       benchmark::DoNotOptimize(text.data());
     }
   }
@@ -74,7 +74,7 @@ void BM_AllNine(benchmark::State& state) {
   for (auto _ : state) {
     for (int serial = kStudyFirstSerial; serial <= kStudyLastSerial; ++serial)
       for (const Member& m : kMembers) {
-        m.lookup(text, serial);
+        text = m.lookup(serial);
         benchmark::DoNotOptimize(text.data());
       }
   }

@@ -2,8 +2,7 @@
 
 namespace tov {
 
-void FindHaftara(const std::string& parasha, const std::string& label, int /*reserved*/,
-                 THaftaraRec& rec) {
+void FindHaftara(const std::string& parasha, const std::string& label, THaftaraRec& rec) {
   // The great Sabbath reads the portion's own prophet.
   const std::string& key = (label.empty() || label == "שבת הגדול") ? parasha : label;
   for (const THaftaraRec& row : HaftarotTable()) {

@@ -23,8 +23,6 @@ const std::vector<THaftaraRec>& HaftarotTable();
 
 // Copies the row of `label`, or of `parasha` when the label is empty or
 // "שבת הגדול", into `rec`; leaves `rec` as it was when no row has the key.
-// `reserved` is not used.
-void FindHaftara(const std::string& parasha, const std::string& label, int reserved,
-                 THaftaraRec& rec);
+void FindHaftara(const std::string& parasha, const std::string& label, THaftaraRec& rec);
 
 }  // namespace tov

@@ -6,31 +6,6 @@ namespace tov {
 
 std::array<int16_t, 14> HebrewMonthLengths{};
 
-bool IsGregorianLeapYear(int y) { return IsLeapYear(y); }
-
-int GregorianMonthDays(int y, int m) { return DaysInCivilMonth(y, m); }
-
-int FixedFromGregorian(int y, int m, int d) {
-  int n = d;
-  for (int k = 1; k < m; ++k) n += GregorianMonthDays(y, k);
-  const int p = y - 1;
-  return n + 365 * p + p / 4 - p / 100 + p / 400;
-}
-
-void GregorianFromFixed(int n, int& year, int& month, int& day) {
-  year = static_cast<int>((static_cast<long long>(n) - 1) * 400 / 146097 + 1);
-  while (n >= FixedFromGregorian(year + 1, 1, 1)) ++year;
-  while (n < FixedFromGregorian(year, 1, 1)) --year;
-  month = 1;
-  day = n - FixedFromGregorian(year, 1, 1) + 1;
-  // Years before 1 disagree with the leap rule of FixedFromGregorian's
-  // truncating divisions; stop at December rather than walk on for ever.
-  while (month < 12 && day > GregorianMonthDays(year, month)) {
-    day -= GregorianMonthDays(year, month);
-    ++month;
-  }
-}
-
 bool IsHebrewLeapYear(int y) { return FloorMod(7 * y + 1, 19) < 7; }
 
 int HebrewMonthsElapsed(int y) {
@@ -39,8 +14,6 @@ int HebrewMonthsElapsed(int y) {
   return 235 * c + 12 * r + (7 * r + 1) / 19;
 }
 
-int FixedWeekday(int n) { return FloorMod(n, 7); }
-
 int HebrewNewYearFixed(int y) {
   const int m = HebrewMonthsElapsed(y);
   const int h = (793 * m + 204) / 1080 + 12 * m + 5;
@@ -48,10 +21,10 @@ int HebrewNewYearFixed(int y) {
   // Parts since 18:00 of the evening before the molad's day; 19440 is noon.
   const int parts = (793 * m + 204) % 1080 + 1080 * (h % 24);
   int result = parts >= 19440 ? day + 1 : day;
-  if (!IsHebrewLeapYear(y) && FixedWeekday(day) == 2 && parts >= 9924) result = day + 2;
-  if (IsHebrewLeapYear(y - 1) && FixedWeekday(day) == 1 && parts >= 16789) result = day + 1;
-  const int wd = FixedWeekday(result);
-  if (wd == 0 || wd == 3 || wd == 5) ++result;
+  if (!IsHebrewLeapYear(y) && FixedWeekday(day) == kTuesday && parts >= 9924) result = day + 2;
+  if (IsHebrewLeapYear(y - 1) && FixedWeekday(day) == kMonday && parts >= 16789) result = day + 1;
+  const Weekday wd = FixedWeekday(result);
+  if (wd == kSunday || wd == kWednesday || wd == kFriday) ++result;
   return result;
 }
 
@@ -61,12 +34,12 @@ bool IsShortKislev(int y) { return HebrewYearLength(y) % 10 == 3; }
 
 int HebrewMonthLength(int y, int m) {
   switch (m) {
-    case 1: case 5: case 8: case 10: case 12: return 30;
-    case 4: case 9: case 11: case 13: return 29;
-    case 2: return IsLongCheshvan(y) ? 30 : 29;
-    case 3: return IsShortKislev(y) ? 29 : 30;
-    case 6: return IsHebrewLeapYear(y) ? 30 : 29;
-    case 7: return IsHebrewLeapYear(y) ? 29 : 0;
+    case kTishrei: case kShevat: case kNisan: case kSivan: case kAv: return 30;
+    case kTevet: case kIyar: case kTammuz: case kElul: return 29;
+    case kCheshvan: return IsLongCheshvan(y) ? 30 : 29;
+    case kKislev: return IsShortKislev(y) ? 29 : 30;
+    case kAdar: return IsHebrewLeapYear(y) ? 30 : 29;
+    case kAdarII: return IsHebrewLeapYear(y) ? 29 : 0;
     default: return 0;
   }
 }
@@ -114,7 +87,9 @@ void HebrewToGregorian(int hyear, int hmonth, int hday, int& year, int& month, i
   GregorianFromFixed(FixedFromHebrew(hyear, hmonth, hday), year, month, day);
 }
 
-int GregorianWeekday(int year, int month, int day) { return DayOfWeek(EncodeDate(year, month, day)); }
+Weekday GregorianWeekday(int year, int month, int day) {
+  return DayOfWeek(EncodeDate(year, month, day));
+}
 
 void NextGregorianDay(int16_t& year, int16_t& month, int16_t& day) {
   int y, m, d;

@@ -2,22 +2,25 @@
 // Hebrew calendar arithmetic: fixed day numbers, civil and Hebrew dates,
 // the new-year postponements, year and month lengths.
 //
-// Fixed day 1 is Monday 1 January of year 1 (proleptic Gregorian).
-// Hebrew months are numbered from Tishrei: 1 Tishrei .. 6 Adar (Adar I),
-// 7 Adar II (0 days in a common year), 8 Nisan .. 13 Elul.
+// Fixed day numbers and the civil conversions are the date layer's
+// (platform/date.h).
 #include <array>
 #include <cstdint>
 
+#include "platform/date.h"
+
 namespace tov {
 
-bool IsGregorianLeapYear(int year);
-int GregorianMonthDays(int year, int month);
-int FixedFromGregorian(int year, int month, int day);
-void GregorianFromFixed(int fixed, int& year, int& month, int& day);
+// Months as the day records number them, from Tishrei, in every year: month 7
+// has no days in a common year, so Nisan is always 8.
+enum HebrewMonth : uint8_t {
+  kTishrei = 1, kCheshvan, kKislev, kTevet, kShevat,
+  kAdar,  // Adar I in a leap year
+  kAdarII, kNisan, kIyar, kSivan, kTammuz, kAv, kElul
+};
 
 bool IsHebrewLeapYear(int hyear);
 int HebrewMonthsElapsed(int hyear);
-int FixedWeekday(int fixed);  // 0 Sunday .. 6 Saturday
 int HebrewNewYearFixed(int hyear);
 int HebrewYearLength(int hyear);
 bool IsLongCheshvan(int hyear);
@@ -32,13 +35,9 @@ int FixedFromHebrew(int hyear, int month, int day);
 void HebrewFromFixed(int fixed, int& hyear, int& month, int& day);
 void GregorianToHebrew(int year, int month, int day, int& hyear, int& hmonth, int& hday);
 void HebrewToGregorian(int hyear, int hmonth, int hday, int& year, int& month, int& day);
-// 1 Sunday .. 7 Saturday; throws ConvertError on an invalid date.
-int GregorianWeekday(int year, int month, int day);
+// Throws ConvertError on an invalid date.
+Weekday GregorianWeekday(int year, int month, int day);
 // Throws ConvertError on an invalid date.
 void NextGregorianDay(int16_t& year, int16_t& month, int16_t& day);
-
-// Fixed day number <-> date serial.
-constexpr int FixedFromSerial(int serial) { return serial + 693594; }
-constexpr int SerialFromFixed(int fixed) { return fixed - 693594; }
 
 }  // namespace tov

@@ -136,8 +136,8 @@ std::string HebrewMonthName(int year, int month) {
                                                 "סיון", "תמוז", "אב",   "אלול"};
   if (month < 1 || month > 13) return {};
   const bool leap = IsHebrewLeapYear(year);
-  if (month == 6) return leap ? "אדר א" : "אדר";
-  if (month == 7) return leap ? "אדר ב" : "";
+  if (month == kAdar) return leap ? "אדר א" : "אדר";
+  if (month == kAdarII) return leap ? "אדר ב" : "";
   return std::string(kNames[month]);
 }
 
@@ -149,9 +149,9 @@ std::string FormatHebrewDate(uint8_t day, uint8_t month, uint16_t year) {
   std::string out = PureHebrewNumeral(day);
   out += " ב";
   if (month >= 1 && month <= 13) {
-    if (IsHebrewLeapYear(year) && month == 6) {
+    if (IsHebrewLeapYear(year) && month == kAdar) {
       out += "אדר א׳";
-    } else if (IsHebrewLeapYear(year) && month == 7) {
+    } else if (IsHebrewLeapYear(year) && month == kAdarII) {
       out += "אדר ב׳";
     } else {
       out += kCommon[month];

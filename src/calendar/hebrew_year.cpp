@@ -11,12 +11,6 @@ namespace tov {
 namespace {
 
 constexpr std::string_view kDayNames[] = {"ראשון", "שני", "שלישי", "רביעי", "חמישי", "שישי", "שבת"};
-constexpr int kFriday = 6;
-constexpr int kSaturday = 7;
-
-enum Month { kTishrei = 1, kCheshvan, kKislev, kTevet, kShevat, kAdar, kAdar2, kNisan, kIyar, kSivan,
-             kTammuz, kAv, kElul };
-
 // Days with one fixed text.
 struct FixedText {
   int month, day;
@@ -164,7 +158,8 @@ void BuildHebrewYear(uint16_t year, THDateArray& days) {
   days.reserve(385);
 
   int fixed = HebrewNewYearFixed(year);
-  for (int month = kTishrei; month <= kElul; ++month) {
+  for (int m = kTishrei; m <= kElul; ++m) {
+    const auto month = static_cast<HebrewMonth>(m);
     const std::string monthStr = HebrewMonthName(year, month);
     for (int day = 1; day <= lengths[month]; ++day, ++fixed) {
       THDateRec r;
@@ -175,7 +170,7 @@ void BuildHebrewYear(uint16_t year, THDateArray& days) {
       r.HMonthStr = monthStr;
       r.HDayStr = HebrewDayLetters(day);
       GregorianFromFixed(fixed, r.GYear, r.GMonth, r.GDay);
-      r.DayOfWeek = static_cast<uint8_t>(FixedWeekday(fixed) + 1);
+      r.DayOfWeek = FixedWeekday(fixed);
       r.DayName = kDayNames[r.DayOfWeek - 1];
       r.Date = SerialFromFixed(fixed);
       days.push_back(std::move(r));

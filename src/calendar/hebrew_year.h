@@ -7,24 +7,25 @@
 #include <string>
 #include <vector>
 
+#include "calendar/hdater.h"
+
 namespace tov {
 
 // One day; a plain value, copied whole.
 struct THDateRec {
-  int32_t HDay = 0;     // 1..30
-  int32_t HMonth = 0;   // 1 Tishrei .. 6 Adar (Adar I), 7 Adar II, 8 Nisan .. 13 Elul
+  int32_t HDay = 0;  // 1..30
+  HebrewMonth HMonth{};
   int32_t HYear = 0;
   int32_t GDay = 0;
   int32_t GMonth = 0;
   int32_t GYear = 0;
   double Date = 0;      // civil date serial, whole days
-  uint8_t DayOfWeek = 0;  // 1 Sunday .. 7 Saturday
+  Weekday DayOfWeek{};
   std::string HDayStr;    // HebrewDayLetters, no punctuation (at most 8 characters)
   std::string HMonthStr;  // HebrewMonthName ("אדר", "אדר א", "אדר ב", ...)
   std::string HYearStr;   // HebrewYearLetters, as תשפ"ו
   std::string DayName;    // "ראשון" .. "שבת"
   std::string Parasha;    // weekly portion of a Saturday, else empty
-  std::string Spare;      // always empty
   std::string Holiday;
   std::string Omer;
   std::string RoshChodesh;

@@ -19,7 +19,7 @@ constexpr int64_t kEpochParts = 31524;                 // molad of the first mon
 TMoladTime CalcMolad(int year, int month) {
   // Months since the epoch; a common year has no month 7, so months after it
   // count one less.
-  const int k = (!IsHebrewLeapYear(year) && month >= 8) ? month - 1 : month;
+  const int k = (!IsHebrewLeapYear(year) && month >= kNisan) ? month - 1 : month;
   const int64_t n = static_cast<int64_t>(HebrewMonthsElapsed(year)) + k - 1;
   // Parts since the start of the Hebrew Sunday (18:00 on Saturday); 765433·n
   // needs 64 bits.
@@ -33,30 +33,28 @@ TMoladTime CalcMolad(int year, int month) {
   return t;
 }
 
-void MoladTimeText(int year, int month, bool /*astronomical*/, std::string& text) {
+std::string MoladTimeText(int year, int month) {
   const TMoladTime t = CalcMolad(year, month);
   char clock[16];
   std::snprintf(clock, sizeof clock, "%02d:%02d", t.Hour, t.Minute);
-  text = " שעה ";
+  std::string text = " שעה ";
   text += clock;
   text += " ו־";
   text += std::to_string(t.Parts);
   text += " חלקים";
+  return text;
 }
 
-void NextMoladText(int year, int month, int day, bool astronomical, std::string& text) {
-  text.clear();
-  if (day != HebrewMonthLength(year, month)) return;
+std::string NextMoladText(int year, int month, int day) {
+  if (day != HebrewMonthLength(year, month)) return {};
   int next = month + 1;
   int nextYear = year;
   if (next > 13) {
     next = 1;
     ++nextYear;
   }
-  if (!IsHebrewLeapYear(year) && next == 7) next = 8;
-  std::string time;
-  MoladTimeText(nextYear, next, astronomical, time);
-  text = "מולד " + HebrewMonthName(nextYear, next) + ": " + time;
+  if (!IsHebrewLeapYear(year) && next == kAdarII) next = kNisan;
+  return "מולד " + HebrewMonthName(nextYear, next) + ": " + MoladTimeText(nextYear, next);
 }
 
 }  // namespace tov

@@ -12,13 +12,11 @@ struct TMoladTime {
   int16_t Parts = 0;   // 0..17
 };
 
-// Month numbers from Tishrei (6 Adar / Adar I, 7 Adar II, 8 Nisan .. 13 Elul).
 TMoladTime CalcMolad(int year, int month);
-// " שעה HH:MM ו־P חלקים" (leading space; ־ is the maqaf). The astronomical
-// flag is accepted for callers' sake; the mean molad is always given.
-void MoladTimeText(int year, int month, bool astronomical, std::string& text);
+// " שעה HH:MM ו־P חלקים" (leading space; ־ is the maqaf) of the mean molad.
+std::string MoladTimeText(int year, int month);
 // On the last day of a month: "מולד <next month>: " + the time text of the
 // next month's molad; on any other day "".
-void NextMoladText(int year, int month, int day, bool astronomical, std::string& text);
+std::string NextMoladText(int year, int month, int day);
 
 }  // namespace tov

@@ -37,10 +37,8 @@ constexpr int kLeapYearJoins[] = {kMatot};
 // The one row of the table that spells the portion without the yod.
 constexpr int32_t kNitzavimSpelledShort = 45920;  // Saturday 20 September 2025
 
-constexpr int kSaturday = 6;  // FixedWeekday
-
-int SaturdayAfter(int fixed) { return fixed + 7 - (FixedWeekday(fixed) + 1) % 7; }
-int SaturdayOnOrBefore(int fixed) { return fixed - (FixedWeekday(fixed) + 1) % 7; }
+int SaturdayAfter(int fixed) { return fixed + 7 - (FixedWeekday(fixed) % 7); }
+int SaturdayOnOrBefore(int fixed) { return fixed - (FixedWeekday(fixed) % 7); }
 
 std::string PortionText(int first, int last) {
   std::string text = kPortions[first - 1];
@@ -81,15 +79,15 @@ struct Row {
 // to and including 22 Tishrei of the next year.
 std::vector<Row> CycleReadings(int hyear) {
   const bool leap = IsHebrewLeapYear(hyear);
-  const int pesach = FixedFromHebrew(hyear, 8, 15);
-  const int lastBeforeAv = SaturdayOnOrBefore(FixedFromHebrew(hyear, 12, 9));
+  const int pesach = FixedFromHebrew(hyear, kNisan, 15);
+  const int lastBeforeAv = SaturdayOnOrBefore(FixedFromHebrew(hyear, kAv, 9));
   const int newYear = HebrewNewYearFixed(hyear + 1);
   const int end = FixedFromHebrew(hyear + 1, 1, 22);
 
   std::vector<Row> rows;
   // Indices into rows of the ordinary Saturdays of each stretch.
   std::vector<std::size_t> beforePesach, beforeAv, beforeNewYear, tishrei;
-  for (int sat = SaturdayAfter(FixedFromHebrew(hyear, 1, 22)); sat <= end; sat += 7) {
+  for (int sat = SaturdayAfter(FixedFromHebrew(hyear, kTishrei, 22)); sat <= end; sat += 7) {
     const char* festival = FestivalText(sat);
     rows.push_back({sat, festival ? festival : ""});
     if (festival) continue;
@@ -154,7 +152,7 @@ std::vector<TypeTParashaDate> BuildTable() {
   HebrewFromFixed(firstFixed, hyear, m, d);
   // The cycle that holds the first row began after Simchat Torah of the year
   // before, unless the row is itself past Simchat Torah.
-  if (firstFixed <= FixedFromHebrew(hyear, 1, 22)) --hyear;
+  if (firstFixed <= FixedFromHebrew(hyear, kTishrei, 22)) --hyear;
   for (; table.empty() || table.back().ADate < kLastParashaDate; ++hyear) {
     for (Row& row : CycleReadings(hyear)) {
       if (row.fixed < firstFixed || row.fixed > lastFixed) continue;

@@ -4,12 +4,10 @@
 namespace tov {
 namespace {
 
-constexpr int kTishrei = 1, kKislev = 3, kTevet = 4, kNisan = 8, kTammuz = 11;
-
 // Labels that outrank the new moon: the four portions, Chanukah, the great
 // Sabbath, the Sabbath of return and the festivals.
 const char* OwnLabel(int day, int month, int hyear) {
-  const int adar = IsHebrewLeapYear(hyear) ? 7 : 6;  // the Adar of Purim
+  const int adar = IsHebrewLeapYear(hyear) ? kAdarII : kAdar;  // the Adar of Purim
   // Shekalim: the Saturday on or before 1 Adar (the month before has 30 days).
   if ((month == adar - 1 && day >= 25) || (month == adar && day == 1)) return "שקלים";
   if (month == adar) {
@@ -46,7 +44,7 @@ void SpecialShabbatName(const std::string& /*parasha*/, int day, int month, int 
   label.clear();
   // From 17 Tammuz to the new year the readings of affliction and
   // consolation stand even on a new moon.
-  if (month == kTammuz ? day >= 17 : month >= 12) return;
+  if (month == kTammuz ? day >= 17 : month >= kAv) return;
   if ((day == 30 || day == 1) && !(month == kTishrei && day == 1)) label = "שבת ראש חודש";
   else if (day == 29) label = "שבת מחר חודש";
 }

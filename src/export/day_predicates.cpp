@@ -15,8 +15,6 @@ struct TDaysWithout {
 };
 
 constexpr uint8_t kAnyMonth = 0;
-constexpr uint8_t kTishrei = 1, kKislev = 3, kTevet = 4, kShevat = 5, kAdar = 6, kAdarII = 7,
-                  kNisan = 8, kIyar = 9, kSivan = 10, kAv = 12, kElul = 13;
 
 constexpr TDaysWithout kTachanunOmitted[] = {
     {kNisan, 1, 30},
@@ -49,7 +47,7 @@ constexpr TDaysWithout kTzidkatchaOmitted[] = {
     {kAv, 15, 15},
 };
 
-bool Listed(std::span<const TDaysWithout> rows, uint8_t month, uint8_t day) {
+bool Listed(std::span<const TDaysWithout> rows, HebrewMonth month, uint8_t day) {
   for (const TDaysWithout& r : rows) {
     if ((r.Month == kAnyMonth || r.Month == month) && day >= r.FromDay && day <= r.ToDay)
       return true;
@@ -63,15 +61,15 @@ bool Contains(const std::string& text, std::string_view part) {
 
 }  // namespace
 
-bool IsTachanunSaid(uint8_t month, uint8_t day_of_month) {
+bool IsTachanunSaid(HebrewMonth month, uint8_t day_of_month) {
   return !Listed(kTachanunOmitted, month, day_of_month);
 }
 
-bool IsTzidkatchaSaid(uint8_t month, uint8_t day_of_month) {
+bool IsTzidkatchaSaid(HebrewMonth month, uint8_t day_of_month) {
   return !Listed(kTzidkatchaOmitted, month, day_of_month);
 }
 
-int8_t OmerDayOf(uint8_t day_of_month, uint8_t month) {
+int8_t OmerDayOf(uint8_t day_of_month, HebrewMonth month) {
   int n = -1;
   if (month == kNisan) {
     if (day_of_month >= 16) n = day_of_month - 15;
@@ -85,15 +83,15 @@ int8_t OmerDayOf(uint8_t day_of_month, uint8_t month) {
 
 bool IsCandleLightingDay(const THDateRec& day) {
   bool lit = Contains(day.Holiday, "ערב") || Contains(day.Holiday, "הושענה") ||
-             (day.HDayStr == "כ" && day.HMonthStr == "ניסן") || day.DayOfWeek == 6;
-  if (day.DayOfWeek == 7) lit = false;  // the tables show no candle lighting on a Sabbath
+             (day.HDayStr == "כ" && day.HMonthStr == "ניסן") || day.DayOfWeek == kFriday;
+  if (day.DayOfWeek == kSaturday) lit = false;  // the tables show no candle lighting on a Sabbath
   return lit;
 }
 
 bool IsHolidayEndDay(const THDateRec& day) {
   // The second day of Rosh Hashana is matched whole: its text is also the
   // tail of the text of the eve, "ערב דר"ה".
-  return day.DayOfWeek == 7 || Contains(day.Holiday, "חג") ||
+  return day.DayOfWeek == kSaturday || Contains(day.Holiday, "חג") ||
          Contains(day.Holiday, "שמחת תורה") || day.Holiday == "ב דר\"ה" ||
          Contains(day.Holiday, "כיפור") || (day.HDayStr == "כא" && day.HMonthStr == "ניסן");
 }

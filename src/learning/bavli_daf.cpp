@@ -32,16 +32,15 @@ std::span<const TStudyCell> BavliDays() {
   return table;
 }
 
-void GetBavliDaf(std::string& text, TDateTime date) {
+std::string GetBavliDaf(TDateTime date) {
   if (!(date >= kFirstShownSerial)) {
-    text.clear();
-    return;
+    return {};
   }
   const int index = StudyDayIndex(date);
   const TStudyCell cell = index >= 0 ? BavliDays()[index]
                                      : Cycle()[DailyCyclePosition(static_cast<int>(Cycle().size()),
                                                                   kBerachotTwoSerial, 0, SerialDay(date))];
-  text = StudyCellText(BavliTractates, cell, StudyCycleNumeral);
+  return StudyCellText(BavliTractates, cell, StudyCycleNumeral);
 }
 
 }  // namespace tov

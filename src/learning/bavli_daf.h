@@ -16,6 +16,6 @@ std::span<const TStudyCell> BavliDays();
 
 // Tractate and daf of any date from 21 September 2025 on; empty before it.
 // Throws ConvertError for a date that is not a number or beyond any calendar.
-void GetBavliDaf(std::string& text, TDateTime date);
+std::string GetBavliDaf(TDateTime date);
 
 }  // namespace tov

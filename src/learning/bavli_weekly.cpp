@@ -34,8 +34,8 @@ std::span<const TStudyCell> BavliWeeklyDays() {
   return table;
 }
 
-void GetBavliWeekly(std::string& text, TDateTime date) {
-  text = StudyDayText(BavliWeeklyDays(), BavliWeeklyTractates, date, {StudyCycleNumeral, {}, {}, {}});
+std::string GetBavliWeekly(TDateTime date) {
+  return StudyDayText(BavliWeeklyDays(), BavliWeeklyTractates, date, {StudyCycleNumeral, {}, {}, {}});
 }
 
 }  // namespace tov

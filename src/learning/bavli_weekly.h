@@ -16,6 +16,6 @@ extern const std::array<std::string_view, 41> BavliWeeklyTractates;
 std::span<const TStudyCell> BavliWeeklyDays();
 
 // Tractate and daf of the date's week; empty outside the tables.
-void GetBavliWeekly(std::string& text, TDateTime date);
+std::string GetBavliWeekly(TDateTime date);
 
 }  // namespace tov

@@ -68,15 +68,14 @@ std::span<const THalachaCell> HalachaDays() {
   return table;
 }
 
-void GetHalachaYomit(std::string& text, TDateTime date) {
+std::string GetHalachaYomit(TDateTime date) {
   const int index = StudyDayIndex(date);
   const THalachaCell cell = index < 0 ? 0 : HalachaDays()[index];
   const int book = HalachaCellBook(cell);
   if (book < 1 || book > static_cast<int>(HalachaBooks.size())) {
-    text.clear();
-    return;
+    return {};
   }
-  text = std::string(HalachaBooks[book - 1]) + " " + StudyCycleNumeral(HalachaCellSiman(cell)) + ":" +
+  return std::string(HalachaBooks[book - 1]) + " " + StudyCycleNumeral(HalachaCellSiman(cell)) + ":" +
          StudyCycleNumeral(HalachaCellSeif(cell));
 }
 

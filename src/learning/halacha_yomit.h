@@ -24,6 +24,6 @@ extern const std::array<std::string_view, 2> HalachaBooks;
 std::span<const THalachaCell> HalachaDays();
 
 // Book, siman and seif; empty outside the tables.
-void GetHalachaYomit(std::string& text, TDateTime date);
+std::string GetHalachaYomit(TDateTime date);
 
 }  // namespace tov

@@ -38,8 +38,8 @@ std::span<const TStudyCell> MishnaPerekDays() {
   return table;
 }
 
-void GetMishnaPerek(std::string& text, TDateTime date) {
-  text = StudyDayText(MishnaPerekDays(), MishnaPerekTractates, date, {StudyCycleNumeral, {}, {}, {}});
+std::string GetMishnaPerek(TDateTime date) {
+  return StudyDayText(MishnaPerekDays(), MishnaPerekTractates, date, {StudyCycleNumeral, {}, {}, {}});
 }
 
 }  // namespace tov

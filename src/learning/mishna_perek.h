@@ -14,6 +14,6 @@ extern const std::array<std::string_view, 63> MishnaPerekTractates;
 std::span<const TStudyCell> MishnaPerekDays();
 
 // Tractate and chapter; empty outside the tables.
-void GetMishnaPerek(std::string& text, TDateTime date);
+std::string GetMishnaPerek(TDateTime date);
 
 }  // namespace tov

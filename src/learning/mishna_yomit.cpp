@@ -61,13 +61,10 @@ std::span<const TMishnaDayRec> MishnaDays() {
   return table;
 }
 
-void MishnaPairText(const TMishnaDayRec& cell, std::string& text) {
+std::string MishnaPairText(const TMishnaDayRec& cell) {
   const int count = static_cast<int>(MishnaTractates.size());
-  if (cell.tractate == 0 || cell.tractate > count) {
-    text = "שגיאה: אינדקס מסכת לא תקין";
-    return;
-  }
-  text = std::string(MishnaTractates[cell.tractate - 1]) + " " + MishnaNumeral(cell.chapter) + ":" +
+  if (cell.tractate == 0 || cell.tractate > count) return "שגיאה: אינדקס מסכת לא תקין";
+  std::string text = std::string(MishnaTractates[cell.tractate - 1]) + " " + MishnaNumeral(cell.chapter) + ":" +
          MishnaNumeral(cell.first) + "-";
   if (cell.nextTractate >= 1 && cell.nextTractate <= count)
     text += std::string(MishnaTractates[cell.nextTractate - 1]) + " א:א";
@@ -75,14 +72,12 @@ void MishnaPairText(const TMishnaDayRec& cell, std::string& text) {
     text += MishnaNumeral(cell.last);
   else
     text += MishnaNumeral(cell.nextChapter) + ":א";
+  return text;
 }
 
-void GetMishnaYomit(std::string& text, TDateTime date) {
+std::string GetMishnaYomit(TDateTime date) {
   const int index = StudyDayIndex(date);
-  if (index < 0)
-    text.clear();
-  else
-    MishnaPairText(MishnaDays()[index], text);
+  return index < 0 ? std::string() : MishnaPairText(MishnaDays()[index]);
 }
 
 }  // namespace tov

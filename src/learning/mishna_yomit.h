@@ -28,9 +28,9 @@ std::span<const TMishnaDayRec> MishnaDays();
 
 // The text of a day's pair, with ASCII ":" and "-"; an error text for a
 // tractate index outside the name table.
-void MishnaPairText(const TMishnaDayRec& cell, std::string& text);
+std::string MishnaPairText(const TMishnaDayRec& cell);
 
 // The day's pair; empty outside the tables.
-void GetMishnaYomit(std::string& text, TDateTime date);
+std::string GetMishnaYomit(TDateTime date);
 
 }  // namespace tov

@@ -33,8 +33,8 @@ std::span<const TStudyCell> NachDays() {
   return table;
 }
 
-void GetNachYomi(std::string& text, TDateTime date) {
-  text = StudyDayText(NachDays(), NachBooks, date, {StudyCycleNumeral, {}, {}, {}});
+std::string GetNachYomi(TDateTime date) {
+  return StudyDayText(NachDays(), NachBooks, date, {StudyCycleNumeral, {}, {}, {}});
 }
 
 }  // namespace tov

@@ -14,6 +14,6 @@ extern const std::array<std::string_view, 34> NachBooks;
 std::span<const TStudyCell> NachDays();
 
 // Book and chapter; empty outside the tables.
-void GetNachYomi(std::string& text, TDateTime date);
+std::string GetNachYomi(TDateTime date);
 
 }  // namespace tov

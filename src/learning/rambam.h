@@ -9,11 +9,6 @@
 
 namespace tov {
 
-struct TDafYomiRec {
-  std::string Tractate;
-  int32_t Daf = 0;
-};
-
 struct TRambamOneRec {
   std::string Book;
   std::string Halachot;
@@ -37,7 +32,6 @@ struct TRambamThreeRec {
 };
 
 struct TLearnRec {
-  TDafYomiRec DafYomi;  // not filled: nothing reads it
   TRambamOneRec RambamOne;
   TRambamThreeRec RambamThree;
 };

@@ -4,21 +4,17 @@
 
 namespace tov {
 
-namespace {
-constexpr int kMonday = 1, kFriday = 5, kSaturday = 6;  // FixedWeekday
-}
-
-int YomKippurFixed(int hyear) { return FixedFromHebrew(hyear, 1, 10); }
+int YomKippurFixed(int hyear) { return FixedFromHebrew(hyear, kTishrei, 10); }
 
 int FastOfAvFixed(int hyear) {
-  const int day = FixedFromHebrew(hyear, 12, 9);
+  const int day = FixedFromHebrew(hyear, kAv, 9);
   return FixedWeekday(day) == kSaturday ? day + 1 : day;
 }
 
-int PurimFixed(int hyear) { return FixedFromHebrew(hyear, IsHebrewLeapYear(hyear) ? 7 : 6, 14); }
+int PurimFixed(int hyear) { return FixedFromHebrew(hyear, IsHebrewLeapYear(hyear) ? kAdarII : kAdar, 14); }
 
 int IndependenceDayFixed(int hyear) {
-  const int day = FixedFromHebrew(hyear, 9, 5);
+  const int day = FixedFromHebrew(hyear, kIyar, 5);
   switch (FixedWeekday(day)) {
     case kFriday:
       return day - 1;

@@ -17,8 +17,6 @@ const std::array<std::string_view, 19> TanachBooks = {
 
 namespace {
 
-constexpr int kSaturday = 6;  // FixedWeekday
-
 struct TBook {
   std::string_view name;
   int sedarim;
@@ -79,9 +77,9 @@ std::vector<TStudyCell> YearSedarim(int hyear, int studyDays) {
 // year) on which there is no study, besides the Saturdays.
 std::array<int, 11> RestDays(int hyear) {
   const int next = hyear + 1;
-  return {FixedFromHebrew(next, 1, 1),   FixedFromHebrew(next, 1, 2),   YomKippurFixed(next),
-          FixedFromHebrew(next, 1, 15),  FixedFromHebrew(next, 1, 22),  FixedFromHebrew(hyear, 8, 15),
-          FixedFromHebrew(hyear, 8, 21), FixedFromHebrew(hyear, 10, 6), PurimFixed(hyear),
+  return {FixedFromHebrew(next, kTishrei, 1),   FixedFromHebrew(next, kTishrei, 2),   YomKippurFixed(next),
+          FixedFromHebrew(next, kTishrei, 15),  FixedFromHebrew(next, kTishrei, 22),  FixedFromHebrew(hyear, kNisan, 15),
+          FixedFromHebrew(hyear, kNisan, 21), FixedFromHebrew(hyear, kSivan, 6), PurimFixed(hyear),
           FastOfAvFixed(hyear),          IndependenceDayFixed(hyear)};
 }
 
@@ -89,7 +87,7 @@ std::vector<TStudyCell> Generate() {
   std::vector<TStudyCell> table(kStudyDays, 0);
   // 1..22 Tishrei of the first year finish the programme of the year before.
   for (int hyear = kStudyFirstHebrewYear - 1; hyear <= kStudyLastHebrewYear; ++hyear) {
-    const int start = FixedFromHebrew(hyear, 1, 23);
+    const int start = FixedFromHebrew(hyear, kTishrei, 23);
     const int end = FixedFromHebrew(hyear + 1, 1, 22);
     const std::array<int, 11> rest = RestDays(hyear);
     std::vector<int> studyDays;
@@ -112,8 +110,8 @@ std::span<const TStudyCell> TanachDays() {
   return table;
 }
 
-void GetTanachYomi(std::string& text, TDateTime date) {
-  text = StudyDayText(TanachDays(), TanachBooks, date, {StudyCycleNumeral, "סדר", "----", {}});
+std::string GetTanachYomi(TDateTime date) {
+  return StudyDayText(TanachDays(), TanachBooks, date, {StudyCycleNumeral, "סדר", "----", {}});
 }
 
 }  // namespace tov

@@ -17,6 +17,6 @@ extern const std::array<std::string_view, 19> TanachBooks;
 std::span<const TStudyCell> TanachDays();
 
 // Book and seder; "----" on a day without study, empty outside the tables.
-void GetTanachYomi(std::string& text, TDateTime date);
+std::string GetTanachYomi(TDateTime date);
 
 }  // namespace tov

@@ -53,8 +53,8 @@ std::span<const TStudyCell> YerushalmiDays() {
   return table;
 }
 
-void GetYerushalmiDaf(std::string& text, TDateTime date) {
-  text = StudyDayText(YerushalmiDays(), YerushalmiTractates, date,
+std::string GetYerushalmiDaf(TDateTime date) {
+  return StudyDayText(YerushalmiDays(), YerushalmiTractates, date,
                       {YerushalmiNumeral, {}, "----", "Out Of Range"});
 }
 

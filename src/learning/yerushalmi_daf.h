@@ -16,6 +16,6 @@ std::span<const TStudyCell> YerushalmiDays();
 
 // Tractate and daf; "----" on a day without a daf, "Out Of Range" outside
 // the tables.
-void GetYerushalmiDaf(std::string& text, TDateTime date);
+std::string GetYerushalmiDaf(TDateTime date);
 
 }  // namespace tov

@@ -35,8 +35,8 @@ std::span<const TStudyCell> YeruOzDays() {
   return table;
 }
 
-void GetYerushalmiOz(std::string& text, TDateTime date) {
-  text = StudyDayText(YeruOzDays(), YeruOzTractates, date, {StudyCycleNumeral, {}, {}, {}});
+std::string GetYerushalmiOz(TDateTime date) {
+  return StudyDayText(YeruOzDays(), YeruOzTractates, date, {StudyCycleNumeral, {}, {}, {}});
 }
 
 }  // namespace tov

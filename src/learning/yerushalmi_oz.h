@@ -15,6 +15,6 @@ extern const std::array<std::string_view, 39> YeruOzTractates;
 std::span<const TStudyCell> YeruOzDays();
 
 // Tractate and daf; empty outside the tables.
-void GetYerushalmiOz(std::string& text, TDateTime date);
+std::string GetYerushalmiOz(TDateTime date);
 
 }  // namespace tov

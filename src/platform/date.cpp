@@ -8,50 +8,51 @@
 namespace tov {
 namespace {
 
-// Days from 1 Jan 1 (day 1) of the proleptic Gregorian calendar.
-int FixedOf(int y, int m, int d) {
-  int n = d;
-  for (int k = 1; k < m; ++k) n += DaysInCivilMonth(y, k);
-  int p = y - 1;
-  return n + 365 * p + p / 4 - p / 100 + p / 400;
-}
-
-void CivilOfFixed(int n, int& y, int& m, int& d) {
-  // 400-year cycles hold 146097 days.
-  int n0 = n - 1;                                   // days since 1 Jan 1
-  int era = FloorDiv(n0, 146097);
-  int doe = n0 - era * 146097;                      // [0, 146096]
-  int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-  y = yoe + era * 400 + 1;
-  int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);  // [0, 365]
-  m = 1;
-  while (doy >= DaysInCivilMonth(y, m)) {
-    doy -= DaysInCivilMonth(y, m);
-    ++m;
-  }
-  d = doy + 1;
-}
-
 ClockFn g_clock = nullptr;
 
 }  // namespace
 
 bool IsLeapYear(int y) { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); }
 
-int DaysInCivilMonth(int y, int m) {
+int DaysInMonth(int y, int m) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (m < 1 || m > 12) return 0;
+  if (m < 1 || m > 12) throw ConvertError("Invalid argument to date encode");
   return (m == 2 && IsLeapYear(y)) ? 29 : kDays[m - 1];
 }
 
+int FixedFromGregorian(int y, int m, int d) {
+  int n = d;
+  for (int k = 1; k < m; ++k) n += DaysInMonth(y, k);
+  const int p = y - 1;
+  return n + 365 * p + FloorDiv(p, 4) - FloorDiv(p, 100) + FloorDiv(p, 400);
+}
+
+void GregorianFromFixed(int n, int& y, int& m, int& d) {
+  // 400-year cycles hold 146097 days.
+  const int n0 = n - 1;                                               // days since 1 Jan 1
+  const int era = FloorDiv(n0, 146097);
+  const int doe = n0 - era * 146097;                                  // [0, 146096]
+  const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
+  y = yoe + era * 400 + 1;
+  int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                  // [0, 365]
+  m = 1;
+  while (doy >= DaysInMonth(y, m)) {
+    doy -= DaysInMonth(y, m);
+    ++m;
+  }
+  d = doy + 1;
+}
+
+Weekday FixedWeekday(int n) { return static_cast<Weekday>(FloorMod(n, 7) + 1); }
+
 bool IsValidDate(int year, int month, int day) {
   return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-         day <= DaysInCivilMonth(year, month);
+         day <= DaysInMonth(year, month);
 }
 
 bool TryEncodeDate(int year, int month, int day, TDateTime& out) {
   if (!IsValidDate(year, month, day)) return false;
-  out = FixedOf(year, month, day) - kSerialToFixed;
+  out = SerialFromFixed(FixedFromGregorian(year, month, day));
   return true;
 }
 
@@ -99,7 +100,7 @@ void DecodeDate(TDateTime value, int& year, int& month, int& day) {
   int days;
   long long ms;
   Split(value, days, ms);
-  CivilOfFixed(days + kSerialToFixed, year, month, day);
+  GregorianFromFixed(FixedFromSerial(days), year, month, day);
 }
 
 void DecodeTime(TDateTime value, int& hour, int& min, int& sec, int& msec) {
@@ -113,12 +114,11 @@ void DecodeTime(TDateTime value, int& hour, int& min, int& sec, int& msec) {
   hour = static_cast<int>(s / 3600);
 }
 
-int DayOfWeek(TDateTime value) {
+Weekday DayOfWeek(TDateTime value) {
   int days;
   long long ms;
   Split(value, days, ms);
-  // Serial 1 (31 Dec 1899) was a Sunday.
-  return FloorMod(days - 1, 7) + 1;
+  return FixedWeekday(FixedFromSerial(days));
 }
 
 TDateTime DateOf(TDateTime value) { return static_cast<double>(SerialDay(value)); }

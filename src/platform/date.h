@@ -1,6 +1,7 @@
 #pragma once
 // The date serial used everywhere: a double holding whole days since
 // 30 December 1899, with the time of day as the fraction.
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -27,9 +28,25 @@ constexpr long long FloorMod64(long long a, long long b) { return a - FloorDiv64
 
 static_assert(FloorDiv(-1, 7) == -1 && FloorMod(-1, 7) == 6);
 
-// Gregorian leap year; days of a civil month (0 for a month outside 1..12).
+// Days of the week as every calendar text and table numbers them.
+enum Weekday : uint8_t {
+  kSunday = 1, kMonday, kTuesday, kWednesday, kThursday, kFriday, kSaturday
+};
+
+// Gregorian leap year (proleptic).
 bool IsLeapYear(int year);
-int DaysInCivilMonth(int year, int month);
+// Days of a civil month; ConvertError("Invalid argument to date encode") for a
+// month outside 1..12.
+int DaysInMonth(int year, int month);
+
+// Fixed day numbers: day 1 is Monday 1 January of year 1 (proleptic
+// Gregorian). Both directions agree for every day, years before 1 included.
+int FixedFromGregorian(int year, int month, int day);
+void GregorianFromFixed(int fixed, int& year, int& month, int& day);
+constexpr int FixedFromSerial(int serial) { return serial + kSerialToFixed; }
+constexpr int SerialFromFixed(int fixed) { return fixed - kSerialToFixed; }
+// The weekday of a fixed day number.
+Weekday FixedWeekday(int fixed);
 
 bool IsValidDate(int year, int month, int day);
 bool TryEncodeDate(int year, int month, int day, TDateTime& out);
@@ -43,8 +60,7 @@ bool TryEncodeTime(int hour, int min, int sec, int msec, TDateTime& out);
 void DecodeDate(TDateTime value, int& year, int& month, int& day);
 // Time of day to the millisecond (rounded to the nearest millisecond).
 void DecodeTime(TDateTime value, int& hour, int& min, int& sec, int& msec);
-// 1 = Sunday .. 7 = Saturday.
-int DayOfWeek(TDateTime value);
+Weekday DayOfWeek(TDateTime value);
 TDateTime DateOf(TDateTime value);   // whole days only
 TDateTime TimeOf(TDateTime value);   // time of day only, in [0, 1)
 // Throws ConvertError when the value is not finite or too large for a day count.

@@ -6,7 +6,7 @@
 namespace tov {
 
 TDateTime LastWeekdayOfMonth(int year, int month, int weekday) {
-  const TDateTime last = EncodeDate(year, month, GregorianMonthDays(year, month));
+  const TDateTime last = EncodeDate(year, month, DaysInMonth(year, month));
   return last - FloorMod(DayOfWeek(last) - weekday, 7);
 }
 

@@ -19,7 +19,7 @@ TDayInfo DayInfoForPlace(uint8_t margin, TDateTime date, std::string_view place)
   if (next_day == SerialDay(SummerTimeEnd(y)) || next_day == SerialDay(SummerTimeStart(y)))
     info.ChatzotLayla = prev.ChatzotLayla;
 
-  info.Watch2MidGra = ShiftByMinutes(720, info.Chatzot);
+  info.Watch2MidGra = AddMinutes(info.Chatzot, 720);
 
   const int later = margin;
   const int earlier = -later;

@@ -20,7 +20,7 @@ void BuildYearModel(uint16_t y, TYearModel& model) {
   weeks.emplace_back();
   for (const THDateRec& r : model.YearDays) {
     weeks.back()[r.DayOfWeek - 1] = r;
-    if (r.DayOfWeek == 7) weeks.emplace_back();
+    if (r.DayOfWeek == kSaturday) weeks.emplace_back();
   }
   // 29 Elul is never a Saturday, so no empty week is left at the end.
 

@@ -116,7 +116,7 @@ void ComputeDayInfo(std::string_view placeName, TDayInfo& info, TDateTime date) 
 
   info.MinchaGedolaChabad = SeasonalTime(info.Alot1975, set1975, 6.5);
   info.Plag = SeasonalTime(info.Netz, seaSet, 10.75);
-  info.PlagStrict = ShiftTimeOfDay(-7, PlagOn645Day(sun));
+  info.PlagStrict = AddMinutesToTime(-7, PlagOn645Day(sun));
   info.PlagChabad = info.ShkiaTrue - 1.25 * info.HourGra;
 
   // Half a seasonal hour after midday, but never less than 30 minutes.
@@ -134,20 +134,20 @@ void ComputeDayInfo(std::string_view placeName, TDayInfo& info, TDateTime date) 
   // The minutes are encoded as a time, so only 0..59 pass.
   info.CandleLighting = info.Shkia - EncodeTime(0, CandleMinutesOf(placeName), 0, 0);
   info.ShabbatEnd = info.Tzeit85;
-  info.RabbenuTam90 = ShiftByMinutes(90, info.Shkia);
-  info.RabbenuTam72 = ShiftByMinutes(72, info.Shkia);
-  info.RabbenuTam90SeaLevel = ShiftByMinutes(90, seaLevelSunset);
-  info.RabbenuTam72SeaLevel = ShiftByMinutes(72, seaLevelSunset);
+  info.RabbenuTam90 = AddMinutes(info.Shkia, 90);
+  info.RabbenuTam72 = AddMinutes(info.Shkia, 72);
+  info.RabbenuTam90SeaLevel = AddMinutes(seaLevelSunset, 90);
+  info.RabbenuTam72SeaLevel = AddMinutes(seaLevelSunset, 72);
 
   // Dawns by fixed and seasonal minutes before Netz.
   info.AlotSephardi = SeasonalTime(info.Netz, info.Tzeit85, -72.0 / 60);
-  info.Alot72 = ShiftByMinutes(-72, info.Netz);
-  info.Alot90 = ShiftByMinutes(-90, info.Netz);
+  info.Alot72 = AddMinutes(info.Netz, -72);
+  info.Alot90 = AddMinutes(info.Netz, -90);
   info.Alot90Zmani = SeasonalTime(info.Netz, seaSet, -90.0 / 60);
-  info.Misheyakir52 = ShiftByMinutes(-52, info.Netz);
+  info.Misheyakir52 = AddMinutes(info.Netz, -52);
   info.Alot72Zmani = SeasonalTime(info.Netz, seaSet, -72.0 / 60);
   info.Alot120Zmani = SeasonalTime(info.Netz, seaSet, -120.0 / 60);
-  info.MisheyakirZmaniPlus6 = ShiftByMinutes(6, info.Alot72Zmani);
+  info.MisheyakirZmaniPlus6 = AddMinutes(info.Alot72Zmani, 6);
 
   // Rabbenu Tam by seasonal minutes of the day to Shkia, counted from the
   // sea-level sunset.
@@ -155,7 +155,7 @@ void ComputeDayInfo(std::string_view placeName, TDayInfo& info, TDateTime date) 
   info.RabbenuTam72Zmani = seaSet + 72.0 / 60 * hourToShkia;
   info.RabbenuTam90Zmani = seaSet + 90.0 / 60 * hourToShkia;
   info.TefilaMgaSephardi = SeasonalTime(info.AlotSephardi, info.RabbenuTam72Zmani, 4);
-  info.FastEndSephardi = ShiftByMinutes(21, info.Shkia);
+  info.FastEndSephardi = AddMinutes(info.Shkia, 21);
   const double hourSephardi =
       SeasonalHour(TimeFraction(info.Alot72), TimeFraction(info.Tzeit135));
   info.PlagSephardi = d + TimeFraction(info.Tzeit135SeaLevel) - 1.25 * hourSephardi;
@@ -170,16 +170,16 @@ void ComputeDayInfo(std::string_view placeName, TDayInfo& info, TDateTime date) 
   info.Watch3EndGra = nightEnd;
   // MGA: four-hour watches from nightfall 13.5 minutes after sea-level sunset.
   const double nightfall = RoundToMinute(info.Tzeit135SeaLevel);
-  info.Watch1EndMga = ShiftByMinutes(240, nightfall);
-  info.Watch2MidMga = ShiftByMinutes(360, nightfall);
-  info.Watch2EndMga = ShiftByMinutes(480, nightfall);
-  info.Watch3EndMga = ShiftByMinutes(720, nightfall);
+  info.Watch1EndMga = AddMinutes(nightfall, 240);
+  info.Watch2MidMga = AddMinutes(nightfall, 360);
+  info.Watch2EndMga = AddMinutes(nightfall, 480);
+  info.Watch3EndMga = AddMinutes(nightfall, 720);
   // Malbim: from midday plus twelve hours.
-  const double midnight = ShiftByMinutes(720, info.Chatzot);
-  info.Watch1EndMalbim = ShiftByMinutes(-120, midnight);
+  const double midnight = AddMinutes(info.Chatzot, 720);
+  info.Watch1EndMalbim = AddMinutes(midnight, -120);
   info.WatchMidMalbim = midnight;
-  info.Watch2EndMalbim = ShiftByMinutes(120, midnight);
-  info.Watch3EndMalbim = ShiftByMinutes(360, midnight);
+  info.Watch2EndMalbim = AddMinutes(midnight, 120);
+  info.Watch3EndMalbim = AddMinutes(midnight, 360);
 }
 
 }  // namespace tov

@@ -23,8 +23,6 @@ void SplitDayMs(double t, int& days, long long& ms) {
 
 TDateTime AddMinutes(TDateTime t, double minutes) { return t + minutes / 1440.0; }
 
-TDateTime ShiftByMinutes(int minutes, TDateTime t) { return t + minutes / 1440.0; }
-
 double TimeFraction(TDateTime t) {
   double whole;
   return std::modf(t, &whole);
@@ -50,7 +48,7 @@ TDateTime RoundToMinute(TDateTime t) {
   return t < 0 ? -r : r;
 }
 
-TDateTime ShiftTimeOfDay(int minutes, TDateTime t) {
+TDateTime AddMinutesToTime(int minutes, TDateTime t) {
   int h, m, s, ms;
   DecodeTime(t, h, m, s, ms);
   const long long total = 60LL * h + m + minutes;
@@ -58,24 +56,12 @@ TDateTime ShiftTimeOfDay(int minutes, TDateTime t) {
   return EncodeTime(static_cast<int>(total / 60), static_cast<int>(total % 60), s, ms);
 }
 
-TDateTime AddMinutesToTime(int minutes, TDateTime t) { return ShiftTimeOfDay(minutes, t); }
-
-int DaysInMonth(int year, int month) {
-  const int days = DaysInCivilMonth(year, month);
-  if (days == 0) throw ConvertError("Invalid argument to date encode");
-  return days;
-}
-
-int MonthLength(int year, int month) { return DaysInMonth(year, month); }
-
-int WeekDayOf(TDateTime t) { return DayOfWeek(t); }
-
 TDateTime LastSundayOfMonth(int year, int month) {
   const TDateTime last = EncodeDate(year, month, DaysInMonth(year, month));
-  return last - (WeekDayOf(last) - 1) % 7;
+  return last - (DayOfWeek(last) - kSunday) % 7;
 }
 
-TDateTime FridayOnOrBefore(TDateTime t) { return t - (WeekDayOf(t) + 1) % 7; }
+TDateTime FridayOnOrBefore(TDateTime t) { return t - (DayOfWeek(t) - kFriday + 7) % 7; }
 
 bool IsIsraelSummerTime(TDateTime t) {
   int y, m, d;

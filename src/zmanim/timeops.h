@@ -1,6 +1,6 @@
 #pragma once
 // Small time operations shared by the engine and every consumer of day times:
-// minute arithmetic, rounding to the minute, month lengths and the engine's
+// minute arithmetic, rounding to the minute and the engine's
 // Israeli summer-time rule.
 #include "platform/date.h"
 
@@ -8,7 +8,6 @@ namespace tov {
 
 // T + minutes / 1440; nothing wraps, the date moves with the sum.
 TDateTime AddMinutes(TDateTime t, double minutes);
-TDateTime ShiftByMinutes(int minutes, TDateTime t);
 
 // The fractional part of T, with T's sign.
 double TimeFraction(TDateTime t);
@@ -20,14 +19,8 @@ TDateTime RoundToMinute(TDateTime t);
 // The time of day of T moved by `minutes`, without date; seconds and
 // milliseconds stay. Raises ConvertError ("Invalid argument to time encode")
 // when the result would leave the day [00:00, 24:00).
-TDateTime ShiftTimeOfDay(int minutes, TDateTime t);
 TDateTime AddMinutesToTime(int minutes, TDateTime t);
 
-// Raises ConvertError for a month outside 1..12.
-int DaysInMonth(int year, int month);
-int MonthLength(int year, int month);
-
-int WeekDayOf(TDateTime t);  // 1 Sunday .. 7 Saturday
 TDateTime LastSundayOfMonth(int year, int month);
 TDateTime FridayOnOrBefore(TDateTime t);  // keeps T's time of day
 

@@ -16,7 +16,7 @@ namespace {
 
 THaftaraRec Find(const std::string& parasha, const std::string& label) {
   THaftaraRec rec;
-  FindHaftara(parasha, label, 0, rec);
+  FindHaftara(parasha, label, rec);
   return rec;
 }
 
@@ -34,7 +34,7 @@ const THaftaraRec* Row(const std::string& key) {
 TEST(Haftarot, EverySaturdayOf5786To5885FindsAReading) {
   std::map<std::string, int> byKey;
   for (int sat = HebrewNewYearFixed(5786); sat < HebrewNewYearFixed(5886); ++sat) {
-    if (FixedWeekday(sat) != 6) continue;
+    if (FixedWeekday(sat) != kSaturday) continue;
     int hy, hm, hd;
     HebrewFromFixed(sat, hy, hm, hd);
     SCOPED_TRACE(testing::Message() << hd << '/' << hm << '/' << hy);
@@ -95,9 +95,9 @@ TEST(Haftarot, Lookups) {
   // No row: the caller's record stays as it was.
   THaftaraRec rec;
   rec.Key = "kept";
-  FindHaftara("שבת חול המועד", "", 0, rec);
+  FindHaftara("שבת חול המועד", "", rec);
   EXPECT_EQ(rec.Key, "kept");
-  FindHaftara("", "", 0, rec);
+  FindHaftara("", "", rec);
   EXPECT_EQ(rec.Key, "kept");
 }
 

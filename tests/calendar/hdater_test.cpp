@@ -41,7 +41,7 @@ TEST(HebrewCalendar, RoundTripEveryDay1900To2200) {
         ASSERT_EQ(hm, expected) << Ymd(y, m, d);
       }
     }
-    ASSERT_EQ(FixedWeekday(n) + 1, GregorianWeekday(y, m, d));
+    ASSERT_EQ(FixedWeekday(n), GregorianWeekday(y, m, d));
     py = hy, pm = hm, pd = hd;
   }
 }

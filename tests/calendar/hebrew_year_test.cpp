@@ -254,7 +254,6 @@ TEST(HebrewYear, EveryYear5786To5885) {
       int hy, hm, hd;
       GregorianToHebrew(y, m, d, hy, hm, hd);
       ASSERT_EQ(hy * 10000 + hm * 100 + hd, r.HYear * 10000 + r.HMonth * 100 + r.HDay);
-      ASSERT_TRUE(r.Spare.empty());
       // Every Sabbath of these years has its portion, festival weeks by name.
       ASSERT_EQ(r.Parasha.empty(), r.DayOfWeek != 7) << r.Date;
       ASSERT_NE(r.Parasha, "שבת חול המועד");

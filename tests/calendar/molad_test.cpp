@@ -20,25 +20,21 @@ TEST(Molad, NextMoladTextOnLastDays) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.year) + "/" + std::to_string(c.month) + "/" + std::to_string(c.day));
-    std::string text = "stale";
-    NextMoladText(c.year, c.month, c.day, false, text);
+    const std::string text = NextMoladText(c.year, c.month, c.day);
     EXPECT_EQ(text, c.text);
   }
 }
 
 TEST(Molad, CommonYearAdarIsFollowedByNisan) {
   ASSERT_FALSE(IsHebrewLeapYear(5786));
-  std::string text;
-  NextMoladText(5786, 6, 29, false, text);
+  const std::string text = NextMoladText(5786, 6, 29);
   EXPECT_EQ(text.rfind("מולד ניסן:  שעה ", 0), 0u) << text;
-  std::string nisan;
-  MoladTimeText(5786, 8, false, nisan);
+  const std::string nisan = MoladTimeText(5786, 8);
   EXPECT_EQ(text, "מולד ניסן: " + nisan);
 }
 
 TEST(Molad, TimeText) {
-  std::string text;
-  MoladTimeText(5787, 1, false, text);
+  const std::string text = MoladTimeText(5787, 1);
   EXPECT_EQ(text, " שעה 20:59 ו־1 חלקים");
   const TMoladTime t = CalcMolad(5787, 7);
   EXPECT_EQ(t.Hour, 1);

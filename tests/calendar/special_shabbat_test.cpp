@@ -15,7 +15,7 @@ std::string Label(int day, int month, int hyear) {
   return label;
 }
 
-int SaturdayOnOrBefore(int fixed) { return fixed - (FixedWeekday(fixed) + 1) % 7; }
+int SaturdayOnOrBefore(int fixed) { return fixed - FixedWeekday(fixed) % 7; }
 
 bool IsNewMoonDay(int fixed) {
   int y, m, d;

@@ -18,8 +18,8 @@ TEST(BavliDaf, WholeRangeFollowsTheCycleWithoutRest) {
 TEST(BavliDaf, BeyondTheTablesContinuesTheCycle) {
   for (int serial = kStudyLastSerial - 3000; serial <= kStudyLastSerial + 3000; serial += 7) {
     std::string text, earlier;
-    GetBavliDaf(text, serial);
-    GetBavliDaf(earlier, serial - 2 * 2711);
+    text = GetBavliDaf(serial);
+    earlier = GetBavliDaf(serial - 2 * 2711);
     ASSERT_EQ(text, earlier) << serial;
   }
 }

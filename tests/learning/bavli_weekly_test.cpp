@@ -28,14 +28,13 @@ TEST(BavliWeekly, OneDafFromSundayToSaturday) {
 TEST(BavliWeekly, ThreeWeeksOfKinnimAfterMeilah) {
   int found = 0;
   for (int i = 0; i + 21 < kStudyDays; ++i) {
-    std::string text;
-    GetBavliWeekly(text, kStudyFirstSerial + i);
+    std::string text = GetBavliWeekly(kStudyFirstSerial + i);
     if (text != "מעילה כב" || DayOfWeek(kStudyFirstSerial + i) != 7) continue;
     ++found;
     const char* expected[] = {"קינים כג", "קינים כד", "קינים כה"};
     for (int week = 0; week < 3; ++week)
       for (int day = 1; day <= 7; ++day) {
-        GetBavliWeekly(text, kStudyFirstSerial + i + 7 * week + day);
+        text = GetBavliWeekly(kStudyFirstSerial + i + 7 * week + day);
         EXPECT_EQ(text, expected[week]);
       }
   }

@@ -19,7 +19,7 @@
 namespace tov {
 namespace {
 
-using Lookup = void (*)(std::string&, TDateTime);
+using Lookup = std::string (*)(TDateTime);
 
 struct Case {
   const char* name;
@@ -73,10 +73,10 @@ TEST(DayTables, KnownDays) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string text = "stale";
-    c.lookup(text, EncodeDate(c.y, c.m, c.d));
+    text = c.lookup(EncodeDate(c.y, c.m, c.d));
     EXPECT_EQ(text, c.expected);
     // The time of day does not matter.
-    c.lookup(text, EncodeDate(c.y, c.m, c.d) + 0.999);
+    text = c.lookup(EncodeDate(c.y, c.m, c.d) + 0.999);
     EXPECT_EQ(text, c.expected);
   }
 }
@@ -88,22 +88,20 @@ TEST(DayTables, DatesThatAreNoDays) {
                           GetMishnaPerek, GetBavliWeekly, GetHalachaYomit};
   for (double date : {nan, inf, -inf, 1e300, -1e300}) {
     SCOPED_TRACE(date);
-    std::string text = "stale";
-    GetYerushalmiDaf(text, date);
+    std::string text = GetYerushalmiDaf(date);
     EXPECT_EQ(text, "Out Of Range");
     for (Lookup lookup : quiet) {
       text = "stale";
-      lookup(text, date);
+      text = lookup(date);
       EXPECT_EQ(text, "");
     }
   }
-  std::string text = "stale";
-  GetBavliDaf(text, nan);
+  std::string text = GetBavliDaf(nan);
   EXPECT_EQ(text, "");
-  GetBavliDaf(text, -1e300);
+  text = GetBavliDaf(-1e300);
   EXPECT_EQ(text, "");
-  EXPECT_THROW(GetBavliDaf(text, inf), ConvertError);
-  EXPECT_THROW(GetBavliDaf(text, 1e300), ConvertError);
+  EXPECT_THROW(GetBavliDaf(inf), ConvertError);
+  EXPECT_THROW(GetBavliDaf(1e300), ConvertError);
 }
 
 }  // namespace

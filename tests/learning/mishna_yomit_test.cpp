@@ -81,8 +81,7 @@ TEST(MishnaYomit, PairTexts) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    std::string text = "stale";
-    MishnaPairText(row.cell, text);
+    const std::string text = MishnaPairText(row.cell);
     EXPECT_EQ(text, row.expected);
   }
 }

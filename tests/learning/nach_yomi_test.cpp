@@ -17,10 +17,9 @@ TEST(NachYomi, WholeRangeFollowsTheCycleWithoutRest) {
 TEST(NachYomi, SecondSamuelFollowsTheFirst) {
   int found = 0;
   for (int i = 0; i + 1 < kStudyDays; ++i) {
-    std::string text;
-    GetNachYomi(text, kStudyFirstSerial + i);
+    std::string text = GetNachYomi(kStudyFirstSerial + i);
     if (text != "שמואל א׳ לא") continue;
-    GetNachYomi(text, kStudyFirstSerial + i + 1);
+    text = GetNachYomi(kStudyFirstSerial + i + 1);
     EXPECT_EQ(text, "שמואל ב׳ א");
     ++found;
   }

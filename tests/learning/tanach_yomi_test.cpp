@@ -14,20 +14,20 @@ namespace {
 bool IsRestDay(int fixed) {
   int y, m, d;
   HebrewFromFixed(fixed, y, m, d);
-  const int weekday = FixedWeekday(fixed);  // 0 Sunday .. 6 Saturday
-  if (weekday == 6) return true;
+  const Weekday weekday = FixedWeekday(fixed);
+  if (weekday == kSaturday) return true;
   if (m == 1 && (d == 1 || d == 2 || d == 10 || d == 15 || d == 22)) return true;
   if ((m == 8 && (d == 15 || d == 21)) || (m == 10 && d == 6)) return true;
   if (m == (IsHebrewLeapYear(y) ? 7 : 6) && d == 14) return true;
-  if (m == 12 && ((d == 9 && weekday != 6) || (d == 10 && weekday == 0))) return true;
+  if (m == 12 && ((d == 9 && weekday != kSaturday) || (d == 10 && weekday == kSunday))) return true;
   if (m == 9) {
-    const int fifth = FixedWeekday(fixed - d + 5);
+    const Weekday fifth = FixedWeekday(fixed - d + 5);
     switch (fifth) {
-      case 5:
+      case kFriday:
         return d == 4;  // Friday: Thursday before
-      case 6:
+      case kSaturday:
         return d == 3;  // Saturday: Thursday before
-      case 1:
+      case kMonday:
         return d == 6;  // Monday: Tuesday
       default:
         return d == 5;
@@ -111,8 +111,8 @@ TEST(TanachYomi, TextOfASplitSeder) {
   for (int i = 1; i < kStudyDays; ++i) {
     if (days[i] == 0 || days[i] != days[i - 1]) continue;
     std::string a, b;
-    GetTanachYomi(a, kStudyFirstSerial + i - 1);
-    GetTanachYomi(b, kStudyFirstSerial + i);
+    a = GetTanachYomi(kStudyFirstSerial + i - 1);
+    b = GetTanachYomi(kStudyFirstSerial + i);
     EXPECT_EQ(a, b);
     EXPECT_TRUE(a == "ירמיהו סדר ט" || a == "יהושע סדר ד") << a;
   }

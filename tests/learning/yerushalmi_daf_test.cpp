@@ -30,8 +30,8 @@ TEST(YerushalmiDaf, RestsOnlyOnYomKippurAndTheFastOfAv) {
     HebrewFromFixed(fixed, y, m, d);
     SCOPED_TRACE(std::to_string(y) + "/" + std::to_string(m) + "/" + std::to_string(d));
     const bool yomKippur = m == 1 && d == 10;
-    const bool ninthOfAv = m == 12 && d == 9 && FixedWeekday(fixed) != 6;
-    const bool deferred = m == 12 && d == 10 && FixedWeekday(fixed) == 0;
+    const bool ninthOfAv = m == 12 && d == 9 && FixedWeekday(fixed) != kSaturday;
+    const bool deferred = m == 12 && d == 10 && FixedWeekday(fixed) == kSunday;
     EXPECT_TRUE(yomKippur || ninthOfAv || deferred);
   }
   EXPECT_EQ(rest, 200);

@@ -122,7 +122,7 @@ TEST_F(DayTimesTest, KindsAndInvariantsOverAYearOfPlaces) {
       EXPECT_NEAR(info.Chatzot * 1440, std::round(info.Chatzot * 1440), 1e-6);
       EXPECT_EQ(info.Watch3EndGra, info.Netz + 1);
       EXPECT_EQ(info.ShabbatEnd, info.Tzeit85);
-      EXPECT_EQ(info.PlagStrict, ShiftTimeOfDay(-7, PlagOn645Day(day, Places[p].Latitude,
+      EXPECT_EQ(info.PlagStrict, AddMinutesToTime(-7, PlagOn645Day(day, Places[p].Latitude,
                                                                  Places[p].Longitude,
                                                                  DayZone(2, day))));
       EXPECT_GE(info.MinchaGedola, info.Chatzot + 30.0 / 1440 - 1e-9);

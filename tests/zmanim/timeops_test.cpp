@@ -78,13 +78,13 @@ TEST(MonthOps, LengthsAndSundays) {
   EXPECT_EQ(DaysInMonth(2000, 2), 29);
   EXPECT_EQ(DaysInMonth(2024, 2), 29);
   EXPECT_EQ(DaysInMonth(2025, 4), 30);
-  EXPECT_EQ(MonthLength(2025, 12), 31);
+  EXPECT_EQ(DaysInMonth(2025, 12), 31);
   EXPECT_THROW(DaysInMonth(2025, 13), ConvertError);
   EXPECT_THROW(DaysInMonth(2025, 0), ConvertError);
   EXPECT_EQ(LastSundayOfMonth(2025, 3), EncodeDate(2025, 3, 30));
   EXPECT_EQ(LastSundayOfMonth(2025, 8), EncodeDate(2025, 8, 31));  // the last day itself
   EXPECT_EQ(LastSundayOfMonth(2025, 10), EncodeDate(2025, 10, 26));
-  EXPECT_EQ(WeekDayOf(At(2025, 9, 27, 18)), 7);
+  EXPECT_EQ(DayOfWeek(At(2025, 9, 27, 18)), 7);
 }
 
 TEST(MonthOps, FridayOnOrBefore) {
@@ -141,7 +141,7 @@ TEST(ShiftTimeOfDayTest, StaysWithinTheDay) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    EXPECT_EQ(ShiftTimeOfDay(r.minutes, r.in), r.out);
+    EXPECT_EQ(AddMinutesToTime(r.minutes, r.in), r.out);
     EXPECT_EQ(AddMinutesToTime(r.minutes, r.in), r.out);
   }
   const struct {
@@ -168,7 +168,7 @@ TEST(ShiftTimeOfDayTest, StaysWithinTheDay) {
 TEST(MinuteArithmetic, NothingWraps) {
   const TDateTime t = At(2025, 1, 1, 0, 30);
   EXPECT_NEAR(AddMinutes(t, 13.5), At(2025, 1, 1, 0, 43, 30), 1e-9);
-  EXPECT_NEAR(ShiftByMinutes(-72, t), At(2024, 12, 31, 23, 18), 1e-9);
+  EXPECT_NEAR(AddMinutes(t, -72), At(2024, 12, 31, 23, 18), 1e-9);
   EXPECT_NEAR(AddMinutes(EncodeTime(23, 0, 0, 0), 90), 1 + EncodeTime(0, 30, 0, 0), 1e-12);
   EXPECT_NEAR(TimeFraction(t), EncodeTime(0, 30, 0, 0), 1e-9);
   EXPECT_DOUBLE_EQ(TimeFraction(-1.25), -0.25);

@@ -50,9 +50,7 @@ void FillTimes(const THDateRec& day, int row, const TWeekSettings& s, TWeekConte
   r.Plag = FormatHHMM(info.Plag);
   r.Sunset = FormatHHMM(info.Shkia);
 
-  std::string daf;
-  GetBavliDaf(daf, date);
-  r.Daf = kDafPrefix + daf;
+  r.Daf = kDafPrefix + GetBavliDaf(date);
 
   if (row == 5) r.YTime = FormatHHMM(info.CandleLighting);
   if (row == 6)
