@@ -16,7 +16,8 @@ public:
 
 // Writes the bytes to a new file beside `path` and renames it over `path`. On any failure
 // the temporary file is removed, an existing file at `path` is left as it was, and
-// FileCreateError is thrown.
+// FileCreateError is thrown. A symbolic link at `path` stays and its target is replaced;
+// the replaced file's permissions are kept; the folder is flushed after the rename.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // The same for a writer that makes the file itself: `write` is given the temporary file's
@@ -24,5 +25,9 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes);
 // file and passes on unchanged.
 void WriteFileAtomicallyWith(const std::string& path,
                              const std::function<void(const std::string& tempPath)>& write);
+
+// Removes the temporary files a save killed half-way left in `folder` (the program's own
+// name pattern, of a process that no longer runs); the number removed.
+int RemoveLeftoverTemporaries(const std::string& folder);
 
 }  // namespace tov

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,43 +22,66 @@ std::optional<fs::path>& Chosen() {
   return folder;
 }
 
+std::string& Notice() {
+  static std::string notice;
+  return notice;
+}
+
 bool IsWritableFolder(const fs::path& folder) {
   return !folder.empty() && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
+fs::path DataFolder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg == '/') return fs::path(xdg) / "tovanor";
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) {
+    const passwd* pw = ::getpwuid(::getuid());
+    home = pw && pw->pw_dir ? pw->pw_dir : "/tmp";
+  }
+  return fs::path(home) / ".local" / "share" / "tovanor";
+}
+
 }  // namespace
 
-fs::path ChooseProgramFolder(const fs::path& exeFolder) {
+ProgramFolderChoice ChooseProgramFolder(const fs::path& exeFolder) {
   std::error_code ec;
-  if (IsWritableFolder(exeFolder)) return exeFolder;
-
-  fs::path data;
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg == '/') {
-    data = xdg;
-  } else {
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-      const passwd* pw = ::getpwuid(::getuid());
-      home = pw && pw->pw_dir ? pw->pw_dir : "/tmp";
-    }
-    data = fs::path(home) / ".local" / "share";
+  ProgramFolderChoice choice;
+  const bool portable =
+      !exeFolder.empty() && fs::is_regular_file(FindFileNoCase(exeFolder, kPortableMarkerFile), ec);
+  if (portable && IsWritableFolder(exeFolder)) {
+    choice.Folder = exeFolder;
+    return choice;
   }
-  fs::path folder = data / "tovanor";
-  fs::create_directories(folder, ec);  // a failure shows up at the first write
-  return folder;
+  choice.Folder = DataFolder();
+  fs::create_directories(choice.Folder, ec);  // a failure shows up at the first write
+  if (portable)
+    choice.Notice = "לא ניתן לכתוב בתיקיית התוכנה \"" + exeFolder.string() +
+                    "\"; הקבצים נשמרים בתיקייה \"" + choice.Folder.string() +
+                    "\" (the program folder cannot be written; files are kept in the data folder)";
+  return choice;
 }
 
 const fs::path& ProgramFolder() {
   if (!Chosen()) {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    Chosen() = ChooseProgramFolder(ec ? fs::path() : exe.parent_path());
+    ProgramFolderChoice choice = ChooseProgramFolder(ec ? fs::path() : exe.parent_path());
+    Chosen() = std::move(choice.Folder);
+    Notice() = std::move(choice.Notice);
   }
   return *Chosen();
 }
 
-void SetProgramFolder(const fs::path& folder) { Chosen() = folder; }
+const std::string& ProgramFolderNotice() {
+  ProgramFolder();
+  return Notice();
+}
+
+void SetProgramFolder(const fs::path& folder) {
+  Chosen() = folder;
+  Notice().clear();
+}
 
 fs::path FindFileNoCase(const fs::path& folder, std::string_view name) {
   fs::path exact = folder / fs::path(std::string(name));
@@ -80,13 +104,25 @@ bool ProgramFileExists(std::string_view name) {
   return fs::exists(ProgramFile(name), ec);
 }
 
-std::string ReadWholeFile(const fs::path& path) {
-  auto fail = [&](int err) {
-    throw FileReadError("Cannot read file \"" + path.string() + "\". " + std::strerror(err));
+std::string ReadWholeFile(const fs::path& path, size_t maxBytes) {
+  auto fail = [&](const std::string& why) {
+    throw FileReadError("Cannot read file \"" + path.string() + "\". " + why);
   };
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) fail(errno);
+  // Without O_NONBLOCK a FIFO in the file's place would hold the program at the open.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) fail(std::strerror(errno));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    fail("It is not a regular file.");
+  }
+  auto tooLarge = [&] {
+    ::close(fd);
+    fail("It is larger than " + std::to_string(maxBytes) + " bytes.");
+  };
+  if (static_cast<uintmax_t>(st.st_size) > maxBytes) tooLarge();
   std::string bytes;
+  bytes.reserve(static_cast<size_t>(st.st_size));
   char buf[65536];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
@@ -94,9 +130,10 @@ std::string ReadWholeFile(const fs::path& path) {
     if (n < 0) {
       int err = errno;
       ::close(fd);
-      fail(err);
+      fail(std::strerror(err));
     }
     if (n == 0) break;
+    if (bytes.size() + static_cast<size_t>(n) > maxBytes) tooLarge();  // grew while read
     bytes.append(buf, static_cast<size_t>(n));
   }
   ::close(fd);

@@ -7,16 +7,26 @@
 
 namespace tov {
 
-// The folder of the executable when it can be written to (a portable install,
-// the build tree); otherwise the user's data folder ($XDG_DATA_HOME or
-// ~/.local/share, then "tovanor"), created when missing. Decided once.
+// The places file: its presence beside the executable marks a portable copy
+// kept on purpose.
+inline constexpr const char* kPortableMarkerFile = "Cities.Dat";
+
+// The user's data folder ($XDG_DATA_HOME, else ~/.local/share, then "tovanor"),
+// unless the executable's folder holds the places file and can be written to.
+// Decided once.
 const std::filesystem::path& ProgramFolder();
 // Makes every later ProgramFolder() return this folder (tests, and a caller
 // that has decided already).
 void SetProgramFolder(const std::filesystem::path& folder);
-// The decision itself: exeFolder when it can be written to, else the user's
-// data folder (created when missing).
-std::filesystem::path ChooseProgramFolder(const std::filesystem::path& exeFolder);
+
+struct ProgramFolderChoice {
+  std::filesystem::path Folder;
+  std::string Notice;  // for the user, when a portable folder had to be passed over
+};
+// The decision itself; the data folder is created when missing.
+ProgramFolderChoice ChooseProgramFolder(const std::filesystem::path& exeFolder);
+// The notice of the decision ProgramFolder() made; empty when there is none.
+const std::string& ProgramFolderNotice();
 
 // The file of that name in the folder, matched without regard to the case of
 // the Latin letters (an exact match first); when none exists, the name as given.
@@ -26,11 +36,12 @@ std::filesystem::path ProgramFile(std::string_view name);
 // True when a file of that name (in any case) exists in the program folder.
 bool ProgramFileExists(std::string_view name);
 
-// The whole content of a file; throws FileReadError naming the file.
+// The whole content of a regular file of at most maxBytes bytes; throws FileReadError
+// naming the file (also for a folder, a device or a FIFO, and for a larger file).
 class FileReadError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
 };
-std::string ReadWholeFile(const std::filesystem::path& path);
+std::string ReadWholeFile(const std::filesystem::path& path, size_t maxBytes);
 
 }  // namespace tov

@@ -53,6 +53,9 @@ void AppendUtf8(std::string& out, char32_t c) {
 }
 
 std::u32string Utf8ToU32(std::string_view s) {
+  // The smallest code point each sequence length may carry: anything below is
+  // an overlong form, which would let one character hide as another.
+  static constexpr char32_t kMinOfLength[] = {0, 0x80, 0x800, 0x10000};
   std::u32string out;
   out.reserve(s.size());
   size_t i = 0;
@@ -70,6 +73,8 @@ std::u32string Utf8ToU32(std::string_view s) {
       if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) { bad = true; break; }
       c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
     }
+    if (!bad && (c < kMinOfLength[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)))
+      bad = true;
     if (bad) { out += U'\uFFFD'; ++i; continue; }
     out += c;
     i += extra + 1;

@@ -13,7 +13,8 @@ std::string Utf8ToCp1255(std::string_view utf8);
 // True when every character of the text has a code page 1255 form.
 bool IsCp1255Representable(std::string_view utf8);
 
-// UTF-8 <-> UTF-32. Malformed sequences decode to U+FFFD.
+// UTF-8 <-> UTF-32. Malformed sequences (overlong forms, surrogates and code
+// points above U+10FFFF included) decode to U+FFFD, one per byte.
 std::u32string Utf8ToU32(std::string_view utf8);
 std::string U32ToUtf8(std::u32string_view text);
 void AppendUtf8(std::string& out, char32_t c);

@@ -1,6 +1,8 @@
 #include "platform/file_io.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -65,6 +67,48 @@ TEST_F(FileIoTest, AFailedWriteKeepsTheOldFileAndNamesIt) {
 
   EXPECT_THROW(WriteFileAtomically(dir / "missing" / "a.csv", "x"), FileCreateError);
   EXPECT_THROW(WriteFileAtomically("", "x"), FileCreateError);
+}
+
+// Saving through a symbolic link replaces what it points to and keeps the link
+// and the file's permissions.
+TEST_F(FileIoTest, SavingThroughALinkUpdatesItsTarget) {
+  fs::create_directories(dir / "real");
+  const fs::path target = dir / "real" / "Cities.Dat";
+  WriteFileAtomically(target, "old");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("real/Cities.Dat", dir / "Cities.Dat");
+
+  WriteFileAtomically(dir / "Cities.Dat", "new");
+  EXPECT_TRUE(fs::is_symlink(dir / "Cities.Dat"));
+  EXPECT_EQ(ReadAll(target), "new");
+  EXPECT_EQ(fs::status(target).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  WriteFileAtomicallyWith((dir / "Cities.Dat").string(), [](const std::string& temp) {
+    std::ofstream(temp, std::ios::binary) << "newer";
+  });
+  EXPECT_TRUE(fs::is_symlink(dir / "Cities.Dat"));
+  EXPECT_EQ(ReadAll(target), "newer");
+}
+
+// What a save killed half-way leaves is removed when the folder is opened;
+// a running program's own temporary file and other files stay.
+TEST_F(FileIoTest, LeftoverTemporariesAreRemoved) {
+  pid_t dead = ::fork();
+  if (dead == 0) _exit(0);
+  ASSERT_GT(dead, 0);
+  ::waitpid(dead, nullptr, 0);
+  const std::string gone = ".~tov" + std::to_string(dead) + "-7.tmp";
+  const std::string mine = ".~tov" + std::to_string(::getpid()) + "-1.tmp";
+  for (const std::string& name : {gone, mine, std::string(".~tovx-1.tmp"), std::string("keep.tmp"),
+                                  std::string(".~tov12-.tmp")})
+    std::ofstream(dir / name) << "x";
+  EXPECT_EQ(RemoveLeftoverTemporaries(dir.string()), 1);
+  EXPECT_FALSE(fs::exists(dir / gone));
+  EXPECT_TRUE(fs::exists(dir / mine));
+  EXPECT_TRUE(fs::exists(dir / "keep.tmp"));
+  EXPECT_TRUE(fs::exists(dir / ".~tovx-1.tmp"));
+  EXPECT_TRUE(fs::exists(dir / ".~tov12-.tmp"));
 }
 
 }  // namespace

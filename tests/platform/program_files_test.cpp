@@ -1,6 +1,8 @@
 #include "platform/program_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -31,24 +33,54 @@ TEST_F(ProgramFilesTest, NamesMatchWithoutRegardToCase) {
   EXPECT_EQ(ProgramFile("הסכם שימוש.PDF"), In("הסכם שימוש.pdf"));
 }
 
-TEST_F(ProgramFilesTest, ExecutableFolderWhenWritableElseDataFolder) {
-  EXPECT_EQ(ChooseProgramFolder(folder_), folder_);
-
+// The data folder, unless the executable's folder holds a places file (a
+// portable copy kept on purpose) and can be written.
+TEST_F(ProgramFilesTest, DataFolderUnlessAPortableCopy) {
   const char* old = std::getenv("XDG_DATA_HOME");
-  std::string saved = old ? old : "";
+  const std::string saved = old ? old : "";
   setenv("XDG_DATA_HOME", In("data").c_str(), 1);
-  std::filesystem::path chosen = ChooseProgramFolder(In("not-there"));
+  std::filesystem::create_directory(In("exe"));
+  const ProgramFolderChoice plain = ChooseProgramFolder(In("exe"));
+  Write("exe/cities.dat", "");
+  const ProgramFolderChoice portable = ChooseProgramFolder(In("exe"));
+  const ProgramFolderChoice missing = ChooseProgramFolder(In("not-there"));
+  std::filesystem::permissions(In("exe"), std::filesystem::perms::owner_read |
+                                              std::filesystem::perms::owner_exec);
+  const ProgramFolderChoice readOnly = ChooseProgramFolder(In("exe"));
+  std::filesystem::permissions(In("exe"), std::filesystem::perms::owner_all);
   if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
-  EXPECT_EQ(chosen, In("data") / "tovanor");
-  EXPECT_TRUE(std::filesystem::is_directory(chosen));
+
+  EXPECT_EQ(plain.Folder, In("data") / "tovanor");
+  EXPECT_TRUE(std::filesystem::is_directory(plain.Folder));
+  EXPECT_EQ(portable.Folder, In("exe"));
+  EXPECT_EQ(missing.Folder, In("data") / "tovanor");
+  for (const auto* c : {&plain, &portable, &missing}) EXPECT_EQ(c->Notice, "");
+  if (geteuid() != 0) {  // root writes anywhere
+    EXPECT_EQ(readOnly.Folder, In("data") / "tovanor");
+    EXPECT_NE(readOnly.Notice.find(In("exe").string()), std::string::npos) << readOnly.Notice;
+    EXPECT_NE(readOnly.Notice.find((In("data") / "tovanor").string()), std::string::npos);
+  }
 }
 
 TEST_F(ProgramFilesTest, ReadWholeFileErrors) {
   Write("a.bin", std::string("\0\1\2", 3));
-  EXPECT_EQ(ReadWholeFile(In("a.bin")), std::string("\0\1\2", 3));
-  EXPECT_THROW(ReadWholeFile(In("missing")), FileReadError);
-  std::filesystem::create_directory(In("dir"));
-  EXPECT_THROW(ReadWholeFile(In("dir")), FileReadError);
+  EXPECT_EQ(ReadWholeFile(In("a.bin"), 3), std::string("\0\1\2", 3));
+  struct Case {
+    const char* name;
+    std::filesystem::path path;
+    size_t cap;
+  } cases[] = {
+      {"missing", In("missing"), 100},
+      {"folder", folder_, 100},
+      {"device", "/dev/zero", 100},
+      {"fifo", In("fifo"), 100},
+      {"larger than the cap", In("a.bin"), 2},
+  };
+  ASSERT_EQ(mkfifo(In("fifo").c_str(), 0600), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_THROW(ReadWholeFile(c.path, c.cap), FileReadError);  // and no hang at the FIFO
+  }
 }
 
 }  // namespace

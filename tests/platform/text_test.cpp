@@ -52,3 +52,31 @@ TEST(Utf8, LengthAndLeft) {
 
 }  // namespace
 }  // namespace tov
+
+namespace tov {
+namespace {
+
+TEST(Utf8, InvalidFormsAreNotCharacters) {
+  struct Case {
+    const char* name;
+    std::string in;
+    std::u32string out;
+  } cases[] = {
+      {"overlong A", "\xC1\x81", U"\uFFFD\uFFFD"},
+      {"overlong slash", "\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},
+      {"overlong four bytes", "\xF0\x80\x80\xAF", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"last valid", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"},
+      {"smallest two-byte", "\xC2\x80", U"\u0080"},
+      {"alef", "\xD7\x90", U"\u05D0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Utf8ToU32(c.in), c.out);
+  }
+  EXPECT_EQ(Utf8ToCp1255("\xC1\x81"), "??");  // never "A"
+}
+
+}  // namespace
+}  // namespace tov

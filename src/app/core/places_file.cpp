@@ -5,6 +5,9 @@
 
 namespace tov {
 
+// The settings file keeps the place as a 16-bit index: more places could not be chosen.
+constexpr size_t kPlacesFileCap = 32767 * kPlaceRecSize;
+
 std::string EncodePlacesFile(const std::vector<TPlaceRec>& places) {
   std::string bytes;
   bytes.reserve(places.size() * kPlaceRecSize);
@@ -48,7 +51,7 @@ std::vector<std::string> LoadPlaces() {
   const std::string fallback = "; נטענה רשימת הערים המובנית";
   TPlacesFileContent content;
   try {
-    content = DecodePlacesFile(ReadWholeFile(ProgramFile(kPlacesFileName)));
+    content = DecodePlacesFile(ReadWholeFile(ProgramFile(kPlacesFileName), kPlacesFileCap));
   } catch (const std::exception& e) {
     Places = DefaultPlaces();
     messages.push_back("לא ניתן לקרוא את קובץ הערים " + std::string(kPlacesFileName) + ": " +

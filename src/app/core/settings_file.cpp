@@ -8,6 +8,9 @@
 
 namespace tov {
 
+// The record is read from the front; a file far larger is not a settings file.
+constexpr size_t kSettingsFileCap = 64 * 1024;
+
 TSettingsBytes EncodeSettingsRec(const TSettingsRec& rec) {
   TSettingsBytes b{};
   b[0] = rec.Margin;
@@ -43,7 +46,7 @@ TSettingsLoad ReadSettingsFile(int placeCount) {
   const std::string prefix = "קובץ ההגדרות " + std::string(kSettingsFileName) + ": ";
   std::string bytes;
   try {
-    bytes = ReadWholeFile(ProgramFile(kSettingsFileName));
+    bytes = ReadWholeFile(ProgramFile(kSettingsFileName), kSettingsFileCap);
   } catch (const std::exception& e) {
     out.Messages.push_back(prefix + e.what() + "; נקבעו הגדרות ברירת המחדל");
     return out;

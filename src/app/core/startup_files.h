@@ -21,7 +21,8 @@ struct TStartupFiles {
   std::vector<std::string> Messages;  // problems for the window to show
 };
 
-// The start-up file work, in order: writes the places file from the built-in
+// The start-up file work, in order: says when a portable program folder could not
+// be used; removes what saves killed half-way left behind; writes the places file from the built-in
 // places when it is missing and loads Places from it; writes the week's
 // background picture and extracts the cover picture from `pack` when each is
 // missing (an existing picture, the user's own maybe, is kept); looks for the

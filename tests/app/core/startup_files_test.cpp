@@ -1,6 +1,7 @@
 #include "app/core/startup_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -49,6 +50,18 @@ TEST_F(StartupFilesTest, FirstStartWritesThreeFilesSecondWritesNothing) {
   EXPECT_TRUE(second.Messages.empty());
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(Places.size(), 92u);
+}
+
+// A save killed half-way left its temporary file: the next start removes it.
+TEST_F(StartupFilesTest, LeftoverOfAKilledSaveIsRemoved) {
+  pid_t dead = ::fork();
+  if (dead == 0) _exit(0);
+  ASSERT_GT(dead, 0);
+  ::waitpid(dead, nullptr, 0);
+  const std::string leftover = ".~tov" + std::to_string(dead) + "-3.tmp";
+  Write(leftover, std::string(1000, 'x'));
+  PrepareProgramFiles();
+  EXPECT_EQ(Files(), (std::vector<std::string>{"Cities.Dat", "Tovanor.JPG", "TovanorA.JPG"}));
 }
 
 TEST_F(StartupFilesTest, UsersOwnPicturesAndMarkerInAnyCase) {
