@@ -4,7 +4,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  tov::TForm1 window;
+  tov::MainWindow window;
   window.show();
   return app.exec();
 }

@@ -52,19 +52,19 @@ void FillTimes(const THDateRec& day, int row, const TWeekSettings& s, TWeekConte
 
   r.Daf = kDafPrefix + GetBavliDaf(date);
 
-  if (row == 5) r.YTime = FormatHHMM(info.CandleLighting);
+  if (row == 5) r.CandlesOrEndTime = FormatHHMM(info.CandleLighting);
   if (row == 6)
     out.SabbathEnd = FormatHHMM(s.ChazonIsh ? TzeitChazonIsh(s.Place, date) : RoundToMinute(info.ShabbatEnd));
 
   // Every line that a row can show or hide is set anew.
   if (row <= 4) {
-    r.TlVisible = false;
-    r.YTimeVisible = false;
+    r.CandlesOrEndCaptionVisible = false;
+    r.CandlesOrEndTimeVisible = false;
   } else if (row == 5) {
-    r.TlVisible = true;
-    r.TlCaption = kSabbathCandlesCaption;
-    r.YTimeVisible = true;
-    out.FastFriVisible = false;
+    r.CandlesOrEndCaptionVisible = true;
+    r.CandlesOrEndCaption = kSabbathCandlesCaption;
+    r.CandlesOrEndTimeVisible = true;
+    out.FridayFastEndVisible = false;
   } else {
     out.SabbathEndVisible = true;
   }
@@ -73,17 +73,17 @@ void FillTimes(const THDateRec& day, int row, const TWeekSettings& s, TWeekConte
   if (row <= 4 && (IsLastDay(h) || IsEve(h))) {
     const TDayInfo festival = DayInfoForPlace(static_cast<uint8_t>(s.Margin + 1), date, s.Place);
     if (IsLastDay(h)) {
-      r.TlVisible = r.YTimeVisible = true;
-      r.TlCaption = kFestivalEndCaption;
-      r.YTime = FormatHHMM(s.ChazonIsh ? TzeitChazonIsh(s.Place, date) : festival.ShabbatEnd);
+      r.CandlesOrEndCaptionVisible = r.CandlesOrEndTimeVisible = true;
+      r.CandlesOrEndCaption = kFestivalEndCaption;
+      r.CandlesOrEndTime = FormatHHMM(s.ChazonIsh ? TzeitChazonIsh(s.Place, date) : festival.ShabbatEnd);
     }
     if (IsEve(h)) {
-      r.TlVisible = r.YTimeVisible = true;
-      r.TlCaption = kFestivalCandlesCaption;
-      r.YTime = FormatHHMM(festival.CandleLighting);
+      r.CandlesOrEndCaptionVisible = r.CandlesOrEndTimeVisible = true;
+      r.CandlesOrEndCaption = kFestivalCandlesCaption;
+      r.CandlesOrEndTime = FormatHHMM(festival.CandleLighting);
     }
   }
-  if (row == 5 && IsFridayFeast(h)) r.TlVisible = r.YTimeVisible = false;
+  if (row == 5 && IsFridayFeast(h)) r.CandlesOrEndCaptionVisible = r.CandlesOrEndTimeVisible = false;
   if (row == 6 && IsSabbathEve(h)) out.SabbathEndVisible = false;
 
   // Fasts end a minute before the 4.9-degree time, later by the safety margin
@@ -93,12 +93,12 @@ void FillTimes(const THDateRec& day, int row, const TWeekSettings& s, TWeekConte
     end = AddMinutesToTime(s.Margin, end);
     if (IsNinthOfAv(h)) end = AddMinutesToTime(9, end);
     if (row <= 4) {
-      r.TlVisible = r.YTimeVisible = true;
-      r.TlCaption = kFastEndCaption;
-      r.YTime = FormatHHMM(end);
+      r.CandlesOrEndCaptionVisible = r.CandlesOrEndTimeVisible = true;
+      r.CandlesOrEndCaption = kFastEndCaption;
+      r.CandlesOrEndTime = FormatHHMM(end);
     } else {
-      out.FastFriVisible = true;
-      out.FastFriTime = FormatHHMM(end);
+      out.FridayFastEndVisible = true;
+      out.FridayFastEnd = FormatHHMM(end);
     }
   }
 }
@@ -111,12 +111,12 @@ TWeekContent WeekContentAsBuilt() {
     TDayRow& r = c.Rows[row];
     r.Daf = "הדף היומי:";
     for (std::string* t : {&r.ShemaMga, &r.ShemaGra, &r.TefilaMga, &r.TefilaGra, &r.Netz, &r.MinchaGedola,
-                           &r.Plag, &r.Sunset, &r.YTime})
+                           &r.Plag, &r.Sunset, &r.CandlesOrEndTime})
       *t = "00:00";
-    r.TlCaption = kSabbathCandlesCaption;
-    r.TlVisible = r.YTimeVisible = row == 5;
+    r.CandlesOrEndCaption = kSabbathCandlesCaption;
+    r.CandlesOrEndCaptionVisible = r.CandlesOrEndTimeVisible = row == 5;
   }
-  c.FastFriTime = "00:00";
+  c.FridayFastEnd = "00:00";
   c.SabbathEnd = "00:00";
   return c;
 }

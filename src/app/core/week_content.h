@@ -27,10 +27,10 @@ struct TDayRow {
   // The eight times, "HH:MM".
   std::string ShemaMga, ShemaGra, TefilaMga, TefilaGra, Netz, MinchaGedola, Plag, Sunset;
   // Rows 0..5: the candle-lighting / end line under the holiday.
-  bool TlVisible = false;
-  std::string TlCaption;
-  bool YTimeVisible = false;
-  std::string YTime;
+  bool CandlesOrEndCaptionVisible = false;
+  std::string CandlesOrEndCaption;
+  bool CandlesOrEndTimeVisible = false;
+  std::string CandlesOrEndTime;
 };
 
 struct TWeekContent {
@@ -38,8 +38,8 @@ struct TWeekContent {
   std::string HebrewMonths;     // caption over the Hebrew days
   std::string GregorianMonths;  // caption over the civil days
   std::string Parasha;          // " " + the Sabbath's portion
-  bool FastFriVisible = false;  // the end of a fast on a Friday
-  std::string FastFriTime;
+  bool FridayFastEndVisible = false;  // the end of a fast on a Friday
+  std::string FridayFastEnd;
   bool SabbathEndVisible = true;  // "צאת השבת" and its time
   std::string SabbathEnd;
 };

@@ -56,12 +56,12 @@ QPoint ClampInside(QPoint wanted, QSize size, QSize area) {
   return {std::clamp(wanted.x(), 0, maxX), std::clamp(wanted.y(), 0, maxY)};
 }
 
-TDragBar::TDragBar(const QString& caption, QWidget* moved, QWidget* parent)
+DragBar::DragBar(const QString& caption, QWidget* moved, QWidget* parent)
     : QWidget(parent), caption_(caption), moved_(moved) {
   setCursor(Qt::PointingHandCursor);
 }
 
-void TDragBar::paintEvent(QPaintEvent*) {
+void DragBar::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QLinearGradient fill(0, 0, 0, height());
   fill.setColorAt(0, QColor(0x6B, 0x4A, 0x2E));
@@ -76,7 +76,7 @@ void TDragBar::paintEvent(QPaintEvent*) {
   p.drawText(text, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter, caption_);
 }
 
-void TDragBar::mousePressEvent(QMouseEvent* event) {
+void DragBar::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) {
     event->ignore();
     return;
@@ -86,7 +86,7 @@ void TDragBar::mousePressEvent(QMouseEvent* event) {
   startPos_ = moved_->pos();
 }
 
-void TDragBar::mouseMoveEvent(QMouseEvent* event) {
+void DragBar::mouseMoveEvent(QMouseEvent* event) {
   if (!dragging_) {
     event->ignore();
     return;
@@ -96,11 +96,11 @@ void TDragBar::mouseMoveEvent(QMouseEvent* event) {
   moved_->move(area ? ClampInside(wanted, moved_->size(), area->size()) : wanted);
 }
 
-void TDragBar::mouseReleaseEvent(QMouseEvent* event) {
+void DragBar::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) dragging_ = false;
 }
 
-TAboutPanel::TAboutPanel(QWidget* parent) : QFrame(parent) {
+AboutPanel::AboutPanel(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("HPanel"));
   setLayoutDirection(Qt::RightToLeft);
   setStyleSheet(QString::fromUtf8(kStyle));
@@ -110,13 +110,13 @@ TAboutPanel::TAboutPanel(QWidget* parent) : QFrame(parent) {
   outer->setContentsMargins(0, 0, 0, 0);  // inside the frame's border
   outer->setSpacing(0);
 
-  dragBar_ = new TDragBar(QStringLiteral(" אודות חישוב הזמנים"), this, this);
-  dragBar_->setObjectName(QStringLiteral("sDragBar1"));
-  dragBar_->setFixedHeight(kBarHeight);
-  outer->addWidget(dragBar_);
-  auto* barRow = new QHBoxLayout(dragBar_);
+  titleBar_ = new DragBar(QStringLiteral(" אודות חישוב הזמנים"), this, this);
+  titleBar_->setObjectName(QStringLiteral("sDragBar1"));
+  titleBar_->setFixedHeight(kBarHeight);
+  outer->addWidget(titleBar_);
+  auto* barRow = new QHBoxLayout(titleBar_);
   barRow->setContentsMargins(0, 0, 0, 0);
-  close_ = new QToolButton(dragBar_);
+  close_ = new QToolButton(titleBar_);
   close_->setObjectName(QStringLiteral("sSpeedButton5"));
   close_->setText(QStringLiteral("X"));
   close_->setCursor(Qt::ArrowCursor);
@@ -151,7 +151,7 @@ TAboutPanel::TAboutPanel(QWidget* parent) : QFrame(parent) {
   terms->setObjectName(QStringLiteral("sWebLabel2"));
   terms->setCursor(Qt::PointingHandCursor);
   terms->setFlat(true);
-  connect(terms, &QPushButton::clicked, this, &TAboutPanel::TermsOfUseRequested);
+  connect(terms, &QPushButton::clicked, this, &AboutPanel::TermsOfUseRequested);
   links->addWidget(terms);
   // Shown as text only: the program links to no outside site.
   auto* fonts = new QLabel(QStringLiteral("לאתר של פונטייפ"), this);
@@ -181,8 +181,8 @@ TAboutPanel::TAboutPanel(QWidget* parent) : QFrame(parent) {
   hide();
 }
 
-void TAboutPanel::ApplyFont(int pixels) {
-  setFont(TovFont(TFace::Letter, pixels, false));
+void AboutPanel::ApplyFont(int pixels) {
+  setFont(TovFont(Face::Letter, pixels, false));
   // Style sheets above the panel would otherwise give its texts the
   // application's font when they are polished.
   for (QWidget* w : findChildren<QWidget*>()) {
@@ -192,17 +192,17 @@ void TAboutPanel::ApplyFont(int pixels) {
   }
 }
 
-void TAboutPanel::SetZoom(int percent) {
+void AboutPanel::SetZoom(int percent) {
   auto s = [percent](int v) { return static_cast<int>(std::lround(v * percent / 100.0)); };
   ApplyFont(s(kFontPixels));
-  dragBar_->setFixedHeight(s(kBarHeight));
+  titleBar_->setFixedHeight(s(kBarHeight));
   close_->setFixedSize(s(kBarHeight), s(kBarHeight));
   setGeometry(s(kHome.x()), s(kHome.y()), s(kHome.width()), s(kHome.height()));
 }
 
-QString TAboutPanel::Notice() const { return AboutNoticeLines().join(QLatin1Char('\n')); }
+QString AboutPanel::Notice() const { return AboutNoticeLines().join(QLatin1Char('\n')); }
 
-void TAboutPanel::Toggle() {
+void AboutPanel::Toggle() {
   setVisible(isHidden());
   if (isVisible()) raise();
 }

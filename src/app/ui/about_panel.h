@@ -24,11 +24,11 @@ QPoint ClampInside(QPoint wanted, QSize size, QSize area);
 
 // A bar along the top of a widget: dragging it with the left button moves
 // that widget inside its parent.
-class TDragBar : public QWidget {
+class DragBar : public QWidget {
   Q_OBJECT
 
 public:
-  TDragBar(const QString& caption, QWidget* moved, QWidget* parent);
+  DragBar(const QString& caption, QWidget* moved, QWidget* parent);
   QString Caption() const { return caption_; }
 
 protected:
@@ -45,7 +45,7 @@ private:
   QPoint startPos_;
 };
 
-class TAboutPanel : public QFrame {
+class AboutPanel : public QFrame {
   Q_OBJECT
 
 public:
@@ -54,9 +54,9 @@ public:
   static constexpr int kFontPixels = 13;
 
   // Placed at kHome of the parent, hidden.
-  explicit TAboutPanel(QWidget* parent);
+  explicit AboutPanel(QWidget* parent);
 
-  TDragBar* DragBar() const { return dragBar_; }
+  DragBar* TitleBar() const { return titleBar_; }
   QToolButton* CloseButton() const { return close_; }
   // The notice as shown (the lines joined by line breaks).
   QString Notice() const;
@@ -76,7 +76,7 @@ signals:
 private:
   void ApplyFont(int pixels);
 
-  TDragBar* dragBar_ = nullptr;
+  DragBar* titleBar_ = nullptr;
   QToolButton* close_ = nullptr;
   QLabel* notice_ = nullptr;
 };

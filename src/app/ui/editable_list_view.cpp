@@ -16,23 +16,23 @@
 
 namespace tov {
 
-// ---- TListViewModel ----
+// ---- ListViewModel ----
 
-int TListViewModel::rowCount(const QModelIndex& parent) const {
+int ListViewModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(items_.size());
 }
 
-int TListViewModel::columnCount(const QModelIndex& parent) const {
+int ListViewModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
-QString TListViewModel::CellText(int row, int column) const {
-  const TItem& item = Item(row);
+QString ListViewModel::CellText(int row, int column) const {
+  const ListItem& item = Item(row);
   if (column == 0) return item.Caption;
   return column - 1 < item.SubItems.size() ? item.SubItems[column - 1] : QString();
 }
 
-QVariant TListViewModel::data(const QModelIndex& index, int role) const {
+QVariant ListViewModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   if (role == Qt::DisplayRole || role == Qt::EditRole)
     return CellText(index.row(), index.column());
@@ -41,7 +41,7 @@ QVariant TListViewModel::data(const QModelIndex& index, int role) const {
   return {};
 }
 
-bool TListViewModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+bool ListViewModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   // Cell texts change only through the view's edit; the check box is the user's own.
   if (!index.isValid() || role != Qt::CheckStateRole || !checkBoxes_ || index.column() != 0)
     return false;
@@ -49,14 +49,14 @@ bool TListViewModel::setData(const QModelIndex& index, const QVariant& value, in
   return true;
 }
 
-QVariant TListViewModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant ListViewModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
       section < columns_.size())
     return columns_[section];
   return {};
 }
 
-Qt::ItemFlags TListViewModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags ListViewModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable |
                     Qt::ItemNeverHasChildren;
@@ -64,21 +64,21 @@ Qt::ItemFlags TListViewModel::flags(const QModelIndex& index) const {
   return f;
 }
 
-void TListViewModel::AddColumn(const QString& caption) {
+void ListViewModel::AddColumn(const QString& caption) {
   const int n = static_cast<int>(columns_.size());
   beginInsertColumns({}, n, n);
   columns_.append(caption);
   endInsertColumns();
 }
 
-void TListViewModel::SetCheckBoxes(bool on) {
+void ListViewModel::SetCheckBoxes(bool on) {
   if (checkBoxes_ == on) return;
   beginResetModel();
   checkBoxes_ = on;
   endResetModel();
 }
 
-int TListViewModel::AddItem(TItem item) {
+int ListViewModel::AddItem(ListItem item) {
   const int row = static_cast<int>(items_.size());
   beginInsertRows({}, row, row);
   items_.push_back(std::move(item));
@@ -86,20 +86,20 @@ int TListViewModel::AddItem(TItem item) {
   return row;
 }
 
-void TListViewModel::DeleteItem(int row) {
+void ListViewModel::DeleteItem(int row) {
   if (row < 0 || row >= rowCount()) return;
   beginRemoveRows({}, row, row);
   items_.erase(items_.begin() + row);
   endRemoveRows();
 }
 
-void TListViewModel::Clear() {
+void ListViewModel::Clear() {
   beginResetModel();
   items_.clear();
   endResetModel();
 }
 
-void TListViewModel::CellsChanged(int row, int first, int last) {
+void ListViewModel::CellsChanged(int row, int first, int last) {
   if (columns_.isEmpty()) return;
   const int lastColumn = static_cast<int>(columns_.size()) - 1;
   first = std::min(first, lastColumn);
@@ -107,22 +107,22 @@ void TListViewModel::CellsChanged(int row, int first, int last) {
   emit dataChanged(index(row, first), index(row, last));
 }
 
-void TListViewModel::SetCaption(int row, const QString& text) {
+void ListViewModel::SetCaption(int row, const QString& text) {
   items_.at(static_cast<size_t>(row)).Caption = text;
   CellsChanged(row, 0, 0);
 }
 
-void TListViewModel::SetSubItem(int row, int index, const QString& text) {
+void ListViewModel::SetSubItem(int row, int index, const QString& text) {
   items_.at(static_cast<size_t>(row)).SubItems[index] = text;
   CellsChanged(row, index + 1, index + 1);
 }
 
-void TListViewModel::EnsureSubItems(int row, int count) {
+void ListViewModel::EnsureSubItems(int row, int count) {
   QStringList& subItems = items_.at(static_cast<size_t>(row)).SubItems;
   while (subItems.size() < count) subItems.append(QString());
 }
 
-void TListViewModel::SetChecked(int row, bool checked) {
+void ListViewModel::SetChecked(int row, bool checked) {
   items_.at(static_cast<size_t>(row)).Checked = checked;
   CellsChanged(row, 0, 0);
 }
@@ -170,9 +170,9 @@ bool IsNeutralText(const QString& text) {
 
 }  // namespace
 
-class TListViewCellDelegate : public QStyledItemDelegate {
+class ListViewCellDelegate : public QStyledItemDelegate {
 public:
-  explicit TListViewCellDelegate(TEditableListView* view) : QStyledItemDelegate(view), view_(view) {}
+  explicit ListViewCellDelegate(TEditableListView* view) : QStyledItemDelegate(view), view_(view) {}
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                         const QModelIndex&) const override {
@@ -212,9 +212,9 @@ private:
 // ---- TEditableListView ----
 
 TEditableListView::TEditableListView(QWidget* parent)
-    : QTreeView(parent), model_(new TListViewModel(this)) {
+    : QTreeView(parent), model_(new ListViewModel(this)) {
   setModel(model_);
-  setItemDelegate(new TListViewCellDelegate(this));
+  setItemDelegate(new ListViewCellDelegate(this));
   setRootIsDecorated(false);
   setItemsExpandable(false);
   setUniformRowHeights(true);

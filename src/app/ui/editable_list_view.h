@@ -35,10 +35,10 @@ using TPrepareHeaderPopupEvent =
     std::function<void(TEditableListView* sender, int columnIndex, QMenu* popup)>;
 
 // The rows of the list as texts.
-class TListViewModel : public QAbstractTableModel {
+class ListViewModel : public QAbstractTableModel {
   Q_OBJECT
 public:
-  struct TItem {
+  struct ListItem {
     QString Caption;
     QStringList SubItems;
     bool Checked = false;
@@ -58,11 +58,11 @@ public:
   void SetCheckBoxes(bool on);
   bool CheckBoxes() const { return checkBoxes_; }
 
-  int AddItem(TItem item);
+  int AddItem(ListItem item);
   void DeleteItem(int row);
   void Clear();
-  const TItem& Item(int row) const { return items_.at(static_cast<size_t>(row)); }
-  const std::vector<TItem>& Items() const { return items_; }
+  const ListItem& Item(int row) const { return items_.at(static_cast<size_t>(row)); }
+  const std::vector<ListItem>& Items() const { return items_; }
   void SetCaption(int row, const QString& text);
   void SetSubItem(int row, int index, const QString& text);  // the sub-item must exist
   void EnsureSubItems(int row, int count);
@@ -73,7 +73,7 @@ private:
   void CellsChanged(int row, int first, int last);
 
   QStringList columns_;
-  std::vector<TItem> items_;
+  std::vector<ListItem> items_;
   bool checkBoxes_ = false;
 };
 
@@ -92,7 +92,7 @@ class TEditableListView : public QTreeView {
 public:
   explicit TEditableListView(QWidget* parent = nullptr);
 
-  TListViewModel* Model() const { return model_; }
+  ListViewModel* Model() const { return model_; }
 
   // Columns and rows.
   int AddColumn(const QString& caption, int width = 50);
@@ -157,11 +157,11 @@ protected slots:
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
-  friend class TListViewCellDelegate;
+  friend class ListViewCellDelegate;
   void HeaderClicked(int column);
   void Scrolled();
 
-  TListViewModel* model_;
+  ListViewModel* model_;
   TCellEditTriggers triggers_ = etF2 | etDoubleClick;
   bool createMissingSubItems_ = true;
   bool csvSimpleComma_ = false;

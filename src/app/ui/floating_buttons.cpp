@@ -28,14 +28,14 @@ constexpr int kHoverAlpha = 240;
 
 QPoint FloatMenuPoint(QPoint windowTopLeft, QPoint popupOffset) { return windowTopLeft + popupOffset; }
 
-TFloatButton::TFloatButton(const QString& caption, QMenu* menu, QPoint popupOffset, QWidget* parent)
+FloatingButton::FloatingButton(const QString& caption, QMenu* menu, QPoint popupOffset, QWidget* parent)
     : QWidget(parent), caption_(caption), menu_(menu), popupOffset_(popupOffset) {
   setAttribute(Qt::WA_Hover);
   setCursor(Qt::PointingHandCursor);
-  setFont(TovFont(TFace::Letter, TFloatingButtons::kCaptionPixels, true));
+  setFont(TovFont(Face::Letter, FloatingButtons::kCaptionPixels, true));
 }
 
-QPoint TFloatButton::PopupPoint() const {
+QPoint FloatingButton::PopupPoint() const {
   // The offsets count from the window's inner corner: a native title bar lies
   // above it. A menu never opens over its own button.
   QPoint p = FloatMenuPoint(window()->mapToGlobal(QPoint(0, 0)), popupOffset_);
@@ -43,13 +43,13 @@ QPoint TFloatButton::PopupPoint() const {
   return p;
 }
 
-QSize TFloatButton::sizeHint() const {
+QSize FloatingButton::sizeHint() const {
   const QFontMetrics fm(font());
   return {kPadding + fm.horizontalAdvance(caption_) + kMarkGap + kMarkWidth + kPadding,
           fm.height() + 8};
 }
 
-void TFloatButton::paintEvent(QPaintEvent*) {
+void FloatingButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF plate = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -72,12 +72,12 @@ void TFloatButton::paintEvent(QPaintEvent*) {
   p.drawText(text, Qt::AlignCenter, caption_);
 }
 
-void TFloatButton::mousePressEvent(QMouseEvent* event) {
+void FloatingButton::mousePressEvent(QMouseEvent* event) {
   // Any button: the menu opens when it comes up, as with the left one.
   event->accept();
 }
 
-void TFloatButton::mouseReleaseEvent(QMouseEvent* event) {
+void FloatingButton::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   if (!rect().contains(event->position().toPoint()) || menu_.isNull()) return;
   const QPoint at = PopupPoint();
@@ -85,44 +85,45 @@ void TFloatButton::mouseReleaseEvent(QMouseEvent* event) {
   menu_->popup(at);
 }
 
-void TFloatButton::enterEvent(QEnterEvent*) {
+void FloatingButton::enterEvent(QEnterEvent*) {
   hovered_ = true;
   update();
 }
 
-void TFloatButton::leaveEvent(QEvent*) {
+void FloatingButton::leaveEvent(QEvent*) {
   hovered_ = false;
   update();
 }
 
-TFloatingButtons::TFloatingButtons(QWidget* host, QMenu* moreActions, QMenu* settings, int top)
+FloatingButtons::FloatingButtons(QWidget* host, QMenu* moreActions, QMenu* settings, int top)
     : QObject(host), host_(host), top_(top) {
-  buttons_[0] = new TFloatButton(QStringLiteral("פעולות נוספות"), moreActions, kMoreActionsPopupOffset, host);
+  setObjectName(QStringLiteral("FBTN"));
+  buttons_[0] = new FloatingButton(QStringLiteral("פעולות נוספות"), moreActions, kMoreActionsPopupOffset, host);
   buttons_[0]->setObjectName(QStringLiteral("FBTN0"));
-  buttons_[1] = new TFloatButton(QStringLiteral("הגדרות"), settings, kSettingsPopupOffset, host);
+  buttons_[1] = new FloatingButton(QStringLiteral("הגדרות"), settings, kSettingsPopupOffset, host);
   buttons_[1]->setObjectName(QStringLiteral("FBTN1"));
   host->installEventFilter(this);
   Relayout();
-  for (TFloatButton* b : buttons_) b->show();
+  for (FloatingButton* b : buttons_) b->show();
 }
 
-void TFloatingButtons::SetZoom(int percent) {
+void FloatingButtons::SetZoom(int percent) {
   zoom_ = std::max(percent, 1);
   Relayout();
 }
 
-bool TFloatingButtons::eventFilter(QObject* watched, QEvent* event) {
+bool FloatingButtons::eventFilter(QObject* watched, QEvent* event) {
   if (watched == host_ && event->type() == QEvent::Resize) Relayout();
   return QObject::eventFilter(watched, event);
 }
 
-void TFloatingButtons::Relayout() {
+void FloatingButtons::Relayout() {
   auto s = [this](int v) { return static_cast<int>(std::lround(v * zoom_ / 100.0)); };
   const int centre = host_->width() / 2;
   const int offsets[2] = {kMoreActionsOffset, kSettingsOffset};
   for (int i = 0; i < 2; ++i) {
-    TFloatButton* b = buttons_[i];
-    b->setFont(TovFont(TFace::Letter, s(kCaptionPixels), true));
+    FloatingButton* b = buttons_[i];
+    b->setFont(TovFont(Face::Letter, s(kCaptionPixels), true));
     const QSize size = b->sizeHint();
     b->setGeometry(centre + s(offsets[i]) - size.width() / 2, s(top_), size.width(),
                    std::max(size.height(), s(kHeight)));

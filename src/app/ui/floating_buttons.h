@@ -24,11 +24,11 @@ QPoint FloatMenuPoint(QPoint windowTopLeft, QPoint popupOffset);
 // One floating button: a caption in bold on a light, semi-transparent plate
 // with a menu mark on its right. Releasing a mouse button over it opens its
 // menu at the point of FloatMenuPoint for the window that holds it.
-class TFloatButton : public QWidget {
+class FloatingButton : public QWidget {
   Q_OBJECT
 
 public:
-  TFloatButton(const QString& caption, QMenu* menu, QPoint popupOffset, QWidget* parent);
+  FloatingButton(const QString& caption, QMenu* menu, QPoint popupOffset, QWidget* parent);
 
   QString Caption() const { return caption_; }
   QMenu* Menu() const { return menu_; }
@@ -61,7 +61,7 @@ private:
 // window + (635, 25)), their centres 50 pixels left and 62 pixels right of the
 // host's horizontal centre, their tops at `top`. They follow the host's width
 // and the zoom.
-class TFloatingButtons : public QObject {
+class FloatingButtons : public QObject {
   Q_OBJECT
 
 public:
@@ -70,10 +70,10 @@ public:
   static constexpr int kCaptionPixels = 16;
   static constexpr int kHeight = 28;
 
-  TFloatingButtons(QWidget* host, QMenu* moreActions, QMenu* settings, int top = 13);
+  FloatingButtons(QWidget* host, QMenu* moreActions, QMenu* settings, int top = 13);
 
   // 0: "פעולות נוספות", 1: "הגדרות".
-  TFloatButton* Button(int item) const { return buttons_.at(item); }
+  FloatingButton* Button(int item) const { return buttons_.at(item); }
   // Scales the caption font, the sizes, the top and the offsets from the centre
   // (the menus' points stay as they are).
   void SetZoom(int percent);
@@ -85,7 +85,7 @@ private:
   void Relayout();
 
   QWidget* host_;
-  std::array<TFloatButton*, 2> buttons_{};
+  std::array<FloatingButton*, 2> buttons_{};
   int top_;
   int zoom_ = 100;
 };

@@ -6,26 +6,26 @@
 
 namespace tov {
 
-QFont TovFont(TFace face, int pixelSize, bool bold) {
+QFont TovFont(Face face, int pixelSize, bool bold) {
   // An unknown family silently becomes another face, so every face here is
   // one that is installed with the program's packages and covers Hebrew,
   // digits and the punctuation of the times.
   QFont font;
   switch (face) {
-    case TFace::Display:
+    case Face::Display:
       // A heavy, narrow display face: the week's labels are sized for one.
       font.setFamily(bold ? QStringLiteral("Aharoni CLM") : QStringLiteral("Simple CLM"));
       font.setWeight(bold ? QFont::Bold : QFont::Medium);
       break;
-    case TFace::DisplayBlack:
+    case Face::DisplayBlack:
       font.setFamily(QStringLiteral("Aharoni CLM"));
       font.setWeight(QFont::Bold);
       break;
-    case TFace::Letter:
+    case Face::Letter:
       font.setFamily(QStringLiteral("Nachlieli CLM"));
       font.setWeight(bold ? QFont::Bold : QFont::Light);
       break;
-    case TFace::Ui:
+    case Face::Ui:
       font.setFamily(QStringLiteral("Simple CLM"));
       font.setWeight(bold ? QFont::Bold : QFont::Medium);
       break;
@@ -35,7 +35,7 @@ QFont TovFont(TFace face, int pixelSize, bool bold) {
   return font;
 }
 
-QFont UiFont() { return TovFont(TFace::Ui, 15, false); }
+QFont UiFont() { return TovFont(Face::Ui, 15, false); }
 
 int PointsToPixels(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 

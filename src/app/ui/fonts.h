@@ -5,14 +5,14 @@
 
 namespace tov {
 
-enum class TFace {
+enum class Face {
   Display,       // the week's texts (bold unless a caller says otherwise)
   DisplayBlack,  // the month captions
   Letter,        // buttons and panels around the week
   Ui,            // lists, menus and dialogs
 };
 
-QFont TovFont(TFace face, int pixelSize, bool bold = true);
+QFont TovFont(Face face, int pixelSize, bool bold = true);
 // Lists, menus and dialogs.
 QFont UiFont();
 // Points at 96 dots per inch as pixels (12 points are 16 pixels).

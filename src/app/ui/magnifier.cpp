@@ -15,7 +15,7 @@ constexpr int kBorder = 3;
 
 }  // namespace
 
-TMagnifier::TMagnifier(QWidget* source)
+Magnifier::Magnifier(QWidget* source)
     : QWidget(source, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), source_(source) {
   setObjectName(QStringLiteral("Mag"));
   setFixedSize(kSide, kSide);
@@ -28,13 +28,13 @@ TMagnifier::TMagnifier(QWidget* source)
   });
 }
 
-QRect TMagnifier::SourceRect() const {
+QRect Magnifier::SourceRect() const {
   const int side = kSide / kZoom;
   const int inset = (kSide - side) / 2;
   return {geometry().topLeft() + QPoint(inset, inset), QSize(side, side)};
 }
 
-void TMagnifier::Open(QPoint topLeft) {
+void Magnifier::Open(QPoint topLeft) {
   if (isVisible()) hide();
   move(topLeft);
   // Take the desktop before the lens is on it; null where that is refused.
@@ -50,7 +50,7 @@ void TMagnifier::Open(QPoint topLeft) {
   timer_.start();
 }
 
-void TMagnifier::Refresh() {
+void Magnifier::Refresh() {
   const QRect area = SourceRect();
   QImage image(area.size(), QImage::Format_RGB32);
   image.fill(source_ ? source_->palette().color(QPalette::Window) : QColor(Qt::gray));
@@ -75,7 +75,7 @@ void TMagnifier::Refresh() {
   view_ = image;
 }
 
-void TMagnifier::paintEvent(QPaintEvent*) {
+void Magnifier::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.drawImage(rect(), view_);
@@ -84,7 +84,7 @@ void TMagnifier::paintEvent(QPaintEvent*) {
   p.drawRect(QRectF(rect()).adjusted(kBorder / 2.0, kBorder / 2.0, -kBorder / 2.0, -kBorder / 2.0));
 }
 
-void TMagnifier::keyPressEvent(QKeyEvent* event) {
+void Magnifier::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     close();
     return;
@@ -92,14 +92,14 @@ void TMagnifier::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void TMagnifier::mousePressEvent(QMouseEvent* event) {
+void Magnifier::mousePressEvent(QMouseEvent* event) {
   pressed_ = true;
   dragged_ = false;
   pressGlobal_ = event->globalPosition().toPoint();
   startPos_ = pos();
 }
 
-void TMagnifier::mouseMoveEvent(QMouseEvent* event) {
+void Magnifier::mouseMoveEvent(QMouseEvent* event) {
   if (!pressed_) return;
   const QPoint delta = event->globalPosition().toPoint() - pressGlobal_;
   if (!dragged_ && delta.manhattanLength() < QApplication::startDragDistance()) return;
@@ -109,13 +109,13 @@ void TMagnifier::mouseMoveEvent(QMouseEvent* event) {
   update();
 }
 
-void TMagnifier::mouseReleaseEvent(QMouseEvent*) {
+void Magnifier::mouseReleaseEvent(QMouseEvent*) {
   if (pressed_ && !dragged_) close();
   pressed_ = false;
   dragged_ = false;
 }
 
-void TMagnifier::hideEvent(QHideEvent* event) {
+void Magnifier::hideEvent(QHideEvent* event) {
   timer_.stop();
   desktop_ = QPixmap();
   QWidget::hideEvent(event);

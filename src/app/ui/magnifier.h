@@ -15,7 +15,7 @@
 
 namespace tov {
 
-class TMagnifier : public QWidget {
+class Magnifier : public QWidget {
   Q_OBJECT
 
 public:
@@ -23,7 +23,7 @@ public:
   static constexpr int kZoom = 2;
 
   // source: the program window shown through the lens (also the lens's owner).
-  explicit TMagnifier(QWidget* source);
+  explicit Magnifier(QWidget* source);
 
   // Shows the lens with its top-left corner at the screen point topLeft.
   void Open(QPoint topLeft = QPoint());

@@ -94,11 +94,11 @@ QAction* FindMenuItemByTag(QMenu* menu, int tag) {
 }
 
 template <class F>
-void TForm1::Guarded(F&& command) {
+void MainWindow::Guarded(F&& command) {
   RunCommand(this, std::forward<F>(command));
 }
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TForm1"));
   // Every window, menu and dialog of the program reads right to left; menus
   // take their text direction from the application.
@@ -114,69 +114,69 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   page_->setObjectName(QStringLiteral("page"));
   CreateWeek();
   CreateTopPanel();
-  CreateMenus();
+  CreateActions();
   CreateChrome();
   Rescale();
-  Guarded([this] { FormCreate(); });
+  Guarded([this] { PrepareStart(); });
 
   // The other windows live from start-up to exit, made in this order after
   // the main window. Saving the places ends the program, since they take
   // effect at the next start.
-  form3_ = new TForm3(this);
-  form5_ = new TForm5(this);
-  connect(form5_, &TForm5::endProgramRequested, this, [] { QCoreApplication::quit(); });
+  webTimesWindow_ = new WebTimesWindow(this);
+  placesEditor_ = new PlacesEditor(this);
+  connect(placesEditor_, &PlacesEditor::endProgramRequested, this, [] { QCoreApplication::quit(); });
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-int TForm1::Scaled(int pixels) const {
+int MainWindow::Scaled(int pixels) const {
   return static_cast<int>(std::lround(pixels * layoutZoom_ / 100.0));
 }
 
-void TForm1::Place(QWidget* widget, QRect base, TFace face, int pixelSize, bool bold) {
+void MainWindow::Place(QWidget* widget, QRect base, Face face, int pixelSize, bool bold) {
   placed_.push_back({widget, base, face, pixelSize, bold});
 }
 
-void TForm1::Rescale() {
+void MainWindow::Rescale() {
   auto s = [this](int v) { return Scaled(v); };
   page_->setGeometry(s(28), 0, s(1024), s(kBaseHeight));
-  for (const TPlaced& p : placed_) {
+  for (const PlacedWidget& p : placed_) {
     p.widget->setGeometry(s(p.base.x()), s(p.base.y()), s(p.base.width()), s(p.base.height()));
     p.widget->setFont(TovFont(p.face, s(p.pixelSize), p.bold));
   }
   FitLabelsToWidth();
   // The time texts have sizes of their own per zoom.
-  for (const TWeekRowLabels& row : rows_)
-    for (TLabelEx* l : {row.ksMga, row.ksGra, row.stMga, row.stGra, row.netz, row.mg, row.plag, row.sunset})
-      l->SetAddedFont(TovFont(TFace::Display, timeTextPixels_));
-  fastFri_->SetAddedFont(TovFont(TFace::Display, s(16)));
+  for (const DayRowLabels& row : rows_)
+    for (TLabelEx* l : row.Times()) l->SetAddedFont(TovFont(Face::Display, timeTextPixels_));
+  fridayFastEnd_->SetAddedFont(TovFont(Face::Display, s(16)));
   // The gap between a time and its caption grows with the window.
   for (TLabelEx* l : page_->findChildren<TLabelEx*>()) l->SetSpacing(s(4));
-  const QFont ui = TovFont(TFace::Ui, s(15), false);
-  for (QMenu* m : {adAction_, defs_})
+  const QFont ui = TovFont(Face::Ui, s(15), false);
+  for (QMenu* m : {moreActionsMenu_, settingsMenu_})
     if (m) m->setFont(ui);
   setFont(ui);
   QToolTip::setFont(ui);
-  hPanel_->SetZoom(layoutZoom_);
+  aboutPanel_->SetZoom(layoutZoom_);
   // The buttons grow and move apart with the window; their menus keep
   // opening under them.
-  fbtn_->SetZoom(layoutZoom_);
-  fbtn_->Button(0)->SetPopupOffset(QPoint(s(kMoreActionsPopupOffset.x()), s(kMoreActionsPopupOffset.y())));
-  fbtn_->Button(1)->SetPopupOffset(QPoint(s(kSettingsPopupOffset.x()), s(kSettingsPopupOffset.y())));
+  menuButtons_->SetZoom(layoutZoom_);
+  const auto scaled = [&s](QPoint p) { return QPoint(s(p.x()), s(p.y())); };
+  menuButtons_->Button(0)->SetPopupOffset(scaled(kMoreActionsPopupOffset));
+  menuButtons_->Button(1)->SetPopupOffset(scaled(kSettingsPopupOffset));
 }
 
-QLabel* TForm1::AddLabel(const char* name, const QString& text, QRect base, int pixelSize, bool bold,
-                         Qt::Alignment align, QColor color) {
+QLabel* MainWindow::AddLabel(const QByteArray& name, const QString& text, QRect base, int pixelSize,
+                             bool bold, Qt::Alignment align, QColor color) {
   auto* label = new QLabel(text, page_);
   label->setObjectName(QString::fromLatin1(name));
   label->setAlignment(align | Qt::AlignVCenter);
   SetTextColor(label, color);
-  Place(label, base, TFace::Display, pixelSize, bold);
+  Place(label, base, Face::Display, pixelSize, bold);
   return label;
 }
 
-TLabelEx* TForm1::AddTimeLabel(const char* name, const QString& caption, QRect base, QColor captionColor,
-                               QColor timeColor) {
+TLabelEx* MainWindow::AddTimeLabel(const QByteArray& name, const QString& caption, QRect base,
+                                   QColor captionColor, QColor timeColor) {
   auto* label = new TLabelEx(page_);
   label->setObjectName(QString::fromLatin1(name));
   label->SetAutoSize(false);
@@ -187,102 +187,107 @@ TLabelEx* TForm1::AddTimeLabel(const char* name, const QString& caption, QRect b
   label->SetAddedCaption(QStringLiteral("00:00"));
   label->SetFontColor(captionColor);
   label->SetAddedFontColor(timeColor);
-  Place(label, base, TFace::Display, 16);
+  Place(label, base, Face::Display, 16);
   return label;
 }
 
-void TForm1::CreateWeek() {
-  calBG_ = new TWeekBackground(page_);
-  calBG_->setObjectName(QStringLiteral("CalBG"));
-  Place(calBG_, QRect(0, 55, kWeekPictureWidth, kWeekPictureHeight), TFace::Display, 16);
+void MainWindow::CreateWeek() {
+  weekPicture_ = new WeekBackground(page_);
+  weekPicture_->setObjectName(QStringLiteral("CalBG"));
+  Place(weekPicture_, QRect(0, 55, kWeekPictureWidth, kWeekPictureHeight), Face::Display, 16);
 
   // Positions in pixels of the 100 % window; row j = 1 .. 7 is Sunday .. Saturday.
   static const char* kDayNames[7] = {"Sunday", "Monday", "Tuesday", "Wendsday", "Thursday", "FriDay", "Shabat"};
   static const char* kDayTexts[7] = {"ראשון", "שני", "שלישי", "רביעי", "חמישי", "שישי", "שבת"};
-  static const char* kShemaHeads[7] = {"Label17", "Label15", "Label19", "Label21", "Label23", "Label25", "Label27"};
-  static const char* kPrayerHeads[7] = {"Label16", "Label18", "Label20", "Label22", "Label24", "Label26", "Label28"};
+  static const char* kShemaCaptionNames[7] = {"Label17", "Label15", "Label19", "Label21",
+                                              "Label23", "Label25", "Label27"};
+  static const char* kPrayerCaptionNames[7] = {"Label16", "Label18", "Label20", "Label22",
+                                               "Label24", "Label26", "Label28"};
   constexpr int dayNameTop[7] = {228, 294, 362, 428, 493, 560, 626};
-  constexpr int hDayTop[7] = {228, 294, 361, 428, 492, 558, 628};
-  constexpr int gDayTop[7] = {228, 292, 360, 426, 492, 560, 626};
-  constexpr int rhTop[7] = {218, 285, 351, 417, 484, 551, 617};
-  constexpr int holTop[7] = {233, 300, 366, 432, 499, 566, 651};
+  constexpr int hebrewDayTop[7] = {228, 294, 361, 428, 492, 558, 628};
+  constexpr int civilDayTop[7] = {228, 292, 360, 426, 492, 560, 626};
+  constexpr int roshChodeshTop[7] = {218, 285, 351, 417, 484, 551, 617};
+  constexpr int holidayTop[7] = {233, 300, 366, 432, 499, 566, 651};
   constexpr int omerTop[7] = {221, 287, 353, 420, 486, 553, 619};
-  constexpr int dyTop[7] = {268, 334, 401, 467, 534, 600, 666};
-  constexpr int ksMgaTop[7] = {218, 285, 351, 417, 484, 551, 617};
-  constexpr int ksGraTop[7] = {233, 300, 366, 432, 499, 566, 632};
-  constexpr int stMgaTop[7] = {252, 319, 385, 451, 518, 585, 651};
-  constexpr int stGraTop[7] = {267, 334, 400, 466, 533, 600, 666};
-  constexpr int shemaHeadTop[7] = {227, 294, 360, 426, 493, 560, 626};
-  constexpr int prayerHeadTop[7] = {261, 328, 394, 460, 527, 594, 660};
-  constexpr int netzTop[7] = {218, 286, 353, 419, 484, 552, 618};
-  constexpr int mgTop[7] = {233, 301, 368, 434, 499, 567, 633};
+  constexpr int dafYomiTop[7] = {268, 334, 401, 467, 534, 600, 666};
+  constexpr int shemaMgaTop[7] = {218, 285, 351, 417, 484, 551, 617};
+  constexpr int shemaGraTop[7] = {233, 300, 366, 432, 499, 566, 632};
+  constexpr int prayerMgaTop[7] = {252, 319, 385, 451, 518, 585, 651};
+  constexpr int prayerGraTop[7] = {267, 334, 400, 466, 533, 600, 666};
+  constexpr int shemaCaptionTop[7] = {227, 294, 360, 426, 493, 560, 626};
+  constexpr int prayerCaptionTop[7] = {261, 328, 394, 460, 527, 594, 660};
+  constexpr int sunriseTop[7] = {218, 286, 353, 419, 484, 552, 618};
+  constexpr int minchaGedolaTop[7] = {233, 301, 368, 434, 499, 567, 633};
   constexpr int plagTop[7] = {248, 316, 383, 449, 514, 582, 648};
   constexpr int sunsetTop[7] = {264, 332, 399, 465, 530, 598, 664};
-  constexpr int tlTop[6] = {235, 302, 369, 436, 503, 567};
-  constexpr int yTimeTop[6] = {250, 317, 384, 451, 518, 582};
+  constexpr int candlesOrEndCaptionTop[6] = {235, 302, 369, 436, 503, 567};
+  constexpr int candlesOrEndTimeTop[6] = {250, 317, 384, 451, 518, 582};
 
   const QColor white(Qt::white), black(Qt::black);
   const Qt::Alignment centre = Qt::AlignHCenter;
   // A right-to-left label draws "left" at its right edge and "right" at its left edge.
   const Qt::Alignment leading = Qt::AlignLeft, trailing = Qt::AlignRight;
   for (int j = 1; j <= 7; ++j) {
-    TWeekRowLabels& r = rows_[j - 1];
+    DayRowLabels& r = rows_[j - 1];
     const int k = j - 1;
-    const QByteArray n = QByteArray::number(j);
+    // The labels of a family are named by their row: HDay1 .. HDay7.
+    auto name = [j](const char* family) { return family + QByteArray::number(j); };
     r.dayName = AddLabel(kDayNames[k], QString::fromUtf8(kDayTexts[k]), QRect(851, dayNameTop[k], 69, 56), 24,
                          true, centre, WinColor(0xD3E6F2));
-    r.hDay = AddLabel(("HDay" + n).constData(), QString(), QRect(921, hDayTop[k], 69, 56), 48, true, centre,
-                      WinColor(kDayColor));
-    r.hDay->setProperty("Tag", j);
-    r.gDay = AddLabel(("GDay" + n).constData(), QString(), QRect(30, gDayTop[k], 69, 56), 48, true, centre, white);
-    r.rh = AddLabel(("RH" + n).constData(), QString(), QRect(350, rhTop[k], 337, 21), 16, true, leading,
-                    WinColor(0x0000FF));
-    r.hol = AddLabel(("Hol" + n).constData(), QString(), QRect(349, holTop[k], 337, 21), 16, true, leading,
-                     WinColor(0x225184));
-    r.omer = AddLabel(("Omer" + n).constData(), QString(), QRect(j == 1 ? 262 : 263, omerTop[k], 114, 21), 13,
-                      false, trailing, black);
-    r.dy = AddLabel(("DY" + n).constData(), QStringLiteral("הדף היומי:"), QRect(263, dyTop[k], 234, 21), 16, true,
-                    trailing, WinColor(0x427BB9));
-    r.ksMga = AddTimeLabel(("KSMGA" + n).constData(), QStringLiteral(":מג\"א"), QRect(693, ksMgaTop[k], 90, 23),
-                           black, black);
-    r.ksGra = AddTimeLabel(("KSGRA" + n).constData(), QStringLiteral(":גר\"א"), QRect(693, ksGraTop[k], 90, 23),
-                           black, black);
-    r.stMga = AddTimeLabel(("STMGA" + n).constData(), QStringLiteral(":מג\"א"), QRect(693, stMgaTop[k], 90, 23),
-                           black, black);
-    r.stGra = AddTimeLabel(("STGRA" + n).constData(), QStringLiteral(":גר\"א"), QRect(693, stGraTop[k], 90, 23),
-                           black, black);
-    r.shemaHead = AddLabel(kShemaHeads[k], QStringLiteral("סו\"ז ק\"ש"), QRect(776, shemaHeadTop[k], 72, 21), 16,
-                           true, leading, black);
-    r.prayerHead = AddLabel(kPrayerHeads[k], QStringLiteral("סו\"ז תפילה"), QRect(776, prayerHeadTop[k], 72, 21),
-                            16, true, leading, black);
+    r.hebrewDay = AddLabel(name("HDay"), QString(), QRect(921, hebrewDayTop[k], 69, 56), 48, true, centre,
+                           WinColor(kDayColor));
+    r.hebrewDay->setProperty("Tag", j);
+    r.civilDay = AddLabel(name("GDay"), QString(), QRect(30, civilDayTop[k], 69, 56), 48, true, centre, white);
+    r.roshChodesh = AddLabel(name("RH"), QString(), QRect(350, roshChodeshTop[k], 337, 21), 16, true, leading,
+                             WinColor(0x0000FF));
+    r.holiday = AddLabel(name("Hol"), QString(), QRect(349, holidayTop[k], 337, 21), 16, true, leading,
+                         WinColor(0x225184));
+    r.omer = AddLabel(name("Omer"), QString(), QRect(j == 1 ? 262 : 263, omerTop[k], 114, 21), 13, false,
+                      trailing, black);
+    r.dafYomi = AddLabel(name("DY"), QStringLiteral("הדף היומי:"), QRect(263, dafYomiTop[k], 234, 21), 16, true,
+                         trailing, WinColor(0x427BB9));
+    r.shemaMga = AddTimeLabel(name("KSMGA"), QStringLiteral(":מג\"א"), QRect(693, shemaMgaTop[k], 90, 23),
+                              black, black);
+    r.shemaGra = AddTimeLabel(name("KSGRA"), QStringLiteral(":גר\"א"), QRect(693, shemaGraTop[k], 90, 23),
+                              black, black);
+    r.prayerMga = AddTimeLabel(name("STMGA"), QStringLiteral(":מג\"א"), QRect(693, prayerMgaTop[k], 90, 23),
+                               black, black);
+    r.prayerGra = AddTimeLabel(name("STGRA"), QStringLiteral(":גר\"א"), QRect(693, prayerGraTop[k], 90, 23),
+                               black, black);
+    r.shemaCaption = AddLabel(kShemaCaptionNames[k], QStringLiteral("סו\"ז ק\"ש"),
+                              QRect(776, shemaCaptionTop[k], 72, 21), 16, true, leading, black);
+    r.prayerCaption = AddLabel(kPrayerCaptionNames[k], QStringLiteral("סו\"ז תפילה"),
+                               QRect(776, prayerCaptionTop[k], 72, 21), 16, true, leading, black);
     const int narrow = j <= 2 ? 113 : 108, wide = j <= 2 ? 142 : 137;
-    r.netz = AddTimeLabel(("Netz" + n).constData(), QStringLiteral("הנץ החמה"), QRect(104, netzTop[k], narrow, 21),
-                          white, white);
-    r.mg = AddTimeLabel(("MG" + n).constData(), QStringLiteral("מנחה גדולה"), QRect(104, mgTop[k], wide, 21), white,
-                        white);
-    r.plag = AddTimeLabel(("Plag" + n).constData(), QStringLiteral("פלג המנחה"), QRect(104, plagTop[k], wide, 21),
-                          white, white);
-    r.sunset = AddTimeLabel(("Sunset" + n).constData(), QStringLiteral("שקיעת החמה"),
-                            QRect(104, sunsetTop[k], wide, 21), white, white);
+    r.sunrise = AddTimeLabel(name("Netz"), QStringLiteral("הנץ החמה"), QRect(104, sunriseTop[k], narrow, 21),
+                             white, white);
+    r.minchaGedola = AddTimeLabel(name("MG"), QStringLiteral("מנחה גדולה"),
+                                  QRect(104, minchaGedolaTop[k], wide, 21), white, white);
+    r.plag = AddTimeLabel(name("Plag"), QStringLiteral("פלג המנחה"), QRect(104, plagTop[k], wide, 21), white,
+                          white);
+    r.sunset = AddTimeLabel(name("Sunset"), QStringLiteral("שקיעת החמה"), QRect(104, sunsetTop[k], wide, 21),
+                            white, white);
     if (j <= 6) {
-      r.tl = AddLabel(("Tl" + n).constData(), QStringLiteral("הדלקת נרות שבת"),
-                      QRect(269, tlTop[k], 116, j == 4 ? 29 : 21), 16, true, centre, WinColor(0x2A6194));
-      r.yTime = AddLabel(("YTime" + n).constData(), QStringLiteral("00:00"), QRect(269, yTimeTop[k], 116, 21), 16,
-                         true, centre, black);
-      r.tl->setVisible(j == 6);
-      r.yTime->setVisible(j == 6);
+      r.candlesOrEndCaption = AddLabel(name("Tl"), QStringLiteral("הדלקת נרות שבת"),
+                                       QRect(269, candlesOrEndCaptionTop[k], 116, j == 4 ? 29 : 21), 16, true,
+                                       centre, WinColor(0x2A6194));
+      r.candlesOrEndTime = AddLabel(name("YTime"), QStringLiteral("00:00"),
+                                    QRect(269, candlesOrEndTimeTop[k], 116, 21), 16, true, centre, black);
+      r.candlesOrEndCaption->setVisible(j == 6);
+      r.candlesOrEndTime->setVisible(j == 6);
     }
   }
-  label3_ = AddLabel("Label3", QStringLiteral("צאת השבת"), QRect(266, 633, 116, 21), 16, true, centre,
-                     WinColor(0x2A6194));
-  ts7_ = AddLabel("TS7", QStringLiteral("00:00"), QRect(266, 648, 116, 21), 16, true, centre, black);
-  fastFri_ = AddTimeLabel("FastFri", QStringLiteral("יציאת הצום"), QRect(575, 585, 117, 23), WinColor(0x225184), black);
-  fastFri_->hide();
-  parashat_ = AddLabel("Parashat", QString(), QRect(28, 620, 961, 29), 21, true, centre, WinColor(0x2A6194));
-  hMon_ = AddLabel("HMon", QString(), QRect(577, 121, 414, 56), 48, true, leading, WinColor(0x2A6194));
-  placed_.back().face = TFace::DisplayBlack;
-  eMon_ = AddLabel("EMON", QString(), QRect(27, 121, 414, 56), 48, true, trailing, WinColor(0x2A6194));
-  placed_.back().face = TFace::DisplayBlack;
+  sabbathEndCaption_ = AddLabel("Label3", QStringLiteral("צאת השבת"), QRect(266, 633, 116, 21), 16, true,
+                                centre, WinColor(0x2A6194));
+  sabbathEndTime_ = AddLabel("TS7", QStringLiteral("00:00"), QRect(266, 648, 116, 21), 16, true, centre, black);
+  fridayFastEnd_ = AddTimeLabel("FastFri", QStringLiteral("יציאת הצום"), QRect(575, 585, 117, 23),
+                                WinColor(0x225184), black);
+  fridayFastEnd_->hide();
+  parasha_ = AddLabel("Parashat", QString(), QRect(28, 620, 961, 29), 21, true, centre, WinColor(0x2A6194));
+  hebrewMonths_ = AddLabel("HMon", QString(), QRect(577, 121, 414, 56), 48, true, leading, WinColor(0x2A6194));
+  placed_.back().face = Face::DisplayBlack;
+  civilMonths_ = AddLabel("EMON", QString(), QRect(27, 121, 414, 56), 48, true, trailing, WinColor(0x2A6194));
+  placed_.back().face = Face::DisplayBlack;
 
   auto weekButton = [this](const char* name, const QString& glyph, const QString& hint, int left) {
     auto* b = new QToolButton(page_);
@@ -291,81 +296,81 @@ void TForm1::CreateWeek() {
     b->setToolTip(hint);
     b->setCursor(Qt::PointingHandCursor);
     b->setAutoRaise(true);
-    Place(b, QRect(left, 82, 23, 22), TFace::Ui, 19, false);
+    Place(b, QRect(left, 82, 23, 22), Face::Ui, 19, false);
     return b;
   };
   // Arrows point the way the week moves in a right-to-left page.
-  bPrev_ = weekButton("BPrev", QStringLiteral("▶"), QStringLiteral("שבוע קודם"), 974);
-  bToday_ = weekButton("BToday", QStringLiteral("●"), QStringLiteral("היום"), 496);
-  bNext_ = weekButton("BNext", QStringLiteral("◀"), QStringLiteral("שבוע הבא"), 25);
-  connect(bPrev_, &QToolButton::clicked, this, [this] { BPrevClick(); });
-  connect(bToday_, &QToolButton::clicked, this, [this] { BTodayClick(); });
-  connect(bNext_, &QToolButton::clicked, this, [this] { BNextClick(); });
+  previousWeekButton_ = weekButton("BPrev", QStringLiteral("▶"), QStringLiteral("שבוע קודם"), 974);
+  todayButton_ = weekButton("BToday", QStringLiteral("●"), QStringLiteral("היום"), 496);
+  nextWeekButton_ = weekButton("BNext", QStringLiteral("◀"), QStringLiteral("שבוע הבא"), 25);
+  connect(previousWeekButton_, &QToolButton::clicked, this, &MainWindow::showPreviousWeek);
+  connect(todayButton_, &QToolButton::clicked, this, &MainWindow::showToday);
+  connect(nextWeekButton_, &QToolButton::clicked, this, &MainWindow::showNextWeek);
 
-  rr_ = AddLabel("RR", QStringLiteral("© טובנור – לוח שנה עברי. כל הזכויות שמורות."), QRect(0, 786, 1024, 24), 13,
-                 false, centre, WinColor(0x403A45));
+  rightsLine_ = AddLabel("RR", QStringLiteral("© טובנור – לוח שנה עברי. כל הזכויות שמורות."),
+                         QRect(0, 786, 1024, 24), 13, false, centre, WinColor(0x403A45));
 }
 
-void TForm1::CreateTopPanel() {
-  sPanel1_ = new QWidget(this);
-  sPanel1_->setObjectName(QStringLiteral("sPanel1"));
-  sPanel1_->setAttribute(Qt::WA_StyledBackground);
+void MainWindow::CreateTopPanel() {
+  topPanel_ = new QWidget(this);
+  topPanel_->setObjectName(QStringLiteral("sPanel1"));
+  topPanel_->setAttribute(Qt::WA_StyledBackground);
   // The panel spans the whole window, above the page.
-  Place(sPanel1_, QRect(0, 0, kBaseWidth, 55), TFace::Ui, 15, false);
+  Place(topPanel_, QRect(0, 0, kBaseWidth, 55), Face::Ui, 15, false);
 
-  auto* separator = new QToolButton(sPanel1_);
+  auto* separator = new QToolButton(topPanel_);
   separator->setObjectName(QStringLiteral("sSpeedButton4"));
   separator->setText(QStringLiteral("ט"));
   separator->setEnabled(false);
-  Place(separator, QRect(1036, 10, 34, 34), TFace::DisplayBlack, 22);
+  Place(separator, QRect(1036, 10, 34, 34), Face::DisplayBlack, 22);
 
-  auto* yearGroup = new QGroupBox(QStringLiteral("שנה"), sPanel1_);
-  Place(yearGroup, QRect(910, 0, 118, 52), TFace::Ui, 13, true);
-  hYear_ = new QComboBox(yearGroup);
-  hYear_->setObjectName(QStringLiteral("HYear"));
-  hYear_->setEditable(false);
-  Place(hYear_, QRect(8, 20, 102, 26), TFace::Ui, 15, false);
+  auto* yearGroup = new QGroupBox(QStringLiteral("שנה"), topPanel_);
+  Place(yearGroup, QRect(910, 0, 118, 52), Face::Ui, 13, true);
+  yearList_ = new QComboBox(yearGroup);
+  yearList_->setObjectName(QStringLiteral("HYear"));
+  yearList_->setEditable(false);
+  Place(yearList_, QRect(8, 20, 102, 26), Face::Ui, 15, false);
 
-  auto* placeGroup = new QGroupBox(QStringLiteral("אופק"), sPanel1_);
-  Place(placeGroup, QRect(720, 0, 182, 52), TFace::Ui, 13, true);
-  cOfek_ = new QComboBox(placeGroup);
-  cOfek_->setObjectName(QStringLiteral("COfek"));
-  cOfek_->setEditable(false);
-  cOfek_->setMaxVisibleItems(32);
-  cOfek_->setToolTip(QStringLiteral("שמור הגדרות לקביעה כברירת מחדל"));
-  Place(cOfek_, QRect(8, 20, 166, 26), TFace::Ui, 15, false);
+  auto* placeGroup = new QGroupBox(QStringLiteral("אופק"), topPanel_);
+  Place(placeGroup, QRect(720, 0, 182, 52), Face::Ui, 13, true);
+  placeList_ = new QComboBox(placeGroup);
+  placeList_->setObjectName(QStringLiteral("COfek"));
+  placeList_->setEditable(false);
+  placeList_->setMaxVisibleItems(32);
+  placeList_->setToolTip(QStringLiteral("שמור הגדרות לקביעה כברירת מחדל"));
+  Place(placeList_, QRect(8, 20, 166, 26), Face::Ui, 15, false);
 
   // User choices only: the program's own selection changes run no command.
-  connect(hYear_, &QComboBox::activated, this, [this](int) { HYearChange(); });
-  connect(cOfek_, &QComboBox::activated, this, [this](int) { COfekChange(); });
+  connect(yearList_, &QComboBox::activated, this, &MainWindow::showChosenYear);
+  connect(placeList_, &QComboBox::activated, this, &MainWindow::refreshWeek);
 
-  sPanel3_ = new QWidget(sPanel1_);
-  sPanel3_->setObjectName(QStringLiteral("sPanel3"));
-  Place(sPanel3_, QRect(100, 0, 50, 55), TFace::Ui, 15, false);
+  topStrip_ = new QWidget(topPanel_);
+  topStrip_->setObjectName(QStringLiteral("sPanel3"));
+  Place(topStrip_, QRect(100, 0, 50, 55), Face::Ui, 15, false);
 
-  auto* exportAll = new QToolButton(sPanel1_);
+  auto* exportAll = new QToolButton(topPanel_);
   exportAll->setObjectName(QStringLiteral("sSpeedButton1"));
   exportAll->setText(QStringLiteral("▦"));
   exportAll->setToolTip(QStringLiteral("ייצא לאקסל מלא כל השיטות"));
   exportAll->setEnabled(false);
-  Place(exportAll, QRect(10, 10, 34, 34), TFace::Ui, 20, false);
-  sSpeedButton3_ = new QToolButton(sPanel1_);
-  sSpeedButton3_->setObjectName(QStringLiteral("sSpeedButton3"));
-  sSpeedButton3_->setText(QStringLiteral("ℹ"));
-  sSpeedButton3_->setToolTip(QStringLiteral("אודות חישוב הזמנים"));
-  sSpeedButton3_->setCursor(Qt::PointingHandCursor);
-  Place(sSpeedButton3_, QRect(50, 10, 34, 34), TFace::Ui, 20, false);
-  connect(sSpeedButton3_, &QToolButton::clicked, this, [this] { sSpeedButton3Click(); });
+  Place(exportAll, QRect(10, 10, 34, 34), Face::Ui, 20, false);
+  aboutButton_ = new QToolButton(topPanel_);
+  aboutButton_->setObjectName(QStringLiteral("sSpeedButton3"));
+  aboutButton_->setText(QStringLiteral("ℹ"));
+  aboutButton_->setToolTip(QStringLiteral("אודות חישוב הזמנים"));
+  aboutButton_->setCursor(Qt::PointingHandCursor);
+  Place(aboutButton_, QRect(50, 10, 34, 34), Face::Ui, 20, false);
+  connect(aboutButton_, &QToolButton::clicked, this, &MainWindow::toggleAboutPanel);
 }
 
-QAction* TForm1::AddItem(QMenu* menu, const char* name, const QString& caption, int tag) {
+QAction* MainWindow::AddItem(QMenu* menu, const char* name, const QString& caption, int tag) {
   QAction* a = menu->addAction(caption);
   a->setObjectName(QString::fromLatin1(name));
   if (tag != 0) a->setData(tag);
   return a;
 }
 
-void TForm1::CreateMenus() {
+void MainWindow::CreateActions() {
   // Commands of later features stand in the menus with their captions, disabled.
   auto later = [](QAction* a) { a->setEnabled(false); };
   auto submenu = [](QMenu* parent, const char* name, const QString& caption) {
@@ -376,232 +381,222 @@ void TForm1::CreateMenus() {
     return m;
   };
 
-  adAction_ = new QMenu(QStringLiteral("פעולות נוספות"), this);
-  adAction_->setObjectName(QStringLiteral("AdAction"));
-  n2_ = AddItem(adAction_, "N2", QStringLiteral("שמור קובץ אקסל עם כל האופקים"));
-  later(n2_);
-  n2_->setVisible(false);
-  QMenu* n13 = submenu(adAction_, "N13", QStringLiteral("ייצוא לאקסל לפי שיטות"));
-  later(AddItem(n13, "N16", QStringLiteral("לוח רגיל גר\"א\\רמ\"א")));
-  later(AddItem(n13, "N22", QStringLiteral("לוח הלכה למעשה")));
-  later(AddItem(n13, "N23", QStringLiteral("לוח הלכה למעשה מורחב")));  // has no command at all
-  later(AddItem(n13, "N14", QStringLiteral("לוח אור החיים")));
-  later(AddItem(n13, "N21", QStringLiteral("לוח כסא רחמים")));
-  later(AddItem(n13, "N19", QStringLiteral("לוח מעשה ניסים")));
-  later(AddItem(n13, "N17", QStringLiteral("לוח אירופאי")));
-  later(AddItem(n13, "N15", QStringLiteral("לשיטת חב\"ד (מורחב)")));
-  later(AddItem(n13, "N18", QStringLiteral("הרב קורנבל")));
-  later(AddItem(n13, "N20", QStringLiteral("הרב סלודין")));
-  n13->addSeparator()->setObjectName(QStringLiteral("N36"));
-  later(AddItem(n13, "N12", QStringLiteral("קבע ייצוא מותאם אישית")));
-  later(AddItem(n13, "N37", QStringLiteral("ייצא מותאם אישית לפי קביעה")));
+  moreActionsMenu_ = new QMenu(QStringLiteral("פעולות נוספות"), this);
+  moreActionsMenu_->setObjectName(QStringLiteral("AdAction"));
+  allPlacesWorkbookAction_ = AddItem(moreActionsMenu_, "N2", QStringLiteral("שמור קובץ אקסל עם כל האופקים"));
+  later(allPlacesWorkbookAction_);
+  allPlacesWorkbookAction_->setVisible(false);
+  QMenu* methodWorkbooksMenu = submenu(moreActionsMenu_, "N13", QStringLiteral("ייצוא לאקסל לפי שיטות"));
+  later(AddItem(methodWorkbooksMenu, "N16", QStringLiteral("לוח רגיל גר\"א\\רמ\"א")));
+  later(AddItem(methodWorkbooksMenu, "N22", QStringLiteral("לוח הלכה למעשה")));
+  later(AddItem(methodWorkbooksMenu, "N23", QStringLiteral("לוח הלכה למעשה מורחב")));  // has no command at all
+  later(AddItem(methodWorkbooksMenu, "N14", QStringLiteral("לוח אור החיים")));
+  later(AddItem(methodWorkbooksMenu, "N21", QStringLiteral("לוח כסא רחמים")));
+  later(AddItem(methodWorkbooksMenu, "N19", QStringLiteral("לוח מעשה ניסים")));
+  later(AddItem(methodWorkbooksMenu, "N17", QStringLiteral("לוח אירופאי")));
+  later(AddItem(methodWorkbooksMenu, "N15", QStringLiteral("לשיטת חב\"ד (מורחב)")));
+  later(AddItem(methodWorkbooksMenu, "N18", QStringLiteral("הרב קורנבל")));
+  later(AddItem(methodWorkbooksMenu, "N20", QStringLiteral("הרב סלודין")));
+  methodWorkbooksMenu->addSeparator()->setObjectName(QStringLiteral("N36"));
+  later(AddItem(methodWorkbooksMenu, "N12", QStringLiteral("קבע ייצוא מותאם אישית")));
+  later(AddItem(methodWorkbooksMenu, "N37", QStringLiteral("ייצא מותאם אישית לפי קביעה")));
 
-  QMenu* n26 = submenu(adAction_, "N26", QStringLiteral("ייצוא מיוחד"));
-  later(AddItem(n26, "N24", QStringLiteral("זמני שבתות וחגים")));
-  n26->addSeparator()->setObjectName(QStringLiteral("N31"));
-  later(AddItem(n26, "N25", QStringLiteral("לוח שנת לימודים"), 999));
-  later(AddItem(n26, "N29", QStringLiteral("לוח שנתי מתשרי עד אלול"), 1));
-  later(AddItem(n26, "k2", QStringLiteral("לוח שנתי מאלול עד אלול"), 2));
-  later(AddItem(n26, "k1", QStringLiteral("לוח שנתי דף היומי בבלי"), 11));
-  later(AddItem(n26, "N33", QStringLiteral("לוח שנתי דף שבועי בבלי"), 12));
-  later(AddItem(n26, "N34", QStringLiteral("לוח שנתי דף היומי ירושלמי"), 13));
-  later(AddItem(n26, "N35", QStringLiteral("לוח שנתי דף היומי ירושלמי עוז והדר"), 14));
-  n26->addSeparator()->setObjectName(QStringLiteral("N32"));
-  later(AddItem(n26, "N30", QStringLiteral("הגדרות ייצוא לוחות שנתיים")));
-  n26->addSeparator()->setObjectName(QStringLiteral("N41"));
-  later(AddItem(n26, "N40", QStringLiteral("שחזר הגדרות יצוא לברירת המחדל")));
-  n26->addSeparator()->setObjectName(QStringLiteral("N42"));
-  later(AddItem(n26, "N11", QStringLiteral("הפק את לוח התוכנה ל-PDF")));
+  QMenu* specialExportMenu = submenu(moreActionsMenu_, "N26", QStringLiteral("ייצוא מיוחד"));
+  later(AddItem(specialExportMenu, "N24", QStringLiteral("זמני שבתות וחגים")));
+  specialExportMenu->addSeparator()->setObjectName(QStringLiteral("N31"));
+  later(AddItem(specialExportMenu, "N25", QStringLiteral("לוח שנת לימודים"), 999));
+  later(AddItem(specialExportMenu, "N29", QStringLiteral("לוח שנתי מתשרי עד אלול"), 1));
+  later(AddItem(specialExportMenu, "k2", QStringLiteral("לוח שנתי מאלול עד אלול"), 2));
+  later(AddItem(specialExportMenu, "k1", QStringLiteral("לוח שנתי דף היומי בבלי"), 11));
+  later(AddItem(specialExportMenu, "N33", QStringLiteral("לוח שנתי דף שבועי בבלי"), 12));
+  later(AddItem(specialExportMenu, "N34", QStringLiteral("לוח שנתי דף היומי ירושלמי"), 13));
+  later(AddItem(specialExportMenu, "N35", QStringLiteral("לוח שנתי דף היומי ירושלמי עוז והדר"), 14));
+  specialExportMenu->addSeparator()->setObjectName(QStringLiteral("N32"));
+  later(AddItem(specialExportMenu, "N30", QStringLiteral("הגדרות ייצוא לוחות שנתיים")));
+  specialExportMenu->addSeparator()->setObjectName(QStringLiteral("N41"));
+  later(AddItem(specialExportMenu, "N40", QStringLiteral("שחזר הגדרות יצוא לברירת המחדל")));
+  specialExportMenu->addSeparator()->setObjectName(QStringLiteral("N42"));
+  later(AddItem(specialExportMenu, "N11", QStringLiteral("הפק את לוח התוכנה ל-PDF")));
 
-  QMenu* n1 = submenu(adAction_, "N1", QStringLiteral("הגדלת מסך"));
+  QMenu* zoomMenu = submenu(moreActionsMenu_, "N1", QStringLiteral("הגדלת מסך"));
   const struct {
     const char* name;
     const char* caption;
     int tag;
   } zooms[] = {{"N9", "רגיל", 100}, {"N1251", "גדול 125%", 125}, {"d2", "גדול 150%", 150}, {"d1", "גדול 200%", 200}};
   for (const auto& z : zooms) {
-    QAction* a = AddItem(n1, z.name, QString::fromUtf8(z.caption), z.tag);
+    QAction* a = AddItem(zoomMenu, z.name, QString::fromUtf8(z.caption), z.tag);
     const int tag = z.tag;
-    connect(a, &QAction::triggered, this, [this, tag] { N9Click(tag); });
+    connect(a, &QAction::triggered, this, [this, tag] { setZoom(tag); });
   }
-  n1->addSeparator()->setObjectName(QStringLiteral("N39"));
-  n10_ = AddItem(n1, "N10", QStringLiteral("זכוכוית מגדלת"));
-  connect(n10_, &QAction::triggered, this, [this] { N10Click(); });
-  later(AddItem(adAction_, "N3", QStringLiteral("הפק יומן ספירת העומר")));
-  later(AddItem(adAction_, "N4", QStringLiteral("הפק יומן נידה")));
-  tonet_ = AddItem(adAction_, "TONET", QStringLiteral("זמנים מאתר 2NET"));
-  connect(tonet_, &QAction::triggered, this, [this] { TONETClick(); });
+  zoomMenu->addSeparator()->setObjectName(QStringLiteral("N39"));
+  QAction* magnifierAction = AddItem(zoomMenu, "N10", QStringLiteral("זכוכוית מגדלת"));
+  connect(magnifierAction, &QAction::triggered, this, &MainWindow::openMagnifier);
+  later(AddItem(moreActionsMenu_, "N3", QStringLiteral("הפק יומן ספירת העומר")));
+  later(AddItem(moreActionsMenu_, "N4", QStringLiteral("הפק יומן נידה")));
+  QAction* webTimesAction = AddItem(moreActionsMenu_, "TONET", QStringLiteral("זמנים מאתר 2NET"));
+  connect(webTimesAction, &QAction::triggered, this, &MainWindow::showWebTimesWindow);
 
-  defs_ = new QMenu(QStringLiteral("הגדרות"), this);
-  defs_->setObjectName(QStringLiteral("Defs"));
-  connect(AddItem(defs_, "N5", QStringLiteral("הגדרות ערים")), &QAction::triggered, this, [this] { N5Click(); });
-  connect(AddItem(defs_, "N7", QStringLiteral("הגדר טווח ביטחון בדקות")), &QAction::triggered, this,
-          [this] { N7Click(); });
-  showCHI_ = AddItem(defs_, "ShowCHI", QStringLiteral("מוצ\"ש לפי חזו\"א"));
-  showCHI_->setCheckable(true);
-  connect(showCHI_, &QAction::triggered, this, [this] { ShowCHIClick(); });
-  n38_ = submenu(defs_, "N38", QStringLiteral("הגדר תצוגת לוח עזר לפי שיטה"));
-  methods_ = new QActionGroup(this);
-  methods_->setExclusive(true);
+  settingsMenu_ = new QMenu(QStringLiteral("הגדרות"), this);
+  settingsMenu_->setObjectName(QStringLiteral("Defs"));
+  QAction* placesAction = AddItem(settingsMenu_, "N5", QStringLiteral("הגדרות ערים"));
+  connect(placesAction, &QAction::triggered, this, &MainWindow::showPlacesEditor);
+  QAction* marginAction = AddItem(settingsMenu_, "N7", QStringLiteral("הגדר טווח ביטחון בדקות"));
+  connect(marginAction, &QAction::triggered, this, &MainWindow::setSafetyMargin);
+  chazonIshEndAction_ = AddItem(settingsMenu_, "ShowCHI", QStringLiteral("מוצ\"ש לפי חזו\"א"));
+  chazonIshEndAction_->setCheckable(true);
+  // The item has checked or unchecked itself already.
+  connect(chazonIshEndAction_, &QAction::triggered, this, &MainWindow::refreshWeek);
+  displayMethodMenu_ = submenu(settingsMenu_, "N38", QStringLiteral("הגדר תצוגת לוח עזר לפי שיטה"));
+  displayMethods_ = new QActionGroup(this);
+  displayMethods_->setExclusive(true);
   const struct {
     const char* name;
     const char* caption;
   } methods[] = {{"LReg", "לוח רגיל גרא/רמא"},    {"LChabad", "שיטת חב\"ד"}, {"LOH", "לוח אור החיים"},
                  {"LKise", "לוח כסא רחמים"},        {"LHL", "לוח זמני הלכה למעשה"}, {"LKV", "הרב קורנבל"},
-                 {"LSD", "סלודין"},                   {"LEurop", "לוח אירופאי"}, {"LMN", "לוח מעשה ניסים"}};
-  for (int i = 0; i < 9; ++i) {
-    QAction* a = AddItem(n38_, methods[i].name, QString::fromUtf8(methods[i].caption), i + 1);
+                 {"LSD", "סלודין"},                   {"LEurop", "לוח אירופאי"}, {"LMN", "לוח מעשה ניסים"},
+                 {"LUser", "[שיטת משתמש אישית]"}};  // the user's own column set
+  for (int i = 0; i < 10; ++i) {
+    QAction* a = AddItem(displayMethodMenu_, methods[i].name, QString::fromUtf8(methods[i].caption), i + 1);
     a->setCheckable(true);
-    a->setActionGroup(methods_);
+    a->setActionGroup(displayMethods_);
     const int tag = i + 1;
-    connect(a, &QAction::triggered, this, [this, tag] { LRegClick(tag); });
+    connect(a, &QAction::triggered, this, [this, tag] { chooseDisplayMethod(tag); });
   }
-  methods_->actions().first()->setChecked(true);
-  connect(AddItem(defs_, "N8", QStringLiteral("שמור הגדרות")), &QAction::triggered, this, [this] { N8Click(); });
-  QAction* docsv = AddItem(defs_, "DOCSV", QStringLiteral("ייצא לקובץ CSV ולא XLSX"));
-  docsv->setCheckable(true);
+  displayMethods_->actions().first()->setChecked(true);
+  QAction* saveAction = AddItem(settingsMenu_, "N8", QStringLiteral("שמור הגדרות"));
+  connect(saveAction, &QAction::triggered, this, &MainWindow::saveSettings);
+  QAction* csvInsteadOfXlsx = AddItem(settingsMenu_, "DOCSV", QStringLiteral("ייצא לקובץ CSV ולא XLSX"));
+  csvInsteadOfXlsx->setCheckable(true);
 
-  for (QMenu* m : {adAction_, defs_}) m->setLayoutDirection(Qt::RightToLeft);
+  for (QMenu* m : {moreActionsMenu_, settingsMenu_}) m->setLayoutDirection(Qt::RightToLeft);
 }
 
-void TForm1::CreateChrome() {
-  fbtn_ = new TFloatingButtons(sPanel1_, adAction_, defs_);
+void MainWindow::CreateChrome() {
+  menuButtons_ = new FloatingButtons(topPanel_, moreActionsMenu_, settingsMenu_);
 
-  hPanel_ = new TAboutPanel(this);
-  connect(hPanel_, &TAboutPanel::TermsOfUseRequested, this, [this] { sWebLabel2Click(); });
-  opener_ = std::make_unique<XdgOpener>();
+  aboutPanel_ = new AboutPanel(this);
+  connect(aboutPanel_, &AboutPanel::TermsOfUseRequested, this, &MainWindow::showTermsOfUse);
+  fileOpener_ = std::make_unique<XdgOpener>();
 
-  mag_ = new TMagnifier(this);
+  magnifier_ = new Magnifier(this);
 
   // The last mouse point over the picture, for the magnifier.
-  calBG_->setMouseTracking(true);
-  calBG_->installEventFilter(this);
+  weekPicture_->setMouseTracking(true);
+  weekPicture_->installEventFilter(this);
   // The Hebrew days show their hints.
-  for (const TWeekRowLabels& r : rows_) r.hDay->installEventFilter(this);
+  for (const DayRowLabels& r : rows_) r.hebrewDay->installEventFilter(this);
 
   // Pressing the left button almost anywhere on the window moves it. Buttons,
   // lists and the day labels' hints keep working: the dragger takes left
   // presses only, and the controls take their presses before their parents.
-  dragger_ = new TWindowDragger(this);
-  dragger_->Register(this);
-  dragger_->Register(calBG_);
-  dragger_->Register(sPanel3_);
-  dragger_->Register(findChild<QWidget*>(QStringLiteral("sSpeedButton4")));
-  for (QLabel* l : {rr_, parashat_, hMon_, eMon_, label3_, ts7_}) dragger_->Register(l);
-  dragger_->Register(fastFri_);
+  windowDragger_ = new WindowDragger(this);
+  windowDragger_->Register(this);
+  windowDragger_->Register(weekPicture_);
+  windowDragger_->Register(topStrip_);
+  windowDragger_->Register(findChild<QWidget*>(QStringLiteral("sSpeedButton4")));
+  for (QLabel* l : {rightsLine_, parasha_, hebrewMonths_, civilMonths_, sabbathEndCaption_, sabbathEndTime_})
+    windowDragger_->Register(l);
+  windowDragger_->Register(fridayFastEnd_);
   for (int k = 0; k < 7; ++k) {
-    const TWeekRowLabels& r = rows_[k];
+    const DayRowLabels& r = rows_[k];
     for (QWidget* w : std::initializer_list<QWidget*>{
-             r.dayName, r.hDay, r.rh, r.hol, r.omer, r.dy, r.shemaHead, r.prayerHead, r.ksGra, r.stMga,
-             r.stGra, r.netz, r.mg, r.plag, r.sunset, r.yTime})
-      dragger_->Register(w);
+             r.dayName, r.hebrewDay, r.roshChodesh, r.holiday, r.omer, r.dafYomi, r.shemaCaption, r.prayerCaption,
+             r.shemaGra, r.prayerMga, r.prayerGra, r.sunrise, r.minchaGedola, r.plag, r.sunset, r.candlesOrEndTime})
+      windowDragger_->Register(w);
     // These three start no drag of their own.
-    if (k != 6) dragger_->Register(r.gDay);
-    if (k != 3) dragger_->Register(r.ksMga);
-    if (k != 5) dragger_->Register(r.tl);
+    if (k != 6) windowDragger_->Register(r.civilDay);
+    if (k != 3) windowDragger_->Register(r.shemaMga);
+    if (k != 5) windowDragger_->Register(r.candlesOrEndCaption);
   }
 }
 
-void TForm1::SetFileOpener(std::unique_ptr<FileOpener> opener) { opener_ = std::move(opener); }
+void MainWindow::SetFileOpener(std::unique_ptr<FileOpener> opener) { fileOpener_ = std::move(opener); }
 
-void TForm1::FormCreate() {
-  // The user's own column set, the tenth display method.
-  QAction* own = AddItem(n38_, "LUser", QStringLiteral("[שיטת משתמש אישית]"), 10);
-  own->setCheckable(true);
-  own->setActionGroup(methods_);
-  connect(own, &QAction::triggered, this, [this] { LRegClick(10); });
-
+void MainWindow::PrepareStart() {
   // The places file, the pictures and the all-places marker; a problem with
   // one of them is reported and the window goes on with what it has.
   const TStartupFiles files = PrepareProgramFiles();
   for (const std::string& message : files.Messages) ShowErrorBox(this, Q(message));
-  n2_->setVisible(files.ShowAllPlaces);
+  allPlacesWorkbookAction_->setVisible(files.ShowAllPlaces);
 
   // Colours set at start.
-  for (const TWeekRowLabels& r : rows_) SetTextColor(r.dayName, WinColor(0xD3E6F2));
-  for (QToolButton* b : {bPrev_, bNext_, bToday_}) {
+  for (const DayRowLabels& r : rows_) SetTextColor(r.dayName, WinColor(0xD3E6F2));
+  for (QToolButton* b : {previousWeekButton_, nextWeekButton_, todayButton_}) {
     QPalette pal = b->palette();
     pal.setColor(QPalette::ButtonText, WinColor(0x2A6194));
     b->setPalette(pal);
   }
 
-  hYear_->clear();
-  for (int y = kFirstListedYear; y <= kLastListedYear; ++y) hYear_->addItem(Q(HebrewYearLetters(y)));
+  yearList_->clear();
+  for (int y = kFirstListedYear; y <= kLastListedYear; ++y) yearList_->addItem(Q(HebrewYearLetters(y)));
 
   std::vector<QString> names;
   for (const TPlaceRec& p : Places) names.push_back(Q(p.Name));
   std::stable_sort(names.begin(), names.end(),
                    [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-  cOfek_->clear();
-  for (const QString& n : names) cOfek_->addItem(n);
-  cOfek_->setCurrentIndex(DefaultPlaceIndex(cOfek_->count()));
+  placeList_->clear();
+  for (const QString& n : names) placeList_->addItem(n);
+  placeList_->setCurrentIndex(DefaultPlaceIndex(placeList_->count()));
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shown_ || event->spontaneous()) return;
   shown_ = true;
-  FormShow();
+  RestoreSettingsAndShowToday();
   // Centred on the desktop at the size the settings gave it.
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
 }
 
-void TForm1::FormShow() {
+void MainWindow::RestoreSettingsAndShowToday() {
   PresetRegular(activeColumnSet_);
   // A settings file that cannot be applied still leaves today's week on show.
   Guarded([this] { ApplySettingsFile(); });
-  Guarded([this] { ShowToday(); });
+  showToday();
 }
 
-void TForm1::ShowToday() {
-    const int y = HebrewYearOfToday();
-    const int index = y - kFirstListedYear;
-    hYear_->setCurrentIndex(index >= 0 && index < hYear_->count() ? index : -1);
-    BuildYearModel(static_cast<uint16_t>(y), model_);
-    currentWeek_ = WeekOfToday(model_);
-    ShowWeek(currentWeek_);
-}
-
-void TForm1::ApplySettingsFile() {
-  const TSettingsLoad load = ReadSettingsFile(cOfek_->count());
+void MainWindow::ApplySettingsFile() {
+  const TSettingsLoad load = ReadSettingsFile(placeList_->count());
   for (const std::string& message : load.Messages) ShowErrorBox(this, Q(message));
   if (!load.Found) return;
   const TSettingsRec& rec = load.Rec;
-  cOfek_->setCurrentIndex(rec.PlaceIndex >= 0 && rec.PlaceIndex < cOfek_->count() ? rec.PlaceIndex : -1);
+  placeList_->setCurrentIndex(rec.PlaceIndex >= 0 && rec.PlaceIndex < placeList_->count() ? rec.PlaceIndex : -1);
   safetyMargin_ = rec.Margin;
-  showCHI_->setChecked(rec.ChazonIshEnd);
+  chazonIshEndAction_->setChecked(rec.ChazonIshEnd);
   if (rec.Zoom != 100) {
     zoomPercent_ = rec.Zoom;
     ApplyZoom(rec.Zoom);
   }
   if (rec.Method >= 1 && rec.Method <= 9) {
-    FindMenuItemByTag(n38_, rec.Method)->setChecked(true);
+    FindMenuItemByTag(displayMethodMenu_, rec.Method)->setChecked(true);
     activeColumnSet_ = PresetOfMethod(rec.Method);
   } else if (rec.Method == 10) {
-    FindMenuItemByTag(n38_, 10)->setChecked(true);
+    FindMenuItemByTag(displayMethodMenu_, 10)->setChecked(true);
     activeColumnSet_ = ReadMyShitaDef();
   }
 }
 
-TColumnSet TForm1::ReadMyShitaDef() const {
+TColumnSet MainWindow::ReadMyShitaDef() const {
   if (!ProgramFileExists(kMyShitaFileName)) return TColumnSet{};
   return ReadColumnSetFile(ProgramFile(kMyShitaFileName).string());
 }
 
-std::string TForm1::PlaceName() const { return cOfek_->currentText().toStdString(); }
+std::string MainWindow::PlaceName() const { return placeList_->currentText().toStdString(); }
 
-int TForm1::DisplayMethod() const {
-  const QAction* checked = methods_->checkedAction();
+int MainWindow::DisplayMethod() const {
+  const QAction* checked = displayMethods_->checkedAction();
   return checked ? checked->data().toInt() : 0;
 }
 
-void TForm1::ShowWeek(int n) {
+void MainWindow::ShowWeek(int n) {
   if (!model_.HasWeek(n)) return;
   TWeekSettings settings;
   settings.Place = PlaceName();
   settings.Margin = safetyMargin_;
-  settings.ChazonIsh = showCHI_->isChecked();
+  settings.ChazonIsh = chazonIshEndAction_->isChecked();
   // The days filled before an error keep their new texts, the later ones
   // their old texts; the error then goes on to the command's handler.
   try {
@@ -613,47 +608,47 @@ void TForm1::ShowWeek(int n) {
   PaintWeek();
 }
 
-void TForm1::PaintWeek() {
+void MainWindow::PaintWeek() {
   const TWeekContent& c = content_;
   for (int k = 0; k < 7; ++k) {
     const TDayRow& d = c.Rows[k];
-    const TWeekRowLabels& r = rows_[k];
-    r.hDay->setText(Q(d.HDay));
-    r.gDay->setText(Q(d.GDay));
+    const DayRowLabels& r = rows_[k];
+    r.hebrewDay->setText(Q(d.HDay));
+    r.civilDay->setText(Q(d.GDay));
     r.omer->setText(Q(d.Omer));
-    r.hol->setText(Q(d.Holiday));
-    r.rh->setText(Q(d.RoshChodesh));
-    r.dy->setText(Q(d.Daf));
-    r.ksMga->SetAddedCaption(Q(d.ShemaMga));
-    r.ksGra->SetAddedCaption(Q(d.ShemaGra));
-    r.stMga->SetAddedCaption(Q(d.TefilaMga));
-    r.stGra->SetAddedCaption(Q(d.TefilaGra));
-    r.netz->SetAddedCaption(Q(d.Netz));
-    r.mg->SetAddedCaption(Q(d.MinchaGedola));
+    r.holiday->setText(Q(d.Holiday));
+    r.roshChodesh->setText(Q(d.RoshChodesh));
+    r.dafYomi->setText(Q(d.Daf));
+    r.shemaMga->SetAddedCaption(Q(d.ShemaMga));
+    r.shemaGra->SetAddedCaption(Q(d.ShemaGra));
+    r.prayerMga->SetAddedCaption(Q(d.TefilaMga));
+    r.prayerGra->SetAddedCaption(Q(d.TefilaGra));
+    r.sunrise->SetAddedCaption(Q(d.Netz));
+    r.minchaGedola->SetAddedCaption(Q(d.MinchaGedola));
     r.plag->SetAddedCaption(Q(d.Plag));
     r.sunset->SetAddedCaption(Q(d.Sunset));
-    if (r.tl != nullptr) {
-      r.tl->setText(Q(d.TlCaption));
-      r.tl->setVisible(d.TlVisible);
-      r.yTime->setText(Q(d.YTime));
-      r.yTime->setVisible(d.YTimeVisible);
+    if (r.candlesOrEndCaption != nullptr) {
+      r.candlesOrEndCaption->setText(Q(d.CandlesOrEndCaption));
+      r.candlesOrEndCaption->setVisible(d.CandlesOrEndCaptionVisible);
+      r.candlesOrEndTime->setText(Q(d.CandlesOrEndTime));
+      r.candlesOrEndTime->setVisible(d.CandlesOrEndTimeVisible);
     }
   }
-  hMon_->setText(Q(c.HebrewMonths));
-  eMon_->setText(Q(c.GregorianMonths));
-  parashat_->setText(Q(c.Parasha));
-  fastFri_->SetAddedCaption(Q(c.FastFriTime));
-  fastFri_->setVisible(c.FastFriVisible);
-  label3_->setVisible(c.SabbathEndVisible);
-  ts7_->setVisible(c.SabbathEndVisible);
-  ts7_->setText(Q(c.SabbathEnd));
+  hebrewMonths_->setText(Q(c.HebrewMonths));
+  civilMonths_->setText(Q(c.GregorianMonths));
+  parasha_->setText(Q(c.Parasha));
+  fridayFastEnd_->SetAddedCaption(Q(c.FridayFastEnd));
+  fridayFastEnd_->setVisible(c.FridayFastEndVisible);
+  sabbathEndCaption_->setVisible(c.SabbathEndVisible);
+  sabbathEndTime_->setVisible(c.SabbathEndVisible);
+  sabbathEndTime_->setText(Q(c.SabbathEnd));
   FitLabelsToWidth();
 }
 
-void TForm1::FitLabelsToWidth() {
+void MainWindow::FitLabelsToWidth() {
   // A text wider than its label (a long month caption, a long holiday) is
   // written smaller rather than cut off.
-  for (const TPlaced& p : placed_) {
+  for (const PlacedWidget& p : placed_) {
     auto* label = qobject_cast<QLabel*>(p.widget);
     if (label == nullptr || label->text().isEmpty()) continue;
     const int full = Scaled(p.pixelSize);
@@ -666,7 +661,7 @@ void TForm1::FitLabelsToWidth() {
   }
 }
 
-void TForm1::BNextClick() {
+void MainWindow::showNextWeek() {
   Guarded([this] {
     if (!model_.IsBuilt()) return;
     currentWeek_ = currentWeek_ >= model_.LastWeek() ? 0 : currentWeek_ + 1;
@@ -674,7 +669,7 @@ void TForm1::BNextClick() {
   });
 }
 
-void TForm1::BPrevClick() {
+void MainWindow::showPreviousWeek() {
   Guarded([this] {
     if (!model_.IsBuilt()) return;
     currentWeek_ = currentWeek_ <= 0 ? model_.LastWeek() : currentWeek_ - 1;
@@ -682,18 +677,25 @@ void TForm1::BPrevClick() {
   });
 }
 
-void TForm1::BTodayClick() {
-  Guarded([this] { ShowToday(); });
+void MainWindow::showToday() {
+  Guarded([this] {
+    const int y = HebrewYearOfToday();
+    const int index = y - kFirstListedYear;
+    yearList_->setCurrentIndex(index >= 0 && index < yearList_->count() ? index : -1);
+    BuildYearModel(static_cast<uint16_t>(y), model_);
+    currentWeek_ = WeekOfToday(model_);
+    ShowWeek(currentWeek_);
+  });
 }
 
-void TForm1::HYearChange() {
+void MainWindow::showChosenYear() {
   Guarded([this] {
-    const int i = hYear_->currentIndex();
+    const int i = yearList_->currentIndex();
     if (i < 0) return;
     int y = kFirstListedYear + i;
     // The listed years before the first supported one show that year.
     if (y < kFirstShownYear) {
-      hYear_->setCurrentIndex(kFirstShownYear - kFirstListedYear);
+      yearList_->setCurrentIndex(kFirstShownYear - kFirstListedYear);
       y = kFirstShownYear;
     }
     BuildYearModel(static_cast<uint16_t>(y), model_);
@@ -702,27 +704,25 @@ void TForm1::HYearChange() {
   });
 }
 
-void TForm1::COfekChange() {
+void MainWindow::refreshWeek() {
   Guarded([this] { ShowWeek(currentWeek_); });
 }
 
-void TForm1::ShowCHIClick() {
-  Guarded([this] { ShowWeek(currentWeek_); });
-}
-
-void TForm1::N8Click() {
+void MainWindow::saveSettings() {
   Guarded([this] {
     TSettingsRec rec;
     rec.Margin = safetyMargin_;
-    rec.ChazonIshEnd = showCHI_->isChecked();
-    rec.PlaceIndex = static_cast<int16_t>(cOfek_->currentIndex());
+    rec.ChazonIshEnd = chazonIshEndAction_->isChecked();
+    rec.PlaceIndex = static_cast<int16_t>(placeList_->currentIndex());
     rec.Zoom = zoomPercent_;
     rec.Method = static_cast<uint8_t>(DisplayMethod());
     WriteSettingsFile(rec);
   });
 }
 
-void TForm1::LRegClick(int method) {
+void MainWindow::chooseDisplayMethod(int method) {
+  // The item has checked itself already; the week stays as it is, since only
+  // the day hint reads the column set.
   Guarded([this, method] {
     if (method >= 1 && method <= 9)
       activeColumnSet_ = PresetOfMethod(method);
@@ -731,15 +731,15 @@ void TForm1::LRegClick(int method) {
   });
 }
 
-void TForm1::N5Click() {
+void MainWindow::showPlacesEditor() {
   Guarded([this] {
-    form5_->FillList(Places);
-    form5_->show();
-    form5_->raise();
+    placesEditor_->FillList(Places);
+    placesEditor_->show();
+    placesEditor_->raise();
   });
 }
 
-void TForm1::N7Click() {
+void MainWindow::setSafetyMargin() {
   Guarded([this] {
     int value = safetyMargin_;
     if (InputIntegerDialog(QStringLiteral("הגדר טווח ביטחון בדקות"), QString(), 1, value))
@@ -748,53 +748,54 @@ void TForm1::N7Click() {
   });
 }
 
-void TForm1::N9Click(int zoom) {
-  Guarded([this, zoom] {
-    zoomPercent_ = static_cast<uint8_t>(zoom);
-    ApplyZoom(zoom);
+void MainWindow::setZoom(int percent) {
+  Guarded([this, percent] {
+    zoomPercent_ = static_cast<uint8_t>(percent);
+    ApplyZoom(percent);
   });
 }
 
-void TForm1::N10Click() {
-  Guarded([this] { mag_->Open(LastMousePos()); });
+void MainWindow::openMagnifier() {
+  Guarded([this] { magnifier_->Open(LastMousePos()); });
 }
 
-void TForm1::TONETClick() {
+void MainWindow::showWebTimesWindow() {
   Guarded([this] {
-    form3_->show();
-    form3_->raise();
-    form3_->activateWindow();
+    webTimesWindow_->show();
+    webTimesWindow_->raise();
+    webTimesWindow_->activateWindow();
   });
 }
 
-void TForm1::sSpeedButton3Click() {
-  Guarded([this] { hPanel_->Toggle(); });
+void MainWindow::toggleAboutPanel() {
+  Guarded([this] { aboutPanel_->Toggle(); });
 }
 
-void TForm1::sWebLabel2Click() {
+void MainWindow::showTermsOfUse() {
   // A document that no program can show is not reported.
-  Guarded([this] { ShowTermsOfUse(ProgramPack(), *opener_); });
+  Guarded([this] { ShowTermsOfUse(ProgramPack(), *fileOpener_); });
 }
 
-void TForm1::HDay1MouseEnter(QLabel* label) {
+void MainWindow::showDayHint(QLabel* day) {
   // An error (an unknown place) leaves the colour and the hint as they were.
-  Guarded([this, label] {
-    const int d = label->property("Tag").toInt();
+  Guarded([this, day] {
+    const int d = day->property("Tag").toInt();
     if (d < 1 || d > 7 || !model_.HasWeek(currentWeek_)) return;
     const TDateTime date = model_.YearWeeks[currentWeek_][d - 1].Date;
     const std::string place = PlaceName();
     const TDayInfo info = DayInfoForPlace(safetyMargin_, date, place);
     const std::string text = BuildDayTimesText(info, d, false, date, activeColumnSet_, place, safetyMargin_,
                                                DayTimesVariant::Hint);
-    SetTextColor(label, WinColor(kDayHoverColor));
-    label->setToolTip(Q(text));
+    SetTextColor(day, WinColor(kDayHoverColor));
+    day->setToolTip(Q(text));
   });
 }
 
-void TForm1::HDay1MouseLeave(QLabel* label) { SetTextColor(label, WinColor(kDayColor)); }
+// The hint itself closes when the mouse leaves the label's rectangle.
+void MainWindow::unhighlightDay(QLabel* day) { SetTextColor(day, WinColor(kDayColor)); }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == calBG_) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == weekPicture_) {
     if (event->type() == QEvent::MouseMove) {
       const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
       lastMouseX_ = static_cast<uint16_t>(std::clamp(p.x(), 0, 0xFFFF));
@@ -803,15 +804,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   auto* label = qobject_cast<QLabel*>(watched);
-  const bool dayLabel = label != nullptr && std::any_of(rows_.begin(), rows_.end(),
-                                                        [label](const TWeekRowLabels& r) { return r.hDay == label; });
+  const bool dayLabel =
+      label != nullptr &&
+      std::any_of(rows_.begin(), rows_.end(), [label](const DayRowLabels& r) { return r.hebrewDay == label; });
   if (!dayLabel) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::Enter:
-      HDay1MouseEnter(label);
+      showDayHint(label);
       break;
     case QEvent::Leave:
-      HDay1MouseLeave(label);
+      unhighlightDay(label);
       break;
     case QEvent::ToolTip: {
       // The hint stays while the mouse is on the label; an empty one is not shown.
@@ -828,14 +830,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void TForm1::SetTimeLabelsFontSize(int points) {
+void MainWindow::SetTimeLabelsFontSize(int points) {
   timeTextPixels_ = PointsToPixels(points);
-  for (const TWeekRowLabels& row : rows_)
-    for (TLabelEx* l : {row.ksMga, row.ksGra, row.stMga, row.stGra, row.netz, row.mg, row.plag, row.sunset})
-      l->SetAddedFont(TovFont(TFace::Display, timeTextPixels_));
+  for (const DayRowLabels& row : rows_)
+    for (TLabelEx* l : row.Times()) l->SetAddedFont(TovFont(Face::Display, timeTextPixels_));
 }
 
-void TForm1::ApplyZoom(int zoom) {
+void MainWindow::ApplyZoom(int zoom) {
   struct Level {
     int zoom, height, width, points;
   };

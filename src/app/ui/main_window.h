@@ -22,72 +22,26 @@ class QToolButton;
 
 namespace tov {
 
-class TAboutPanel;
+class AboutPanel;
 class FileOpener;
-class TFloatingButtons;
-class TForm3;
-class TForm5;
+class FloatingButtons;
+class Magnifier;
+class PlacesEditor;
 class TLabelEx;
-class TMagnifier;
-class TWeekBackground;
-class TWindowDragger;
+class WebTimesWindow;
+class WeekBackground;
+class WindowDragger;
 
-// The labels of one row of the week (row 1 Sunday .. 7 Saturday).
-struct TWeekRowLabels {
-  QLabel* dayName = nullptr;
-  QLabel* hDay = nullptr;
-  QLabel* gDay = nullptr;
-  QLabel* rh = nullptr;
-  QLabel* hol = nullptr;
-  QLabel* omer = nullptr;
-  QLabel* dy = nullptr;
-  QLabel* shemaHead = nullptr;
-  QLabel* prayerHead = nullptr;
-  TLabelEx* ksMga = nullptr;
-  TLabelEx* ksGra = nullptr;
-  TLabelEx* stMga = nullptr;
-  TLabelEx* stGra = nullptr;
-  TLabelEx* netz = nullptr;
-  TLabelEx* mg = nullptr;
-  TLabelEx* plag = nullptr;
-  TLabelEx* sunset = nullptr;
-  QLabel* tl = nullptr;     // rows 1..6
-  QLabel* yTime = nullptr;  // rows 1..6
-};
-
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
   Q_OBJECT
 
 public:
-  explicit TForm1(QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   static constexpr int kBaseWidth = 1080;
   static constexpr int kBaseHeight = 826;
 
-  // Commands of the window (also called by tests); each runs guarded.
-  void BNextClick();
-  void BPrevClick();
-  void BTodayClick();
-  void HYearChange();
-  void COfekChange();
-  void ShowCHIClick();
-  void N5Click();
-  void N7Click();
-  void N8Click();
-  void N9Click(int zoom);
-  void LRegClick(int method);
-  void N10Click();             // the magnifier at LastMousePos
-  void TONETClick();           // the web-times window
-  void sSpeedButton3Click();   // the about panel shown or hidden
-  void sWebLabel2Click();      // the terms of use
-  // The day hint of a Hebrew-day label: built and the label yellow on entry,
-  // white again on leaving (the hint stays).
-  void HDay1MouseEnter(QLabel* label);
-  void HDay1MouseLeave(QLabel* label);
-
-  void ApplyZoom(int zoom);
-  void SetTimeLabelsFontSize(int points);
   // Shows week n of the shown year; nothing when the model holds no such week.
   void ShowWeek(int n);
 
@@ -102,15 +56,10 @@ public:
   std::string PlaceName() const;
   int DisplayMethod() const;
 
-  QMenu* AdActionMenu() const { return adAction_; }
-  QMenu* DefsMenu() const { return defs_; }
-  const std::array<TWeekRowLabels, 7>& Rows() const { return rows_; }
+  QMenu* MoreActionsMenu() const { return moreActionsMenu_; }
+  QMenu* SettingsMenu() const { return settingsMenu_; }
   // The last mouse point over the week's picture, in its own pixels.
   QPoint LastMousePos() const { return QPoint(lastMouseX_, lastMouseY_); }
-  TFloatingButtons* FloatButtons() const { return fbtn_; }
-  TAboutPanel* AboutPanel() const { return hPanel_; }
-  TMagnifier* Magnifier() const { return mag_; }
-  TForm3* WebTimesWindow() const { return form3_; }
   // The program that shows the terms of use (tests put their own).
   void SetFileOpener(std::unique_ptr<FileOpener> opener);
 
@@ -121,37 +70,91 @@ protected:
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+private slots:
+  // The user's commands; each runs guarded, so an error is shown and the
+  // window goes on.
+  void showNextWeek();
+  void showPreviousWeek();
+  void showToday();        // today's year in the list, its model built and today's week shown
+  void showChosenYear();
+  void refreshWeek();      // the current week again, for a new place or end-of-Sabbath rule
+  void setSafetyMargin();  // asks for the minutes
+  void showPlacesEditor();
+  void saveSettings();
+  void setZoom(int percent);
+  void chooseDisplayMethod(int method);
+  void openMagnifier();    // at LastMousePos
+  void showWebTimesWindow();
+  void toggleAboutPanel();
+  void showTermsOfUse();
+  // The day hint of a Hebrew-day label: built and the label yellow while the
+  // mouse is on it, white again when it leaves (the hint text stays).
+  void showDayHint(QLabel* day);
+  void unhighlightDay(QLabel* day);
+
 private:
+  // The labels of one row of the week (row 1 Sunday .. 7 Saturday).
+  struct DayRowLabels {
+    QLabel* dayName = nullptr;
+    QLabel* hebrewDay = nullptr;
+    QLabel* civilDay = nullptr;
+    QLabel* roshChodesh = nullptr;
+    QLabel* holiday = nullptr;
+    QLabel* omer = nullptr;
+    QLabel* dafYomi = nullptr;
+    QLabel* shemaCaption = nullptr;
+    QLabel* prayerCaption = nullptr;
+    TLabelEx* shemaMga = nullptr;
+    TLabelEx* shemaGra = nullptr;
+    TLabelEx* prayerMga = nullptr;
+    TLabelEx* prayerGra = nullptr;
+    TLabelEx* sunrise = nullptr;
+    TLabelEx* minchaGedola = nullptr;
+    TLabelEx* plag = nullptr;
+    TLabelEx* sunset = nullptr;
+    QLabel* candlesOrEndCaption = nullptr;  // rows 1..6
+    QLabel* candlesOrEndTime = nullptr;     // rows 1..6
+
+    // The eight time labels, whose times have a size of their own.
+    std::array<TLabelEx*, 8> Times() const {
+      return {shemaMga, shemaGra, prayerMga, prayerGra, sunrise, minchaGedola, plag, sunset};
+    }
+  };
+
   // One widget at its place in pixels of the 100 % window, with its font.
-  struct TPlaced {
+  struct PlacedWidget {
     QWidget* widget;
     QRect base;
-    TFace face;
+    Face face;
     int pixelSize;
     bool bold;
   };
 
-  void FormCreate();
-  void FormShow();
-  void CreateTopPanel();
   void CreateWeek();
-  void CreateMenus();
+  void CreateTopPanel();
+  void CreateActions();
   void CreateChrome();
+  // The places file, the pictures, the colours and the two lists, before the
+  // window is first shown.
+  void PrepareStart();
+  // The settings file and today's week, when the window is first shown.
+  void RestoreSettingsAndShowToday();
   QAction* AddItem(QMenu* menu, const char* name, const QString& caption, int tag = 0);
 
-  QLabel* AddLabel(const char* name, const QString& text, QRect base, int pixelSize, bool bold,
+  QLabel* AddLabel(const QByteArray& name, const QString& text, QRect base, int pixelSize, bool bold,
                    Qt::Alignment align, QColor color);
-  TLabelEx* AddTimeLabel(const char* name, const QString& caption, QRect base, QColor captionColor,
+  TLabelEx* AddTimeLabel(const QByteArray& name, const QString& caption, QRect base, QColor captionColor,
                          QColor timeColor);
-  void Place(QWidget* widget, QRect base, TFace face, int pixelSize, bool bold = true);
+  void Place(QWidget* widget, QRect base, Face face, int pixelSize, bool bold = true);
   void Rescale();
   int Scaled(int pixels) const;
 
   template <class F>
   void Guarded(F&& command);
   void ApplySettingsFile();
-  // Today's year in the list, its model built and the week of today shown.
-  void ShowToday();
+  // The zoom's size limits, time text and layout, without storing the percent.
+  void ApplyZoom(int zoom);
+  void SetTimeLabelsFontSize(int points);
   void PaintWeek();
   void FitLabelsToWidth();
   TColumnSet ReadMyShitaDef() const;
@@ -167,44 +170,42 @@ private:
   TWeekContent content_ = WeekContentAsBuilt();
 
   QWidget* page_ = nullptr;  // the week, 1024 pixels wide, centred in the window
-  QWidget* sPanel1_ = nullptr;
-  QWidget* sPanel3_ = nullptr;
-  QComboBox* hYear_ = nullptr;
-  QComboBox* cOfek_ = nullptr;
-  TWeekBackground* calBG_ = nullptr;
-  QToolButton* bPrev_ = nullptr;
-  QToolButton* bToday_ = nullptr;
-  QToolButton* bNext_ = nullptr;
-  QLabel* rr_ = nullptr;
-  QToolButton* sSpeedButton3_ = nullptr;
+  QWidget* topPanel_ = nullptr;
+  QWidget* topStrip_ = nullptr;
+  QComboBox* yearList_ = nullptr;
+  QComboBox* placeList_ = nullptr;
+  WeekBackground* weekPicture_ = nullptr;
+  QToolButton* previousWeekButton_ = nullptr;
+  QToolButton* todayButton_ = nullptr;
+  QToolButton* nextWeekButton_ = nullptr;
+  QLabel* rightsLine_ = nullptr;
+  QToolButton* aboutButton_ = nullptr;
   uint16_t lastMouseX_ = 0;
   uint16_t lastMouseY_ = 0;
 
-  std::array<TWeekRowLabels, 7> rows_{};
-  QLabel* label3_ = nullptr;
-  QLabel* ts7_ = nullptr;
-  QLabel* parashat_ = nullptr;
-  QLabel* hMon_ = nullptr;
-  QLabel* eMon_ = nullptr;
-  TLabelEx* fastFri_ = nullptr;
+  std::array<DayRowLabels, 7> rows_{};
+  QLabel* sabbathEndCaption_ = nullptr;
+  QLabel* sabbathEndTime_ = nullptr;
+  QLabel* parasha_ = nullptr;
+  QLabel* hebrewMonths_ = nullptr;
+  QLabel* civilMonths_ = nullptr;
+  TLabelEx* fridayFastEnd_ = nullptr;
 
-  TForm3* form3_ = nullptr;  // the web-times window
-  TForm5* form5_ = nullptr;  // the places editor
-  TFloatingButtons* fbtn_ = nullptr;
-  TWindowDragger* dragger_ = nullptr;
-  TAboutPanel* hPanel_ = nullptr;
-  TMagnifier* mag_ = nullptr;
-  std::unique_ptr<FileOpener> opener_;
-  QMenu* adAction_ = nullptr;
-  QMenu* defs_ = nullptr;
-  QAction* showCHI_ = nullptr;
-  QAction* n2_ = nullptr;
-  QAction* n10_ = nullptr;
-  QAction* tonet_ = nullptr;
-  QMenu* n38_ = nullptr;
-  QActionGroup* methods_ = nullptr;
+  WebTimesWindow* webTimesWindow_ = nullptr;
+  PlacesEditor* placesEditor_ = nullptr;
+  FloatingButtons* menuButtons_ = nullptr;
+  WindowDragger* windowDragger_ = nullptr;
+  AboutPanel* aboutPanel_ = nullptr;
+  Magnifier* magnifier_ = nullptr;
+  std::unique_ptr<FileOpener> fileOpener_;
+  QMenu* moreActionsMenu_ = nullptr;
+  QMenu* settingsMenu_ = nullptr;
+  QMenu* displayMethodMenu_ = nullptr;
+  QActionGroup* displayMethods_ = nullptr;
+  QAction* chazonIshEndAction_ = nullptr;
+  QAction* allPlacesWorkbookAction_ = nullptr;
 
-  std::vector<TPlaced> placed_;
+  std::vector<PlacedWidget> placed_;
   bool shown_ = false;
 };
 

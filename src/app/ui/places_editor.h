@@ -20,17 +20,17 @@ namespace tov {
 
 class TEditableListView;
 
-class TForm5 : public QWidget {
+class PlacesEditor : public QWidget {
   Q_OBJECT
 public:
-  explicit TForm5(QWidget* parent = nullptr);
+  explicit PlacesEditor(QWidget* parent = nullptr);
 
   // Replaces the rows with these places; unsaved edits are dropped.
   void FillList(const std::vector<TPlaceRec>& places);
-  TEditableListView* List() const { return CList; }
+  TEditableListView* List() const { return list_; }
 
-  // The commands behind the buttons and the menu. They report their errors in a message
-  // box and never throw.
+  // The commands behind the buttons and the row menu (the buttons and the menu item are
+  // connected to them). They report their errors in a message box and never throw.
   // "שמור": true when the places were written and endProgramRequested was emitted.
   bool SavePlaces();
   void AddPlace();
@@ -48,24 +48,22 @@ signals:
   void endProgramRequested();
 
 private slots:
-  void sButton1Click();  // "שמור"
-  void sButton2Click();  // "הוסף מיקום חדש"
-  void sButton3Click();  // "יצא ל-CSV": asks for the file
-  void N1Click();        // "מחק מיקום"
+  // "יצא ל-CSV": asks for the file, then ExportCsv.
+  void exportCsvAs();
 
 private:
   void AddRow(const TPlaceRec& place);
   void FitColumns();
   std::vector<TPlaceRow> Rows() const;
 
-  QLabel* sLabel1;
-  QLabel* sLabel2;
-  QPushButton* sButton1;
-  QPushButton* sButton2;
-  QPushButton* sButton3;
-  QMenu* PopupMenu1;
-  QAction* N1;
-  TEditableListView* CList;
+  QLabel* israelOnlyNote_;
+  QLabel* checkValuesNote_;
+  QPushButton* saveButton_;
+  QPushButton* addButton_;
+  QPushButton* exportButton_;
+  QMenu* rowMenu_;
+  QAction* deleteAction_;
+  TEditableListView* list_;
 };
 
 }  // namespace tov

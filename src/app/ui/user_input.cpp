@@ -45,7 +45,7 @@ QLabel* WrappedLabel(QDialog& form, const QString& text, int left, int top, int 
 
 }  // namespace
 
-TDialogUnits AverageCharSize(const QFont& font) {
+DialogUnits AverageCharSize(const QFont& font) {
   const QFontMetrics fm(font);
   const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
   return {fm.horizontalAdvance(letters) / 52, fm.height()};
@@ -58,7 +58,7 @@ int MulDiv(int n, int numerator, int denominator) {
 bool ConfirmDialog(const QString& caption, const QString& question) {
   QDialog form;
   PrepareForm(form, caption);
-  const TDialogUnits du = AverageCharSize(form.font());
+  const DialogUnits du = AverageCharSize(form.font());
   QLabel* label = WrappedLabel(form, question, MulDiv(8, du.x, 4), 8, MulDiv(164, du.x, 4));
   // A question that wraps to more lines pushes the buttons down instead of
   // running under them.
@@ -81,7 +81,7 @@ bool ConfirmDialog(const QString& caption, const QString& question) {
 bool InputIntegerDialog(const QString& caption, const QString& prompt, int maxLength, int& value) {
   QDialog form;
   PrepareForm(form, caption);
-  const TDialogUnits du = AverageCharSize(form.font());
+  const DialogUnits du = AverageCharSize(form.font());
   const int left = MulDiv(8, du.x, 4);
   const int width = MulDiv(164, du.x, 4);
   QLabel* label = WrappedLabel(form, prompt, left, MulDiv(8, du.y, 8), width);

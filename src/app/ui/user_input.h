@@ -8,13 +8,13 @@ class QWidget;
 
 namespace tov {
 
-struct TDialogUnits {
+struct DialogUnits {
   int x = 0;  // average character width
   int y = 0;  // character height
 };
 
 // The average width of "A".."Z" "a".."z" and the line height of the font.
-TDialogUnits AverageCharSize(const QFont& font);
+DialogUnits AverageCharSize(const QFont& font);
 // n * numerator / denominator, rounded half away from zero.
 int MulDiv(int n, int numerator, int denominator);
 

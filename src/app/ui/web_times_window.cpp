@@ -7,7 +7,7 @@
 
 namespace tov {
 
-TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window) {
+WebTimesWindow::WebTimesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral(" זמנים מהאינטרנט באדיבות"));
   setLayoutDirection(Qt::RightToLeft);
@@ -15,7 +15,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window) {
   resize(kDesignWidth, kDesignHeight);
 }
 
-void TForm3::showEvent(QShowEvent* event) {
+void WebTimesWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (placed_ || event->spontaneous()) return;
   placed_ = true;

@@ -6,14 +6,14 @@
 
 namespace tov {
 
-class TForm3 : public QWidget {
+class WebTimesWindow : public QWidget {
   Q_OBJECT
 
 public:
   static constexpr int kDesignWidth = 1617;
   static constexpr int kDesignHeight = 823;
 
-  explicit TForm3(QWidget* parent = nullptr);
+  explicit WebTimesWindow(QWidget* parent = nullptr);
 
 protected:
   void showEvent(QShowEvent* event) override;

@@ -19,11 +19,11 @@ const QImage& WeekBackgroundPicture() {
   return picture;
 }
 
-TWeekBackground::TWeekBackground(QWidget* parent) : QWidget(parent) {
+WeekBackground::WeekBackground(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TWeekBackground::paintEvent(QPaintEvent*) {
+void WeekBackground::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.drawImage(rect(), WeekBackgroundPicture());

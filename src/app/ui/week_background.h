@@ -11,10 +11,10 @@ constexpr int kWeekPictureHeight = 724;
 // The picture carried inside the program (also written to Tovanor.JPG).
 const QImage& WeekBackgroundPicture();
 
-class TWeekBackground : public QWidget {
+class WeekBackground : public QWidget {
   Q_OBJECT
 public:
-  explicit TWeekBackground(QWidget* parent = nullptr);
+  explicit WeekBackground(QWidget* parent = nullptr);
 
 protected:
   void paintEvent(QPaintEvent*) override;

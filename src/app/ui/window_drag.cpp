@@ -6,13 +6,13 @@
 
 namespace tov {
 
-TWindowDragger::TWindowDragger(QObject* parent) : QObject(parent) {}
+WindowDragger::WindowDragger(QObject* parent) : QObject(parent) {}
 
-void TWindowDragger::Register(QWidget* widget) {
+void WindowDragger::Register(QWidget* widget) {
   if (widget != nullptr) widget->installEventFilter(this);
 }
 
-bool TWindowDragger::eventFilter(QObject* watched, QEvent* event) {
+bool WindowDragger::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
       auto* me = static_cast<QMouseEvent*>(event);

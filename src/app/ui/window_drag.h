@@ -11,11 +11,11 @@ class QWidget;
 
 namespace tov {
 
-class TWindowDragger : public QObject {
+class WindowDragger : public QObject {
   Q_OBJECT
 
 public:
-  explicit TWindowDragger(QObject* parent = nullptr);
+  explicit WindowDragger(QObject* parent = nullptr);
 
   // A left press on the widget drags its top-level window. Presses that the
   // widget's children leave unhandled reach it too.

@@ -62,14 +62,14 @@ TEST_F(WeekContentTest, FirstWeekOf5786) {
     SCOPED_TRACE(row.day);
     const TDayRow& d = c.Rows[row.day];
     EXPECT_EQ(d.Holiday, row.holiday);
-    EXPECT_EQ(d.TlVisible, row.line);
-    EXPECT_EQ(d.YTimeVisible, row.line);
+    EXPECT_EQ(d.CandlesOrEndCaptionVisible, row.line);
+    EXPECT_EQ(d.CandlesOrEndTimeVisible, row.line);
     if (row.line) {
-      EXPECT_EQ(d.TlCaption, row.caption);
+      EXPECT_EQ(d.CandlesOrEndCaption, row.caption);
     }
   }
   EXPECT_TRUE(c.SabbathEndVisible);
-  EXPECT_FALSE(c.FastFriVisible);
+  EXPECT_FALSE(c.FridayFastEndVisible);
   EXPECT_EQ(c.Rows[2].HDay, "א");
   EXPECT_EQ(c.Rows[0].GDay, "21");
   EXPECT_EQ(c.HebrewMonths, "אלול-תשרי תשפ\"ו");
@@ -81,10 +81,10 @@ TEST_F(WeekContentTest, FirstWeekOf5786) {
   const TDateTime eve = EncodeDate(2025, 9, 22), secondDay = EncodeDate(2025, 9, 24);
   const TDateTime fast = EncodeDate(2025, 9, 25), friday = EncodeDate(2025, 9, 26);
   const TDateTime sabbath = EncodeDate(2025, 9, 27);
-  EXPECT_EQ(c.Rows[1].YTime, Hhmm(DayInfoForPlace(1, eve, "ירושלים").CandleLighting));
-  EXPECT_EQ(c.Rows[3].YTime, Hhmm(DayInfoForPlace(1, secondDay, "ירושלים").ShabbatEnd));
-  EXPECT_EQ(c.Rows[4].YTime, Hhmm(AddMinutesToTime(-1, FastEndTime("ירושלים", 1, fast))));
-  EXPECT_EQ(c.Rows[5].YTime, Hhmm(DayInfoForPlace(0, friday, "ירושלים").CandleLighting));
+  EXPECT_EQ(c.Rows[1].CandlesOrEndTime, Hhmm(DayInfoForPlace(1, eve, "ירושלים").CandleLighting));
+  EXPECT_EQ(c.Rows[3].CandlesOrEndTime, Hhmm(DayInfoForPlace(1, secondDay, "ירושלים").ShabbatEnd));
+  EXPECT_EQ(c.Rows[4].CandlesOrEndTime, Hhmm(AddMinutesToTime(-1, FastEndTime("ירושלים", 1, fast))));
+  EXPECT_EQ(c.Rows[5].CandlesOrEndTime, Hhmm(DayInfoForPlace(0, friday, "ירושלים").CandleLighting));
   EXPECT_EQ(c.SabbathEnd, Hhmm(RoundToMinute(DayInfoForPlace(0, sabbath, "ירושלים").ShabbatEnd)));
   const TDayInfo sunday = DayInfoForPlace(0, EncodeDate(2025, 9, 21), "ירושלים");
   EXPECT_EQ(c.Rows[0].Netz, Hhmm(sunday.Netz));
@@ -94,7 +94,7 @@ TEST_F(WeekContentTest, FirstWeekOf5786) {
   // The Chazon Ish end of the Sabbath and of the festival ignores the margin.
   const TWeekContent ci = Week(m, 0, 4, true);
   EXPECT_EQ(ci.SabbathEnd, Hhmm(TzeitChazonIsh("ירושלים", sabbath)));
-  EXPECT_EQ(ci.Rows[3].YTime, Hhmm(TzeitChazonIsh("ירושלים", secondDay)));
+  EXPECT_EQ(ci.Rows[3].CandlesOrEndTime, Hhmm(TzeitChazonIsh("ירושלים", secondDay)));
 }
 
 TEST_F(WeekContentTest, SafetyMargin) {
@@ -113,18 +113,18 @@ TEST_F(WeekContentTest, SafetyMargin) {
   }
   // Friday's candles 5 minutes earlier, a festival's 5 + 1; the Sabbath's end
   // and the festival's end later by as much.
-  EXPECT_EQ(Minutes(plain.Rows[5].YTime) - Minutes(safe.Rows[5].YTime), 5);
-  EXPECT_EQ(Minutes(plain.Rows[1].YTime) - Minutes(safe.Rows[1].YTime), 5);
-  EXPECT_EQ(Minutes(safe.Rows[3].YTime) - Minutes(plain.Rows[3].YTime), 5);
+  EXPECT_EQ(Minutes(plain.Rows[5].CandlesOrEndTime) - Minutes(safe.Rows[5].CandlesOrEndTime), 5);
+  EXPECT_EQ(Minutes(plain.Rows[1].CandlesOrEndTime) - Minutes(safe.Rows[1].CandlesOrEndTime), 5);
+  EXPECT_EQ(Minutes(safe.Rows[3].CandlesOrEndTime) - Minutes(plain.Rows[3].CandlesOrEndTime), 5);
   EXPECT_NEAR(Minutes(safe.SabbathEnd) - Minutes(plain.SabbathEnd), 5, 1);
   // The end of a fast moves with the margin on every weekday, not only on Thursday.
-  EXPECT_EQ(Minutes(safe.Rows[4].YTime) - Minutes(plain.Rows[4].YTime), 5);
+  EXPECT_EQ(Minutes(safe.Rows[4].CandlesOrEndTime) - Minutes(plain.Rows[4].CandlesOrEndTime), 5);
   int earlyInTheWeek = 0;  // the Tenth of Tevet 5786 is a Tuesday
   for (int w = 0; w <= m.LastWeek(); ++w)
     for (int k = 0; k < 4; ++k) {
       if (m.YearWeeks[w][k].Holiday.find("צום") == std::string::npos) continue;
       ++earlyInTheWeek;
-      EXPECT_EQ(Minutes(Week(m, w, 3).Rows[k].YTime) - Minutes(Week(m, w, 0).Rows[k].YTime), 3);
+      EXPECT_EQ(Minutes(Week(m, w, 3).Rows[k].CandlesOrEndTime) - Minutes(Week(m, w, 0).Rows[k].CandlesOrEndTime), 3);
     }
   EXPECT_GT(earlyInTheWeek, 0);
 }
@@ -135,14 +135,14 @@ TEST_F(WeekContentTest, PesachWeeksOf5786) {
   // 13..17 Nisan: Tuesday 31 March .. Saturday 4 April 2026.
   const TWeekContent first = Week(m, WeekOf(m, 2026, 4, 1));
   EXPECT_EQ(first.Rows[2].Holiday, "בדיקת חמץ");
-  EXPECT_FALSE(first.Rows[2].TlVisible);
+  EXPECT_FALSE(first.Rows[2].CandlesOrEndCaptionVisible);
   EXPECT_EQ(first.Rows[3].Holiday, "ערב פסח");
-  EXPECT_EQ(first.Rows[3].TlCaption, kFestivalCandlesCaption);
+  EXPECT_EQ(first.Rows[3].CandlesOrEndCaption, kFestivalCandlesCaption);
   EXPECT_EQ(first.Rows[4].Holiday, "חג הפסח");
-  EXPECT_EQ(first.Rows[4].TlCaption, kFestivalEndCaption);
-  EXPECT_TRUE(first.Rows[4].TlVisible);
-  EXPECT_TRUE(first.Rows[5].TlVisible);  // a Friday of Chol HaMoed lights for the Sabbath
-  EXPECT_EQ(first.Rows[5].TlCaption, kSabbathCandlesCaption);
+  EXPECT_EQ(first.Rows[4].CandlesOrEndCaption, kFestivalEndCaption);
+  EXPECT_TRUE(first.Rows[4].CandlesOrEndCaptionVisible);
+  EXPECT_TRUE(first.Rows[5].CandlesOrEndCaptionVisible);  // a Friday of Chol HaMoed lights for the Sabbath
+  EXPECT_EQ(first.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
   EXPECT_TRUE(first.SabbathEndVisible);
   EXPECT_EQ(first.Rows[4].Omer, "");
   EXPECT_EQ(first.Rows[5].Omer, "א' לעומר");
@@ -150,11 +150,11 @@ TEST_F(WeekContentTest, PesachWeeksOf5786) {
   // 18..24 Nisan: the eve of the seventh day on Tuesday, the seventh day on Wednesday.
   const TWeekContent second = Week(m, WeekOf(m, 2026, 4, 7));
   EXPECT_EQ(second.Rows[2].Holiday, "ערב דשביעי של פסח - ה דחוה\"מ פסח");
-  EXPECT_EQ(second.Rows[2].TlCaption, kFestivalCandlesCaption);
-  EXPECT_EQ(second.Rows[2].YTime, Hhmm(DayInfoForPlace(1, EncodeDate(2026, 4, 7), "ירושלים").CandleLighting));
+  EXPECT_EQ(second.Rows[2].CandlesOrEndCaption, kFestivalCandlesCaption);
+  EXPECT_EQ(second.Rows[2].CandlesOrEndTime, Hhmm(DayInfoForPlace(1, EncodeDate(2026, 4, 7), "ירושלים").CandleLighting));
   EXPECT_EQ(second.Rows[3].Holiday, "שביעי של פסח");
-  EXPECT_EQ(second.Rows[3].TlCaption, kFestivalEndCaption);
-  EXPECT_TRUE(second.Rows[5].TlVisible);
+  EXPECT_EQ(second.Rows[3].CandlesOrEndCaption, kFestivalEndCaption);
+  EXPECT_TRUE(second.Rows[5].CandlesOrEndCaptionVisible);
 }
 
 TEST_F(WeekContentTest, FridayAndSabbathAroundFestivals) {
@@ -170,8 +170,8 @@ TEST_F(WeekContentTest, FridayAndSabbathAroundFestivals) {
       found = true;
       SCOPED_TRACE(y);
       const TWeekContent c = Week(m, w);
-      EXPECT_TRUE(c.Rows[5].TlVisible);
-      EXPECT_EQ(c.Rows[5].TlCaption, kSabbathCandlesCaption);
+      EXPECT_TRUE(c.Rows[5].CandlesOrEndCaptionVisible);
+      EXPECT_EQ(c.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
       EXPECT_TRUE(c.SabbathEndVisible);
       break;
     }
@@ -188,9 +188,9 @@ TEST_F(WeekContentTest, FridayAndSabbathAroundFestivals) {
       const THweekArray& week = m.YearWeeks[w];
       if (week[5].Holiday == "חג השבועות" && shavuotFriday++ == 0) {
         const TWeekContent c = Week(m, w);
-        EXPECT_FALSE(c.Rows[5].TlVisible);
-        EXPECT_FALSE(c.Rows[5].YTimeVisible);
-        EXPECT_EQ(c.Rows[4].TlCaption, kFestivalCandlesCaption);
+        EXPECT_FALSE(c.Rows[5].CandlesOrEndCaptionVisible);
+        EXPECT_FALSE(c.Rows[5].CandlesOrEndTimeVisible);
+        EXPECT_EQ(c.Rows[4].CandlesOrEndCaption, kFestivalCandlesCaption);
       }
       if (week[6].Holiday == "ערב פסח" && sabbathEve++ == 0) {
         EXPECT_FALSE(Week(m, w).SabbathEndVisible);
@@ -211,17 +211,17 @@ TEST_F(WeekContentTest, FastsOnFridayAndTheNinthOfAv) {
       if (!friday && week[5].Holiday == "צום עשרה בטבת") {
         friday = true;
         const TWeekContent c = Week(m, w, 2);
-        EXPECT_TRUE(c.FastFriVisible);
-        EXPECT_EQ(c.FastFriTime, Hhmm(AddMinutesToTime(1, FastEndTime("ירושלים", 1, week[5].Date))));
-        EXPECT_TRUE(c.Rows[5].TlVisible);  // the Sabbath's candles stay
-        EXPECT_EQ(c.Rows[5].TlCaption, kSabbathCandlesCaption);
+        EXPECT_TRUE(c.FridayFastEndVisible);
+        EXPECT_EQ(c.FridayFastEnd, Hhmm(AddMinutesToTime(1, FastEndTime("ירושלים", 1, week[5].Date))));
+        EXPECT_TRUE(c.Rows[5].CandlesOrEndCaptionVisible);  // the Sabbath's candles stay
+        EXPECT_EQ(c.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
       }
       for (int k = 0; k < 5; ++k)
         if (!ninth && week[k].Holiday.find("תשעה באב") != std::string::npos) {
           ninth = true;
           const TWeekContent c = Week(m, w);
-          EXPECT_EQ(c.Rows[k].TlCaption, kFastEndCaption);
-          EXPECT_EQ(c.Rows[k].YTime, Hhmm(AddMinutesToTime(8, FastEndTime("ירושלים", 1, week[k].Date))));
+          EXPECT_EQ(c.Rows[k].CandlesOrEndCaption, kFastEndCaption);
+          EXPECT_EQ(c.Rows[k].CandlesOrEndTime, Hhmm(AddMinutesToTime(8, FastEndTime("ירושלים", 1, week[k].Date))));
         }
     }
   }
@@ -236,11 +236,11 @@ TEST_F(WeekContentTest, NoLineOfTheWeekBeforeStays) {
   FillWeekContent(m.YearWeeks[0], {"ירושלים", 0, false}, c);
   FillWeekContent(m.YearWeeks[2], {"ירושלים", 0, false}, c);  // 5..11 Oct, with Sukkot
   EXPECT_EQ(c.Rows[1].Holiday, "ערב סוכות");  // Monday 6 October
-  EXPECT_EQ(c.Rows[1].TlCaption, kFestivalCandlesCaption);
+  EXPECT_EQ(c.Rows[1].CandlesOrEndCaption, kFestivalCandlesCaption);
   EXPECT_EQ(c.Rows[2].Holiday, "חג הסוכות");
-  EXPECT_EQ(c.Rows[2].TlCaption, kFestivalEndCaption);
-  EXPECT_FALSE(c.Rows[4].TlVisible);  // Thursday of Chol HaMoed: the week before's fast line is gone
-  EXPECT_EQ(c.Rows[5].TlCaption, kSabbathCandlesCaption);
+  EXPECT_EQ(c.Rows[2].CandlesOrEndCaption, kFestivalEndCaption);
+  EXPECT_FALSE(c.Rows[4].CandlesOrEndCaptionVisible);  // Thursday of Chol HaMoed: the week before's fast line is gone
+  EXPECT_EQ(c.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
 }
 
 TEST_F(WeekContentTest, UnknownPlaceKeepsTheTextsOfTheDays) {
@@ -314,24 +314,24 @@ TEST_F(WeekContentTest, LinesFollowTheDatesOfTheYear) {
           } else if (!IsFestival(d) && IsFestival(next)) {
             caption = kFestivalCandlesCaption, time = festivalCandles;
           }
-          ASSERT_EQ(r.TlVisible, !caption.empty());
-          ASSERT_EQ(r.YTimeVisible, !caption.empty());
+          ASSERT_EQ(r.CandlesOrEndCaptionVisible, !caption.empty());
+          ASSERT_EQ(r.CandlesOrEndTimeVisible, !caption.empty());
           if (!caption.empty()) {
-            ASSERT_EQ(r.TlCaption, caption);
-            ASSERT_EQ(r.YTime, time);
+            ASSERT_EQ(r.CandlesOrEndCaption, caption);
+            ASSERT_EQ(r.CandlesOrEndTime, time);
           }
         } else if (k == 5) {
           // A festival on Friday shows no candles of the Sabbath, except the
           // second day of Rosh Hashana.
           const bool festival = IsFestival(d) && !(d.HMonth == 1 && d.HDay == 2);
           fridayFestivals += festival;
-          ASSERT_EQ(r.TlVisible, !festival);
-          ASSERT_EQ(r.YTimeVisible, !festival);
-          ASSERT_EQ(r.TlCaption, kSabbathCandlesCaption);
-          ASSERT_EQ(r.YTime, candles);
-          ASSERT_EQ(c.FastFriVisible, fast >= 0);
+          ASSERT_EQ(r.CandlesOrEndCaptionVisible, !festival);
+          ASSERT_EQ(r.CandlesOrEndTimeVisible, !festival);
+          ASSERT_EQ(r.CandlesOrEndCaption, kSabbathCandlesCaption);
+          ASSERT_EQ(r.CandlesOrEndTime, candles);
+          ASSERT_EQ(c.FridayFastEndVisible, fast >= 0);
           if (fast >= 0) {
-            ASSERT_EQ(c.FastFriTime, fastEnd);
+            ASSERT_EQ(c.FridayFastEnd, fastEnd);
           }
         } else {
           sabbathsBeforeFestivals += IsFestival(next);

@@ -60,7 +60,7 @@ private slots:
     QMenu more, settings;
     more.addAction(QStringLiteral("א"));
     settings.addAction(QStringLiteral("ב"));
-    TFloatingButtons buttons(window.get(), &more, &settings);
+    FloatingButtons buttons(window.get(), &more, &settings);
     window->move(140, 90);
     QTRY_COMPARE(window->frameGeometry().topLeft(), QPoint(140, 90));
     // The menus open at the offsets across and under their buttons.
@@ -70,7 +70,7 @@ private slots:
     QCOMPARE(buttons.Button(0)->PopupPoint(), QPoint(left + 275, under));
     QCOMPARE(buttons.Button(1)->PopupPoint(), QPoint(left + 635, under));
 
-    QSignalSpy opening(buttons.Button(1), &TFloatButton::MenuOpening);
+    QSignalSpy opening(buttons.Button(1), &FloatingButton::MenuOpening);
     QTest::mouseClick(buttons.Button(1), Qt::LeftButton);
     QCOMPARE(opening.count(), 1);
     QCOMPARE(opening.at(0).at(0).toPoint(), QPoint(left + 635, under));
@@ -82,9 +82,9 @@ private slots:
   void buttonsSitAroundTheCentre() {
     auto window = ShownWindow({0, 0});
     QMenu more, settings;
-    TFloatingButtons buttons(window.get(), &more, &settings);
-    const TFloatButton* b0 = buttons.Button(0);
-    const TFloatButton* b1 = buttons.Button(1);
+    FloatingButtons buttons(window.get(), &more, &settings);
+    const FloatingButton* b0 = buttons.Button(0);
+    const FloatingButton* b1 = buttons.Button(1);
     QCOMPARE(b0->Caption(), QStringLiteral("פעולות נוספות"));
     QCOMPARE(b1->Caption(), QStringLiteral("הגדרות"));
     QVERIFY(qAbs(b0->geometry().center().x() - (540 - 50)) <= 1);
@@ -105,7 +105,7 @@ private slots:
     auto* label = new QLabel(QStringLiteral("ראשון"), window.get());
     label->setGeometry(851, 228, 69, 56);
     label->show();
-    TWindowDragger dragger;
+    WindowDragger dragger;
     dragger.Register(label);
     const QPoint g = label->mapToGlobal(QPoint(10, 10));
 
@@ -132,7 +132,7 @@ private slots:
     auto* plain = new QLabel(QStringLiteral("שבת"), window.get());
     plain->setGeometry(300, 300, 80, 30);
     plain->show();
-    TWindowDragger dragger;
+    WindowDragger dragger;
     dragger.Register(window.get());
     const QPoint g = plain->mapToGlobal(QPoint(5, 5));
     SendMouse(plain, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, g);
@@ -144,7 +144,7 @@ private slots:
   void aboutPanelTogglesAndCloses() {
     auto window = ShownWindow({0, 0});
     window->setStyleSheet(QStringLiteral("QWidget { background: #E9D8BA; }"));
-    TAboutPanel panel(window.get());
+    AboutPanel panel(window.get());
     QCOMPARE(panel.geometry(), QRect(96, 120, 729, 481));
     QCOMPARE(panel.layoutDirection(), Qt::RightToLeft);
     QVERIFY(panel.isHidden());
@@ -193,17 +193,17 @@ private slots:
     QVERIFY(lines.at(8).startsWith(QStringLiteral("2. ")));
     QVERIFY(lines.at(8).contains(QStringLiteral("NOAA")));
 
-    TAboutPanel panel(nullptr);
+    AboutPanel panel(nullptr);
     QCOMPARE(panel.Notice(), lines.join('\n'));
     QCOMPARE(panel.findChild<QLabel*>("notice")->text(), panel.Notice());
-    QCOMPARE(panel.DragBar()->Caption(), QStringLiteral(" אודות חישוב הזמנים"));
-    QCOMPARE(panel.DragBar()->height(), 20);
-    QCOMPARE(panel.DragBar()->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(panel.TitleBar()->Caption(), QStringLiteral(" אודות חישוב הזמנים"));
+    QCOMPARE(panel.TitleBar()->height(), 20);
+    QCOMPARE(panel.TitleBar()->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(panel.findChild<QLabel*>("sLabel3")->font().italic());
     QCOMPARE(panel.findChild<QLabel*>("sLabel3")->text(), QStringLiteral("(התוכנה מאפשרת שינוי הפרמטרים של הערים)"));
     QCOMPARE(panel.findChild<QLabel*>("sLabel1")->text(), QStringLiteral("בברכה"));
 
-    QSignalSpy terms(&panel, &TAboutPanel::TermsOfUseRequested);
+    QSignalSpy terms(&panel, &AboutPanel::TermsOfUseRequested);
     auto* link = panel.findChild<QPushButton*>("sWebLabel2");
     QCOMPARE(link->text(), QStringLiteral("להורדת הסכם השימוש"));
     link->click();
@@ -216,9 +216,9 @@ private slots:
     QCOMPARE(ClampInside({10, 10}, {729, 481}, {600, 400}), QPoint(0, 0));  // larger than the area
 
     auto window = ShownWindow({0, 0});
-    TAboutPanel panel(window.get());
+    AboutPanel panel(window.get());
     panel.Toggle();
-    TDragBar* bar = panel.DragBar();
+    DragBar* bar = panel.TitleBar();
     const QPoint g = bar->mapToGlobal(QPoint(300, 10));
     SendMouse(bar, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, g);
     SendMouse(bar, QEvent::MouseMove, Qt::NoButton, Qt::RightButton, g + QPoint(-30, -20));
@@ -237,7 +237,7 @@ private slots:
   void magnifierOpensWhereAskedAndCloses() {
     auto window = ShownWindow({0, 0}, QSize(700, 700));
     window->setStyleSheet(QStringLiteral("background: #FF0000;"));
-    TMagnifier lens(window.get());
+    Magnifier lens(window.get());
     lens.Open();
     QVERIFY(lens.isVisible());
     QCOMPARE(lens.geometry(), QRect(0, 0, 500, 500));

@@ -33,8 +33,8 @@ private:
 private slots:
   void autoSizeHoldsBothCaptions() {
     TLabelEx label;
-    const QFont caption = TovFont(TFace::Display, 16);
-    const QFont added = TovFont(TFace::Display, 20);
+    const QFont caption = TovFont(Face::Display, 16);
+    const QFont added = TovFont(Face::Display, 20);
     label.setFont(caption);
     label.SetAddedFont(added);
     label.SetCaption(QStringLiteral("הנץ החמה"));
@@ -59,8 +59,8 @@ private slots:
     // Changing the second caption's font resizes the label again.
     label.SetAddedCaption(QStringLiteral("05:42"));
     label.SetAddedPosition(TAddedPosition::apRight);
-    label.SetAddedFont(TovFont(TFace::Display, 40));
-    QCOMPARE(label.width(), tw + 4 + Width(TovFont(TFace::Display, 40), QStringLiteral("05:42")));
+    label.SetAddedFont(TovFont(Face::Display, 40));
+    QCOMPARE(label.width(), tw + 4 + Width(TovFont(Face::Display, 40), QStringLiteral("05:42")));
 
     label.SetCaption(QString());
     label.SetAddedCaption(QString());
@@ -69,11 +69,11 @@ private slots:
 
   void facesAreInstalled() {
     // A missing face would silently become another one.
-    for (TFace face : {TFace::Display, TFace::DisplayBlack})
+    for (Face face : {Face::Display, Face::DisplayBlack})
       QCOMPARE(QFontInfo(TovFont(face, 16)).family(), QStringLiteral("Aharoni CLM"));
-    QCOMPARE(QFontInfo(TovFont(TFace::Display, 16, false)).family(), QStringLiteral("Simple CLM"));
-    QCOMPARE(QFontInfo(TovFont(TFace::Ui, 16)).family(), QStringLiteral("Simple CLM"));
-    QCOMPARE(QFontInfo(TovFont(TFace::Letter, 16)).family(), QStringLiteral("Nachlieli CLM"));
+    QCOMPARE(QFontInfo(TovFont(Face::Display, 16, false)).family(), QStringLiteral("Simple CLM"));
+    QCOMPARE(QFontInfo(TovFont(Face::Ui, 16)).family(), QStringLiteral("Simple CLM"));
+    QCOMPARE(QFontInfo(TovFont(Face::Letter, 16)).family(), QStringLiteral("Nachlieli CLM"));
     QCOMPARE(PointsToPixels(12), 16);
     QCOMPARE(PointsToPixels(18), 24);
   }
@@ -90,8 +90,8 @@ private slots:
     label.resize(200, 30);
     label.SetTransparent(false);
     label.SetColor(Qt::white);
-    label.setFont(TovFont(TFace::Display, 16));
-    label.SetAddedFont(TovFont(TFace::Display, 16));
+    label.setFont(TovFont(Face::Display, 16));
+    label.SetAddedFont(TovFont(Face::Display, 16));
     label.SetFontColor(Qt::blue);
     label.SetAddedFontColor(Qt::red);
     label.SetLayout(TLabelLayout::Center);

@@ -85,8 +85,8 @@ private:
   std::filesystem::path folder_;
   QStringList errors_;
 
-  std::unique_ptr<TForm1> Start() {
-    auto w = std::make_unique<TForm1>();
+  std::unique_ptr<MainWindow> Start() {
+    auto w = std::make_unique<MainWindow>();
     w->show();
     return w;
   }
@@ -96,8 +96,8 @@ private:
     if (c == nullptr) qFatal("no child %s", name);
     return c;
   }
-  static QAction* Item(TForm1* w, const char* name) {
-    for (QMenu* m : {w->AdActionMenu(), w->DefsMenu()})
+  static QAction* Item(MainWindow* w, const char* name) {
+    for (QMenu* m : {w->MoreActionsMenu(), w->SettingsMenu()})
       if (QAction* a = m->findChild<QAction*>(QString::fromLatin1(name))) return a;
     for (QMenu* m : w->findChildren<QMenu*>())
       for (QAction* a : m->actions())
@@ -223,8 +223,8 @@ private slots:
     const QList<QAction*> methods = Item(w.get(), "N38")->menu()->actions();
     QCOMPARE(methods.size(), 10);
     QCOMPARE(methods.last()->objectName(), QStringLiteral("LUser"));
-    QCOMPARE(FindMenuItemByTag(w->DefsMenu(), 10), methods.last());
-    QCOMPARE(FindMenuItemByTag(w->AdActionMenu(), 14), Item(w.get(), "N35"));
+    QCOMPARE(FindMenuItemByTag(w->SettingsMenu(), 10), methods.last());
+    QCOMPARE(FindMenuItemByTag(w->MoreActionsMenu(), 14), Item(w.get(), "N35"));
   }
 
   void weeksWrapAndYearsChange() {
@@ -332,7 +332,7 @@ private slots:
   void placesEditorOpensWithThePlaces() {
     auto w = Start();
     Item(w.get(), "N5")->trigger();
-    auto* editor = w->findChild<TForm5*>();
+    auto* editor = w->findChild<PlacesEditor*>();
     QVERIFY(editor != nullptr);
     QVERIFY(editor->isVisible());
     QVERIFY(!editor->isModal());
@@ -359,7 +359,7 @@ private slots:
     auto w = Start();
     auto* place = Child<QComboBox>(w.get(), "COfek");
     place->setCurrentIndex(-1);
-    w->COfekChange();
+    emit place->activated(place->currentIndex());
     QCOMPARE(errors_.size(), 1);
     QVERIFY(errors_.first().startsWith(QStringLiteral("עיר לא נמצאה: ")));
     Child<QToolButton>(w.get(), "BNext")->click();  // texts of the next week, then the same error
@@ -452,7 +452,7 @@ private slots:
     auto* button = Child<QToolButton>(w.get(), "sSpeedButton3");
     QVERIFY(button->isEnabled());
     QCOMPARE(button->toolTip(), QStringLiteral("אודות חישוב הזמנים"));
-    TAboutPanel* panel = w->AboutPanel();
+    auto* panel = Child<AboutPanel>(w.get(), "HPanel");
     QVERIFY(panel->isHidden());
     button->click();
     QVERIFY(panel->isVisible());
@@ -484,10 +484,11 @@ private slots:
   void magnifierOpensAtTheLastMousePoint() {
     auto w = Start();
     QCOMPARE(w->LastMousePos(), QPoint(0, 0));
+    auto* lens = Child<Magnifier>(w.get(), "Mag");
     Item(w.get(), "N10")->trigger();
-    QVERIFY(w->Magnifier()->isVisible());
-    QCOMPARE(w->Magnifier()->pos(), QPoint(0, 0));
-    w->Magnifier()->close();
+    QVERIFY(lens->isVisible());
+    QCOMPARE(lens->pos(), QPoint(0, 0));
+    lens->close();
 
     // Moves over the picture are followed in its own pixels.
     auto* picture = Child<QWidget>(w.get(), "CalBG");
@@ -495,28 +496,28 @@ private slots:
     SendMouse(picture, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, picture->mapToGlobal(QPoint(312, 207)));
     QCOMPARE(w->LastMousePos(), QPoint(312, 207));
     Item(w.get(), "N10")->trigger();
-    QCOMPARE(w->Magnifier()->pos(), QPoint(312, 207));
-    w->Magnifier()->close();
+    QCOMPARE(lens->pos(), QPoint(312, 207));
+    lens->close();
   }
 
   void webTimesWindowIsShownAgainAsItWas() {
     auto w = Start();
-    TForm3* form3 = w->WebTimesWindow();
-    QVERIFY(form3 != nullptr);
-    QVERIFY(!form3->isVisible());  // made at start-up, shown by its command
-    QCOMPARE(form3->layoutDirection(), Qt::RightToLeft);
+    auto* webTimes = Child<WebTimesWindow>(w.get(), "Form3");
+    QVERIFY(webTimes != nullptr);
+    QVERIFY(!webTimes->isVisible());  // made at start-up, shown by its command
+    QCOMPARE(webTimes->layoutDirection(), Qt::RightToLeft);
     Item(w.get(), "TONET")->trigger();
-    QVERIFY(form3->isVisible());
-    QVERIFY(!form3->isModal());
-    form3->setProperty("kept", 7);
-    form3->close();
-    QVERIFY(!form3->isVisible());
+    QVERIFY(webTimes->isVisible());
+    QVERIFY(!webTimes->isModal());
+    webTimes->setProperty("kept", 7);
+    webTimes->close();
+    QVERIFY(!webTimes->isVisible());
     Item(w.get(), "TONET")->trigger();
-    QCOMPARE(w->findChildren<TForm3*>().size(), 1);
-    QCOMPARE(w->WebTimesWindow(), form3);
-    QVERIFY(form3->isVisible());
-    QCOMPARE(form3->property("kept").toInt(), 7);
-    form3->close();
+    QCOMPARE(w->findChildren<WebTimesWindow*>().size(), 1);
+    QCOMPARE(Child<WebTimesWindow>(w.get(), "Form3"), webTimes);
+    QVERIFY(webTimes->isVisible());
+    QCOMPARE(webTimes->property("kept").toInt(), 7);
+    webTimes->close();
   }
 
   void draggingTheWindowByItsLabels() {
@@ -561,12 +562,12 @@ private slots:
     auto w = Start();
     w->move(40, 30);
     QTRY_COMPARE(w->frameGeometry().topLeft(), QPoint(40, 30));
-    TFloatingButtons* buttons = w->FloatButtons();
-    QCOMPARE(buttons->Button(0)->Menu(), w->AdActionMenu());
-    QCOMPARE(buttons->Button(1)->Menu(), w->DefsMenu());
+    auto* buttons = Child<FloatingButtons>(w.get(), "FBTN");
+    QCOMPARE(buttons->Button(0)->Menu(), w->MoreActionsMenu());
+    QCOMPARE(buttons->Button(1)->Menu(), w->SettingsMenu());
     const int left = w->mapToGlobal(QPoint(0, 0)).x();  // inside the frame
     auto under = [&](int item) {
-      TFloatButton* b = buttons->Button(item);
+      FloatingButton* b = buttons->Button(item);
       return b->mapToGlobal(QPoint(0, b->height())).y();
     };
     QCOMPARE(buttons->Button(0)->PopupPoint(), QPoint(left + 275, under(0)));
@@ -579,12 +580,12 @@ private slots:
     QVERIFY(qAbs(buttons->Button(0)->geometry().center().x() - (810 - 75)) <= 1);
 
     // (The offscreen screen is too small to hold the menu there, so it moves.)
-    QSignalSpy opening(buttons->Button(1), &TFloatButton::MenuOpening);
+    QSignalSpy opening(buttons->Button(1), &FloatingButton::MenuOpening);
     QTest::mouseClick(buttons->Button(1), Qt::LeftButton);
-    QTRY_VERIFY(w->DefsMenu()->isVisible());
+    QTRY_VERIFY(w->SettingsMenu()->isVisible());
     QCOMPARE(opening.size(), 1);
     QCOMPARE(opening.at(0).at(0).toPoint(), QPoint(left + 953, under(1)));
-    w->DefsMenu()->hide();
+    w->SettingsMenu()->hide();
   }
 };
 

@@ -42,7 +42,7 @@ QByteArray ReadFile(const QString& path) {
 }
 
 // The editor as the main window opens it: filled from Places and shown.
-void Open(TForm5& form) {
+void Open(PlacesEditor& form) {
   form.FillList(Places);
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -75,7 +75,7 @@ private slots:
   }
 
   void ShowsEveryPlaceInItsColumns() {
-    TForm5 form;
+    PlacesEditor form;
     Open(form);
     TEditableListView* list = form.List();
     QCOMPARE(form.windowTitle(), QString("הגדרת ערים"));
@@ -93,7 +93,7 @@ private slots:
   }
 
   void CheckBoxAndTimeZoneAreNotEditedAsText() {
-    TForm5 form;
+    PlacesEditor form;
     Open(form);
     TEditableListView* list = form.List();
     for (int column : {0, 6}) {
@@ -107,7 +107,7 @@ private slots:
   }
 
   void ANonNumberGetsTheOldTextBack() {
-    TForm5 form;
+    PlacesEditor form;
     Open(form);
     TEditableListView* list = form.List();
     struct Edit {
@@ -134,8 +134,8 @@ private slots:
 
   void EditAddDeleteSaveAndRestart() {
     const QByteArray before = ReadFile(citiesPath);
-    TForm5 form;
-    QSignalSpy end(&form, &TForm5::endProgramRequested);
+    PlacesEditor form;
+    QSignalSpy end(&form, &PlacesEditor::endProgramRequested);
     Open(form);
     TEditableListView* list = form.List();
 
@@ -177,7 +177,7 @@ private slots:
     Places.clear();
     LoadPlaces();
     QVERIFY(Places == expected);
-    TForm5 again;
+    PlacesEditor again;
     Open(again);
     for (int row = 0; row < 3; ++row)
       QCOMPARE(again.List()->Model()->Item(row).SubItems, list->Model()->Item(row).SubItems);
@@ -200,8 +200,8 @@ private slots:
     for (const Case& c : cases) {
       const QByteArray before = ReadFile(citiesPath);
       const std::vector<TPlaceRec> placesBefore = Places;
-      TForm5 form;
-      QSignalSpy end(&form, &TForm5::endProgramRequested);
+      PlacesEditor form;
+      QSignalSpy end(&form, &PlacesEditor::endProgramRequested);
       Open(form);
       TEditableListView* list = form.List();
       list->BeginEdit(c.row, c.column);
@@ -225,8 +225,8 @@ private slots:
 
   void AnEmptyListIsNotSaved() {
     const QByteArray before = ReadFile(citiesPath);
-    TForm5 form;
-    QSignalSpy end(&form, &TForm5::endProgramRequested);
+    PlacesEditor form;
+    QSignalSpy end(&form, &PlacesEditor::endProgramRequested);
     Open(form);
     for (int i = 0; i < 3; ++i) {
       form.List()->setCurrentIndex(form.List()->Model()->index(0, 1));
@@ -246,8 +246,8 @@ private slots:
     const QString blocked = dir.filePath("blocked");
     QVERIFY(QDir().mkpath(blocked + "/Cities.Dat/x"));
     SetProgramFolder(blocked.toStdString());
-    TForm5 form;
-    QSignalSpy end(&form, &TForm5::endProgramRequested);
+    PlacesEditor form;
+    QSignalSpy end(&form, &PlacesEditor::endProgramRequested);
     Open(form);
     form.List()->BeginEdit(0, 10);
     form.List()->Editor()->setText("אחר");
@@ -263,7 +263,7 @@ private slots:
   }
 
   void ExportsTheListAsCsv() {
-    TForm5 form;
+    PlacesEditor form;
     Open(form);
     form.List()->BeginEdit(1, 10);
     form.List()->Editor()->setText("תל אביב, יפו");
@@ -289,10 +289,10 @@ private slots:
   }
 
   void CsvFileNames() {
-    QCOMPARE(TForm5::CsvFileName("/home/User/Places"), QString("/home/User/Places.CSV"));
-    QCOMPARE(TForm5::CsvFileName("/home/User/Places.csv"), QString("/home/User/Places.CSV"));
-    QCOMPARE(TForm5::CsvFileName("/a.b/ערים.txt"), QString("/a.b/ערים.CSV"));
-    QCOMPARE(TForm5::CsvFileName("ערים.CSV"), QString("ערים.CSV"));
+    QCOMPARE(PlacesEditor::CsvFileName("/home/User/Places"), QString("/home/User/Places.CSV"));
+    QCOMPARE(PlacesEditor::CsvFileName("/home/User/Places.csv"), QString("/home/User/Places.CSV"));
+    QCOMPARE(PlacesEditor::CsvFileName("/a.b/ערים.txt"), QString("/a.b/ערים.CSV"));
+    QCOMPARE(PlacesEditor::CsvFileName("ערים.CSV"), QString("ערים.CSV"));
   }
 };
 
