@@ -182,16 +182,36 @@ TPlaceRec DecodePlaceRec(const unsigned char* b) {
 }
 
 std::string PlaceProblem(const TPlaceRec& rec) {
-  std::string what;
   // The sun computation divides by cos(latitude) and wraps longitudes; a time
-  // zone or candle offset out of range makes every day's times unencodable.
-  if (!std::isfinite(rec.Latitude) || std::fabs(rec.Latitude) >= 90)
-    what = "קו הרוחב (" + FormatValue(rec.Latitude) + ") אינו מספר שערכו המוחלט קטן מ-90";
-  else if (!std::isfinite(rec.Longitude) || std::fabs(rec.Longitude) > 180)
-    what = "קו האורך (" + FormatValue(rec.Longitude) + ") אינו מספר שערכו המוחלט 180 לכל היותר";
-  else if (!(rec.TimeZone >= -12 && rec.TimeZone <= 14))
-    what = "אזור הזמן (" + FormatValue(rec.TimeZone) + ") אינו בין מינוס 12 ל-14";
-  else if (rec.CandleMinutes < 0 || rec.CandleMinutes > 59)
+  // zone or candle offset out of range makes every day's times unencodable; a
+  // value that is not a number turns every time of the place into nonsense.
+  struct Field {
+    const char* what;
+    double value;
+    double lo, hi;
+    bool open;  // the bounds themselves are refused
+  };
+  const Field fields[] = {
+      {"קו הרוחב", rec.Latitude, -90, 90, true},
+      {"קו האורך", rec.Longitude, -180, 180, false},
+      {"אזור הזמן", rec.TimeZone, -12, 14, false},
+      {"הגובה", rec.Elevation, -1000, 9000, false},
+      {"זווית משיכיר", rec.MisheyakirAngle, -30, 0, false},
+      {"זווית משיכיר לחומרא", rec.StrictMisheyakirAngle, -30, 0, false},
+      {"תיקון האופק", rec.HorizonOffset, -10, 10, false},
+      {"תיקון הרכס", rec.RidgeOffset, -10, 10, false},
+  };
+  std::string what;
+  for (const Field& f : fields) {
+    const bool inside = f.open ? (f.value > f.lo && f.value < f.hi)
+                               : (f.value >= f.lo && f.value <= f.hi);  // false for NaN
+    if (!inside) {
+      what = std::string(f.what) + " (" + FormatValue(f.value) + ") אינו מספר בין " +
+             FormatValue(f.lo) + " ל-" + FormatValue(f.hi);
+      break;
+    }
+  }
+  if (what.empty() && (rec.CandleMinutes < 0 || rec.CandleMinutes > 59))
     what = "דקות הדלקת הנרות (" + std::to_string(rec.CandleMinutes) + ") אינן בין 0 ל-59";
   if (what.empty()) return what;
   return "נתוני המקום \"" + rec.Name + "\" שגויים: " + what;

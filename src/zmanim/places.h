@@ -39,9 +39,10 @@ TPlaceBytes EncodePlaceRec(const TPlaceRec& rec);
 // true when not 0. No value is checked here (see PlaceProblem).
 TPlaceRec DecodePlaceRec(const unsigned char* bytes);
 
-// Why a record cannot serve the day computations (a coordinate that is not
-// finite or out of range, a time zone outside -12..14, candle minutes outside
-// 0..59), as a message naming the place; empty when the record is usable.
+// Why a record cannot serve the day computations (a number that is not finite
+// or lies out of its range: latitude, longitude, time zone -12..14, elevation,
+// the two misheyakir angles, the two offsets, candle minutes 0..59), as a
+// message naming the place; empty when the record is usable.
 // The places file loader and the places editor both refuse with it.
 std::string PlaceProblem(const TPlaceRec& rec);
 

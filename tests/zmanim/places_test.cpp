@@ -134,6 +134,35 @@ TEST(PlaceValidation, RefusesUnusableValuesNamingThePlace) {
   for (const TPlaceRec& p : DefaultPlaces()) EXPECT_EQ(PlaceProblem(p), "") << p.Name;
 }
 
+// Every number of the record is checked, not only the coordinates: a NaN
+// elevation once turned every time of its place into 00:00.
+TEST(Places, EveryNumberIsChecked) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Row {
+    const char* name;
+    double TPlaceRec::*field;
+    double value;
+  } rows[] = {
+      {"elevation NaN", &TPlaceRec::Elevation, nan},
+      {"elevation 20 km", &TPlaceRec::Elevation, 20000},
+      {"misheyakir NaN", &TPlaceRec::MisheyakirAngle, nan},
+      {"misheyakir above the horizon", &TPlaceRec::MisheyakirAngle, 5},
+      {"strict misheyakir infinite", &TPlaceRec::StrictMisheyakirAngle, -inf},
+      {"horizon NaN", &TPlaceRec::HorizonOffset, nan},
+      {"ridge 45", &TPlaceRec::RidgeOffset, 45},
+      {"latitude NaN", &TPlaceRec::Latitude, nan},
+      {"longitude infinite", &TPlaceRec::Longitude, inf},
+      {"time zone NaN", &TPlaceRec::TimeZone, nan},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TPlaceRec r = DefaultPlaces().front();
+    r.*row.field = row.value;
+    EXPECT_NE(PlaceProblem(r), "");
+  }
+}
+
 TEST_F(PlacesFixture, DuplicateNamesFirstRecordExceptStrictAngle) {
   TPlaceRec first = Place("חיפה", 32.8, -10.0);
   first.CandleMinutes = 30;

@@ -91,7 +91,10 @@ bool TryTextToFloat(std::string_view text, char decimalSeparator, double& value)
 
 bool TryTextToInt(std::string_view text, int& value) {
   text = TrimBlanks(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') return false;  // "+-5" is no number
+  }
   if (text.empty() || text.front() == '+') return false;
   int parsed = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);

@@ -19,17 +19,28 @@ std::string EncodePlacesFile(const std::vector<TPlaceRec>& places) {
 }
 
 TPlacesFileContent DecodePlacesFile(std::string_view bytes) {
+  // A damaged file may refuse thousands of records: they are told as one
+  // message, with the first few named.
+  constexpr size_t kNamed = 3;
   TPlacesFileContent out;
   const size_t count = bytes.size() / kPlaceRecSize;
+  size_t refused = 0;
+  std::string named;
   for (size_t i = 0; i < count; ++i) {
     TPlaceRec rec =
         DecodePlaceRec(reinterpret_cast<const unsigned char*>(bytes.data()) + i * kPlaceRecSize);
     std::string problem = PlaceProblem(rec);
-    if (problem.empty())
+    if (problem.empty()) {
       out.Places.push_back(std::move(rec));
-    else
-      out.Messages.push_back(problem + "; המקום לא נטען מקובץ הערים");
+    } else if (++refused <= kNamed) {
+      named += "\n" + std::to_string(i + 1) + ": " + problem;
+    }
   }
+  if (refused == 1)
+    out.Messages.push_back("רשומה אחת בקובץ הערים לא נטענה:" + named);
+  else if (refused > 1)
+    out.Messages.push_back(std::to_string(refused) + " רשומות בקובץ הערים לא נטענו" +
+                           (refused > kNamed ? ", ביניהן:" : ":") + named);
   if (size_t rest = bytes.size() % kPlaceRecSize; rest != 0)
     out.Messages.push_back("בסוף קובץ הערים " + std::string(kPlacesFileName) + " יש " +
                            std::to_string(rest) + " בתים שאינם רשומה שלמה; הם לא נטענו");
@@ -65,6 +76,11 @@ std::vector<std::string> LoadPlaces() {
                        fallback);
   } else {
     Places = std::move(content.Places);
+  }
+  if (messages.size() > 1) {  // one box for the user, not one per problem
+    std::string joined = messages.front();
+    for (size_t i = 1; i < messages.size(); ++i) joined += "\n" + messages[i];
+    messages = {joined};
   }
   return messages;
 }

@@ -15,7 +15,7 @@ std::string EncodePlacesFile(const std::vector<TPlaceRec>& places);
 
 struct TPlacesFileContent {
   std::vector<TPlaceRec> Places;      // the usable records, in file order
-  std::vector<std::string> Messages;  // records refused, trailing bytes
+  std::vector<std::string> Messages;  // the records refused (one message), trailing bytes
 };
 // Reads every whole record; a record that PlaceProblem refuses is left out
 // and reported, and so are the bytes of a partial record at the end.
@@ -30,8 +30,9 @@ void WritePlacesFile(const std::vector<TPlaceRec>& places);
 bool WriteDefaultPlaces();
 
 // Places := the usable records of the places file. When the file cannot be
-// read or holds no usable place, Places := the built-in places and a message
-// says so. Never throws; returns the messages for the user.
+// read (not a regular file, larger than 32,767 records) or holds no usable
+// place, Places := the built-in places. Never throws; returns at most one
+// message for the user, naming what was refused.
 std::vector<std::string> LoadPlaces();
 
 }  // namespace tov

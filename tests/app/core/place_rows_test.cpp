@@ -61,7 +61,7 @@ TEST(TextToNumber, ReadsWholeTextsOnly) {
   const IntCase ints[] = {{"30", true, 30},     {" 30 ", true, 30}, {"-1", true, -1},
                           {"+7", true, 7},      {"30.5", false, 0}, {"30.0", false, 0},
                           {"", false, 0},       {"++1", false, 0},  {"99999999999", false, 0},
-                          {"3 0", false, 0}};
+                          {"3 0", false, 0},    {"+-5", false, 0},  {"-+5", false, 0}};
   for (const auto& c : ints) {
     SCOPED_TRACE(c.text);
     int v = -99;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <filesystem>
+#include <sys/stat.h>
+#include <functional>
 
 #include "places_folder_fixture.h"
 
@@ -87,6 +90,62 @@ TEST_F(PlacesFileTest, ShortOddAndInvalidFiles) {
     std::string all;
     for (const std::string& m : messages) all += m + "\n";
     for (const std::string& m : row.mentioned) EXPECT_NE(all.find(m), std::string::npos) << all;
+  }
+}
+
+// Damaged files of every kind: at most one message, and the places that could
+// be read (the built-in places when none).
+TEST_F(PlacesFileTest, DamagedFilesGiveOneMessage) {
+  std::string random(7820, '\0');
+  uint32_t x = 12345;
+  for (char& c : random) c = static_cast<char>((x = x * 1103515245 + 12345) >> 16);
+  TPlaceRec nanElevation = Usable("גובה");
+  nanElevation.Elevation = std::numeric_limits<double>::quiet_NaN();
+  const std::string good = EncodePlacesFile({Usable("טובה")});
+
+  struct Row {
+    const char* name;
+    std::function<void()> make;
+    std::vector<std::string> names;  // empty: the built-in places
+    std::string mentioned;
+  } rows[] = {
+      {"random bytes", [&] { Write("Cities.Dat", random); }, {}, "רשומות בקובץ הערים לא נטענו"},
+      {"a NaN elevation", [&] { Write("Cities.Dat", good + EncodePlacesFile({nanElevation})); },
+       {"טובה"}, "הגובה"},
+      {"more than 32767 records",
+       [&] {
+         Write("Cities.Dat", good);
+         std::filesystem::resize_file(In("Cities.Dat"), 32768 * kPlaceRecSize);
+       },
+       {}, "Cities.Dat"},
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(In("Cities.Dat").c_str(), 0600), 0); }, {}, "regular"},
+      {"a link to a device",
+       [&] { std::filesystem::create_symlink("/dev/zero", In("Cities.Dat")); }, {}, "regular"},
+      {"a link to a good file",
+       [&] {
+         Write("real.dat", good);
+         std::filesystem::create_symlink(In("real.dat"), In("Cities.Dat"));
+       },
+       {"טובה"}, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove(In("Cities.Dat"));
+    row.make();
+    Places.clear();
+    const std::vector<std::string> messages = LoadPlaces();
+    std::vector<std::string> names;
+    for (const TPlaceRec& p : Places) names.push_back(p.Name);
+    if (row.names.empty())
+      EXPECT_EQ(Places, DefaultPlaces());
+    else
+      EXPECT_EQ(names, row.names);
+    if (row.mentioned.empty()) {
+      EXPECT_TRUE(messages.empty());
+    } else {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_NE(messages[0].find(row.mentioned), std::string::npos) << messages[0];
+    }
   }
 }
 
