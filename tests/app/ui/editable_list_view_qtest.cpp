@@ -21,10 +21,12 @@ struct AfterEdit {
 
 // A right-to-left window with the list and a second control to take the focus.
 struct Fixture {
+  // Declared first so it outlives the window: a list destroyed with an open
+  // editor commits it into the vector.
+  std::vector<AfterEdit> edits;
   QWidget window;
   TEditableListView* list;
   QLineEdit* other;
-  std::vector<AfterEdit> edits;
 
   explicit Fixture(int rows = 3) {
     window.setLayoutDirection(Qt::RightToLeft);
