@@ -1,10 +1,10 @@
 #include "times/column_sets.h"
 
-#include <fstream>
 #include <initializer_list>
 #include <utility>
 
 #include "platform/file_io.h"
+#include "platform/program_files.h"
 
 namespace tov {
 namespace {
@@ -95,15 +95,25 @@ int CountChosen(const TColumnSet& set) {
   return n;
 }
 
-TColumnSet ReadColumnSetFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ColumnSetFileError("Cannot open the column set file " + path);
-  char bytes[kColumnCount];
-  in.read(bytes, kColumnCount);
-  if (in.gcount() != kColumnCount) throw ColumnSetFileError("The column set file " + path + " is too short");
+TColumnSet DecodeColumnSet(std::string_view bytes) {
+  if (bytes.size() < kColumnCount) throw ColumnSetFileError("The column set file is too short");
   TColumnSet set;
   for (int i = 0; i < kColumnCount; ++i) set[i] = bytes[i] != 0;
   return set;
+}
+
+TColumnSet ReadColumnSetFile(const std::string& path) {
+  // The set is read from the front; a file far larger is not a set file.
+  constexpr size_t kCap = 64 * 1024;
+  std::string bytes;
+  try {
+    bytes = ReadWholeFile(path, kCap);
+  } catch (const FileReadError& e) {
+    throw ColumnSetFileError(e.what());
+  }
+  if (bytes.size() < kColumnCount)
+    throw ColumnSetFileError("The column set file " + path + " is too short");
+  return DecodeColumnSet(bytes);
 }
 
 void WriteColumnSetFile(const std::string& path, const TColumnSet& set) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace tov {
 
@@ -34,8 +35,11 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-// Reads the first 132 bytes; any non-zero byte is a chosen entry.
+// Reads the first 132 bytes; any non-zero byte is a chosen entry. A file that is
+// not a regular file, is shorter or is far larger raises ColumnSetFileError.
 TColumnSet ReadColumnSetFile(const std::string& path);
+// The same for bytes already read.
+TColumnSet DecodeColumnSet(std::string_view bytes);
 // Writes 132 bytes of 0/1 through a temporary file, so a failure keeps the old file.
 void WriteColumnSetFile(const std::string& path, const TColumnSet& set);
 

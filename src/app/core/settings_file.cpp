@@ -10,6 +10,7 @@ namespace tov {
 
 // The record is read from the front; a file far larger is not a settings file.
 constexpr size_t kSettingsFileCap = 64 * 1024;
+constexpr const char* kSettingsPrefix = "קובץ ההגדרות Tovanor.Def: ";
 
 TSettingsBytes EncodeSettingsRec(const TSettingsRec& rec) {
   TSettingsBytes b{};
@@ -43,14 +44,21 @@ TSettingsLoad ReadSettingsFile(int placeCount) {
   out.Rec.PlaceIndex = static_cast<int16_t>(DefaultPlaceIndex(placeCount));
   if (!ProgramFileExists(kSettingsFileName)) return out;
 
-  const std::string prefix = "קובץ ההגדרות " + std::string(kSettingsFileName) + ": ";
   std::string bytes;
   try {
     bytes = ReadWholeFile(ProgramFile(kSettingsFileName), kSettingsFileCap);
   } catch (const std::exception& e) {
-    out.Messages.push_back(prefix + e.what() + "; נקבעו הגדרות ברירת המחדל");
+    out.Messages.push_back(std::string(kSettingsPrefix) + e.what() +
+                           "; נקבעו הגדרות ברירת המחדל");
     return out;
   }
+  return DecodeSettingsFile(bytes, placeCount);
+}
+
+TSettingsLoad DecodeSettingsFile(std::string_view bytes, int placeCount) {
+  TSettingsLoad out;
+  out.Rec.PlaceIndex = static_cast<int16_t>(DefaultPlaceIndex(placeCount));
+  const std::string prefix = kSettingsPrefix;
   if (bytes.size() < kSettingsRecSize) {
     out.Messages.push_back(prefix + "הקובץ קצר מ-" + std::to_string(kSettingsRecSize) +
                            " בתים; נקבעו הגדרות ברירת המחדל");

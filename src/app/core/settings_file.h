@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tov {
@@ -44,6 +45,8 @@ struct TSettingsLoad {
 // (except -1, "none", which silently takes the default place).
 // Never throws.
 TSettingsLoad ReadSettingsFile(int placeCount);
+// The same for the file's bytes (Found is then true for a whole record).
+TSettingsLoad DecodeSettingsFile(std::string_view bytes, int placeCount);
 
 // Replaces the settings file (through a temporary file; the reserved bytes
 // are written as they are in rec). Throws FileCreateError.
