@@ -4,6 +4,13 @@
 #include "platform/file_io.h"
 
 namespace tov {
+namespace {
+
+std::string CannotSave(const std::filesystem::path& fileName) {
+  return "Cannot save \"" + fileName.string() + "\". ";
+}
+
+}  // namespace
 
 SaveResult SaveWorkbook(const Workbook& book, const std::filesystem::path& fileName,
                         CsvOptionsAsker* asker) {
@@ -11,22 +18,33 @@ SaveResult SaveWorkbook(const Workbook& book, const std::filesystem::path& fileN
   if (ext == ".CSV") {
     CsvOptions options;
     if (!asker || !asker->Ask(options)) return SaveResult::Cancelled;
+    std::string bytes;
     try {
-      WriteFileAtomically(fileName.string(), CsvBytes(book, options));
+      bytes = CsvBytes(book, options);
+    } catch (const SheetWriteError& e) {
+      throw SheetWriteError(CannotSave(fileName) + e.what());
+    }
+    try {
+      WriteFileAtomically(fileName.string(), bytes);
     } catch (const FileCreateError& e) {
       throw SheetWriteError(e.what());
     }
     return SaveResult::Saved;
   }
   if (ext != ".XLSX" && ext != ".XLS")
-    throw SheetWriteError("Cannot save \"" + fileName.string() +
-                          "\": the file type must be .xlsx, .xls or .csv");
-  WriteFileAtomicallyWith(fileName.string(), [&](const std::string& temp) {
-    if (ext == ".XLSX")
-      WriteXlsx(book, temp);
-    else
-      WriteXls(book, temp);
-  });
+    throw SheetWriteError(CannotSave(fileName) + "The file type must be .xlsx, .xls or .csv");
+  try {
+    WriteFileAtomicallyWith(fileName.string(), [&](const std::string& temp) {
+      if (ext == ".XLSX")
+        WriteXlsx(book, temp);
+      else
+        WriteXls(book, temp);
+    });
+  } catch (const FileCreateError& e) {
+    throw SheetWriteError(e.what());
+  } catch (const SheetWriteError& e) {
+    throw SheetWriteError(CannotSave(fileName) + e.what());
+  }
   return SaveResult::Saved;
 }
 

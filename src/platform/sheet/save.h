@@ -31,7 +31,8 @@ public:
   virtual bool Ask(CsvOptions& options) = 0;
 };
 
-// Each writes straight to `path` and throws SheetWriteError on failure.
+// Each writes straight to `path` and throws SheetWriteError on failure; the
+// message names the sheet and cell at fault, SaveWorkbook adds the file name.
 void WriteXlsx(const Workbook& book, const std::filesystem::path& path);
 void WriteXls(const Workbook& book, const std::filesystem::path& path);
 // The bytes of the CSV file: every sheet's rows in turn.

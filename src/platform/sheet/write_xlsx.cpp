@@ -1,0 +1,278 @@
+// The .xlsx writer over libxlsxwriter.
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/date.h"
+#include "platform/sheet/save.h"
+
+static_assert(LXW_VERSION_ID >= 110, "libxlsxwriter 1.1 or newer is needed");
+
+namespace tov {
+namespace {
+
+// The number formats a cell kind needs on top of its style.
+enum NumberFormat : uint8_t { kGeneral, kDateFormat, kInteger, kHourMinute, kHourMinuteSecond, kFormatCount };
+
+NumberFormat NumberFormatOf(CellKind kind) {
+  switch (kind) {
+    case CellKind::Date: return kDateFormat;
+    case CellKind::Number: return kInteger;
+    case CellKind::Time: return kHourMinute;
+    case CellKind::TimeSec: return kHourMinuteSecond;
+    case CellKind::Text:
+    case CellKind::Empty: break;
+  }
+  return kGeneral;
+}
+
+lxw_color_t LxwColor(SheetColor color) {
+  const SheetColor bgr = SheetRgb(color);
+  const lxw_color_t rgb = ((bgr & 0xFFu) << 16) | (bgr & 0xFF00u) | ((bgr >> 16) & 0xFFu);
+  return rgb == 0 ? lxw_color_t{LXW_COLOR_BLACK} : rgb;  // to the library 0 means "no colour"
+}
+
+// Our line codes are the library's border styles shifted by one (code 1 is "none").
+uint8_t LxwBorder(LineStyle style) {
+  const int code = static_cast<int>(style);
+  if (code <= static_cast<int>(LineStyle::None) || code > static_cast<int>(LineStyle::SlantDashDot))
+    return LXW_BORDER_NONE;
+  return static_cast<uint8_t>(code - 1);
+}
+
+std::string CellName(int row, int col) {
+  return "row " + std::to_string(row + 1) + ", column " + std::to_string(col + 1);
+}
+
+struct WorkbookFree {
+  void operator()(lxw_workbook* wb) const { lxw_workbook_free(wb); }
+};
+
+class XlsxWriter {
+public:
+  XlsxWriter(const Workbook& book, const std::filesystem::path& path) : book_(book), path_(path) {}
+
+  void Write() {
+    // Constant memory keeps one row of cells in the library at a time, but
+    // cannot merge across rows: only books with such merges pay for the whole tree.
+    lxw_workbook_options options{};
+    options.constant_memory = !HasMultiRowMerge();
+    wb_.reset(workbook_new_opt(path_.c_str(), &options));
+    if (!wb_) Fail("The workbook", LXW_ERROR_MEMORY_MALLOC_FAILED);
+    formats_.assign(book_.Styles().size() * kFormatCount, nullptr);
+    for (const Sheet& sheet : book_.Sheets()) WriteSheet(sheet);
+    // workbook_close frees the workbook whatever it returns.
+    const lxw_error err = workbook_close(wb_.release());
+    if (err != LXW_NO_ERROR) Fail("The file could not be written", err);
+  }
+
+private:
+  // Messages name the place in the workbook; the saver names the file.
+  [[noreturn]] static void Fail(const std::string& what, lxw_error err) {
+    throw SheetWriteError(what + ": " + lxw_strerror(err));
+  }
+  static void Check(lxw_error err, const Sheet& sheet, const std::string& where) {
+    if (err != LXW_NO_ERROR) Fail("Sheet \"" + sheet.Name() + "\", " + where, err);
+  }
+  [[noreturn]] static void Invalid(const Sheet& sheet, const std::string& where, const std::string& why) {
+    throw SheetWriteError("Sheet \"" + sheet.Name() + "\", " + where + ": " + why);
+  }
+
+  bool HasMultiRowMerge() const {
+    for (const Sheet& sheet : book_.Sheets())
+      for (const MergedRange& m : sheet.Merges())
+        if (m.LastRow > m.FirstRow) return true;
+    return false;
+  }
+
+  // nullptr for a plain cell of no number format.
+  lxw_format* Format(const Sheet& sheet, int row, int col, StyleId id, NumberFormat number) {
+    if (id >= book_.Styles().size()) Invalid(sheet, CellName(row, col), "unknown cell style");
+    if (id == 0 && number == kGeneral) return nullptr;
+    lxw_format*& slot = formats_[static_cast<size_t>(id) * kFormatCount + number];
+    if (!slot) slot = MakeFormat(sheet, row, col, book_.StyleOf(id), number);
+    return slot;
+  }
+
+  lxw_format* MakeFormat(const Sheet& sheet, int row, int col, const CellStyle& s, NumberFormat number) {
+    if (s.Rotation < -90 || s.Rotation > 90)
+      Invalid(sheet, CellName(row, col), "text rotation " + std::to_string(s.Rotation) +
+                                             " is outside -90..90 degrees");
+    lxw_format* f = workbook_add_format(wb_.get());
+    if (!f) Fail("A cell format", LXW_ERROR_MEMORY_MALLOC_FAILED);
+    switch (number) {
+      case kDateFormat: format_set_num_format_index(f, 14); break;  // the reader's short date
+      case kInteger: format_set_num_format_index(f, 1); break;      // "0"
+      case kHourMinute: format_set_num_format(f, "h:mm"); break;
+      case kHourMinuteSecond: format_set_num_format(f, "h:mm:ss"); break;
+      case kGeneral:
+      case kFormatCount: break;
+    }
+    if (s.HasFill) {
+      format_set_pattern(f, LXW_PATTERN_SOLID);
+      format_set_bg_color(f, LxwColor(s.Fill));
+    }
+    if (s.HasFontColor) format_set_font_color(f, LxwColor(s.FontColor));
+    switch (s.Horizontal) {
+      case HAlign::Left: format_set_align(f, LXW_ALIGN_LEFT); break;
+      case HAlign::Center: format_set_align(f, LXW_ALIGN_CENTER); break;
+      case HAlign::Right: format_set_align(f, LXW_ALIGN_RIGHT); break;
+      case HAlign::Default: break;
+    }
+    switch (s.Vertical) {
+      case VAlign::Top: format_set_align(f, LXW_ALIGN_VERTICAL_TOP); break;
+      case VAlign::Center: format_set_align(f, LXW_ALIGN_VERTICAL_CENTER); break;
+      case VAlign::Bottom: format_set_align(f, LXW_ALIGN_VERTICAL_BOTTOM); break;
+      case VAlign::Default: break;
+    }
+    if (s.Rotation != 0) format_set_rotation(f, static_cast<int16_t>(s.Rotation));
+    if (s.Wrap) format_set_text_wrap(f);
+    if (!s.FontName.empty()) {
+      // "David Bold" names the bold face of David.
+      static constexpr std::string_view kBold = " Bold";
+      std::string_view name = s.FontName;
+      if (name.size() >= kBold.size() && name.substr(name.size() - kBold.size()) == kBold) {
+        name.remove_suffix(kBold.size());
+        format_set_bold(f);
+      }
+      if (!name.empty()) format_set_font_name(f, std::string(name).c_str());
+    }
+    if (s.FontSize > 0) format_set_font_size(f, s.FontSize);
+    SetBorder(f, s.Left, format_set_left, format_set_left_color);
+    SetBorder(f, s.Right, format_set_right, format_set_right_color);
+    SetBorder(f, s.Top, format_set_top, format_set_top_color);
+    SetBorder(f, s.Bottom, format_set_bottom, format_set_bottom_color);
+    return f;
+  }
+
+  static void SetBorder(lxw_format* f, const CellBorder& b, void (*setStyle)(lxw_format*, uint8_t),
+                        void (*setColor)(lxw_format*, lxw_color_t)) {
+    const uint8_t style = LxwBorder(b.Style);
+    if (style == LXW_BORDER_NONE) return;
+    setStyle(f, style);
+    setColor(f, LxwColor(b.Color));
+  }
+
+  // Merges that overlap would make the file unreadable; a one-cell merge is no merge.
+  std::vector<MergedRange> SortedMerges(const Sheet& sheet) const {
+    std::vector<MergedRange> merges;
+    for (const MergedRange& m : sheet.Merges())
+      if (m.LastRow > m.FirstRow || m.LastCol > m.FirstCol) merges.push_back(m);
+    std::stable_sort(merges.begin(), merges.end(),
+                     [](const MergedRange& a, const MergedRange& b) { return a.FirstRow < b.FirstRow; });
+    for (size_t i = 0; i < merges.size(); ++i)
+      for (size_t j = i + 1; j < merges.size() && merges[j].FirstRow <= merges[i].LastRow; ++j)
+        if (merges[j].FirstCol <= merges[i].LastCol && merges[i].FirstCol <= merges[j].LastCol)
+          Invalid(sheet, "merged cells at " + CellName(merges[j].FirstRow, merges[j].FirstCol),
+                  "the range overlaps another merged range");
+    return merges;
+  }
+
+  static const Cell* CellAt(const Sheet& sheet, int row, int col) {
+    if (row >= static_cast<int>(sheet.Rows().size())) return nullptr;
+    const std::vector<Cell>& cells = sheet.Rows()[row].Cells;
+    return col < static_cast<int>(cells.size()) ? &cells[col] : nullptr;
+  }
+
+  void WriteSheet(const Sheet& sheet) {
+    lxw_worksheet* ws = workbook_add_worksheet(wb_.get(), sheet.Name().c_str());
+    if (!ws) {
+      const lxw_error why = workbook_validate_sheet_name(wb_.get(), sheet.Name().c_str());
+      Fail("Sheet \"" + sheet.Name() + "\"", why != LXW_NO_ERROR ? why : LXW_ERROR_CREATING_TMPFILE);
+    }
+    worksheet_right_to_left(ws);
+    // Column numbers past the limit would wrap round in the library's 16-bit type.
+    int lastCol = std::max<int>(sheet.ColumnCount(), static_cast<int>(sheet.ColumnWidths().size()));
+    int rows = static_cast<int>(sheet.Rows().size());
+    for (const MergedRange& m : sheet.Merges()) {
+      lastCol = std::max(lastCol, m.LastCol + 1);
+      rows = std::max(rows, m.LastRow + 1);
+    }
+    if (lastCol > LXW_COL_MAX || rows > LXW_ROW_MAX)
+      Invalid(sheet, "size", "more than " + std::to_string(LXW_ROW_MAX) + " rows or " +
+                                 std::to_string(LXW_COL_MAX) + " columns");
+
+    const std::vector<double>& widths = sheet.ColumnWidths();
+    for (size_t col = 0; col < widths.size(); ++col) {
+      if (widths[col] < 0) continue;
+      const auto pixels = static_cast<uint32_t>(std::lround(std::min(widths[col], 1e6)));
+      Check(worksheet_set_column_pixels(ws, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col),
+                                        pixels, nullptr),
+            sheet, "width of column " + std::to_string(col + 1));
+    }
+
+    const std::vector<MergedRange> merges = SortedMerges(sheet);
+    const int rowCount = static_cast<int>(sheet.Rows().size());
+    const int lastRow = std::max(rowCount - 1, merges.empty() ? -1 : merges.back().FirstRow);
+    std::vector<const MergedRange*> active;  // the merges that cover the row
+    size_t nextMerge = 0;
+    // Row by row in order, as constant memory asks.
+    for (int r = 0; r <= lastRow; ++r) {
+      if (r < rowCount && sheet.Rows()[r].Height >= 0)
+        Check(worksheet_set_row(ws, static_cast<lxw_row_t>(r), sheet.Rows()[r].Height * 0.75, nullptr),
+              sheet, "height of row " + std::to_string(r + 1));
+      std::erase_if(active, [r](const MergedRange* m) { return m->LastRow < r; });
+      for (; nextMerge < merges.size() && merges[nextMerge].FirstRow == r; ++nextMerge) {
+        const MergedRange& m = merges[nextMerge];
+        // The whole range takes the top-left cell's format, so its fill and borders
+        // draw; the library fills it with blanks, and the top-left cell is written below.
+        const Cell* topLeft = CellAt(sheet, m.FirstRow, m.FirstCol);
+        lxw_format* format = topLeft ? Format(sheet, r, m.FirstCol, topLeft->Style, NumberFormatOf(topLeft->Kind))
+                                     : nullptr;
+        Check(worksheet_merge_range(ws, m.FirstRow, static_cast<lxw_col_t>(m.FirstCol), m.LastRow,
+                                    static_cast<lxw_col_t>(m.LastCol), "", format),
+              sheet, "merged cells at " + CellName(m.FirstRow, m.FirstCol));
+        active.push_back(&m);
+      }
+      if (r >= rowCount) continue;
+      const std::vector<Cell>& cells = sheet.Rows()[r].Cells;
+      for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
+        bool covered = false;
+        for (const MergedRange* m : active)
+          if (c >= m->FirstCol && c <= m->LastCol && (r != m->FirstRow || c != m->FirstCol)) covered = true;
+        if (!covered) WriteCell(ws, sheet, r, c, cells[c]);
+      }
+    }
+  }
+
+  void WriteCell(lxw_worksheet* ws, const Sheet& sheet, int r, int c, const Cell& cell) {
+    if (cell.Kind == CellKind::Empty) return;
+    lxw_format* format = Format(sheet, r, c, cell.Style, NumberFormatOf(cell.Kind));
+    const auto row = static_cast<lxw_row_t>(r);
+    const auto col = static_cast<lxw_col_t>(c);
+    lxw_error err;
+    if (cell.Kind == CellKind::Text) {
+      err = worksheet_write_string(ws, row, col, book_.TextAt(cell.Text).c_str(), format);
+    } else {
+      // The library would write "nan" or "inf" into the file as it is.
+      if (!std::isfinite(cell.Value)) Invalid(sheet, CellName(r, c), "the value is not a finite number");
+      double value = cell.Value;
+      if (cell.Kind == CellKind::Date) {
+        try {
+          value = DateOf(value);
+        } catch (const ConvertError& e) {
+          Invalid(sheet, CellName(r, c), e.what());
+        }
+      }
+      err = worksheet_write_number(ws, row, col, value, format);
+    }
+    Check(err, sheet, CellName(r, c));
+  }
+
+  const Workbook& book_;
+  const std::filesystem::path& path_;
+  std::unique_ptr<lxw_workbook, WorkbookFree> wb_;
+  std::vector<lxw_format*> formats_;  // by style and number format; owned by the workbook
+};
+
+}  // namespace
+
+void WriteXlsx(const Workbook& book, const std::filesystem::path& path) {
+  XlsxWriter(book, path).Write();
+}
+
+}  // namespace tov

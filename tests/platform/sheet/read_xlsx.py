@@ -1,0 +1,85 @@
+"""Dumps what the sheet tests check of an .xlsx file, one "key<TAB>value" line each.
+
+Keys: S<n>.name, S<n>.rtl, S<n>.merges, S<n>.width.<column letter> (stored width),
+S<n>.height.<row> (points), and per written cell S<n>!<ref>.<property>.
+Cell formats are looked up by the cell's own format index in openpyxl's tables.
+Run with Debian's /usr/bin/python3, which has openpyxl.
+"""
+import datetime
+import sys
+import zipfile
+from xml.etree import ElementTree
+
+import openpyxl
+from openpyxl.styles.numbers import BUILTIN_FORMATS
+from openpyxl.utils.datetime import to_excel
+
+NS = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"
+
+
+def text(value):
+    return str(value).replace("\\", "\\\\").replace("\n", "\\n").replace("\t", "\\t")
+
+
+def colour(c):
+    if c is None or c.type != "rgb":
+        return "" if c is None else c.type
+    return c.rgb
+
+
+def main(path):
+    book = openpyxl.load_workbook(path)
+    archive = zipfile.ZipFile(path)
+    out = []
+    put = lambda key, value: out.append(f"{key}\t{text(value)}")
+    for n, ws in enumerate(book.worksheets):
+        s = f"S{n}"
+        put(f"{s}.name", ws.title)
+        put(f"{s}.rtl", int(bool(ws.sheet_view.rightToLeft)))
+        put(f"{s}.merges", " ".join(sorted(str(r) for r in ws.merged_cells.ranges)))
+        for letter, dim in ws.column_dimensions.items():
+            if dim.customWidth:
+                put(f"{s}.width.{letter}", repr(dim.width))
+        for row, dim in ws.row_dimensions.items():
+            if dim.customHeight:
+                put(f"{s}.height.{row}", repr(dim.height))
+        # Only the cells the file holds, with their own format index: openpyxl
+        # drops the formats of merged cells other than the top-left one.
+        xml = ElementTree.fromstring(archive.read(f"xl/worksheets/sheet{n + 1}.xml"))
+        for c_el in xml.iter(f"{NS}c"):
+            ref = c_el.get("r")
+            c = f"{s}!{ref}"
+            value = ws[ref].value
+            if isinstance(value, (datetime.datetime, datetime.date, datetime.time)):
+                put(f"{c}.value", repr(to_excel(value)))
+                put(f"{c}.type", "datetime")
+            elif value is None:
+                put(f"{c}.type", "none")
+            elif isinstance(value, str):
+                put(f"{c}.value", value)
+                put(f"{c}.type", "text")
+            else:
+                put(f"{c}.value", repr(float(value)))
+                put(f"{c}.type", "number")
+            xf = int(c_el.get("s", "0"))
+            put(f"{c}.styled", int(xf != 0))
+            if xf == 0:
+                continue
+            style = book._cell_styles[xf]
+            fmt = style.numFmtId
+            put(f"{c}.numfmt", BUILTIN_FORMATS.get(fmt) or book._number_formats[fmt - 164])
+            fill = book._fills[style.fillId]
+            put(f"{c}.fill", f"{fill.fill_type or ''} {colour(fill.fgColor) if fill.fill_type else ''}".strip())
+            f = book._fonts[style.fontId]
+            put(f"{c}.font", f"{f.name}|{int(bool(f.b))}|{f.sz:g}|{colour(f.color)}")
+            a = book._alignments[style.alignmentId]
+            put(f"{c}.align", f"{a.horizontal or ''}|{a.vertical or ''}|{int(a.textRotation or 0)}|{int(bool(a.wrap_text))}")
+            border = book._borders[style.borderId]
+            for side in ("left", "right", "top", "bottom"):
+                b = getattr(border, side)
+                put(f"{c}.border.{side}", f"{b.style or ''} {colour(b.color) if b.style else ''}".strip())
+    sys.stdout.write("\n".join(out) + "\n")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])

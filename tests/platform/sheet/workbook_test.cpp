@@ -1,0 +1,122 @@
+#include "platform/sheet/workbook.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/text.h"
+
+namespace tov {
+namespace {
+
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+TEST(ValidSheetName, Names) {
+  struct Case {
+    const char* name;
+    std::string in;
+    std::vector<std::string> taken;
+    std::string out;
+  };
+  const std::string alef = "א";
+  const Case cases[] = {
+      {"plain Hebrew", "לוח ירושלים", {}, "לוח ירושלים"},
+      {"replaced characters", "a\\b/c:d*e?f\"g", {}, "a-b-c-d-e-f-g"},
+      {"brackets", "[x]", {}, "(x)"},
+      {"outer apostrophes go", "''שם'", {}, "שם"},
+      {"inner apostrophe stays", "ג'ו", {}, "ג'ו"},
+      {"only apostrophes", "''", {}, "Sheet"},
+      {"empty", "", {}, "Sheet"},
+      {"cut to 31 characters, not bytes", Repeat(alef, 40), {}, Repeat(alef, 31)},
+      {"31 characters kept", Repeat("b", 31), {}, Repeat("b", 31)},
+      {"duplicate", "לוח", {"לוח"}, "לוח (2)"},
+      {"duplicate ignoring case", "sheet", {"Sheet"}, "sheet (2)"},
+      {"next free number", "a", {"A", "a (2)"}, "a (3)"},
+      {"suffix fits in 31", Repeat(alef, 31), {Repeat(alef, 31)}, Repeat(alef, 27) + " (2)"},
+      {"empty and taken", "", {"sheet"}, "Sheet (2)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string out = ValidSheetName(c.in, c.taken);
+    EXPECT_EQ(out, c.out);
+    EXPECT_LE(Utf8Length(out), 31u);
+  }
+}
+
+TEST(Workbook, SheetsGetValidDistinctNames) {
+  Workbook book;
+  book.AddSheet("לוח: ירושלים");
+  book.AddSheet("לוח- ירושלים");
+  book.AddSheet("");
+  ASSERT_EQ(book.Sheets().size(), 3u);
+  EXPECT_EQ(book.Sheets()[0].Name(), "לוח- ירושלים");
+  EXPECT_EQ(book.Sheets()[1].Name(), "לוח- ירושלים (2)");
+  EXPECT_EQ(book.Sheets()[2].Name(), "Sheet");
+}
+
+TEST(Workbook, StylesAndTextsAreShared) {
+  Workbook book;
+  CellStyle red;
+  red.HasFill = true;
+  red.Fill = 0x0000FF;
+  CellStyle bold = red;
+  bold.FontName = "David Bold";
+  EXPECT_EQ(book.AddStyle(CellStyle{}), 0);
+  const StyleId r = book.AddStyle(red);
+  const StyleId b = book.AddStyle(bold);
+  EXPECT_NE(r, 0);
+  EXPECT_NE(r, b);
+  EXPECT_EQ(book.AddStyle(red), r);
+  EXPECT_EQ(book.StyleOf(b).FontName, "David Bold");
+  EXPECT_EQ(book.Styles().size(), 3u);
+
+  Sheet& sheet = book.AddSheet("s");
+  sheet.AddText("שבת", r);
+  sheet.AddText("שבת");
+  EXPECT_EQ(sheet.Rows()[0].Cells[0].Text, sheet.Rows()[0].Cells[1].Text);
+  EXPECT_EQ(book.Texts().size(), 1u);
+}
+
+TEST(Workbook, RowsCellsWidthsAndMerges) {
+  Workbook book;
+  Sheet& sheet = book.AddSheet("s");
+  sheet.AddText("first row starts itself");
+  sheet.AddRow();
+  sheet.AddDate(46000);
+  sheet.AddEmpty();
+  sheet.AddTime(0.5);
+  sheet.SetRowHeight(30);
+  EXPECT_EQ(sheet.CurrentRow(), 1);
+  EXPECT_EQ(sheet.NextColumn(), 3);
+  EXPECT_EQ(sheet.ColumnCount(), 3);
+  EXPECT_EQ(sheet.Rows()[0].Height, -1);
+  EXPECT_EQ(sheet.Rows()[1].Height, 30);
+  EXPECT_EQ(sheet.Rows()[1].Cells[1].Kind, CellKind::Empty);
+  // Widths are the columns' own: cells, empty ones included, set none.
+  EXPECT_TRUE(sheet.ColumnWidths().empty());
+  sheet.SetColumnWidth(2, 80);
+  sheet.SetColumnWidth(2, 64.5);
+  EXPECT_EQ(sheet.ColumnWidths(), (std::vector<double>{-1, -1, 64.5}));
+  EXPECT_THROW(sheet.SetColumnWidth(-1, 10), std::out_of_range);
+
+  sheet.Merge(0, 0, 1, 1);
+  EXPECT_EQ(sheet.Merges().size(), 1u);
+  EXPECT_THROW(sheet.Merge(2, 0, 1, 0), std::out_of_range);
+  EXPECT_THROW(sheet.Merge(0, -1, 0, 0), std::out_of_range);
+}
+
+TEST(SheetRgb, PlainAndSystemColours) {
+  EXPECT_EQ(SheetRgb(0x00C9F2FF), 0x00C9F2FFu);
+  EXPECT_EQ(SheetRgb(0x12345678), 0x00345678u);  // the top byte is not a colour
+  EXPECT_EQ(SheetRgb(clHotLight), 0x00CC6600u);  // 0066CC as red, green, blue
+  EXPECT_EQ(SheetRgb(0x800000FF), 0u);           // no such system colour
+}
+
+}  // namespace
+}  // namespace tov
