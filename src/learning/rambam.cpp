@@ -1,6 +1,8 @@
 #include "learning/rambam.h"
 
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "calendar/hebrew_numerals.h"
 #include "learning/text_replace.h"
@@ -143,6 +145,102 @@ std::string SegmentText(const TRambamThreeSeg& seg) {
          ChapterNumeral(seg.ToChapter);
 }
 
+// The three-chapter count takes the rows a chapter a slot, three slots a
+// day, except where a change below reads some rows as another unit.
+struct ThreeCountUnit {
+  std::string_view halachot;  // as the texts name it
+  int parts;                  // chapters, or parts, it is read in
+  bool with_previous;         // read in the slot of the part before it, taking none of its own
+};
+
+struct ThreeCountChange {
+  std::string_view first_row;  // halachot of the first row the unit stands for
+  int rows;                    // consecutive rows it stands for
+  ThreeCountUnit unit;
+};
+
+constexpr ThreeCountChange kThreeCountChanges[] = {
+    // Four one-chapter days, but five parts here: the last is read on the
+    // day the first chapters of Shabbat begin.
+    {"סדר תפילות כל השנה  ימלוך עלינו", 4, {"סדר תפילות כל השנה", 5, false}},
+    // Read together with the last chapter of Chametz uMatza.
+    {"נוסח ההגדה", 1, {"נוסח ההגדה", 1, true}},
+};
+
+constexpr const ThreeCountChange* ChangeAt(int row) {
+  for (const ThreeCountChange& change : kThreeCountChanges)
+    if (change.first_row == kRows[row].Halachot) return &change;
+  return nullptr;
+}
+
+// Calls `visit` with each unit of the three-chapter count, in reading order.
+template <typename Visit>
+constexpr void ForEachThreeCountUnit(Visit visit) {
+  for (int row = 0; row < kRambamHilchotCount;) {
+    if (const ThreeCountChange* change = ChangeAt(row)) {
+      visit(change->unit);
+      row += change->rows;
+    } else {
+      visit(ThreeCountUnit{kRows[row].Halachot, kRows[row].Chapters, false});
+      ++row;
+    }
+  }
+}
+
+constexpr int ThreeCountSlots() {
+  int slots = 0;
+  ForEachThreeCountUnit([&slots](const ThreeCountUnit& unit) {
+    if (!unit.with_previous) slots += unit.parts;
+  });
+  return slots;
+}
+// Three slots a day keep the round at 339 days.
+static_assert(ThreeCountSlots() == 3 * RambamThreeRoundDays);
+
+// One part of a unit; a slot is one part, or one part and the parts read
+// with it.
+struct ThreeCountPart {
+  std::string_view halachot;
+  int part;  // 1-based
+};
+
+struct ThreeCount {
+  std::vector<ThreeCountPart> parts;  // in reading order
+  std::vector<int> slot_start;        // index in `parts` of each slot's first part
+};
+
+const ThreeCount& TheThreeCount() {
+  static const ThreeCount count = [] {
+    ThreeCount c;
+    ForEachThreeCountUnit([&c](const ThreeCountUnit& unit) {
+      for (int part = 1; part <= unit.parts; ++part) {
+        if (!unit.with_previous) c.slot_start.push_back(static_cast<int>(c.parts.size()));
+        c.parts.push_back({unit.halachot, part});
+      }
+    });
+    return c;
+  }();
+  return count;
+}
+
+// Segments of consecutive parts, one for each unit they touch.
+TRambamThreeRec SegmentsOf(const ThreeCountPart* first, const ThreeCountPart* last) {
+  TRambamThreeRec rec;
+  TRambamThreeSeg* segs[] = {&rec.First, &rec.Second, &rec.Third};
+  for (const ThreeCountPart* p = first; p != last; ++p) {
+    if (rec.Kind > 0 && segs[rec.Kind - 1]->Halachot == p->halachot) {
+      segs[rec.Kind - 1]->ToChapter = p->part;
+      continue;
+    }
+    if (rec.Kind == 3)
+      throw std::logic_error("three-chapter day touches more than three units, from \"" +
+                             std::string(first->halachot) + "\" " +
+                             std::to_string(first->part));
+    *segs[rec.Kind++] = TRambamThreeSeg{std::string(p->halachot), p->part, p->part};
+  }
+  return rec;
+}
+
 }  // namespace
 
 const std::array<TRambamHil, kRambamHilchotCount> RambamHilchot = kRows;
@@ -185,8 +283,12 @@ TRambamOneRec GetRambamOne(TDateTime date) {
 }
 
 TRambamThreeRec GetRambamThree(TDateTime date) {
-  const int k = FloorMod(SerialDay(date) - RambamThreeEpoch, RambamTotalChapters);
-  return BuildRambamThree((3 * k) % RambamTotalChapters, 3);
+  const ThreeCount& count = TheThreeCount();
+  const int day = FloorMod(SerialDay(date) - RambamThreeEpoch, RambamThreeRoundDays);
+  const size_t next = 3 * static_cast<size_t>(day) + 3;
+  const int end = next < count.slot_start.size() ? count.slot_start[next]
+                                                 : static_cast<int>(count.parts.size());
+  return SegmentsOf(&count.parts[count.slot_start[3 * day]], count.parts.data() + end);
 }
 
 TLearnRec GetLearning(TDateTime date) {
@@ -213,6 +315,5 @@ std::string RambamThreeText(const TRambamThreeRec& rec) {
   }
   return text;
 }
-
 
 }  // namespace tov

@@ -23,7 +23,9 @@ struct TRambamThreeSeg {
 
 // Kind is the number of halachot the chapters touch: 1, 2 or 3. Segments
 // past Kind are empty. Kind 3 happens when a single-chapter halachot lies
-// wholly between the first and the last chapter.
+// wholly between the first and the last chapter, or, in the three-chapter
+// programme, on the day of the last chapter of Chametz uMatza, which is read
+// with the Text of the Haggadah.
 struct TRambamThreeRec {
   int32_t Kind = 0;
   TRambamThreeSeg First;
@@ -51,6 +53,8 @@ constexpr int RambamOneEpoch = 45051;
 // A day on which the three-chapter programme reads chapters 1-3 of the first
 // halachot (24 April 2036).
 constexpr int RambamThreeEpoch = 49789;
+// Days of one round of the three-chapter programme.
+constexpr int RambamThreeRoundDays = 339;
 
 // Chapter index (taken modulo 1017) to its book, halachot and 1-based chapter.
 TRambamOneRec RambamChapterAt(int index);
@@ -61,6 +65,11 @@ TRambamOneRec RambamChapterAt(int index);
 TRambamThreeRec BuildRambamThree(int start, int count);
 
 // Each reads the whole day of `date`; ConvertError for a value that is not a date.
+// The three-chapter programme follows its own count, three slots a day: a
+// chapter a slot, except that the Order of Prayer is read in five parts as one
+// unit named "סדר תפילות כל השנה" (in place of its four single-chapter rows,
+// which the one-chapter programme reads a day each), and the Text of the
+// Haggadah in the slot of the last chapter of Chametz uMatza.
 TRambamOneRec GetRambamOne(TDateTime date);
 TRambamThreeRec GetRambamThree(TDateTime date);
 TLearnRec GetLearning(TDateTime date);

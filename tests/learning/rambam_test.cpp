@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <set>
@@ -173,46 +174,96 @@ TEST(RambamThree, SegmentsAndTexts) {
   }
 }
 
+// The published three-chapter schedule around the two places where it keeps a
+// day's reading together: the Order of Prayer in five parts, and the last
+// chapter of Chametz uMatza with the Text of the Haggadah. Each day again one
+// round later.
+TEST(RambamThree, PublishedScheduleDays) {
+  const std::string prayer = "סדר תפילות כל השנה";
+  struct Case {
+    const char* name;
+    int y, m, d;
+    std::vector<Seg> segs;
+    std::string text;
+  } cases[] = {
+      {"Order of Prayer, first part", 2026, 3, 9, {{"הלכות מילה", 2, 3}, {prayer, 1, 1}},
+       "הלכות מילה פרקים ב–ג; סדר תפילות כל השנה פרקים א–א"},
+      {"Order of Prayer, parts 2-4", 2026, 3, 10, {{prayer, 2, 4}},
+       "הַלְכוֹת סדר תפילות כל השנה פרקים ב–ד"},
+      {"Order of Prayer, last part", 2026, 3, 11, {{prayer, 5, 5}, {"הלכות שבת", 1, 2}},
+       "סדר תפילות כל השנה פרקים ה–ה; הלכות שבת פרקים א–ב"},
+      {"Shabbat 3-5", 2026, 3, 12, {{"הלכות שבת", 3, 5}}, "הַלְכוֹת הלכות שבת פרקים ג–ה"},
+      {"Chametz uMatza 1", 2026, 3, 27, {{"הלכות שביתת יום טוב", 7, 8}, {"הלכות חמץ ומצה", 1, 1}},
+       "הלכות שביתת יום טוב פרקים ז–ח; הלכות חמץ ומצה פרקים א–א"},
+      {"Chametz uMatza 8 with the Haggadah", 2026, 3, 30,
+       {{"הלכות חמץ ומצה", 8, 8}, {"נוסח ההגדה", 1, 1}, {"הלכות שופר וסוכה ולולב", 1, 2}},
+       "הלכות חמץ ומצה פרקים ח–ח; נוסח ההגדה פרקים א–א; הלכות שופר וסוכה ולולב פרקים א–ב"},
+      {"Shofar 3-5", 2026, 3, 31, {{"הלכות שופר וסוכה ולולב", 3, 5}},
+       "הַלְכוֹת הלכות שופר וסוכה ולולב פרקים ג–ה"},
+      {"Shekalim 1-3", 2026, 4, 2, {{"הלכות שקלים", 1, 3}}, "הַלְכוֹת הלכות שקלים פרקים א–ג"},
+  };
+  for (const Case& c : cases) {
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(testing::Message() << c.name << ", round " << round);
+      const TRambamThreeRec r =
+          GetRambamThree(EncodeDate(c.y, c.m, c.d) + round * RambamThreeRoundDays);
+      ExpectSegs(r, c.segs);
+      EXPECT_EQ(RambamThreeText(r), c.text);
+    }
+  }
+}
+
 // One round of the three-chapter programme: the days' chapters, read in
-// order, are the 1017 chapters in their order, each once.
+// order, are the chapters of the rows in their order, each once, except that
+// the four single-chapter rows of the Order of Prayer are read as five parts
+// of one unit. Every day takes three slots; the Text of the Haggadah shares
+// the slot of the chapter before it.
 TEST(RambamThree, RoundCoversEveryChapterOnce) {
-  std::map<std::pair<std::string, int>, int> index_of;
+  const std::string prayer = "סדר תפילות כל השנה";
+  const std::set<std::string> prayer_rows = {
+      "סדר תפילות כל השנה  ימלוך עלינו", "נוסח ברכות התפילה וסידורן  אחת באמצע",
+      "וזה נוסח כל הברכות האמצעיות  שוב אינו צריך", "נוסח הוידוי  אשיש בה"};
+  std::vector<std::pair<std::string, int>> expected;
   for (int i = 0; i < RambamTotalChapters; ++i) {
     const TRambamOneRec c = RambamChapterAt(i);
-    index_of[{c.Halachot, c.Chapter}] = i;
+    if (prayer_rows.count(c.Halachot) == 0) {
+      expected.push_back({c.Halachot, c.Chapter});
+    } else if (c.Halachot == "סדר תפילות כל השנה  ימלוך עלינו") {
+      for (int part = 1; part <= 5; ++part) expected.push_back({prayer, part});
+    }
   }
-  ASSERT_EQ(index_of.size(), static_cast<size_t>(RambamTotalChapters));
+  ASSERT_EQ(expected.size(), static_cast<size_t>(RambamTotalChapters + 1));
 
   const int first_day = static_cast<int>(EncodeDate(2025, 9, 23));
-  std::vector<int> read;
+  std::vector<std::pair<std::string, int>> read;
   std::map<int, int> kinds;
-  for (int day = first_day; day < first_day + 339; ++day) {
+  for (int day = first_day; day < first_day + RambamThreeRoundDays; ++day) {
     const TRambamThreeRec r = GetRambamThree(day);
     ++kinds[r.Kind];
     const TRambamThreeSeg* segs[] = {&r.First, &r.Second, &r.Third};
-    int chapters = 0;
+    int slots = 0;
     for (int s = 0; s < r.Kind; ++s) {
       for (int ch = segs[s]->FromChapter; ch <= segs[s]->ToChapter; ++ch) {
-        auto it = index_of.find({segs[s]->Halachot, ch});
-        ASSERT_NE(it, index_of.end()) << segs[s]->Halachot << ' ' << ch;
-        read.push_back(it->second);
-        ++chapters;
+        read.push_back({segs[s]->Halachot, ch});
+        if (segs[s]->Halachot != "נוסח ההגדה") ++slots;
       }
     }
-    ASSERT_EQ(chapters, 3) << "day " << day;
+    ASSERT_EQ(slots, 3) << "day " << day;
     // The next round starts where this one did.
     if (day == first_day) {
-      EXPECT_EQ(RambamThreeText(GetRambamThree(day + 339)), RambamThreeText(r));
+      EXPECT_EQ(RambamThreeText(GetRambamThree(day + RambamThreeRoundDays)), RambamThreeText(r));
     }
   }
-  ASSERT_EQ(read.size(), static_cast<size_t>(RambamTotalChapters));
-  for (size_t i = 1; i < read.size(); ++i) {
-    EXPECT_EQ(read[i], (read[i - 1] + 1) % RambamTotalChapters) << "position " << i;
+  // The round starts mid-list: bring the first chapter of the list to the front.
+  const auto start = std::find(read.begin(), read.end(), expected.front());
+  ASSERT_NE(start, read.end());
+  std::rotate(read.begin(), start, read.end());
+  ASSERT_EQ(read.size(), expected.size());
+  for (size_t i = 0; i < read.size(); ++i) {
+    ASSERT_EQ(read[i], expected[i]) << "position " << i;
   }
-  EXPECT_EQ(std::set<int>(read.begin(), read.end()).size(),
-            static_cast<size_t>(RambamTotalChapters));
-  EXPECT_EQ(kinds[1], 339 - 56);
-  EXPECT_EQ(kinds[2], 51);
+  EXPECT_EQ(kinds[1], 284);
+  EXPECT_EQ(kinds[2], 50);
   EXPECT_EQ(kinds[3], 5);
 }
 
