@@ -11,38 +11,45 @@ namespace tov {
 namespace {
 
 constexpr std::string_view kDayNames[] = {"ראשון", "שני", "שלישי", "רביעי", "חמישי", "שישי", "שבת"};
+using enum DayKind;
+
+// A holiday text and the kinds of the day that carries it.
+struct DayText {
+  std::string_view text;
+  DayKinds kinds;
+};
 // Days with one fixed text.
 struct FixedText {
   int month, day;
-  std::string_view text;
+  DayText holiday;
 };
 constexpr FixedText kFixedHolidays[] = {
-    {kElul, 29, "ערב דר\"ה"},
-    {kTishrei, 1, "א דר\"ה"},
-    {kTishrei, 2, "ב דר\"ה"},
-    {kTishrei, 9, "ערב יו\"כ"},
-    {kTishrei, 10, "יום הכיפורים"},
-    {kTishrei, 14, "ערב סוכות"},
-    {kTishrei, 15, "חג הסוכות"},
-    {kTishrei, 16, "א דחוה\"מ סוכות"},
-    {kTishrei, 17, "ב דחוה\"מ סוכות"},
-    {kTishrei, 18, "ג דחוה\"מ סוכות"},
-    {kTishrei, 19, "ד דחוה\"מ סוכות"},
-    {kTishrei, 20, "ה דחוה\"מ סוכות"},
-    {kTishrei, 21, "הושענה רבא"},
-    {kTishrei, 22, "שמיני עצרת\\שמחת תורה"},
-    {kShevat, 15, "ט\"ו בשבט"},
-    {kSivan, 5, "ערב שבועות"},
-    {kSivan, 6, "חג השבועות"},
+    {kElul, 29, {"ערב דר\"ה", {FestivalEve}}},
+    {kTishrei, 1, {"א דר\"ה", {Festival}}},
+    {kTishrei, 2, {"ב דר\"ה", {Festival, FestivalEnd}}},
+    {kTishrei, 9, {"ערב יו\"כ", {FestivalEve}}},
+    {kTishrei, 10, {"יום הכיפורים", {Festival, FestivalEnd}}},
+    {kTishrei, 14, {"ערב סוכות", {FestivalEve}}},
+    {kTishrei, 15, {"חג הסוכות", {Festival, FestivalEnd}}},
+    {kTishrei, 16, {"א דחוה\"מ סוכות", {CholHaMoed}}},
+    {kTishrei, 17, {"ב דחוה\"מ סוכות", {CholHaMoed}}},
+    {kTishrei, 18, {"ג דחוה\"מ סוכות", {CholHaMoed}}},
+    {kTishrei, 19, {"ד דחוה\"מ סוכות", {CholHaMoed}}},
+    {kTishrei, 20, {"ה דחוה\"מ סוכות", {CholHaMoed}}},
+    {kTishrei, 21, {"הושענה רבא", {CholHaMoed, FestivalEve}}},
+    {kTishrei, 22, {"שמיני עצרת\\שמחת תורה", {Festival, FestivalEnd}}},
+    {kShevat, 15, {"ט\"ו בשבט", {}}},
+    {kSivan, 5, {"ערב שבועות", {FestivalEve}}},
+    {kSivan, 6, {"חג השבועות", {Festival, FestivalEnd}}},
 };
 
 // Fasts that move to Sunday when their day is a Saturday; the moved fast
 // adds " נדחה".
 constexpr FixedText kPostponedFasts[] = {
-    {kTishrei, 3, "צום גדליה"},
-    {kTevet, 10, "צום עשרה בטבת"},
-    {kTammuz, 17, "צום יז בתמוז"},
-    {kAv, 9, "צום תשעה באב"},
+    {kTishrei, 3, {"צום גדליה", {Fast}}},
+    {kTevet, 10, {"צום עשרה בטבת", {Fast}}},
+    {kTammuz, 17, {"צום יז בתמוז", {Fast}}},
+    {kAv, 9, {"צום תשעה באב", {Fast, NinthOfAv}}},
 };
 
 constexpr std::string_view kChanukah[] = {
@@ -50,14 +57,21 @@ constexpr std::string_view kChanukah[] = {
     "נר חמישי של חנוכה", "נר שישי של חנוכה", "נר שביעי של חנוכה", "נר שמיני של חנוכה",
 };
 
-constexpr std::string_view kSearchForChametz = "בדיקת חמץ";
+constexpr DayText kSearchForChametz = {"בדיקת חמץ", {}};
 // 14 Nisan .. 21 Nisan.
-constexpr std::string_view kPesach[] = {
-    "ערב פסח",           "חג הפסח",
-    "א דחוה\"מ פסח",     "ב דחוה\"מ פסח",     "ג דחוה\"מ פסח",
-    "ד דחוה\"מ פסח",     "ערב דשביעי של פסח - ה דחוה\"מ פסח", "שביעי של פסח",
+constexpr DayText kPesach[] = {
+    {"ערב פסח", {FestivalEve}},
+    {"חג הפסח", {Festival, FestivalEnd}},
+    {"א דחוה\"מ פסח", {CholHaMoed}},
+    {"ב דחוה\"מ פסח", {CholHaMoed}},
+    {"ג דחוה\"מ פסח", {CholHaMoed}},
+    {"ד דחוה\"מ פסח", {CholHaMoed}},
+    {"ערב דשביעי של פסח - ה דחוה\"מ פסח", {CholHaMoed, FestivalEve}},
+    {"שביעי של פסח", {Festival, FestivalEnd}},
 };
 
+// Writes the texts of the days; every text of Holiday and RoshChodesh is
+// written with the kinds of day it stands for.
 class YearTexts {
 public:
   explicit YearTexts(THDateArray& days) : days_(days) {}
@@ -65,13 +79,13 @@ public:
   void NewMonthDays() {
     for (size_t i = 0; i < days_.size(); ++i) {
       THDateRec& r = days_[i];
-      if (r.HDay == 1 && r.RoshChodesh.empty()) r.RoshChodesh = "ראש חודש";
+      if (r.HDay == 1 && r.RoshChodesh.empty()) SetNewMonth(i, "ראש חודש");
       if (r.HDay == 30) {
         // The next month's first day keeps this second-day text.
-        Set(i + 1, &THDateRec::RoshChodesh, "ב דראש חודש");
-        r.RoshChodesh = "א דראש חודש";
+        SetNewMonth(i + 1, "ב דראש חודש");
+        SetNewMonth(i, "א דראש חודש");
       }
-      if (r.HMonth == kTishrei && r.HDay == 1) r.RoshChodesh.clear();
+      if (r.HMonth == kTishrei && r.HDay == 1) SetNewMonth(i, "");
     }
   }
 
@@ -89,39 +103,39 @@ private:
 
     if (m == kCheshvan && d == 6 && i + 1 < days_.size()) {
       // The rain request starts on the evening before the next day.
-      r.Holiday = "מליל " + days_[i + 1].DayName + " " + "שואלים בא\"י טל ומטר בברכת השנים";
+      SetHoliday(i, "מליל " + days_[i + 1].DayName + " " + "שואלים בא\"י טל ומטר בברכת השנים", {});
     }
     for (const FixedText& f : kFixedHolidays) {
-      if (f.month == m && f.day == d) r.Holiday = f.text;
+      if (f.month == m && f.day == d) SetHoliday(i, f.holiday);
     }
     for (const FixedText& f : kPostponedFasts) {
       if (f.month == m && f.day == d) {
         if (saturday) {
-          Set(i + 1, &THDateRec::Holiday, std::string(f.text) + " נדחה");
+          SetHoliday(i + 1, std::string(f.holiday.text) + " נדחה", f.holiday.kinds);
         } else {
-          r.Holiday = f.text;
+          SetHoliday(i, f.holiday);
         }
       }
     }
     if (m == kKislev && d == 25) {
-      for (size_t k = 0; k < std::size(kChanukah); ++k) Set(i + k, &THDateRec::Holiday, kChanukah[k]);
+      for (size_t k = 0; k < std::size(kChanukah); ++k) SetHoliday(i + k, kChanukah[k], {Chanukah});
     }
-    if (d == 14 && r.HMonthStr == "אדר א") r.Holiday = "פורים קטן";
+    if (d == 14 && r.HMonthStr == "אדר א") SetHoliday(i, "פורים קטן", {});
     if (d == 13 && (r.HMonthStr == "אדר" || r.HMonthStr == "אדר ב")) {
       // A fast on the Sabbath moves back to Thursday; Purim itself stays.
       if (saturday) {
-        if (i >= 2) Set(i - 2, &THDateRec::Holiday, "תענית אסתר מוקדם");
+        if (i >= 2) SetHoliday(i - 2, "תענית אסתר מוקדם", {Fast});
       } else {
-        r.Holiday = "תענית אסתר";
+        SetHoliday(i, "תענית אסתר", {Fast});
       }
-      Set(i + 1, &THDateRec::Holiday, "פורים דפרזים");
-      Set(i + 2, &THDateRec::Holiday, "פורים דמוקפין");
+      SetHoliday(i + 1, "פורים דפרזים", {Purim});
+      SetHoliday(i + 2, "פורים דמוקפין", {ShushanPurim});
     }
     if (m == kNisan && d == 13) {
       // The search is made on the evening before the eve of Pesach; when that
       // eve is a Sabbath, on Thursday evening.
-      Set(r.DayOfWeek == kFriday ? i - 1 : i, &THDateRec::Holiday, kSearchForChametz);
-      for (size_t k = 0; k < std::size(kPesach); ++k) Set(i + 1 + k, &THDateRec::Holiday, kPesach[k]);
+      SetHoliday(r.DayOfWeek == kFriday ? i - 1 : i, kSearchForChametz);
+      for (size_t k = 0; k < std::size(kPesach); ++k) SetHoliday(i + 1 + k, kPesach[k]);
       // The count runs from 16 Nisan to 5 Sivan.
       for (int k = 1; k <= 49; ++k) Set(i + 2 + k, &THDateRec::Omer, HebrewYearLetters(k) + " " + "לעומר");
     }
@@ -136,6 +150,22 @@ private:
       if (r.HMonth == kNisan) portion = "חול המועד פסח";
     }
     return portion;
+  }
+
+  // The holiday text of a day replaces its kinds too; the new-month kind stays.
+  void SetHoliday(size_t i, std::string_view text, DayKinds kinds) {
+    if (i >= days_.size()) return;
+    THDateRec& r = days_[i];
+    kinds.Set(RoshChodesh, r.Kinds.Has(RoshChodesh));
+    r.Holiday = text;
+    r.Kinds = kinds;
+  }
+  void SetHoliday(size_t i, const DayText& t) { SetHoliday(i, t.text, t.kinds); }
+
+  void SetNewMonth(size_t i, std::string_view text) {
+    if (i >= days_.size()) return;
+    days_[i].RoshChodesh = text;
+    days_[i].Kinds.Set(RoshChodesh, !text.empty());
   }
 
   // Writes a field of another day when it belongs to this year.

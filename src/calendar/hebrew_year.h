@@ -1,12 +1,13 @@
 #pragma once
 // The day records of a whole Hebrew year: dates, their texts, the weekly
 // portion and the texts of the day (holidays, fasts, Omer, new month) by the
-// custom of the Land of Israel.
+// custom of the Land of Israel, with the kinds of day those texts stand for.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "calendar/day_kinds.h"
 #include "calendar/hdater.h"
 
 namespace tov {
@@ -29,6 +30,7 @@ struct THDateRec {
   std::string Holiday;
   std::string Omer;
   std::string RoshChodesh;
+  DayKinds Kinds;  // what kind of day it is, set with Holiday and RoshChodesh
 };
 
 // One Hebrew year in day order; index 0 is 1 Tishrei.

@@ -1,7 +1,6 @@
 #include "export/day_predicates.h"
 
 #include <span>
-#include <string_view>
 
 namespace tov {
 namespace {
@@ -55,10 +54,6 @@ bool Listed(std::span<const TDaysWithout> rows, HebrewMonth month, uint8_t day) 
   return false;
 }
 
-bool Contains(const std::string& text, std::string_view part) {
-  return text.find(part) != std::string::npos;
-}
-
 }  // namespace
 
 bool IsTachanunSaid(HebrewMonth month, uint8_t day_of_month) {
@@ -82,18 +77,15 @@ int8_t OmerDayOf(uint8_t day_of_month, HebrewMonth month) {
 }
 
 bool IsCandleLightingDay(const THDateRec& day) {
-  bool lit = Contains(day.Holiday, "ערב") || Contains(day.Holiday, "הושענה") ||
-             (day.HDayStr == "כ" && day.HMonthStr == "ניסן") || day.DayOfWeek == kFriday;
-  if (day.DayOfWeek == kSaturday) lit = false;  // the tables show no candle lighting on a Sabbath
-  return lit;
+  // The tables show no candle lighting on a Sabbath, even before a festival.
+  if (day.DayOfWeek == kSaturday) return false;
+  return day.DayOfWeek == kFriday || day.Kinds.Has(DayKind::FestivalEve);
 }
 
 bool IsHolidayEndDay(const THDateRec& day) {
-  // The second day of Rosh Hashana is matched whole: its text is also the
-  // tail of the text of the eve, "ערב דר"ה".
-  return day.DayOfWeek == kSaturday || Contains(day.Holiday, "חג") ||
-         Contains(day.Holiday, "שמחת תורה") || day.Holiday == "ב דר\"ה" ||
-         Contains(day.Holiday, "כיפור") || (day.HDayStr == "כא" && day.HMonthStr == "ניסן");
+  return day.DayOfWeek == kSaturday || day.Kinds.Has(DayKind::FestivalEnd);
 }
+
+bool IsFastDay(const THDateRec& day) { return day.Kinds.Has(DayKind::Fast); }
 
 }  // namespace tov

@@ -1,6 +1,7 @@
 #pragma once
 // Which days the yearly tables write a cell on: candle lighting, the end of a
-// Sabbath or festival, Tachanun, Tzidkatcha and the day of the Omer.
+// Sabbath or festival, a fast, Tachanun, Tzidkatcha and the day of the Omer.
+// The day predicates read the kinds the year builder records (THDateRec::Kinds).
 #include <cstdint>
 
 #include "calendar/hebrew_year.h"
@@ -12,6 +13,8 @@ namespace tov {
 bool IsCandleLightingDay(const THDateRec& day);
 // A Sabbath or festival ends in the evening of the day.
 bool IsHolidayEndDay(const THDateRec& day);
+// A fast with its own end (also when moved); Yom Kippur ends as a festival.
+bool IsFastDay(const THDateRec& day);
 
 // Note the argument orders: month first here, day first in OmerDayOf.
 bool IsTachanunSaid(HebrewMonth month, uint8_t day_of_month);

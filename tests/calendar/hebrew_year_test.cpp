@@ -282,5 +282,67 @@ TEST(HebrewYear, EveryYear5786To5885) {
   }
 }
 
+// The kinds of a day worked out again from its date alone, by the customs of
+// the Land of Israel.
+DayKinds KindsByDate(const THDateRec& r) {
+  using enum DayKind;
+  const int m = r.HMonth, d = r.HDay;
+  const Weekday wd = r.DayOfWeek;
+  const int adar = IsHebrewLeapYear(r.HYear) ? kAdarII : kAdar;
+  auto is = [&](int month, int day) { return m == month && d == day; };
+  // A fast that falls on a Sabbath is kept on the Sunday after it.
+  auto fast = [&](int month, int day) {
+    return (is(month, day) && wd != kSaturday) || (is(month, day + 1) && wd == kSunday);
+  };
+  DayKinds k;
+  const bool festival = is(kTishrei, 1) || is(kTishrei, 2) || is(kTishrei, 10) || is(kTishrei, 15) ||
+                        is(kTishrei, 22) || is(kNisan, 15) || is(kNisan, 21) || is(kSivan, 6);
+  k.Set(Festival, festival);
+  k.Set(FestivalEnd, festival && !is(kTishrei, 1));
+  k.Set(FestivalEve, is(kElul, 29) || is(kTishrei, 9) || is(kTishrei, 14) || is(kTishrei, 21) ||
+                         is(kNisan, 14) || is(kNisan, 20) || is(kSivan, 5));
+  k.Set(CholHaMoed, (m == kTishrei && d >= 16 && d <= 21) || (m == kNisan && d >= 16 && d <= 20));
+  // The fast of Esther moves back to Thursday instead.
+  const bool esther = (is(adar, 13) && wd != kSaturday) || (is(adar, 11) && wd == kThursday);
+  k.Set(Fast, fast(kTishrei, 3) || fast(kTevet, 10) || fast(kTammuz, 17) || fast(kAv, 9) || esther);
+  k.Set(NinthOfAv, fast(kAv, 9));
+  k.Set(RoshChodesh, (d == 1 && m != kTishrei) || d == 30);
+  k.Set(Chanukah, (m == kKislev && d >= 25) || (m == kTevet && d <= (IsShortKislev(r.HYear) ? 3 : 2)));
+  k.Set(Purim, is(adar, 14));
+  k.Set(ShushanPurim, is(adar, 15));
+  return k;
+}
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// The kinds recorded with the texts: right by the dates, and in agreement with
+// the texts that rules used to search for them.
+TEST(HebrewYear, KindsOfEveryDay5786To5885) {
+  using enum DayKind;
+  for (int year = 5786; year <= 5885; ++year) {
+    std::map<DayKind, int> count;
+    for (const THDateRec& r : Build(year)) {
+      SCOPED_TRACE(testing::Message() << year << ' ' << r.HDay << '/' << r.HMonth << ' ' << r.Holiday);
+      ASSERT_TRUE(r.Kinds == KindsByDate(r));
+      ASSERT_EQ(r.Kinds.Has(Fast), Contains(r.Holiday, "צום") || Contains(r.Holiday, "תענית"));
+      ASSERT_EQ(r.Kinds.Has(NinthOfAv), Contains(r.Holiday, "תשעה"));
+      ASSERT_EQ(r.Kinds.Has(Chanukah), Contains(r.Holiday, "חנוכה"));
+      ASSERT_EQ(r.Kinds.Has(Purim) || r.Kinds.Has(ShushanPurim), Contains(r.Holiday, "פורים ד"));
+      ASSERT_EQ(r.Kinds.Has(RoshChodesh), !r.RoshChodesh.empty());
+      for (DayKind k : {Festival, FestivalEnd, FestivalEve, CholHaMoed, Fast, NinthOfAv, Chanukah, Purim})
+        count[k] += r.Kinds.Has(k);
+    }
+    SCOPED_TRACE(year);
+    EXPECT_EQ(count[Festival], 8);
+    EXPECT_EQ(count[FestivalEnd], 7);
+    EXPECT_EQ(count[FestivalEve], 7);
+    EXPECT_EQ(count[CholHaMoed], 11);
+    EXPECT_EQ(count[Fast], 5);
+    EXPECT_EQ(count[NinthOfAv], 1);
+    EXPECT_EQ(count[Chanukah], 8);
+    EXPECT_EQ(count[Purim], 1);
+  }
+}
+
 }  // namespace
 }  // namespace tov

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "calendar/hebrew_year.h"
 
@@ -113,38 +116,90 @@ TEST(DayPredicates, CandlesAndEndsOver5786) {
   EXPECT_GT(endings, 50);
 }
 
-TEST(DayPredicates, CandlesAndEndsByText) {
-  auto day = [](Weekday weekday, const char* holiday, const char* hday = "ה",
-                const char* hmonth = "תשרי") {
-    THDateRec d;
-    d.DayOfWeek = weekday;
-    d.Holiday = holiday;
-    d.HDayStr = hday;
-    d.HMonthStr = hmonth;
-    return d;
-  };
+// Every day of the Hebrew years 5786..5885.
+const std::vector<THDateRec>& HundredYears() {
+  static const std::vector<THDateRec> days = [] {
+    std::vector<THDateRec> all;
+    THDateArray year;
+    for (int y = 5786; y <= 5885; ++y) {
+      BuildHebrewYear(static_cast<uint16_t>(y), year);
+      all.insert(all.end(), year.begin(), year.end());
+    }
+    return all;
+  }();
+  return days;
+}
+
+TEST(DayPredicates, CandlesEndsAndFastsOnChosenDays) {
   struct Case {
     const char* name;
-    THDateRec d;
-    bool candle, end;
+    HebrewMonth month;
+    int day;
+    Weekday weekday;
+    const char* holiday;
+    bool candle, end, fast;
   } cases[] = {
-      {"Friday, festival eve", day(kFriday, "ערב סוכות"), true, false},
-      {"Saturday eve of a festival", day(kSaturday, "ערב יו\"כ"), false, true},
-      {"20 Nisan on a Wednesday", day(kWednesday, "", "כ", "ניסן"), true, false},
-      {"21 Nisan on a Thursday", day(kThursday, "שביעי של פסח", "כא", "ניסן"), false, true},
-      {"eve of Rosh Hashana on a Thursday", day(kThursday, "ערב דר\"ה"), true, false},
-      {"second day of Rosh Hashana", day(kTuesday, "ב דר\"ה"), false, true},
-      {"Simchat Torah", day(kTuesday, "שמיני עצרת\\שמחת תורה"), false, true},
-      {"Yom Kippur", day(kMonday, "יום הכיפורים"), false, true},
-      {"Hoshana Rabba", day(kSunday, "הושענה רבא"), true, false},
-      {"Chanukah on a Tuesday", day(kTuesday, "נר שני של חנוכה"), false, false},
-      {"Shavuot", day(kMonday, "חג השבועות"), false, true},
+      {"Friday, festival eve", kTishrei, 14, kFriday, "ערב סוכות", true, false, false},
+      {"Saturday, eve of Pesach", kNisan, 14, kSaturday, "ערב פסח", false, true, false},
+      {"20 Nisan on a Tuesday", kNisan, 20, kTuesday, "ערב דשביעי של פסח - ה דחוה\"מ פסח", true, false, false},
+      {"21 Nisan on a Wednesday", kNisan, 21, kWednesday, "שביעי של פסח", false, true, false},
+      {"eve of Rosh Hashana on a Wednesday", kElul, 29, kWednesday, "ערב דר\"ה", true, false, false},
+      {"first day of Rosh Hashana", kTishrei, 1, kThursday, "א דר\"ה", false, false, false},
+      {"second day of Rosh Hashana", kTishrei, 2, kTuesday, "ב דר\"ה", false, true, false},
+      {"Simchat Torah", kTishrei, 22, kTuesday, "שמיני עצרת\\שמחת תורה", false, true, false},
+      {"Yom Kippur", kTishrei, 10, kMonday, "יום הכיפורים", false, true, false},
+      {"Hoshana Rabba", kTishrei, 21, kSunday, "הושענה רבא", true, false, false},
+      {"Chanukah on a Tuesday", kKislev, 26, kTuesday, "נר שני של חנוכה", false, false, false},
+      {"Shavuot", kSivan, 6, kMonday, "חג השבועות", false, true, false},
+      {"Fast of Gedaliah postponed", kTishrei, 4, kSunday, "צום גדליה נדחה", false, false, true},
+      {"Tenth of Tevet on a Friday", kTevet, 10, kFriday, "צום עשרה בטבת", true, false, true},
+      {"Fast of Esther brought forward", kAdar, 11, kThursday, "תענית אסתר מוקדם", false, false, true},
+      {"Ninth of Av on a Saturday", kAv, 9, kSaturday, "", false, true, false},
+      {"Ninth of Av postponed", kAv, 10, kSunday, "צום תשעה באב נדחה", false, false, true},
+      {"Purim", kAdar, 14, kFriday, "פורים דפרזים", true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(IsCandleLightingDay(c.d), c.candle);
-    EXPECT_EQ(IsHolidayEndDay(c.d), c.end);
+    const auto& days = HundredYears();
+    const auto d = std::find_if(days.begin(), days.end(), [&](const THDateRec& r) {
+      return r.HMonth == c.month && r.HDay == c.day && r.DayOfWeek == c.weekday && r.Holiday == c.holiday;
+    });
+    ASSERT_NE(d, days.end()) << "no such day in 5786..5885";
+    EXPECT_EQ(IsCandleLightingDay(*d), c.candle);
+    EXPECT_EQ(IsHolidayEndDay(*d), c.end);
+    EXPECT_EQ(IsFastDay(*d), c.fast);
   }
+}
+
+// The predicates as they were when they searched the day's texts: the
+// reference the recorded kinds must agree with.
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool CandlesByText(const THDateRec& d) {
+  bool lit = Contains(d.Holiday, "ערב") || Contains(d.Holiday, "הושענה") ||
+             (d.HDayStr == "כ" && d.HMonthStr == "ניסן") || d.DayOfWeek == kFriday;
+  if (d.DayOfWeek == kSaturday) lit = false;
+  return lit;
+}
+bool EndByText(const THDateRec& d) {
+  return d.DayOfWeek == kSaturday || Contains(d.Holiday, "חג") || Contains(d.Holiday, "שמחת תורה") ||
+         d.Holiday == "ב דר\"ה" || Contains(d.Holiday, "כיפור") || (d.HDayStr == "כא" && d.HMonthStr == "ניסן");
+}
+bool FastByText(const THDateRec& d) { return Contains(d.Holiday, "צום") || Contains(d.Holiday, "תענית"); }
+
+TEST(DayPredicates, KindsGiveWhatTheTextsGave) {
+  int candles = 0, ends = 0, fasts = 0;
+  for (const THDateRec& d : HundredYears()) {
+    SCOPED_TRACE(testing::Message() << d.HYear << ' ' << d.HDay << '/' << d.HMonth << ' ' << d.Holiday);
+    ASSERT_EQ(IsCandleLightingDay(d), CandlesByText(d));
+    ASSERT_EQ(IsHolidayEndDay(d), EndByText(d));
+    ASSERT_EQ(IsFastDay(d), FastByText(d));
+    candles += IsCandleLightingDay(d);
+    ends += IsHolidayEndDay(d);
+    fasts += IsFastDay(d);
+  }
+  EXPECT_EQ(fasts, 500);  // five fasts a year
+  EXPECT_GT(candles, 5200);
+  EXPECT_GT(ends, 5200);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "app/core/week_content.h"
 
 #include <initializer_list>
-#include <string_view>
 
 #include "learning/bavli_daf.h"
 #include "times/place_day_times.h"
@@ -13,32 +12,24 @@
 namespace tov {
 namespace {
 
-bool ContainsAny(std::string_view text, std::initializer_list<std::string_view> parts) {
-  for (std::string_view p : parts)
-    if (text.find(p) != std::string_view::npos) return true;
-  return false;
+// The kinds of the day decide the lines of a row.
+bool IsLastDay(const THDateRec& d) { return d.Kinds.Has(DayKind::FestivalEnd); }
+bool IsEve(const THDateRec& d) { return d.Kinds.Has(DayKind::FestivalEve); }
+// A Friday that is a festival lights no Sabbath candles of its own; the
+// second day of Rosh Hashana on a Friday keeps them, as the view always did.
+bool IsFridayFeast(const THDateRec& d) {
+  return d.Kinds.Has(DayKind::Festival) && !(d.HMonth == kTishrei && d.HDay == 2);
 }
-
-// The holiday texts of the day records decide the lines of a row.
-bool IsLastDay(std::string_view h) {
-  return ContainsAny(h, {"חג", "שביעי של פסח", "שמחת תורה", "כיפור", "ב דר\"ה"});
+// The Sabbath runs into a festival: an eve, or the first day of Rosh Hashana.
+bool IsSabbathEve(const THDateRec& d) {
+  return IsEve(d) || (d.Kinds.Has(DayKind::Festival) && !d.Kinds.Has(DayKind::FestivalEnd));
 }
-bool IsEve(std::string_view h) { return ContainsAny(h, {"ערב", "הושענה רבא"}); }
-// A Friday that is a festival lights no Sabbath candles of its own. The eve of
-// the seventh day of Pesach only mentions that day: it is a Friday of Chol
-// HaMoed and keeps them.
-bool IsFridayFeast(std::string_view h) {
-  if (h.find("ערב") != std::string_view::npos) return false;
-  return ContainsAny(h, {"חג", "שביעי של פסח", "שמחת תורה", "כיפור", "א דר\"ה"});
-}
-bool IsSabbathEve(std::string_view h) { return ContainsAny(h, {"ערב", "הושענה רבא", "א דר\"ה"}); }
-bool IsFast(std::string_view h) { return ContainsAny(h, {"צום", "תענית"}); }
-bool IsNinthOfAv(std::string_view h) { return h.find("תשעה") != std::string_view::npos; }
+bool IsFast(const THDateRec& d) { return d.Kinds.Has(DayKind::Fast); }
+bool IsNinthOfAv(const THDateRec& d) { return d.Kinds.Has(DayKind::NinthOfAv); }
 
 void FillTimes(const THDateRec& day, int row, const TWeekSettings& s, TWeekContent& out) {
   TDayRow& r = out.Rows[row];
   const TDateTime date = day.Date;
-  const std::string_view h = r.Holiday;
   const TDayInfo info = DayInfoForPlace(s.Margin, date, s.Place);
 
   r.ShemaMga = FormatHHMM(info.ShemaMga);
@@ -70,28 +61,28 @@ void FillTimes(const THDateRec& day, int row, const TWeekSettings& s, TWeekConte
   }
 
   // Festivals on weekdays: one minute more of margin than the Sabbath's.
-  if (row <= 4 && (IsLastDay(h) || IsEve(h))) {
+  if (row <= 4 && (IsLastDay(day) || IsEve(day))) {
     const TDayInfo festival = DayInfoForPlace(static_cast<uint8_t>(s.Margin + 1), date, s.Place);
-    if (IsLastDay(h)) {
+    if (IsLastDay(day)) {
       r.CandlesOrEndCaptionVisible = r.CandlesOrEndTimeVisible = true;
       r.CandlesOrEndCaption = kFestivalEndCaption;
       r.CandlesOrEndTime = FormatHHMM(s.ChazonIsh ? TzeitChazonIsh(s.Place, date) : festival.ShabbatEnd);
     }
-    if (IsEve(h)) {
+    if (IsEve(day)) {
       r.CandlesOrEndCaptionVisible = r.CandlesOrEndTimeVisible = true;
       r.CandlesOrEndCaption = kFestivalCandlesCaption;
       r.CandlesOrEndTime = FormatHHMM(festival.CandleLighting);
     }
   }
-  if (row == 5 && IsFridayFeast(h)) r.CandlesOrEndCaptionVisible = r.CandlesOrEndTimeVisible = false;
-  if (row == 6 && IsSabbathEve(h)) out.SabbathEndVisible = false;
+  if (row == 5 && IsFridayFeast(day)) r.CandlesOrEndCaptionVisible = r.CandlesOrEndTimeVisible = false;
+  if (row == 6 && IsSabbathEve(day)) out.SabbathEndVisible = false;
 
   // Fasts end a minute before the 4.9-degree time, later by the safety margin
   // on every day; the Ninth of Av nine minutes later still.
-  if (row <= 5 && IsFast(h)) {
+  if (row <= 5 && IsFast(day)) {
     TDateTime end = AddMinutesToTime(-1, FastEndTime(s.Place, 1, date));
     end = AddMinutesToTime(s.Margin, end);
-    if (IsNinthOfAv(h)) end = AddMinutesToTime(9, end);
+    if (IsNinthOfAv(day)) end = AddMinutesToTime(9, end);
     if (row <= 4) {
       r.CandlesOrEndCaptionVisible = r.CandlesOrEndTimeVisible = true;
       r.CandlesOrEndCaption = kFastEndCaption;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
+#include <string>
 
 #include "calendar/hdater.h"
 #include "support/builtin_places_test.h"
@@ -345,6 +347,83 @@ TEST_F(WeekContentTest, LinesFollowTheDatesOfTheYear) {
   EXPECT_GT(fridayFestivals, 0);
   EXPECT_GT(sabbathsBeforeFestivals, 0);
   EXPECT_GT(fastsOnSunday, 0);
+}
+
+// The week's rules as they were when they searched the holiday text: the
+// reference the recorded kinds of the days must agree with.
+bool ContainsAny(const std::string& h, std::initializer_list<const char*> parts) {
+  for (const char* p : parts)
+    if (h.find(p) != std::string::npos) return true;
+  return false;
+}
+bool LastDayByText(const std::string& h) {
+  return ContainsAny(h, {"חג", "שביעי של פסח", "שמחת תורה", "כיפור", "ב דר\"ה"});
+}
+bool EveByText(const std::string& h) { return ContainsAny(h, {"ערב", "הושענה רבא"}); }
+bool FridayFeastByText(const std::string& h) {
+  return h.find("ערב") == std::string::npos &&
+         ContainsAny(h, {"חג", "שביעי של פסח", "שמחת תורה", "כיפור", "א דר\"ה"});
+}
+bool SabbathEveByText(const std::string& h) { return ContainsAny(h, {"ערב", "הושענה רבא", "א דר\"ה"}); }
+bool FastByText(const std::string& h) { return ContainsAny(h, {"צום", "תענית"}); }
+bool NinthOfAvByText(const std::string& h) { return h.find("תשעה") != std::string::npos; }
+
+TEST_F(WeekContentTest, LinesFollowTheTextRulesOf5786To5885) {
+  const char* place = "ירושלים";
+  int eves = 0, lastDays = 0, fridayFeasts = 0, sabbathEves = 0, fasts = 0, ninths = 0;
+  for (int y = 5786; y <= 5885; ++y) {
+    TYearModel m;
+    BuildYearModel(static_cast<uint16_t>(y), m);
+    for (int w = 0; w <= m.LastWeek(); ++w) {
+      const TWeekContent c = Week(m, w);
+      for (int k = 0; k < 7; ++k) {
+        const THDateRec& d = m.YearWeeks[w][k];
+        const std::string& h = d.Holiday;
+        SCOPED_TRACE(testing::Message() << y << " week " << w << " row " << k << ' ' << h);
+        const TDayRow& r = c.Rows[k];
+        std::string fastEnd;
+        if (FastByText(h) && k <= 5) {
+          TDateTime end = AddMinutesToTime(-1, FastEndTime(place, 1, d.Date));
+          if (NinthOfAvByText(h)) end = AddMinutesToTime(9, end), ++ninths;
+          fastEnd = Hhmm(end);
+          ++fasts;
+        }
+        if (k <= 4) {
+          const char* caption = FastByText(h)    ? kFastEndCaption
+                                : EveByText(h)     ? kFestivalCandlesCaption
+                                : LastDayByText(h) ? kFestivalEndCaption
+                                                   : nullptr;
+          eves += EveByText(h);
+          lastDays += LastDayByText(h) && !EveByText(h);
+          ASSERT_EQ(r.TlVisible, caption != nullptr);
+          ASSERT_EQ(r.YTimeVisible, caption != nullptr);
+          if (caption) {
+            ASSERT_EQ(r.TlCaption, caption);
+          }
+          if (!fastEnd.empty()) {
+            ASSERT_EQ(r.YTime, fastEnd);
+          }
+        } else if (k == 5) {
+          fridayFeasts += FridayFeastByText(h);
+          ASSERT_EQ(r.TlVisible, !FridayFeastByText(h));
+          ASSERT_EQ(r.YTimeVisible, !FridayFeastByText(h));
+          ASSERT_EQ(c.FastFriVisible, FastByText(h));
+          if (!fastEnd.empty()) {
+            ASSERT_EQ(c.FastFriTime, fastEnd);
+          }
+        } else {
+          sabbathEves += SabbathEveByText(h);
+          ASSERT_EQ(c.SabbathEndVisible, !SabbathEveByText(h));
+        }
+      }
+    }
+  }
+  EXPECT_GT(eves, 500);
+  EXPECT_GT(lastDays, 400);
+  EXPECT_GT(fridayFeasts, 20);
+  EXPECT_GT(sabbathEves, 50);
+  EXPECT_GT(fasts, 450);
+  EXPECT_GT(ninths, 90);
 }
 
 TEST_F(WeekContentTest, EveryWeekOf5786To5790) {
