@@ -1,0 +1,187 @@
+#include "webtimes/web_times_list.h"
+
+#include <map>
+
+#include "calendar/hebrew_numerals.h"
+#include "platform/date.h"
+#include "platform/text.h"
+
+namespace tov {
+namespace {
+
+// Where the merge writes; see WebTimesColumns for the captions.
+constexpr size_t kDateColumn = 1;
+constexpr size_t kPortionColumn = 10;
+constexpr size_t kFirstTimeColumn = 11;
+constexpr size_t kTimeCount = 16;
+constexpr size_t kCandleColumn = 27;
+constexpr size_t kEndColumn = 28;
+constexpr size_t kBavliColumn = 29;
+static_assert(kFirstTimeColumn + kTimeCount == kCandleColumn);
+static_assert(kBavliColumn + 3 == kWebTimesColumnCount);
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int TwoDigits(std::string_view s) { return (s[0] - '0') * 10 + (s[1] - '0'); }
+
+std::string ClockOrEmpty(const std::string& s) { return IsClockText(s) ? s : std::string(); }
+
+// A spreadsheet opening the exported list would run a cell that begins with one
+// of these as a formula; a portion's name never does.
+std::string WithoutFormulaStart(std::string_view s) {
+  while (!s.empty() && (s.front() == '=' || s.front() == '+' || s.front() == '-' ||
+                        s.front() == '@'))
+    s.remove_prefix(1);
+  return std::string(s);
+}
+
+std::string TimeCell(const std::vector<std::string>& times, size_t i) {
+  if (i >= times.size()) return {};
+  if (i == 9) return To24HourText(times[i], HourShift::OneToThirteen);
+  if (i >= 10) return To24HourText(times[i], HourShift::PlusTwelve);
+  return ClockOrEmpty(times[i]);
+}
+
+int DateKey(int year, int month, int day) { return (year * 100 + month) * 100 + day; }
+
+}  // namespace
+
+const std::array<WebTimesColumn, kWebTimesColumnCount> WebTimesColumns = {{
+    {"ריק", 1, false},  // 0
+    {"תאריך", 80, true},  // 1
+    {"Day", 0, true},  // 2
+    {"Month", 0, true},  // 3
+    {"Year", 0, true},  // 4
+    {"פרטים", 350, false},  // 5
+    {"יום בשבוע", 70, false},  // 6
+    {"שנה", 0, false},  // 7
+    {"חודש", 0, false},  // 8
+    {"יום", 0, false},  // 9
+    {"פרשה", 200, false},  // 10
+    {"עלות השחר", 70, false},  // 11
+    {"משיכיר", 60, false},  // 12
+    {"זריחה מישורית", 90, false},  // 13
+    {"זריחה נראית", 90, false},  // 14
+    {"ק\"ש מגא", 60, false},  // 15
+    {"ק\"ש גרא", 60, false},  // 16
+    {"תפילה מגא", 70, false},  // 17
+    {"תפילה גרא", 70, false},  // 18
+    {"חצות", 0, false},  // 19
+    {"מנחה גדולה", 80, false},  // 20
+    {"מנחה קטנה", 70, false},  // 21
+    {"פלג המנחה", 70, false},  // 22
+    {"שקיעה מישורית", 100, false},  // 23
+    {"שקיעה נראית", 90, false},  // 24
+    {"צאה\"כ", 0, false},  // 25
+    {"צאה\"כ ר\"ת", 70, false},  // 26
+    {"הד\"נ", 0, false},  // 27
+    {"מוצ\"ש", 0, false},  // 28
+    {"יומי בבלי", 120, false},  // 29
+    {"יומי ירושלמי", 120, false},  // 30
+    {"רמב\"ם יומי", 200, false},  // 31
+}};
+
+std::vector<std::string> WebTimesYearItems() {
+  std::vector<std::string> items;
+  for (int y = kFirstWebTimesYear; y <= kLastWebTimesYear; ++y) items.push_back(StudyCycleNumeral(y));
+  return items;
+}
+
+std::string DateDigitsOnly(std::string_view s) {
+  std::string out;
+  for (char c : s)
+    if (IsDigit(c) || c == '/') out += c;
+  if (out.size() > 10) out.erase(0, 2);
+  return out;
+}
+
+std::string KeepHebrewText(std::string_view s) {
+  std::u32string kept;
+  for (char32_t c : Utf8ToU32(s))
+    if (c == U' ' || c == U'"' || c == U'\'' || c == U':' || (c >= U'\u05D0' && c <= U'\u05EA'))
+      kept += c;
+  return U32ToUtf8(kept);
+}
+
+bool IsClockText(std::string_view s) {
+  if (s.size() != 5 || s[2] != ':') return false;
+  if (!IsDigit(s[0]) || !IsDigit(s[1]) || !IsDigit(s[3]) || !IsDigit(s[4])) return false;
+  return TwoDigits(s) <= 23 && TwoDigits(s.substr(3)) <= 59;
+}
+
+std::string To24HourText(std::string_view s, HourShift shift) {
+  if (!IsClockText(s)) return {};
+  int hour = TwoDigits(s);
+  if (shift == HourShift::PlusTwelve) hour += 12;
+  else if (hour == 1) hour = 13;
+  if (hour > 23) return {};
+  return std::to_string(hour) + ":" + std::string(s.substr(3, 2));
+}
+
+std::optional<CivilDate> ParseWebDate(std::string_view dateDigits) {
+  int part[3] = {0, 0, 0};
+  size_t width[3] = {0, 0, 0};
+  size_t k = 0;
+  for (char c : dateDigits) {
+    if (c == '/') {
+      if (++k == 3) return std::nullopt;
+    } else if (IsDigit(c)) {
+      if (++width[k] > 4) return std::nullopt;
+      part[k] = part[k] * 10 + (c - '0');
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (k != 2 || width[0] == 0 || width[0] > 2 || width[1] == 0 || width[1] > 2 || width[2] != 4)
+    return std::nullopt;
+  CivilDate d{part[2], part[1], part[0]};
+  if (!IsValidDate(d.Year, d.Month, d.Day)) return std::nullopt;
+  return d;
+}
+
+std::vector<WebTimesRow> MergeWebTimes(const THDateArray& days, const TParashaArray& rows,
+                                       const ShabbatPage& shabbat) {
+  std::map<int, size_t> dayOfDate;
+  for (size_t i = 0; i < days.size(); ++i)
+    dayOfDate.emplace(DateKey(days[i].GYear, days[i].GMonth, days[i].GDay), i);
+
+  std::vector<const TParashaTimeRec*> rowOfDay(days.size(), nullptr);
+  for (const TParashaTimeRec& row : rows) {
+    const std::optional<CivilDate> date = ParseWebDate(DateDigitsOnly(row.DateCell));
+    if (!date) continue;
+    auto it = dayOfDate.find(DateKey(date->Year, date->Month, date->Day));
+    if (it == dayOfDate.end() || rowOfDay[it->second] != nullptr) continue;
+    rowOfDay[it->second] = &row;
+  }
+
+  std::vector<WebTimesRow> list;
+  for (size_t i = 0; i < days.size(); ++i) {
+    const TParashaTimeRec* web = rowOfDay[i];
+    if (web == nullptr) continue;
+    const THDateRec& day = days[i];
+    WebTimesRow& r = list.emplace_back();
+    r[kDateColumn] = DateDigitsOnly(web->DateCell);
+    r[2] = std::to_string(day.GDay);
+    r[3] = std::to_string(day.GMonth);
+    r[4] = std::to_string(day.GYear);
+    r[5] = day.Holiday;
+    r[6] = day.DayName;
+    r[7] = day.HYearStr;
+    r[8] = day.HMonthStr;
+    r[9] = day.HDayStr;
+    for (size_t t = 0; t < kTimeCount; ++t) r[kFirstTimeColumn + t] = TimeCell(web->Times, t);
+    r[kBavliColumn] = KeepHebrewText(web->BavliCell);
+    r[kBavliColumn + 1] = KeepHebrewText(web->YerushalmiCell);
+    r[kBavliColumn + 2] = KeepHebrewText(web->RambamCell);
+
+    const TShabbatRec sabbath = FindShabbatRow(
+        shabbat, FormatHebrewDate(static_cast<uint8_t>(day.HDay), static_cast<uint8_t>(day.HMonth),
+                                  static_cast<uint16_t>(day.HYear)));
+    r[kPortionColumn] = WithoutFormulaStart(sabbath.ShabbatName);
+    r[kCandleColumn] = ClockOrEmpty(sabbath.CandleTime);
+    r[kEndColumn] = ClockOrEmpty(sabbath.EndTime);
+  }
+  return list;
+}
+
+}  // namespace tov

@@ -1,0 +1,80 @@
+#pragma once
+// The web-times list: a year of the service's rows beside the program's own day
+// records, as 32 texts a row. No widgets here; the window shows what this returns.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/hebrew_year.h"
+#include "webtimes/parasha_page.h"
+#include "webtimes/shabbat_page.h"
+
+namespace tov {
+
+inline constexpr size_t kWebTimesColumnCount = 32;
+
+struct WebTimesColumn {
+  std::string_view Caption;
+  int Width;          // pixels; 0 for the list's default width
+  bool RightAligned;
+};
+// Column 0 is the row caption, always empty and 1 pixel wide (minimum and maximum).
+extern const std::array<WebTimesColumn, kWebTimesColumnCount> WebTimesColumns;
+
+// The service's methods; the index is the method id sent.
+inline constexpr std::array<std::string_view, 4> kWebTimesMethods = {
+    "חזון שמים", "הרב סלודין", "הרב קורנבל", "אור החיים"};
+
+// The years the list offers; item i is year kFirstWebTimesYear + i.
+inline constexpr uint16_t kFirstWebTimesYear = 5786;
+inline constexpr uint16_t kLastWebTimesYear = 5885;
+// StudyCycleNumeral of each year, first to last ("תשפו" .. "תתפה").
+std::vector<std::string> WebTimesYearItems();
+
+// The export writes a list only when it holds more rows than this (a fetched
+// year has 353 to 385).
+inline constexpr size_t kWebTimesExportMinRows = 300;
+
+// The characters "/" and "0".."9" of s, in order; when that is longer than 10
+// characters, its first 2 are dropped.
+std::string DateDigitsOnly(std::string_view s);
+
+// The characters of s that are a space, '"', '\'', ':' or a Hebrew letter (א..ת).
+std::string KeepHebrewText(std::string_view s);
+
+// True for a time of day written HH:MM (00:00 .. 23:59).
+bool IsClockText(std::string_view s);
+
+enum class HourShift {
+  PlusTwelve,     // an afternoon time in 12-hour form
+  OneToThirteen,  // around midday: 01 is 13, every other hour stays
+};
+// S as HH:MM moved to the 24-hour clock: the hour in decimal without a leading
+// zero, ":" and the minutes as they stand. "" when S is not IsClockText or the
+// hour would pass 23.
+std::string To24HourText(std::string_view s, HourShift shift);
+
+// The civil date of a row's DateDigitsOnly(DateCell), day/month/year.
+struct CivilDate {
+  int Year = 0, Month = 0, Day = 0;
+  bool operator==(const CivilDate&) const = default;
+};
+std::optional<CivilDate> ParseWebDate(std::string_view dateDigits);
+
+using WebTimesRow = std::array<std::string, kWebTimesColumnCount>;
+
+// One list row per day of `days` (BuildHebrewYear) that has a row of the annual
+// page, in day order. A web row pairs with the day of its civil date; rows whose
+// date is unreadable or outside the year, and later rows of a date already paired,
+// are left out. Time cells hold only times of day (anything else leaves the cell
+// empty): times 0..8 as they are, time 9 with HourShift::OneToThirteen, times
+// 10..15 with HourShift::PlusTwelve; times past the sixteenth are not shown. The
+// portion, candle-lighting and end-of-Sabbath cells come from the Sabbath page's
+// row of the day's FormatHebrewDate.
+std::vector<WebTimesRow> MergeWebTimes(const THDateArray& days, const TParashaArray& rows,
+                                       const ShabbatPage& shabbat);
+
+}  // namespace tov

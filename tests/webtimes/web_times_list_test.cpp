@@ -1,0 +1,208 @@
+#include "webtimes/web_times_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calendar/hebrew_numerals.h"
+
+namespace tov {
+namespace {
+
+TEST(WebTimesColumns, ThirtyTwoCaptionsInListOrder) {
+  EXPECT_EQ(WebTimesColumns[0].Caption, "ריק");
+  EXPECT_EQ(WebTimesColumns[0].Width, 1);
+  EXPECT_EQ(WebTimesColumns[1].Caption, "תאריך");
+  EXPECT_TRUE(WebTimesColumns[1].RightAligned);
+  EXPECT_EQ(WebTimesColumns[10].Caption, "פרשה");
+  EXPECT_EQ(WebTimesColumns[11].Caption, "עלות השחר");
+  EXPECT_EQ(WebTimesColumns[20].Caption, "מנחה גדולה");
+  EXPECT_EQ(WebTimesColumns[26].Caption, "צאה\"כ ר\"ת");
+  EXPECT_EQ(WebTimesColumns[27].Caption, "הד\"נ");
+  EXPECT_EQ(WebTimesColumns[28].Caption, "מוצ\"ש");
+  EXPECT_EQ(WebTimesColumns[31].Caption, "רמב\"ם יומי");
+  EXPECT_EQ(WebTimesColumns[31].Width, 200);
+}
+
+TEST(WebTimesYearItems, FromTheFirstYearToTheLast) {
+  const std::vector<std::string> items = WebTimesYearItems();
+  ASSERT_EQ(items.size(), 100u);
+  EXPECT_EQ(items.front(), "תשפו");
+  EXPECT_EQ(items.back(), "תתפה");
+  EXPECT_EQ(kWebTimesMethods[3], "אור החיים");
+}
+
+TEST(DateDigitsOnly, DigitsAndSlashes) {
+  struct Row { const char* in; const char* out; };
+  const Row rows[] = {
+      {"23/09/2025", "23/09/2025"},
+      {" ג׳ 23/09/2025 ", "23/09/2025"},
+      {"1223/09/2025", "23/09/2025"},  // twelve characters: the first two go
+      {"3/9/2025", "3/9/2025"},
+      {"", ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.in);
+    EXPECT_EQ(DateDigitsOnly(r.in), r.out);
+  }
+}
+
+TEST(KeepHebrewText, LettersSpacesAndMarksOnly) {
+  struct Row { const char* in; const char* out; };
+  const Row rows[] = {
+      {"ברכות 12", "ברכות "},
+      {"ב\"ב ק\"ע: 3a", "ב\"ב ק\"ע: "},
+      {"הִלְכוֹת", "הלכות"},  // points are not letters
+      {"=cmd|'/c calc'!A1", "' '"},
+      {"ט״ו", "טו"},  // the gershayim is not kept
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.in);
+    EXPECT_EQ(KeepHebrewText(r.in), r.out);
+  }
+}
+
+TEST(To24HourText, OnlyTimesOfDay) {
+  struct Row { const char* in; HourShift shift; const char* out; };
+  const Row rows[] = {
+      {"05:12", HourShift::PlusTwelve, "17:12"},
+      {"00:30", HourShift::PlusTwelve, "12:30"},
+      {"01:05", HourShift::OneToThirteen, "13:05"},
+      {"12:40", HourShift::OneToThirteen, "12:40"},
+      {"02:10", HourShift::OneToThirteen, "2:10"},  // decimal hour, no leading zero
+      {"12:40", HourShift::PlusTwelve, ""},         // would be 24:40
+      {"17:12", HourShift::PlusTwelve, ""},         // already 24-hour: 29:12 is no time
+      {"5:12", HourShift::PlusTwelve, ""},
+      {"05:1", HourShift::PlusTwelve, ""},
+      {"05:12:30", HourShift::PlusTwelve, ""},
+      {"ab:cd", HourShift::PlusTwelve, ""},
+      {"05-12", HourShift::PlusTwelve, ""},
+      {"05:60", HourShift::PlusTwelve, ""},
+      {"", HourShift::OneToThirteen, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.in);
+    EXPECT_EQ(To24HourText(r.in, r.shift), r.out);
+  }
+}
+
+TEST(ParseWebDate, DayMonthYear) {
+  EXPECT_EQ(ParseWebDate("23/09/2025"), (CivilDate{2025, 9, 23}));
+  EXPECT_EQ(ParseWebDate("3/9/2025"), (CivilDate{2025, 9, 3}));
+  for (const char* bad : {"", "23/09", "23/09/25", "31/09/2025", "29/02/2025", "23/13/2025",
+                          "123/09/2025", "23//2025", "23/09/2025/1", "0/09/2025"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(ParseWebDate(bad));
+  }
+}
+
+// Days of 5786 from 1 Tishrei (23 September 2025, a Tuesday).
+class MergeWebTimesTest : public testing::Test {
+protected:
+  void SetUp() override { BuildHebrewYear(5786, days_); }
+
+  static TParashaTimeRec WebRow(const std::string& date, const std::string& firstTime) {
+    TParashaTimeRec r;
+    r.FirstCell = "x";
+    r.DateCell = date;
+    r.Times = {firstTime, "05:20", "06:30", "06:31", "08:40", "09:15", "09:50", "10:20",
+               "11:40", "01:05", "03:40", "04:55", "05:50", "05:52", "06:12", "06:42"};
+    r.BavliCell = "ברכות ב";
+    r.YerushalmiCell = "שקלים 3";
+    r.RambamCell = "הלכות דעות פרק ד";
+    return r;
+  }
+
+  THDateArray days_;
+};
+
+TEST_F(MergeWebTimesTest, PairsRowsWithTheirDaysByDate) {
+  const TParashaArray rows = {
+      WebRow("22/09/2025", "04:00"),  // the day before the year: not shown
+      WebRow("25/09/2025", "04:25"),  // out of page order
+      WebRow("23/09/2025", "04:23"),
+      WebRow("23/09/2025", "04:99"),  // a second row of a date already paired
+      WebRow("??", "04:00"),          // no date
+      WebRow("11/09/2026", "04:11"),  // 29 Elul, the last day
+  };
+  const std::vector<WebTimesRow> list = MergeWebTimes(days_, rows, ShabbatPage{});
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0][1], "23/09/2025");
+  EXPECT_EQ(list[0][2], "23");
+  EXPECT_EQ(list[0][3], "9");
+  EXPECT_EQ(list[0][4], "2025");
+  EXPECT_EQ(list[0][11], "04:23");
+  EXPECT_EQ(list[0][9], days_[0].HDayStr);
+  EXPECT_EQ(list[0][5], days_[0].Holiday);
+  EXPECT_EQ(list[1][1], "25/09/2025");
+  EXPECT_EQ(list[1][11], "04:25");
+  EXPECT_EQ(list[1][5], days_[2].Holiday);  // the fast of Gedaliah
+  EXPECT_EQ(list[2][1], "11/09/2026");
+  EXPECT_EQ(list[2][6], days_.back().DayName);
+}
+
+TEST_F(MergeWebTimesTest, ColumnsOfOneRow) {
+  const std::vector<WebTimesRow> list =
+      MergeWebTimes(days_, {WebRow("23/09/2025", "04:50")}, ShabbatPage{});
+  ASSERT_EQ(list.size(), 1u);
+  const WebTimesRow& r = list[0];
+  EXPECT_EQ(r[0], "");
+  EXPECT_EQ(r[7], days_[0].HYearStr);
+  EXPECT_EQ(r[8], days_[0].HMonthStr);
+  const char* times[] = {"04:50", "05:20", "06:30", "06:31", "08:40", "09:15", "09:50", "10:20",
+                         "11:40", "13:05", "15:40", "16:55", "17:50", "17:52", "18:12", "18:42"};
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(r[11 + i], times[i]) << "time " << i;
+  EXPECT_EQ(r[29], "ברכות ב");
+  EXPECT_EQ(r[30], "שקלים ");
+  EXPECT_EQ(r[31], "הלכות דעות פרק ד");
+}
+
+TEST_F(MergeWebTimesTest, OnlyTimesOfDayReachTheTimeColumns) {
+  TParashaTimeRec odd = WebRow("23/09/2025", "4:50");
+  odd.Times[1] = "=1+1";
+  odd.Times[10] = "";
+  odd.Times.resize(12);                                    // four times short
+  TParashaTimeRec many = WebRow("24/09/2025", "04:50");
+  many.Times.push_back("07:00");                           // a seventeenth time
+  const std::vector<WebTimesRow> list = MergeWebTimes(days_, {odd, many}, ShabbatPage{});
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0][11], "");
+  EXPECT_EQ(list[0][12], "");
+  EXPECT_EQ(list[0][13], "06:30");
+  EXPECT_EQ(list[0][21], "");
+  EXPECT_EQ(list[0][22], "16:55");
+  for (int c = 23; c <= 26; ++c) EXPECT_EQ(list[0][c], "") << c;
+  EXPECT_EQ(list[0][29], "ברכות ב");  // study texts keep their columns
+  EXPECT_EQ(list[1][26], "18:42");
+  EXPECT_EQ(list[1][27], "");
+  EXPECT_EQ(list[1][29], "ברכות ב");
+}
+
+TEST_F(MergeWebTimesTest, SabbathCellsFromTheSabbathPageByHebrewDate) {
+  auto line = [](const std::string& date, const std::string& name, const std::string& candle,
+                 const std::string& end) {
+    return "<tr class=\"parashaTime\"><td><a>" + date + "</a></td><td>x</td><td translate=\"no\">" +
+           name + "</td><td>" + candle + "</td><td>" + end + "</td>\n";
+  };
+  const ShabbatPage page = ReadShabbatPage(
+      line("ה' בתשרי התשפ\"ו", "וילך", "18:07", "19:21") +      // Saturday 27 September
+      line("א׳ בתשרי ה׳תשפ״ו", "ראש השנה", "18:11", "19:25") +  // a Tuesday with a row
+      line("יב בתשרי התשפו", "=HYPERLINK(\"x\")", "17:58", "19:0") + "junk");
+  TParashaArray rows;
+  for (const char* d : {"23/09/2025", "26/09/2025", "27/09/2025", "04/10/2025", "18/10/2025"})
+    rows.push_back(WebRow(d, "04:50"));
+  const std::vector<WebTimesRow> list = MergeWebTimes(days_, rows, page);
+  ASSERT_EQ(list.size(), 5u);
+  auto cells = [&](size_t i) {
+    return std::vector<std::string>{list[i][10], list[i][27], list[i][28]};
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(cells(0), (V{"ראש השנה", "18:11", "19:25"}));
+  EXPECT_EQ(cells(1), (V{"", "", ""}));  // Friday without a row
+  EXPECT_EQ(cells(2), (V{"וילך", "18:07", "19:21"}));
+  EXPECT_EQ(cells(3), (V{"HYPERLINK(\"x\")", "17:58", ""}));  // no formula, no half time
+  EXPECT_EQ(cells(4), (V{"", "", ""}));  // a Saturday the page does not list
+}
+
+}  // namespace
+}  // namespace tov
