@@ -395,21 +395,21 @@ TEST_F(WeekContentTest, LinesFollowTheTextRulesOf5786To5885) {
                                                    : nullptr;
           eves += EveByText(h);
           lastDays += LastDayByText(h) && !EveByText(h);
-          ASSERT_EQ(r.TlVisible, caption != nullptr);
-          ASSERT_EQ(r.YTimeVisible, caption != nullptr);
+          ASSERT_EQ(r.CandlesOrEndCaptionVisible, caption != nullptr);
+          ASSERT_EQ(r.CandlesOrEndTimeVisible, caption != nullptr);
           if (caption) {
-            ASSERT_EQ(r.TlCaption, caption);
+            ASSERT_EQ(r.CandlesOrEndCaption, caption);
           }
           if (!fastEnd.empty()) {
-            ASSERT_EQ(r.YTime, fastEnd);
+            ASSERT_EQ(r.CandlesOrEndTime, fastEnd);
           }
         } else if (k == 5) {
           fridayFeasts += FridayFeastByText(h);
-          ASSERT_EQ(r.TlVisible, !FridayFeastByText(h));
-          ASSERT_EQ(r.YTimeVisible, !FridayFeastByText(h));
-          ASSERT_EQ(c.FastFriVisible, FastByText(h));
+          ASSERT_EQ(r.CandlesOrEndCaptionVisible, !FridayFeastByText(h));
+          ASSERT_EQ(r.CandlesOrEndTimeVisible, !FridayFeastByText(h));
+          ASSERT_EQ(c.FridayFastEndVisible, FastByText(h));
           if (!fastEnd.empty()) {
-            ASSERT_EQ(c.FastFriTime, fastEnd);
+            ASSERT_EQ(c.FridayFastEnd, fastEnd);
           }
         } else {
           sabbathEves += SabbathEveByText(h);
