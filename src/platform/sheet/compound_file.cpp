@@ -1,0 +1,191 @@
+#include "platform/sheet/compound_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/sheet/save.h"
+
+namespace tov {
+namespace {
+
+constexpr uint32_t kSectorSize = 512;
+constexpr uint32_t kEntriesPerFatSector = kSectorSize / 4;  // 128
+constexpr uint32_t kFatSectorsInHeader = 109;
+constexpr uint32_t kFatSectorsPerDifatSector = kEntriesPerFatSector - 1;  // the last entry links on
+constexpr uint32_t kMiniStreamCutoff = 4096;
+
+constexpr uint32_t kDifSect = 0xFFFFFFFC;
+constexpr uint32_t kFatSect = 0xFFFFFFFD;
+constexpr uint32_t kEndOfChain = 0xFFFFFFFE;
+constexpr uint32_t kFreeSect = 0xFFFFFFFF;
+constexpr uint32_t kNoStream = 0xFFFFFFFF;
+
+constexpr uint8_t kTypeStream = 2;
+constexpr uint8_t kTypeRoot = 5;
+constexpr uint8_t kBlack = 1;
+
+void Put16(uint8_t* p, uint16_t v) {
+  p[0] = static_cast<uint8_t>(v);
+  p[1] = static_cast<uint8_t>(v >> 8);
+}
+void Put32(uint8_t* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+uint64_t CeilDiv(uint64_t a, uint64_t b) {
+  return (a + b - 1) / b;
+}
+
+// One 128-byte directory entry.
+void PutEntry(uint8_t* e, std::u16string_view name, uint8_t type, uint32_t child, uint32_t start,
+              uint32_t size) {
+  for (size_t i = 0; i < name.size(); ++i) Put16(e + 2 * i, static_cast<uint16_t>(name[i]));
+  Put16(e + 64, static_cast<uint16_t>(2 * (name.size() + 1)));  // with the terminating zero
+  e[66] = type;
+  e[67] = kBlack;
+  Put32(e + 68, kNoStream);  // left sibling
+  Put32(e + 72, kNoStream);  // right sibling
+  Put32(e + 76, child);
+  Put32(e + 116, start);
+  Put32(e + 120, size);  // the high half stays zero in a file of 512-byte sectors
+}
+
+}  // namespace
+
+CompoundFileWriter::CompoundFileWriter(const std::filesystem::path& path,
+                                       std::string_view streamName)
+    : path_(path.string()), name_(streamName.begin(), streamName.end()) {
+  if (streamName.empty() || streamName.size() > 31) throw std::invalid_argument("stream name");
+  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd_ < 0) Fail(errno);
+  // The header is written last; its sector is held free until then.
+  const uint8_t blank[kSectorSize] = {};
+  WriteAt(0, blank, sizeof blank);
+}
+
+CompoundFileWriter::~CompoundFileWriter() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void CompoundFileWriter::Fail(int err) const {
+  throw SheetWriteError("Cannot write file \"" + path_ + "\". " + std::strerror(err));
+}
+
+void CompoundFileWriter::WriteAt(uint64_t fileOffset, const void* data, size_t size) {
+  const auto* p = static_cast<const uint8_t*>(data);
+  while (size > 0) {
+    const ssize_t n = ::pwrite(fd_, p, size, static_cast<off_t>(fileOffset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) Fail(n < 0 ? errno : EIO);
+    p += n;
+    size -= static_cast<size_t>(n);
+    fileOffset += static_cast<uint64_t>(n);
+  }
+}
+
+void CompoundFileWriter::Append(const void* data, size_t size) {
+  if (streamSize_ + size > kMaxStreamSize)
+    throw SheetWriteError("The workbook is too large for an .xls file (2 GB at most)");
+  WriteAt(kSectorSize + streamSize_, data, size);
+  streamSize_ += size;
+}
+
+void CompoundFileWriter::Overwrite(uint64_t offset, const void* data, size_t size) {
+  if (offset + size > streamSize_) throw std::out_of_range("compound file overwrite");
+  WriteAt(kSectorSize + offset, data, size);
+}
+
+void CompoundFileWriter::Finish() {
+  // A stream under the cutoff would belong in the mini stream: pad it instead.
+  if (streamSize_ < kMiniStreamCutoff) {
+    const std::vector<uint8_t> zeros(kMiniStreamCutoff - streamSize_, 0);
+    Append(zeros.data(), zeros.size());
+  }
+  const uint64_t streamSectors = CeilDiv(streamSize_, kSectorSize);
+
+  // Sectors: the stream, one directory sector, the FAT, the DIFAT. The FAT
+  // also maps its own sectors and the DIFAT's, so their counts are found together.
+  uint64_t fatSectors = 0, difatSectors = 0;
+  for (;;) {
+    const uint64_t total = streamSectors + 1 + fatSectors + difatSectors;
+    const uint64_t fat = CeilDiv(total, kEntriesPerFatSector);
+    const uint64_t difat = fat > kFatSectorsInHeader
+                               ? CeilDiv(fat - kFatSectorsInHeader, kFatSectorsPerDifatSector)
+                               : 0;
+    if (fat == fatSectors && difat == difatSectors) break;
+    fatSectors = fat;
+    difatSectors = difat;
+  }
+  const auto dirSector = static_cast<uint32_t>(streamSectors);
+  const uint32_t firstFat = dirSector + 1;
+  const auto firstDifat = static_cast<uint32_t>(firstFat + fatSectors);
+  const auto totalSectors = static_cast<uint32_t>(firstDifat + difatSectors);
+
+  std::vector<uint8_t> tail((1 + fatSectors + difatSectors) * kSectorSize, 0);
+
+  uint8_t* dir = tail.data();
+  static constexpr std::u16string_view kRootName = u"Root Entry";
+  PutEntry(dir, kRootName, kTypeRoot, 1, kEndOfChain, 0);
+  PutEntry(dir + 128, name_, kTypeStream, kNoStream, 0, static_cast<uint32_t>(streamSize_));
+  for (uint8_t* unused = dir + 256; unused < dir + kSectorSize; unused += 128)
+    for (int link = 68; link <= 76; link += 4) Put32(unused + link, kNoStream);
+
+  uint8_t* fat = dir + kSectorSize;
+  auto setFat = [fat](uint32_t sector, uint32_t next) { Put32(fat + 4 * sector, next); };
+  for (uint32_t s = 0; s + 1 < dirSector; ++s) setFat(s, s + 1);
+  setFat(dirSector - 1, kEndOfChain);
+  setFat(dirSector, kEndOfChain);
+  for (uint32_t s = firstFat; s < firstDifat; ++s) setFat(s, kFatSect);
+  for (uint32_t s = firstDifat; s < totalSectors; ++s) setFat(s, kDifSect);
+  for (uint64_t s = totalSectors; s < fatSectors * kEntriesPerFatSector; ++s)
+    setFat(static_cast<uint32_t>(s), kFreeSect);
+
+  uint8_t header[kSectorSize] = {};
+  static constexpr uint8_t kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+  std::memcpy(header, kSignature, sizeof kSignature);
+  Put16(header + 24, 0x003E);  // minor version
+  Put16(header + 26, 0x0003);  // major version: 512-byte sectors
+  Put16(header + 28, 0xFFFE);  // little-endian
+  Put16(header + 30, 9);       // sector size 2^9
+  Put16(header + 32, 6);       // mini sector size 2^6
+  Put32(header + 44, static_cast<uint32_t>(fatSectors));
+  Put32(header + 48, dirSector);
+  Put32(header + 56, kMiniStreamCutoff);
+  Put32(header + 60, kEndOfChain);  // no mini FAT
+  Put32(header + 68, difatSectors ? firstDifat : kEndOfChain);
+  Put32(header + 72, static_cast<uint32_t>(difatSectors));
+  // The first 109 FAT sector numbers sit in the header, the rest in DIFAT sectors.
+  uint8_t* difat = fat + fatSectors * kSectorSize;
+  for (uint32_t i = 0; i < kFatSectorsInHeader; ++i)
+    Put32(header + 76 + 4 * i, i < fatSectors ? firstFat + i : kFreeSect);
+  for (uint64_t d = 0; d < difatSectors; ++d) {
+    uint8_t* sector = difat + d * kSectorSize;
+    for (uint32_t i = 0; i < kFatSectorsPerDifatSector; ++i) {
+      const uint64_t f = kFatSectorsInHeader + d * kFatSectorsPerDifatSector + i;
+      Put32(sector + 4 * i, f < fatSectors ? static_cast<uint32_t>(firstFat + f) : kFreeSect);
+    }
+    Put32(sector + 4 * kFatSectorsPerDifatSector,
+          d + 1 < difatSectors ? static_cast<uint32_t>(firstDifat + d + 1) : kEndOfChain);
+  }
+
+  // The stream's last sector is filled out to its end.
+  const uint64_t tailOffset = kSectorSize * (1 + streamSectors);
+  const size_t slack = static_cast<size_t>(tailOffset - kSectorSize - streamSize_);
+  if (slack > 0) {
+    const uint8_t zeros[kSectorSize] = {};
+    WriteAt(kSectorSize + streamSize_, zeros, slack);
+  }
+  WriteAt(tailOffset, tail.data(), tail.size());
+  WriteAt(0, header, sizeof header);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) Fail(errno);
+}
+
+}  // namespace tov
