@@ -85,6 +85,7 @@ int Sheet::NextColumn() const {
 }
 
 Cell& Sheet::Append(CellKind kind, StyleId style) {
+  if (kind != CellKind::Empty && defaultBorder_.Style != LineStyle::Automatic) style = WithDefaultBorder(style);
   if (rows_.empty()) AddRow();
   std::vector<Cell>& cells = rows_.back().Cells;
   cells.push_back(Cell{kind, style, 0, 0});
@@ -104,6 +105,22 @@ void Sheet::AddTimeSec(double serial, StyleId style) {
   Append(CellKind::TimeSec, style).Value = serial;
 }
 void Sheet::AddEmpty() { Append(CellKind::Empty, 0); }
+
+void Sheet::SetDefaultBorder(const CellBorder& border) {
+  if (border == defaultBorder_) return;
+  defaultBorder_ = border;
+  bordered_.clear();
+}
+
+StyleId Sheet::WithDefaultBorder(StyleId style) {
+  if (auto it = bordered_.find(style); it != bordered_.end()) return it->second;
+  CellStyle s = book_->StyleOf(style);
+  for (CellBorder* side : {&s.Left, &s.Right, &s.Top, &s.Bottom})
+    if (side->Style == LineStyle::Automatic) *side = defaultBorder_;
+  const StyleId id = book_->AddStyle(s);
+  bordered_.emplace(style, id);
+  return id;
+}
 
 void Sheet::SetColumnWidth(int col, double pixels) {
   if (col < 0) throw std::out_of_range("column index");

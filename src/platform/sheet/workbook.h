@@ -92,6 +92,15 @@ public:
   void SetRowHeight(double pixels);
   // Merges the cells of a range; the value and style are those of its top-left cell.
   void Merge(int firstRow, int firstCol, int lastRow, int lastCol);
+  // The sheet's default cell border: every cell appended from now on (Empty
+  // cells aside) takes this line on each side its own style leaves Automatic.
+  // A default of Automatic adds nothing; cells already appended keep theirs.
+  void SetDefaultBorder(const CellBorder& border);
+  const CellBorder& DefaultBorder() const { return defaultBorder_; }
+  // Printed on one page, scaled down as needed and centred across it (the
+  // .xlsx writer honours this; the others have no page setup).
+  void SetPrintOnOnePage(bool on) { printOnOnePage_ = on; }
+  bool PrintsOnOnePage() const { return printOnOnePage_; }
 
   const std::vector<SheetRow>& Rows() const { return rows_; }
   // Column widths by column; negative where none was set.
@@ -106,6 +115,7 @@ private:
   friend class Workbook;
   Sheet(Workbook& book, std::string name) : book_(&book), name_(std::move(name)) {}
   Cell& Append(CellKind kind, StyleId style);
+  StyleId WithDefaultBorder(StyleId style);
 
   Workbook* book_;
   std::string name_;
@@ -113,6 +123,9 @@ private:
   std::vector<double> widths_;
   std::vector<MergedRange> merges_;
   int columns_ = 0;
+  CellBorder defaultBorder_;
+  bool printOnOnePage_ = false;
+  std::unordered_map<StyleId, StyleId> bordered_;  // a style and its form under the default border
 };
 
 class Workbook {

@@ -185,6 +185,10 @@ private:
       Fail("Sheet \"" + sheet.Name() + "\"", why != LXW_NO_ERROR ? why : LXW_ERROR_CREATING_TMPFILE);
     }
     worksheet_right_to_left(ws);
+    if (sheet.PrintsOnOnePage()) {
+      worksheet_fit_to_pages(ws, 1, 1);
+      worksheet_center_horizontally(ws);
+    }
     // Column numbers past the limit would wrap round in the library's 16-bit type.
     int lastCol = std::max<int>(sheet.ColumnCount(), static_cast<int>(sheet.ColumnWidths().size()));
     int rows = static_cast<int>(sheet.Rows().size());

@@ -1,11 +1,13 @@
 """Dumps what the sheet tests check of an .xlsx file, one "key<TAB>value" line each.
 
-Keys: S<n>.name, S<n>.rtl, S<n>.merges, S<n>.width.<column letter> (stored width),
+Keys: S<n>.name, S<n>.rtl, S<n>.rows (the last row), S<n>.fit (pages wide x high
+when printing fits the sheet to pages, else empty), S<n>.merges, S<n>.width.<column letter> (stored width),
 S<n>.height.<row> (points), and per written cell S<n>!<ref>.<property>.
 Cell formats are looked up by the cell's own format index in openpyxl's tables.
 Run with Debian's /usr/bin/python3, which has openpyxl.
 """
 import datetime
+import re
 import sys
 import zipfile
 from xml.etree import ElementTree
@@ -18,7 +20,7 @@ NS = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"
 
 
 def text(value):
-    return str(value).replace("\\", "\\\\").replace("\n", "\\n").replace("\t", "\\t")
+    return str(value).replace("\\", "\\\\").replace("\r", "\\r").replace("\n", "\\n").replace("\t", "\\t")
 
 
 def colour(c):
@@ -36,6 +38,10 @@ def main(path):
         s = f"S{n}"
         put(f"{s}.name", ws.title)
         put(f"{s}.rtl", int(bool(ws.sheet_view.rightToLeft)))
+        put(f"{s}.rows", ws.max_row)
+        fits = ws.sheet_properties.pageSetUpPr is not None and ws.sheet_properties.pageSetUpPr.fitToPage
+        pages = lambda n: 1 if n is None else n  # 1 is the value a file may leave out
+        put(f"{s}.fit", f"{pages(ws.page_setup.fitToWidth)}x{pages(ws.page_setup.fitToHeight)}" if fits else "")
         put(f"{s}.merges", " ".join(sorted(str(r) for r in ws.merged_cells.ranges)))
         for letter, dim in ws.column_dimensions.items():
             if dim.customWidth:
@@ -56,7 +62,8 @@ def main(path):
             elif value is None:
                 put(f"{c}.type", "none")
             elif isinstance(value, str):
-                put(f"{c}.value", value)
+                # Control characters are stored as _xHHHH_, which readers turn back.
+                put(f"{c}.value", re.sub(r"_x([0-9A-Fa-f]{4})_", lambda m: chr(int(m.group(1), 16)), value))
                 put(f"{c}.type", "text")
             else:
                 put(f"{c}.value", repr(float(value)))

@@ -125,6 +125,7 @@ TEST_F(XlsxTable, SheetsAreNamedValidlyAndRightToLeft) {
     SCOPED_TRACE(n);
     EXPECT_EQ(Fact("S" + std::to_string(n) + ".name"), names[n]);
     EXPECT_EQ(Fact("S" + std::to_string(n) + ".rtl"), "1");
+    EXPECT_EQ(Fact("S" + std::to_string(n) + ".fit"), "");
   }
   EXPECT_EQ(Fact("S4.name"), "<none>");
 }
@@ -269,6 +270,65 @@ TEST(XlsxGrid, MergesAcrossRowsKeepTheRowsAround) {
   EXPECT_EQ(fact("S0!A4.value"), "אייר");
   EXPECT_EQ(fact("S0!B4.type"), "<none>");  // neither value nor style
   fs::remove_all(folder);
+}
+
+// The sheet's default border: the sides a cell's style leaves open take it,
+// from the moment it is set until it is set again. And a sheet printed on one page.
+TEST(XlsxGrid, DefaultBorderAndOnePagePrint) {
+  const fs::path folder = MakeTempFolder();
+  Workbook book;
+  Sheet& sheet = book.AddSheet("גבולות");
+  CellStyle right;
+  right.Right = {LineStyle::Medium, 0x0000FF};
+  CellStyle noBottom;
+  noBottom.Bottom = {LineStyle::None, 0};
+  CellStyle month;
+  month.Rotation = 90;
+  sheet.AddText("before");
+  sheet.SetDefaultBorder({LineStyle::Thin, 0xD58D53});
+  sheet.AddText("plain");
+  sheet.AddText("right", book.AddStyle(right));
+  sheet.AddText("no bottom", book.AddStyle(noBottom));
+  sheet.AddEmpty();
+  sheet.AddRow();
+  sheet.AddText("ניסן", book.AddStyle(month));
+  sheet.AddRow();
+  sheet.AddEmpty();
+  sheet.Merge(1, 0, 2, 0);
+  sheet.SetDefaultBorder({});
+  sheet.AddNumber(1);
+  sheet.SetPrintOnOnePage(true);
+  WriteXlsx(book, folder / "borders.xlsx");
+  const auto facts = ReadXlsx(folder / "borders.xlsx");
+  fs::remove_all(folder);
+
+  const std::string thin = "thin FF538DD5";
+  struct Case {
+    const char* cell;
+    std::string left, right, top, bottom;
+  } cases[] = {
+      {"A1", "<none>", "<none>", "<none>", "<none>"},  // unstyled: no format at all
+      {"B1", thin, thin, thin, thin},
+      {"C1", thin, "medium FFFF0000", thin, thin},
+      {"D1", thin, thin, thin, ""},
+      {"A2", thin, thin, thin, thin},
+      {"A3", thin, thin, thin, thin},  // inside the merged range
+      {"B3", "", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    auto fact = [&](const char* side) {
+      auto it = facts.find(std::string("S0!") + c.cell + ".border." + side);
+      return it == facts.end() ? std::string("<none>") : it->second;
+    };
+    EXPECT_EQ(fact("left"), c.left);
+    EXPECT_EQ(fact("right"), c.right);
+    EXPECT_EQ(fact("top"), c.top);
+    EXPECT_EQ(fact("bottom"), c.bottom);
+  }
+  EXPECT_EQ(facts.count("S0!E1.type"), 0u);  // an Empty cell is still not written
+  EXPECT_EQ(facts.at("S0!A2.align"), "||90|0");
+  EXPECT_EQ(facts.at("S0.fit"), "1x1");
 }
 
 class XlsxSaveFailure : public ::testing::Test {
