@@ -312,10 +312,12 @@ void BuildYearGrid(Workbook& book, const TGridCommand& command, const TGridYear&
 }
 
 void ExportYearGrid(const TGridCommand& command, const TGridYear& year, const TYearXLRec& style,
-                    const std::filesystem::path& file) {
+                    const std::filesystem::path& file, FileOpener* opener) {
   Workbook book;
   BuildYearGrid(book, command, year, style);
   SaveWorkbook(book, file, nullptr);
+  // A viewer that cannot be started is not an error of the export.
+  if (opener != nullptr) opener->Open(file);
 }
 
 }  // namespace tov

@@ -14,6 +14,7 @@
 #include "calendar/hebrew_year.h"
 #include "export/year_xl_rec.h"
 #include "platform/date.h"
+#include "platform/file_opener.h"
 #include "platform/sheet/workbook.h"
 
 namespace tov {
@@ -74,8 +75,10 @@ struct TGridYear {
   std::string Letters;
 };
 void BuildYearGrid(Workbook& book, const TGridCommand& command, const TGridYear& year, const TYearXLRec& style);
-// Builds the grid and saves it as an .xlsx workbook; throws SheetWriteError.
+// Builds the grid, saves it as an .xlsx workbook and, once it is written, has
+// `opener` (when given) show it. A failed save raises SheetWriteError and
+// leaves any file of that name as it was.
 void ExportYearGrid(const TGridCommand& command, const TGridYear& year, const TYearXLRec& style,
-                    const std::filesystem::path& file);
+                    const std::filesystem::path& file, FileOpener* opener);
 
 }  // namespace tov

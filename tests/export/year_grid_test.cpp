@@ -192,7 +192,7 @@ protected:
     auto write = [](int tag, int year, const TYearXLRec& style, const char* name) {
       const TYearModel& m = Model(year);
       ExportYearGrid(*FindGridCommand(tag), {m.PrevYearDays, m.YearDays, year, HebrewYearLetters(year)}, style,
-                     folder_ / name);
+                     folder_ / name, nullptr);
       facts_[name] = ReadXlsx(folder_ / name);
     };
     write(1, 5786, YearXLDesigned(), "designed.xlsx");
