@@ -27,7 +27,7 @@ double DerivedValue(const TDayInfo& info, std::string_view name, uint8_t margin)
   throw std::logic_error("No derived time " + std::string(name));
 }
 
-double RuleValue(std::string_view name, std::string_view place, TDateTime date) {
+double RuleValue(std::string_view name, const TPlaceRec& place, TDateTime date) {
   if (name == "ShemaMgaStrict") return ShemaMgaStrict(place, date);
   if (name == "LateSunset") return LateSunset(place, date);
   if (name == "TzeitChazonIsh") return TzeitChazonIsh(place, date);
@@ -49,7 +49,7 @@ bool LineShown(const CatalogueEntry& e, int dayOfWeek, bool showWatches, DayTime
 
 }  // namespace
 
-TDateTime CatalogueTimeValue(const CatalogueEntry& e, const TDayInfo& info, std::string_view place,
+TDateTime CatalogueTimeValue(const CatalogueEntry& e, const TDayInfo& info, const TPlaceRec& place,
                              TDateTime date, uint8_t margin, NetzOrder order) {
   double v = 0;
   switch (e.source) {
@@ -68,7 +68,7 @@ TDateTime CatalogueTimeValue(const CatalogueEntry& e, const TDayInfo& info, std:
 }
 
 std::string BuildDayTimesText(const TDayInfo& info, int dayOfWeek, bool showWatches,
-                              TDateTime date, const TColumnSet& set, std::string_view place,
+                              TDateTime date, const TColumnSet& set, const TPlaceRec& place,
                               uint8_t margin, DayTimesVariant variant) {
   std::string text;
   auto catalogue = ColumnCatalogue();

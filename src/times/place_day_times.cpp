@@ -5,11 +5,9 @@
 
 namespace tov {
 
-TDayInfo DayInfoForPlace(uint8_t margin, TDateTime date, std::string_view place) {
-  TDayInfo info;
-  ComputeDayInfo(place, info, date);
-  TDayInfo prev;
-  ComputeDayInfo(place, prev, date - 1);
+TDayInfo DayInfoForPlace(uint8_t margin, TDateTime date, const TPlaceRec& place) {
+  TDayInfo info = ComputeDayInfo(place, date);
+  const TDayInfo prev = ComputeDayInfo(place, date - 1);
 
   // On the eve of a clock change the engine's midnight spans two zones; the
   // night before, computed in one zone, stands in for it.

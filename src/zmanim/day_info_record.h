@@ -17,7 +17,7 @@ namespace tov {
 enum class TDayFieldKind { DateTime, TimeOfDay, Duration };
 
 // Kinds are noted per field: DT date and time, T time of day, Dur duration.
-// "Seasonal" minutes and hours are twelfths of a day span; see daytimes.cpp
+// "Seasonal" minutes and hours are twelfths of a day span; see compute_day_info.cpp
 // for which sunrise and sunset each one measures.
 struct TDayInfo {
   std::string DateText;  // "dd/mm/yyyy"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "support/builtin_places_test.h"
 #include "zmanim/compute_day_info.h"
 #include "zmanim/day_info_record.h"
 #include "zmanim/places.h"
@@ -18,9 +17,9 @@ namespace tov {
 namespace {
 
 constexpr double kMs = 1.0 / 86400000.0;
-const char* const kJerusalem = "ירושלים";
-
-class DayInfoForPlaceTest : public BuiltInPlacesTest {};
+// Jerusalem and Haifa as a new places file holds them.
+const TPlaceRec kJerusalem = DefaultPlaces()[0];
+const TPlaceRec kHaifa = DefaultPlaces()[2];
 
 // +1: the margin is added, -1: subtracted.
 const std::vector<std::pair<std::string, int>>& MarginFields() {
@@ -38,7 +37,7 @@ const std::vector<std::pair<std::string, int>>& MarginFields() {
 
 double TimeOfDay(double t) { return t - std::floor(t); }
 
-TEST_F(DayInfoForPlaceTest, MarginMidnightAndGraMiddleOfTheNight) {
+TEST(DayInfoForPlaceTest, MarginMidnightAndGraMiddleOfTheNight) {
   struct Case {
     const char* name;
     int y, m, d;
@@ -58,9 +57,8 @@ TEST_F(DayInfoForPlaceTest, MarginMidnightAndGraMiddleOfTheNight) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const TDateTime date = EncodeDate(c.y, c.m, c.d);
-    TDayInfo engine, prev;
-    ComputeDayInfo(kJerusalem, engine, date);
-    ComputeDayInfo(kJerusalem, prev, date - 1);
+    const TDayInfo engine = ComputeDayInfo(kJerusalem, date);
+    const TDayInfo prev = ComputeDayInfo(kJerusalem, date - 1);
     // A time of day on the request changes nothing.
     const TDayInfo got = DayInfoForPlace(c.margin, date + 0.4, kJerusalem);
 
@@ -98,7 +96,7 @@ TEST_F(DayInfoForPlaceTest, MarginMidnightAndGraMiddleOfTheNight) {
 
 // Haifa with a margin of 5, around both clock changes, as an independent
 // computation of the same rules gives it (times of day, to the second).
-TEST_F(DayInfoForPlaceTest, HaifaAroundTheClockChanges) {
+TEST(DayInfoForPlaceTest, HaifaAroundTheClockChanges) {
   struct Row {
     const char* name;
     int y, m, d;
@@ -129,7 +127,7 @@ TEST_F(DayInfoForPlaceTest, HaifaAroundTheClockChanges) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    const TDayInfo info = DayInfoForPlace(5, EncodeDate(r.y, r.m, r.d), "חיפה");
+    const TDayInfo info = DayInfoForPlace(5, EncodeDate(r.y, r.m, r.d), kHaifa);
     EXPECT_LE(apart(info.Netz, r.netz), 1);
     EXPECT_LE(apart(info.ShemaGra, r.shema_gra), 1);
     EXPECT_LE(apart(info.Chatzot, r.chatzot), 0);
@@ -140,19 +138,13 @@ TEST_F(DayInfoForPlaceTest, HaifaAroundTheClockChanges) {
   }
 }
 
-TEST_F(DayInfoForPlaceTest, Errors) {
+TEST(DayInfoForPlaceTest, Errors) {
   // Rabbenu Tam of 90 minutes in June is near 21:20: 200 minutes later is past midnight.
   try {
     DayInfoForPlace(200, EncodeDate(2025, 6, 21), kJerusalem);
     ADD_FAILURE() << "no error";
   } catch (const ConvertError& e) {
     EXPECT_STREQ(e.what(), "Invalid argument to time encode");
-  }
-  try {
-    DayInfoForPlace(0, EncodeDate(2025, 6, 21), "");
-    ADD_FAILURE() << "no error";
-  } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()), "עיר לא נמצאה: ");
   }
 }
 

@@ -7,6 +7,7 @@
 #include "times/place_day_times.h"
 #include "times/time_text.h"
 #include "times/year_model.h"
+#include "zmanim/places.h"
 #include "zmanim/rules.h"
 #include "zmanim/timeops.h"
 
@@ -35,11 +36,12 @@ bool IsSabbathEve(std::string_view h) { return ContainsAny(h, {"ערב", "הוש
 bool IsFast(std::string_view h) { return ContainsAny(h, {"צום", "תענית"}); }
 bool IsNinthOfAv(std::string_view h) { return h.find("תשעה") != std::string_view::npos; }
 
-void FillTimes(const THDateRec& day, int row, const TWeekSettings& s, TWeekContent& out) {
+void FillTimes(const THDateRec& day, int row, const TPlaceRec& place, const TWeekSettings& s,
+               TWeekContent& out) {
   TDayRow& r = out.Rows[row];
   const TDateTime date = day.Date;
   const std::string_view h = r.Holiday;
-  const TDayInfo info = DayInfoForPlace(s.Margin, date, s.Place);
+  const TDayInfo info = DayInfoForPlace(s.Margin, date, place);
 
   r.ShemaMga = FormatHHMM(info.ShemaMga);
   r.ShemaGra = FormatHHMM(info.ShemaGra);
@@ -54,7 +56,7 @@ void FillTimes(const THDateRec& day, int row, const TWeekSettings& s, TWeekConte
 
   if (row == 5) r.YTime = FormatHHMM(info.CandleLighting);
   if (row == 6)
-    out.SabbathEnd = FormatHHMM(s.ChazonIsh ? TzeitChazonIsh(s.Place, date) : RoundToMinute(info.ShabbatEnd));
+    out.SabbathEnd = FormatHHMM(s.ChazonIsh ? TzeitChazonIsh(place, date) : RoundToMinute(info.ShabbatEnd));
 
   // Every line that a row can show or hide is set anew.
   if (row <= 4) {
@@ -71,11 +73,11 @@ void FillTimes(const THDateRec& day, int row, const TWeekSettings& s, TWeekConte
 
   // Festivals on weekdays: one minute more of margin than the Sabbath's.
   if (row <= 4 && (IsLastDay(h) || IsEve(h))) {
-    const TDayInfo festival = DayInfoForPlace(static_cast<uint8_t>(s.Margin + 1), date, s.Place);
+    const TDayInfo festival = DayInfoForPlace(static_cast<uint8_t>(s.Margin + 1), date, place);
     if (IsLastDay(h)) {
       r.TlVisible = r.YTimeVisible = true;
       r.TlCaption = kFestivalEndCaption;
-      r.YTime = FormatHHMM(s.ChazonIsh ? TzeitChazonIsh(s.Place, date) : festival.ShabbatEnd);
+      r.YTime = FormatHHMM(s.ChazonIsh ? TzeitChazonIsh(place, date) : festival.ShabbatEnd);
     }
     if (IsEve(h)) {
       r.TlVisible = r.YTimeVisible = true;
@@ -89,7 +91,7 @@ void FillTimes(const THDateRec& day, int row, const TWeekSettings& s, TWeekConte
   // Fasts end a minute before the 4.9-degree time, later by the safety margin
   // on every day; the Ninth of Av nine minutes later still.
   if (row <= 5 && IsFast(h)) {
-    TDateTime end = AddMinutesToTime(-1, FastEndTime(s.Place, 1, date));
+    TDateTime end = AddMinutesToTime(-1, FastEndTime(place, 1, date));
     end = AddMinutesToTime(s.Margin, end);
     if (IsNinthOfAv(h)) end = AddMinutesToTime(9, end);
     if (row <= 4) {
@@ -134,7 +136,8 @@ void FillWeekContent(const THweekArray& week, const TWeekSettings& settings, TWe
   out.HebrewMonths = WeekHebrewMonthCaption(week);
   out.GregorianMonths = WeekGregorianMonthCaption(week);
   out.Parasha = " " + week[6].Parasha;
-  for (int row = 0; row < 7; ++row) FillTimes(week[row], row, settings, out);
+  const TPlaceRec place = ResolvePlace(settings.Place);
+  for (int row = 0; row < 7; ++row) FillTimes(week[row], row, place, settings, out);
 }
 
 }  // namespace tov
