@@ -55,7 +55,7 @@ TDateTime CatalogueTimeValue(const CatalogueEntry& e, const TDayInfo& info, cons
   switch (e.source) {
     case CatalogueSource::Field: v = FieldValue(info, e.name); break;
     case CatalogueSource::NetzPair: {
-      const bool visible = (e.index == 31) == (order == NetzOrder::HintOrder);
+      const bool visible = (e.index == column::kNetzFromMountain) == (order == NetzOrder::HintOrder);
       v = visible ? info.NetzVisible : info.Netz;
       break;
     }
@@ -72,7 +72,7 @@ std::string BuildDayTimesText(const TDayInfo& info, int dayOfWeek, bool showWatc
                               uint8_t margin, DayTimesVariant variant) {
   std::string text;
   auto catalogue = ColumnCatalogue();
-  for (int i = 13; i <= 105; ++i) {
+  for (int i = column::kAlot1975; i <= column::kWatch3EndMalbim; ++i) {
     const CatalogueEntry& e = catalogue[i];
     if (!set[i] || !LineShown(e, dayOfWeek, showWatches, variant)) continue;
     text += HintCaption(e);
