@@ -1,6 +1,6 @@
 #pragma once
 // Day times for a place as every view, table and document shows them: the
-// engine's record with the midnight mend on the eves of the clock changes,
+// engine's record with the night mended on the eves of the clock changes,
 // the GRA middle of the night as midday + 12 h, and the safety margin.
 #include <cstdint>
 

@@ -33,6 +33,9 @@ struct DayBases {
   // With the date.
   double SeaSet = 0;     // the end of the GRA day
   double MgaDayEnd = 0;  // set(-19.75)
+  // The sun's transit, not cut: what counts from midday is not moved earlier
+  // by the cut of Chatzot to its whole minute.
+  double Midday = 0;
 };
 
 DayBases BasesOf(const TPlaceRec& place, TDateTime date) {
@@ -46,6 +49,7 @@ DayBases BasesOf(const TPlaceRec& place, TDateTime date) {
                           : b.SeaLevelSunset;
   b.SeaSet = b.Day + b.SeaLevelSunset;
   b.MgaDayEnd = b.Day + b.Sun.Set(kAlot1975Altitude);
+  b.Midday = ExactMidday(b.Sun);
   return b;
 }
 
@@ -137,8 +141,8 @@ void FillMorningLimits(const DayBases& b, TDayInfo& info) {
 void FillAfternoon(const DayBases& b, const TPlaceRec& place, TDayInfo& info) {
   info.Chatzot = b.Day + SolarNoon(b.Sun.Pos, place.Longitude, b.Sun.Zone);
   // Half a seasonal hour after midday, but never less than 30 minutes.
-  const double after30 = info.Chatzot + 30 * kMinute;
-  const double afterHalfHour = info.Chatzot + info.HourGra / 2;
+  const double after30 = b.Midday + 30 * kMinute;
+  const double afterHalfHour = b.Midday + info.HourGra / 2;
   info.MinchaGedola = after30 > afterHalfHour ? after30 : afterHalfHour;
   info.MinchaGedolaChabad = SeasonalTime(info.Alot1975, b.MgaDayEnd, 6.5);
 
@@ -189,7 +193,7 @@ void FillSephardiReckoning(const DayBases& b, TDayInfo& info) {
   info.PlagSephardi = b.Day + TimeFraction(info.Tzeit135SeaLevel) - 1.25 * hourSephardi;
 }
 
-void FillNightWatches(TDayInfo& info) {
+void FillNightWatches(const DayBases& b, TDayInfo& info) {
   // GRA: thirds of the night from Shkia to the next sunrise, taken as today's
   // Netz a day later.
   const double nightEnd = info.Netz < info.Shkia ? info.Netz + 1 : info.Netz;
@@ -205,7 +209,7 @@ void FillNightWatches(TDayInfo& info) {
   info.Watch2EndMga = AddMinutes(nightfall, 480);
   info.Watch3EndMga = AddMinutes(nightfall, 720);
   // Malbim: from midday plus twelve hours.
-  const double midnight = AddMinutes(info.Chatzot, 720);
+  const double midnight = AddMinutes(b.Midday, 720);
   info.Watch1EndMalbim = AddMinutes(midnight, -120);
   info.WatchMidMalbim = midnight;
   info.Watch2EndMalbim = AddMinutes(midnight, 120);
@@ -229,7 +233,7 @@ TDayInfo ComputeDayInfo(const TPlaceRec& place, TDateTime date) {
   FillCandleLighting(place, info);
   FillDawnByMinutes(b, info);
   FillSephardiReckoning(b, info);
-  FillNightWatches(info);
+  FillNightWatches(b, info);
   return info;
 }
 

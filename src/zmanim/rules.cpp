@@ -50,6 +50,10 @@ TDaySun DaySunOf(const TPlaceRec& place, TDateTime date) {
   return DaySunAt(date, place.Latitude, place.Longitude, DayZone(place.TimeZone, date));
 }
 
+TDateTime ExactMidday(const TDaySun& sun) {
+  return sun.Day + ExactSolarNoon(sun.Pos, sun.Longitude, sun.Zone);
+}
+
 TDateTime MusafGra(const TDaySun& sun) { return SeasonalTimeAt(sun, kSunriseAltitude, 7); }
 TDateTime MusafMga(const TDaySun& sun) { return SeasonalTimeAt(sun, kAlot1975Altitude, 7); }
 
@@ -63,6 +67,10 @@ TDateTime MinchaKetanaMga(const TDaySun& sun) {
 
 TDateTime PlagOn645Day(const TDaySun& sun) {
   return SeasonalTime(sun.Rise(kTzeit645Altitude), sun.Set(kTzeit645Altitude), 10.75);
+}
+
+TDateTime ExactMidday(const TPlaceRec& place, TDateTime date) {
+  return ExactMidday(DaySunOf(place, date));
 }
 
 TDateTime MusafGra(const TPlaceRec& place, TDateTime date) {

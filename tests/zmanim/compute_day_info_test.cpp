@@ -57,7 +57,8 @@ TEST(DayTimesTest, JerusalemTable) {
       {"ShemaGra", Hms(9, 11, 47), Hms(9, 8, 27)},
       {"TefilaGra", Hms(10, 2, 15), Hms(10, 19, 28)},
       {"Chatzot", Hms(11, 42, 0), Hms(12, 40, 0)},
-      {"MinchaGedola", Hms(12, 12, 0), Hms(13, 15, 30)},
+      // From the sun's transit (11:42:30.5 and 12:40:49.6), not from Chatzot.
+      {"MinchaGedola", Hms(12, 12, 31), Hms(13, 16, 20)},
       {"MusafGra", Hms(12, 33, 5), Hms(13, 51, 57)},
       {"MinchaKetanaGra", Hms(14, 39, 30), Hms(16, 49, 46)},
       {"Plag", Hms(15, 42, 51), Hms(18, 18, 49)},
