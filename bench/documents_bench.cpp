@@ -47,7 +47,7 @@ void BM_PdfCalendar5786(benchmark::State& state) {
   BuildYearModel(5786, model);
   const fs::path file = OutFolder() / "calendar-5786.pdf";
   const TCalendarPictures pictures{TOV_ART_DIR "/TovanorA.JPG", TOV_ART_DIR "/Tovanor.JPG"};
-  for (auto _ : state) WritePdfCalendar(model, "ירושלים", 0, pictures, To(file));
+  for (auto _ : state) WritePdfCalendar(model, ResolvePlace("ירושלים"), 0, pictures, To(file));
   Report(state, file);
 }
 BENCHMARK(BM_PdfCalendar5786)->Unit(benchmark::kMillisecond);

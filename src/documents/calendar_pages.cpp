@@ -8,6 +8,7 @@
 #include "calendar/hebrew_numerals.h"
 #include "documents/pdf_canvas.h"
 #include "learning/bavli_daf.h"
+#include "times/time_text.h"
 #include "zmanim/rules.h"
 #include "zmanim/timeops.h"
 
@@ -53,7 +54,7 @@ std::string Clock(TDateTime t) { return SwapClockForRtl(FormatHHMM(t)); }
 
 class CalendarDocument {
 public:
-  CalendarDocument(const TYearModel& model, std::string_view place, uint8_t margin,
+  CalendarDocument(const TYearModel& model, const TPlaceRec& place, uint8_t margin,
                    const TCalendarPictures& pictures)
       : model_(model), place_(place), margin_(margin), pictures_(pictures) {}
 
@@ -61,7 +62,7 @@ public:
 
 private:
   const TYearModel& model_;
-  std::string place_;
+  TPlaceRec place_;
   uint8_t margin_;
   const TCalendarPictures& pictures_;
   PdfCanvas pdf_;
@@ -123,7 +124,7 @@ void CalendarDocument::Cover() {
   pdf_.DrawText("לוח שנה", slot_[5], 320, 200, 16);
   pdf_.DrawTextInCell(HebrewYearLetters(model_.Year), slot_[7], 212, 46.7, 46.7, 17.2);
   pdf_.SetFillColor(kBlack);
-  pdf_.DrawTextInCell("לאופק " + place_, slot_[4], 228, 46.7, 46.7, 10);
+  pdf_.DrawTextInCell("לאופק " + place_.Name, slot_[4], 228, 46.7, 46.7, 10);
 }
 
 void CalendarDocument::Week(const THweekArray& week) {
@@ -180,8 +181,7 @@ void CalendarDocument::DrawPdfDay(double rowY, const THweekArray& week, int dayN
   pdf_.DrawText(SwapClockForRtl("שקיעת החמה: " + FormatHHMM(info_.Shkia)), slot_[2], 376, rowY + 18,
                 7);
 
-  std::string daf;
-  GetBavliDaf(daf, day.Date);
+  const std::string daf = GetBavliDaf(day.Date);
   pdf_.DrawTextInColor("הדף היומי: " + daf, slot_[2], kCopper, 310, rowY + 18, 7);
   pdf_.SetFillColor(kBlack);
 
@@ -295,7 +295,7 @@ std::string SwapClockForRtl(std::string_view text) {
   return std::string(text);
 }
 
-bool WritePdfCalendar(const TYearModel& model, std::string_view place, uint8_t margin,
+bool WritePdfCalendar(const TYearModel& model, const TPlaceRec& place, uint8_t margin,
                       const TCalendarPictures& pictures, const DocumentTarget& target) {
   if (!model.IsBuilt()) throw PdfError("The calendar has no weeks to print.");
   CalendarDocument doc(model, place, margin, pictures);

@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "documents/day_source.h"
 #include "documents/document_target.h"
+#include "times/place_day_times.h"
+#include "times/year_model.h"
 
 namespace tov {
 
@@ -21,7 +22,7 @@ struct TCalendarPictures {
 // it (nothing written). Throws PdfError for a face, picture or file that
 // cannot be used, and the day-times errors of an unknown place; an existing
 // file of that name is never touched then.
-bool WritePdfCalendar(const TYearModel& model, std::string_view place, uint8_t margin,
+bool WritePdfCalendar(const TYearModel& model, const TPlaceRec& place, uint8_t margin,
                       const TCalendarPictures& pictures, const DocumentTarget& target);
 
 // The last hh:mm of the text as mm:hh, so that drawn right to left it reads

@@ -6,9 +6,8 @@
 
 #include "calendar/hdater.h"
 #include "calendar/hebrew_numerals.h"
+#include "calendar/omer.h"
 #include "documents/pdf_canvas.h"
-#include "export/day_predicates.h"
-#include "export/omer_sentences.h"
 #include "platform/text.h"
 
 namespace tov {
@@ -115,7 +114,7 @@ bool WriteOmerDiary(const THDateArray& yearDays, const DocumentTarget& target) {
 
   int done = 0;
   for (const THDateRec& d : yearDays) {
-    const int n = OmerDayOf(static_cast<uint8_t>(d.HDay), static_cast<uint8_t>(d.HMonth));
+    const int n = OmerDayOf(static_cast<uint8_t>(d.HDay), d.HMonth);
     if (n == -1) continue;
     if (diary.AtPageStart() && !diary.Step(done, kRows, title)) return false;
     const double y =

@@ -9,6 +9,7 @@
 #include "learning/bavli_daf.h"
 #include "pdf_probe.h"
 #include "support/builtin_places_test.h"
+#include "times/time_text.h"
 #include "zmanim/places.h"
 #include "zmanim/rules.h"
 #include "zmanim/timeops.h"
@@ -19,7 +20,8 @@ namespace {
 using namespace probe;
 
 const TCalendarPictures kPictures{TOV_ART_DIR "/TovanorA.JPG", TOV_ART_DIR "/Tovanor.JPG"};
-const char* const kPlace = "ירושלים";
+// Jerusalem as the built-in places give it.
+const TPlaceRec kPlace = ResolvePlace(DefaultPlaces(), "ירושלים");
 
 // Tops of the seven day rows of a week page, Sunday first.
 constexpr double kRowY[] = {70, 98, 125, 153, 180, 207, 234};
@@ -213,8 +215,7 @@ TEST_F(Calendar5786, OmerNewMonthPortionAndDaf) {
   EXPECT_EQ(LineAt(*words_, chanukah.page, chanukah.rowY + 11, 180, 281), "הכונח לש ישיש רנ");
   EXPECT_EQ(LineAt(*words_, chanukah.page, 235, 160, 240), "ץקמ");
 
-  std::string daf;
-  GetBavliDaf(daf, Find(2025, 9, 21).day->Date);
+  const std::string daf = GetBavliDaf(Find(2025, 9, 21).day->Date);
   EXPECT_EQ(LineAt(*words_, 2, 70 + 18, 105, 200), Mirrored(daf) + " :ימויה ףדה");
 }
 
@@ -335,8 +336,9 @@ TEST_F(Calendar5786, AStoppedOrFailedCalendarLeavesTheOldFile) {
       WritePdfCalendar(*model_, kPlace, 0, {kPictures.Cover, "/nonexistent/T.JPG"}, target),
       PdfError);
   unchanged();
-  EXPECT_THROW(WritePdfCalendar(*model_, "no such place", 0, kPictures, target),
-               PlaceNotFoundError);
+  TPlaceRec badCandles = kPlace;  // fails on the first day's times, half-way into the file
+  badCandles.CandleMinutes = 75;
+  EXPECT_THROW(WritePdfCalendar(*model_, badCandles, 0, kPictures, target), ConvertError);
   unchanged();
   EXPECT_FALSE(opened);
 

@@ -1,4 +1,4 @@
-#include "export/omer_sentences.h"
+#include "calendar/omer.h"
 
 #include <gtest/gtest.h>
 

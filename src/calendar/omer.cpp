@@ -1,9 +1,21 @@
-#include "export/omer_sentences.h"
+#include "calendar/omer.h"
 
 #include <array>
 #include <string>
 
 namespace tov {
+
+int8_t OmerDayOf(uint8_t day_of_month, HebrewMonth month) {
+  int n = -1;
+  if (month == kNisan) {
+    if (day_of_month >= 16) n = day_of_month - 15;
+  } else if (month == kIyar) {
+    n = day_of_month + 15;
+  } else if (month == kSivan) {
+    if (day_of_month <= 5) n = day_of_month + 44;
+  }
+  return (n < 1 || n > 49) ? int8_t{-1} : static_cast<int8_t>(n);
+}
 namespace {
 
 // Indexed by the number itself; [0] unused.
