@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "documents/pdf_error.h"
+#include "platform/program_files.h"
 
 namespace tov {
 namespace {
@@ -86,11 +87,14 @@ std::string Decode(const std::string& bytes, cairo_surface_t** surface) {
 }  // namespace
 
 cairo_surface_t* LoadJpegSurface(const std::string& fileName) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw PdfError("Cannot open the picture \"" + fileName + "\".");
-  auto bytes = std::make_unique<std::string>(std::istreambuf_iterator<char>(in),
-                                             std::istreambuf_iterator<char>());
-  if (in.bad()) throw PdfError("Cannot read the picture \"" + fileName + "\".");
+  // A picture larger than this is no picture of ours (or the user's camera's).
+  constexpr size_t kPictureCap = 64 * 1024 * 1024;
+  std::unique_ptr<std::string> bytes;
+  try {
+    bytes = std::make_unique<std::string>(ReadWholeFile(fileName, kPictureCap));
+  } catch (const FileReadError& e) {
+    throw PdfError(e.what());
+  }
 
   cairo_surface_t* surface = nullptr;
   const std::string problem = Decode(*bytes, &surface);
