@@ -237,12 +237,12 @@ bool WebTimesWindow::AddressForFetch() {
   QString text = addressEdit_->text().trimmed();
   if (text.isEmpty()) {
     QInputDialog ask(this);
+    ask.setInputMode(QInputDialog::TextInput);
     ask.setLayoutDirection(Qt::RightToLeft);
     ask.setWindowTitle(kCaption.trimmed());
     ask.setLabelText(QStringLiteral("לא נקבעה כתובת לאתר הזמנים. הקלד את כתובת האתר:"));
     ask.setOkButtonText(QStringLiteral("אישור"));
     ask.setCancelButtonText(QStringLiteral("בטל"));
-    ask.setInputMode(QInputDialog::TextInput);
     if (auto* edit = ask.findChild<QLineEdit*>()) {
       edit->setLayoutDirection(Qt::LeftToRight);
       edit->setPlaceholderText(QStringLiteral("https://"));
