@@ -1,6 +1,8 @@
 // Day times of every built-in place for every day of the Hebrew year 5786.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "calendar/hdater.h"
 #include "zmanim/compute_day_info.h"
 #include "zmanim/places.h"
@@ -9,17 +11,18 @@ namespace tov {
 namespace {
 
 void BM_ComputeDayInfoYear5786(benchmark::State& state) {
-  Places = DefaultPlaces();
+  const std::vector<TPlaceRec> places = DefaultPlaces();
   const int first = SerialFromFixed(HebrewNewYearFixed(5786));  // 23 Sep 2025
   const int last = SerialFromFixed(HebrewNewYearFixed(5787));   // 12 Sep 2026, excluded
-  const long long placeDays = static_cast<long long>(Places.size()) * (last - first);
-  TDayInfo info;
+  const long long placeDays = static_cast<long long>(places.size()) * (last - first);
   for (auto _ : state) {
-    for (const TPlaceRec& place : Places)
+    for (const TPlaceRec& record : places) {
+      const TPlaceRec place = ResolvePlace(places, record.Name);
       for (int day = first; day < last; ++day) {
-        ComputeDayInfo(place.Name, info, day);
+        TDayInfo info = ComputeDayInfo(place, day);
         benchmark::DoNotOptimize(info);
       }
+    }
   }
   state.SetItemsProcessed(state.iterations() * placeDays);
   // Seconds per place-day, printed with its unit prefix (e.g. "2.9us").

@@ -1,13 +1,15 @@
 #pragma once
 // The column catalogue: the one list of everything that can be shown for a
-// day (132 entries). The column sets that choose among them, the presets of
-// the display methods and the set files are in app/core/column_sets.h.
+// day (132 entries). The entries' names are in times/catalogue_columns.h; the
+// column sets that choose among them, the presets of the display methods and
+// the set files are in times/column_sets.h.
 #include <array>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string>
 
+#include "times/catalogue_columns.h"
 #include "times/column_sets.h"
 
 namespace tov {
@@ -44,18 +46,18 @@ enum class CatalogueHint : uint8_t {
 };
 
 struct CatalogueEntry {
-  int index;
+  int index;  // a constant of times/catalogue_columns.h
   const char* title;
   CatalogueSource source;
   // TDayInfo field, derived time or rule name; for NetzPair the field the day
   // hint, the sample and the custom table take.
-  const char* name;
-  bool rounded;  // passed through RoundToMinute before it is shown
+  const char* name = "";
+  bool rounded = false;  // passed through RoundToMinute before it is shown
   CatalogueCell cell;
-  CatalogueCondition condition;
-  CatalogueHint hint;
-  bool gershayimCaption;  // caption: title with " as ״, then ": "
-  const char* caption;    // the entry's own caption, or nullptr
+  CatalogueCondition condition = CatalogueCondition::Always;
+  CatalogueHint hint = CatalogueHint::None;
+  bool gershayimCaption = false;  // caption: title with " as ״, then ": "
+  const char* caption = nullptr;  // the entry's own caption, or nullptr
 };
 
 // The 132 entries in catalogue order.

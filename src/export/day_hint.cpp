@@ -27,7 +27,7 @@ double DerivedValue(const TDayInfo& info, std::string_view name, uint8_t margin)
   throw std::logic_error("No derived time " + std::string(name));
 }
 
-double RuleValue(std::string_view name, std::string_view place, TDateTime date) {
+double RuleValue(std::string_view name, const TPlaceRec& place, TDateTime date) {
   if (name == "ShemaMgaStrict") return ShemaMgaStrict(place, date);
   if (name == "LateSunset") return LateSunset(place, date);
   if (name == "TzeitChazonIsh") return TzeitChazonIsh(place, date);
@@ -49,13 +49,13 @@ bool LineShown(const CatalogueEntry& e, int dayOfWeek, bool showWatches, DayTime
 
 }  // namespace
 
-TDateTime CatalogueTimeValue(const CatalogueEntry& e, const TDayInfo& info, std::string_view place,
+TDateTime CatalogueTimeValue(const CatalogueEntry& e, const TDayInfo& info, const TPlaceRec& place,
                              TDateTime date, uint8_t margin, NetzOrder order) {
   double v = 0;
   switch (e.source) {
     case CatalogueSource::Field: v = FieldValue(info, e.name); break;
     case CatalogueSource::NetzPair: {
-      const bool visible = (e.index == 31) == (order == NetzOrder::HintOrder);
+      const bool visible = (e.index == column::kNetzFromMountain) == (order == NetzOrder::HintOrder);
       v = visible ? info.NetzVisible : info.Netz;
       break;
     }
@@ -68,11 +68,11 @@ TDateTime CatalogueTimeValue(const CatalogueEntry& e, const TDayInfo& info, std:
 }
 
 std::string BuildDayTimesText(const TDayInfo& info, int dayOfWeek, bool showWatches,
-                              TDateTime date, const TColumnSet& set, std::string_view place,
+                              TDateTime date, const TColumnSet& set, const TPlaceRec& place,
                               uint8_t margin, DayTimesVariant variant) {
   std::string text;
   auto catalogue = ColumnCatalogue();
-  for (int i = 13; i <= 105; ++i) {
+  for (int i = column::kAlot1975; i <= column::kWatch3EndMalbim; ++i) {
     const CatalogueEntry& e = catalogue[i];
     if (!set[i] || !LineShown(e, dayOfWeek, showWatches, variant)) continue;
     text += HintCaption(e);

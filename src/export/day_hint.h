@@ -3,11 +3,11 @@
 // the sample of the custom column window.
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "export/column_catalogue.h"
 #include "platform/date.h"
 #include "zmanim/day_info_record.h"
+#include "zmanim/places.h"
 
 namespace tov {
 
@@ -22,16 +22,17 @@ enum class NetzOrder { HintOrder, TableOrder };
 
 // The value of a time entry (13..105) of the catalogue for the day's record
 // as DayInfoForPlace returns it, rounded where the entry says so. Rules are
-// computed for `place` and `date`; derived times take the safety margin.
+// computed for `place` (as ResolvePlace gives it) and `date`; derived times
+// take the safety margin.
 // The two fast-end entries 90 and 92 have no value here (std::logic_error).
 TDateTime CatalogueTimeValue(const CatalogueEntry& entry, const TDayInfo& info,
-                             std::string_view place, TDateTime date, uint8_t margin,
+                             const TPlaceRec& place, TDateTime date, uint8_t margin,
                              NetzOrder order);
 
 // One line "caption + HH:MM" per chosen time entry whose condition holds,
 // joined by CR LF, with no trailing line break.
 std::string BuildDayTimesText(const TDayInfo& info, int dayOfWeek, bool showWatches,
-                              TDateTime date, const TColumnSet& set, std::string_view place,
+                              TDateTime date, const TColumnSet& set, const TPlaceRec& place,
                               uint8_t margin, DayTimesVariant variant);
 
 }  // namespace tov

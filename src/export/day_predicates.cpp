@@ -64,18 +64,6 @@ bool IsTzidkatchaSaid(HebrewMonth month, uint8_t day_of_month) {
   return !Listed(kTzidkatchaOmitted, month, day_of_month);
 }
 
-int8_t OmerDayOf(uint8_t day_of_month, HebrewMonth month) {
-  int n = -1;
-  if (month == kNisan) {
-    if (day_of_month >= 16) n = day_of_month - 15;
-  } else if (month == kIyar) {
-    n = day_of_month + 15;
-  } else if (month == kSivan) {
-    if (day_of_month <= 5) n = day_of_month + 44;
-  }
-  return (n < 1 || n > 49) ? int8_t{-1} : static_cast<int8_t>(n);
-}
-
 bool IsCandleLightingDay(const THDateRec& day) {
   // The tables show no candle lighting on a Sabbath, even before a festival.
   if (day.DayOfWeek == kSaturday) return false;

@@ -79,54 +79,56 @@ void CommitTemporary(const std::string& tmpName, const std::string& path) {
   }
 }
 
+// Resolves the target, opens the temporary file and, once `fill` has written and
+// closed it (removing it on failure), commits it.
+template <class Fill>
+void WriteThroughTemporary(const std::string& givenPath, Fill fill) {
+  if (givenPath.empty()) Fail(givenPath, ENOENT);
+  const std::string path = SaveTarget(givenPath);
+  if (path.empty()) Fail(givenPath, errno);
+  std::string tmpName;
+  const int fd = OpenTemporary(path, tmpName);
+  if (fd < 0) Fail(path, errno);
+  fill(fd, tmpName, path);
+  CommitTemporary(tmpName, path);
+}
+
 }  // namespace
 
 void WriteFileAtomicallyWith(const std::string& givenPath,
                              const std::function<void(const std::string& tempPath)>& write) {
-  if (givenPath.empty()) Fail(givenPath, ENOENT);
-  const std::string path = SaveTarget(givenPath);
-  if (path.empty()) Fail(givenPath, errno);
-  std::string tmpName;
-  int fd = OpenTemporary(path, tmpName);
-  if (fd < 0) Fail(path, errno);
-  ::close(fd);
-  try {
-    write(tmpName);
-  } catch (...) {
-    ::unlink(tmpName.c_str());
-    throw;
-  }
-  CommitTemporary(tmpName, path);
+  WriteThroughTemporary(givenPath, [&](int fd, const std::string& tmpName, const std::string&) {
+    ::close(fd);
+    try {
+      write(tmpName);
+    } catch (...) {
+      ::unlink(tmpName.c_str());
+      throw;
+    }
+  });
 }
 
 void WriteFileAtomically(const std::string& givenPath, std::string_view bytes) {
-  if (givenPath.empty()) Fail(givenPath, ENOENT);
-  const std::string path = SaveTarget(givenPath);
-  if (path.empty()) Fail(givenPath, errno);
-  std::string tmpName;
-  int fd = OpenTemporary(path, tmpName);
-  if (fd < 0) Fail(path, errno);
-
-  const char* p = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      int err = n < 0 ? errno : EIO;
-      ::close(fd);
+  WriteThroughTemporary(givenPath, [&](int fd, const std::string& tmpName, const std::string& path) {
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    int err = 0;
+    while (left > 0 && err == 0) {
+      const ssize_t n = ::write(fd, p, left);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        err = n < 0 ? errno : EIO;
+        break;
+      }
+      p += n;
+      left -= static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) {
       ::unlink(tmpName.c_str());
       Fail(path, err);
     }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  if (::close(fd) != 0) {
-    int err = errno;
-    ::unlink(tmpName.c_str());
-    Fail(path, err);
-  }
-  CommitTemporary(tmpName, path);
+  });
 }
 
 int RemoveLeftoverTemporaries(const std::string& folder) {

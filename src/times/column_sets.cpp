@@ -1,82 +1,110 @@
 #include "times/column_sets.h"
 
 #include <initializer_list>
-#include <utility>
 
 #include "platform/file_io.h"
 #include "platform/program_files.h"
+#include "times/catalogue_columns.h"
 
 namespace tov {
+
+using namespace column;
+
 namespace {
 
-// Entries as inclusive ranges {from, to}.
-using TEntries = std::initializer_list<std::pair<int, int>>;
+// One entry, or the entries from..to of catalogue order.
+struct Entries {
+  constexpr Entries(int entry) : from(entry), to(entry) {}
+  constexpr Entries(int first, int last) : from(first), to(last) {}
+  int from, to;
+};
 
 // Every preset chooses the dates, both sunrises, musaf GRA, midday, the great
-// afternoon prayer, both sunsets, the fast ends, midnight, the first night
+// afternoon prayer, both sunsets, the fast ends, midnight, the GRA night
 // watches and every text column.
-constexpr std::pair<int, int> kCommonCore[] = {{0, 12},  {31, 32}, {45, 45}, {47, 48},
-                                               {57, 58}, {90, 90}, {92, 97}, {106, 131}};
+constexpr Entries kCommonCore[] = {
+    {kDate, kWeekday},        {kNetzFromMountain, kNetzSeen}, kMusafGra, {kChatzot, kMinchaGedola},
+    {kShkiaSeaLevel, kShkia}, kFastEnd, kFastEndStringent,    {kChatzotLayla, kWatch3EndGra},
+    {kTachanun, kClockChangeDate}};
 
-void Fill(TColumnSet& set, TEntries extra) {
+// The MGA and Malbim night watches.
+constexpr Entries kLaterWatches{kWatch1EndMga, kWatch3EndMalbim};
+
+void Fill(TColumnSet& set, std::initializer_list<Entries> extra) {
   set.fill(false);
-  for (auto [from, to] : kCommonCore)
-    for (int i = from; i <= to; ++i) set[i] = true;
-  for (auto [from, to] : extra)
-    for (int i = from; i <= to; ++i) set[i] = true;
+  for (Entries e : kCommonCore)
+    for (int i = e.from; i <= e.to; ++i) set[i] = true;
+  for (Entries e : extra)
+    for (int i = e.from; i <= e.to; ++i) set[i] = true;
 }
-
-constexpr std::pair<int, int> E(int i) { return {i, i}; }
-constexpr std::pair<int, int> kWatches{98, 105};
 
 }  // namespace
 
 void PresetRegular(TColumnSet& set) {
-  Fill(set, {E(13), E(14), E(23), E(24), E(33), E(34), E(36), E(40), E(43), E(46), E(50), E(51),
-             E(53), E(54), E(59), E(60), E(63), E(64), E(68), E(69), E(70), E(71), E(72), E(74),
-             E(75), E(76), E(80), E(82), E(84), E(87), E(88), kWatches});
+  Fill(set, {kAlot1975, kAlot16013, kMisheyakir, kMisheyakirStrict, kShemaMga, kShemaMgaStrict,
+             kShemaGra, kTefilaMga, kTefilaGra, kMusafMga, kMinchaKetanaGra, kMinchaKetanaMga,
+             kPlag, kPlagStrict, kLateSunset, kShkiaTrue, kTzeit46, kTzeit49, kTzeit645,
+             kTzeit70833, kTzeit85, kTzeit9, kTzeitChazonIsh, kCandleLighting, kShabbatEnd,
+             kShabbatEndChazonIsh, kRabbenuTam72, kRabbenuTamDegrees, kRabbenuTam90, kHourGra,
+             kHourMga, kLaterWatches});
 }
 
 void PresetChabad(TColumnSet& set) {
-  Fill(set, {E(13), E(14), E(15), E(21), E(23), E(28), E(30), E(35), E(36), E(39), E(41), E(43),
-             E(44), E(49), E(50), E(51), E(52), E(53), E(56), E(59), E(65), E(69), E(75), E(81),
-             E(82), E(89)});
+  Fill(set, {kAlot1975, kAlot16013, kAlotChabad, kAlot120Deg, kMisheyakir, kMisheyakir118,
+             kMisheyakirChabad, kKSMgaB, kShemaGra, kShemaChabad, kSTMgaB, kTefilaGra,
+             kTefilaChabad, kMinchaGedolaChabad, kMinchaKetanaGra, kMinchaKetanaMga,
+             kMinchaKetanaChabad, kPlag, kPlagChabad, kLateSunset, kTzeitChabad, kTzeit70833,
+             kShabbatEnd, kRabbenuTam72SeaLevel, kRabbenuTamDegrees, kHourChabad});
 }
 
 void PresetOrHaChaim(TColumnSet& set) {
-  Fill(set, {E(14), E(16), E(18), E(23), E(25), E(33), E(37), E(38), E(42), E(43), E(46), E(50),
-             E(51), E(54), E(55), E(61), E(62), E(77), E(78), E(80), E(83), E(87), E(88), kWatches});
+  Fill(set, {kAlot16013, kAlotSephardi, kAlot72Zmani, kMisheyakir, kMisheyakirSefaradim, kShemaMga,
+             kKSGraSefaradi, kKSMgaSefaradi, kTefilaMgaSephardi, kTefilaGra, kMusafMga,
+             kMinchaKetanaGra, kMinchaKetanaMga, kPlagStrict, kPlagSephardi, kTzeit135SeaLevel,
+             kTzeit135, kShabbatEnd30SeaLevel, kShabbatEnd30, kRabbenuTam72, kRabbenuTam72Zmani,
+             kHourGra, kHourMga, kLaterWatches});
 }
 
 void PresetKisseRachamim(TColumnSet& set) {
-  Fill(set, {E(19), E(27), E(35), E(36), E(43), E(51), E(53), E(63), E(65), E(70), E(75), E(76),
-             E(77), E(80), E(87), E(88), kWatches});
+  Fill(set, {kAlot90, kMisheyakir52, kKSMgaB, kShemaGra, kTefilaGra, kMinchaKetanaMga, kPlag,
+             kTzeit46, kTzeitChabad, kTzeit85, kShabbatEnd, kShabbatEndChazonIsh,
+             kShabbatEnd30SeaLevel, kRabbenuTam72, kHourGra, kHourMga, kLaterWatches});
 }
 
 void PresetHalachaLeMaase(TColumnSet& set) {
-  Fill(set, {E(13), E(14), E(23), E(33), E(35), E(36), E(40), E(41), E(43), E(46), E(50), E(53),
-             E(61), E(63), E(65), E(70), E(72), E(73), E(75), E(76), E(77), E(82), E(87), E(88),
-             kWatches});
+  Fill(set, {kAlot1975, kAlot16013, kMisheyakir, kShemaMga, kKSMgaB, kShemaGra, kTefilaMga, kSTMgaB,
+             kTefilaGra, kMusafMga, kMinchaKetanaGra, kPlag, kTzeit135SeaLevel, kTzeit46,
+             kTzeitChabad, kTzeit85, kTzeitChazonIsh, kTzeitGeonim, kShabbatEnd,
+             kShabbatEndChazonIsh, kShabbatEnd30SeaLevel, kRabbenuTamDegrees, kHourGra, kHourMga,
+             kLaterWatches});
 }
 
 void PresetKornavel(TColumnSet& set) {
-  Fill(set, {E(17), E(23), E(29), E(35), E(36), E(41), E(43), E(46), E(50), E(53), E(54), E(63),
-             E(69), E(73), E(75), E(81), E(82), E(87), E(88), kWatches});
+  Fill(set, {kAlot72, kMisheyakir, kMisheyakir95, kKSMgaB, kShemaGra, kSTMgaB, kTefilaGra,
+             kMusafMga, kMinchaKetanaGra, kPlag, kPlagStrict, kTzeit46, kTzeit70833, kTzeitGeonim,
+             kShabbatEnd, kRabbenuTam72SeaLevel, kRabbenuTamDegrees, kHourGra, kHourMga,
+             kLaterWatches});
 }
 
 void PresetSludin(TColumnSet& set) {
-  Fill(set, {E(13), E(14), E(23), E(24), E(33), E(35), E(36), E(37), E(40), E(41), E(43), E(50),
-             E(53), E(54), E(61), E(74), E(75), E(82), E(87), E(88), kWatches});
+  Fill(set, {kAlot1975, kAlot16013, kMisheyakir, kMisheyakirStrict, kShemaMga, kKSMgaB, kShemaGra,
+             kKSGraSefaradi, kTefilaMga, kSTMgaB, kTefilaGra, kMinchaKetanaGra, kPlag, kPlagStrict,
+             kTzeit135SeaLevel, kCandleLighting, kShabbatEnd, kRabbenuTamDegrees, kHourGra,
+             kHourMga, kLaterWatches});
 }
 
 void PresetEuropean(TColumnSet& set) {
-  Fill(set, {E(14), E(17), E(24), E(27), E(35), E(36), E(41), E(43), E(46), E(50), E(51), E(53),
-             E(54), E(60), E(70), E(74), E(75), E(76), E(80), E(81), E(82), E(87), E(88), kWatches});
+  Fill(set, {kAlot16013, kAlot72, kMisheyakirStrict, kMisheyakir52, kKSMgaB, kShemaGra, kSTMgaB,
+             kTefilaGra, kMusafMga, kMinchaKetanaGra, kMinchaKetanaMga, kPlag, kPlagStrict,
+             kShkiaTrue, kTzeit85, kCandleLighting, kShabbatEnd, kShabbatEndChazonIsh,
+             kRabbenuTam72, kRabbenuTam72SeaLevel, kRabbenuTamDegrees, kHourGra, kHourMga,
+             kLaterWatches});
 }
 
 void PresetMaaseNissim(TColumnSet& set) {
-  Fill(set, {E(18), E(25), E(37), E(38), E(42), E(46), E(50), E(53), E(74), E(80), E(82), E(87),
-             E(88), E(91), kWatches});
+  Fill(set, {kAlot72Zmani, kMisheyakirSefaradim, kKSGraSefaradi, kKSMgaSefaradi, kTefilaMgaSephardi,
+             kMusafMga, kMinchaKetanaGra, kPlag, kCandleLighting, kRabbenuTam72, kRabbenuTamDegrees,
+             kHourGra, kHourMga, kFastEndSephardi, kLaterWatches});
 }
 
 TColumnSet PresetOfMethod(int method) {

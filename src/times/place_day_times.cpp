@@ -1,25 +1,50 @@
 #include "times/place_day_times.h"
 
 #include "zmanim/compute_day_info.h"
+#include "zmanim/rules.h"
 #include "zmanim/timeops.h"
 
 namespace tov {
+namespace {
 
-TDayInfo DayInfoForPlace(uint8_t margin, TDateTime date, std::string_view place) {
-  TDayInfo info;
-  ComputeDayInfo(place, info, date);
-  TDayInfo prev;
-  ComputeDayInfo(place, prev, date - 1);
+// The clocks change at 02:00 of the date after the eve, by the zone of the eve.
+constexpr double kChangeTime = 2.0 / 24;
 
-  // On the eve of a clock change the engine's midnight spans two zones; the
-  // night before, computed in one zone, stands in for it.
+// On the eve of a clock change, every time at or after the change is written
+// in the zone then in force: one hour later when summer time starts
+// (`hours` 1), one hour earlier when it ends (-1). Times of day past midnight
+// exceed 1.0; the seasonal hours are lengths and stay.
+void ExpressAfterTheChange(TDayInfo& info, TDateTime day, int hours) {
+  for (const TDayField& f : DayInfoFields) {
+    if (f.Kind == TDayFieldKind::Duration) continue;
+    double& t = info.*f.Member;
+    const double change = (f.Kind == TDayFieldKind::DateTime ? day + 1 : 1) + kChangeTime;
+    if (t >= change) t = AddMinutes(t, 60 * hours);
+  }
+}
+
+}  // namespace
+
+TDayInfo DayInfoForPlace(uint8_t margin, TDateTime date, const TPlaceRec& place) {
+  TDayInfo info = ComputeDayInfo(place, date);
+  const TDayInfo prev = ComputeDayInfo(place, date - 1);
+
+  // On the eve of a clock change the engine's night is all in the eve's zone.
+  // Its midnight spans two zones: the night before, computed in one zone,
+  // stands in for it. The times after the change move into the new zone.
   int y, m, d;
   DecodeDate(date, y, m, d);
   const int next_day = SerialDay(date) + 1;
-  if (next_day == SerialDay(SummerTimeEnd(y)) || next_day == SerialDay(SummerTimeStart(y)))
+  const bool summerTimeEnds = next_day == SerialDay(SummerTimeEnd(y));
+  const bool summerTimeStarts = next_day == SerialDay(SummerTimeStart(y));
+  if (summerTimeEnds || summerTimeStarts) {
     info.ChatzotLayla = prev.ChatzotLayla;
+    ExpressAfterTheChange(info, DateOf(date), summerTimeStarts ? 1 : -1);
+  }
 
-  info.Watch2MidGra = AddMinutes(info.Chatzot, 720);
+  // Midday + 12 h from the sun's transit itself, not from the whole minute
+  // of Chatzot.
+  info.Watch2MidGra = AddMinutes(ExactMidday(place, date), 720);
 
   const int later = margin;
   const int earlier = -later;

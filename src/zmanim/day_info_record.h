@@ -17,7 +17,7 @@ namespace tov {
 enum class TDayFieldKind { DateTime, TimeOfDay, Duration };
 
 // Kinds are noted per field: DT date and time, T time of day, Dur duration.
-// "Seasonal" minutes and hours are twelfths of a day span; see daytimes.cpp
+// "Seasonal" minutes and hours are twelfths of a day span; see compute_day_info.cpp
 // for which sunrise and sunset each one measures.
 struct TDayInfo {
   std::string DateText;  // "dd/mm/yyyy"
@@ -74,7 +74,7 @@ struct TDayInfo {
   double PlagStrict = 0;    // T, plag of the -6.45 day less 7 minutes
   double PlagChabad = 0;    // DT
   double PlagSephardi = 0;  // DT
-  double MinchaGedola = 0;  // DT
+  double MinchaGedola = 0;  // DT, counted from the sun's transit
   double MinchaGedolaChabad = 0;
   double MinchaKetanaGra = 0;
   double MinchaKetanaChabad = 0;
@@ -99,7 +99,7 @@ struct TDayInfo {
   double HourGra = 0;
   double HourChabad = 0;
 
-  // Night watches: GRA and Malbim DT, MGA T.
+  // Night watches: GRA and Malbim DT, MGA T; Malbim from the sun's transit.
   double Watch1EndGra = 0;
   double Watch2MidGra = 0;
   double Watch2EndGra = 0;

@@ -131,18 +131,6 @@ std::string FormatValue(double v) {
   return buf;
 }
 
-const TPlaceRec* FirstExact(std::string_view name) {
-  for (const TPlaceRec& p : Places)
-    if (p.Name == name) return &p;
-  return nullptr;
-}
-
-const TPlaceRec* FirstFolded(std::string_view name) {
-  for (const TPlaceRec& p : Places)
-    if (SameIgnoringAsciiCase(p.Name, name)) return &p;
-  return nullptr;
-}
-
 }  // namespace
 
 TPlaceBytes EncodePlaceRec(const TPlaceRec& rec) {
@@ -246,43 +234,25 @@ std::vector<TPlaceRec> DefaultPlaces() {
 PlaceNotFoundError::PlaceNotFoundError(std::string_view name)
     : std::runtime_error("עיר לא נמצאה: " + std::string(name)) {}
 
-bool FindPlace(std::string_view name, TPlaceRec& rec) {
-  const TPlaceRec* p = FirstExact(name);
-  if (!p) return false;
-  rec = *p;
-  return true;
+TPlaceRec ResolvePlace(const std::vector<TPlaceRec>& places, std::string_view name) {
+  const TPlaceRec* first = nullptr;
+  const TPlaceRec* last = nullptr;
+  const TPlaceRec* firstFolded = nullptr;
+  for (const TPlaceRec& p : places) {
+    if (!firstFolded && SameIgnoringAsciiCase(p.Name, name)) firstFolded = &p;
+    if (p.Name != name) continue;
+    if (!first) first = &p;
+    last = &p;
+  }
+  if (!first) throw PlaceNotFoundError(name);
+  TPlaceRec rec = *first;
+  rec.StrictMisheyakirAngle = last->StrictMisheyakirAngle;
+  // An exact match also matches folded, so firstFolded is set.
+  rec.HorizonOffset = firstFolded->HorizonOffset;
+  rec.RidgeOffset = firstFolded->RidgeOffset;
+  return rec;
 }
 
-bool PlaceUsesElevation(std::string_view name) {
-  const TPlaceRec* p = FirstExact(name);
-  return p && p->UseElevation;
-}
-
-int32_t CandleMinutesOf(std::string_view name) {
-  const TPlaceRec* p = FirstExact(name);
-  return p ? p->CandleMinutes : 0;
-}
-
-double MisheyakirAngleOf(std::string_view name) {
-  const TPlaceRec* p = FirstExact(name);
-  return p ? p->MisheyakirAngle : 0;
-}
-
-double StrictMisheyakirAngleOf(std::string_view name) {
-  double result = 0;
-  for (const TPlaceRec& p : Places)  // the last record of that name wins
-    if (p.Name == name) result = p.StrictMisheyakirAngle;
-  return result;
-}
-
-double HorizonOffsetOf(std::string_view name) {
-  const TPlaceRec* p = FirstFolded(name);
-  return p ? p->HorizonOffset : 0;
-}
-
-double RidgeOffsetOf(std::string_view name) {
-  const TPlaceRec* p = FirstFolded(name);
-  return p ? p->RidgeOffset : 0;
-}
+TPlaceRec ResolvePlace(std::string_view name) { return ResolvePlace(Places, name); }
 
 }  // namespace tov

@@ -1,6 +1,7 @@
 #pragma once
 // Places: the place record (also the record of the places file), the place
-// array of the running program, the built-in places and the lookups by name.
+// array of the running program, the built-in places and the resolution of a
+// name to the place the day computations use.
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -85,17 +86,14 @@ public:
   explicit PlaceNotFoundError(std::string_view name);
 };
 
-// Lookups over Places. Names compare exactly (same bytes), except the horizon
-// and ridge offsets, which fold the Latin letters a-z onto A-Z. Each takes the
-// first match, except StrictMisheyakirAngleOf, which takes the last.
-// FindPlace leaves rec untouched when nothing matches; the field lookups
-// give 0 (false) for a name that is not there.
-bool FindPlace(std::string_view name, TPlaceRec& rec);
-bool PlaceUsesElevation(std::string_view name);
-int32_t CandleMinutesOf(std::string_view name);
-double MisheyakirAngleOf(std::string_view name);
-double StrictMisheyakirAngleOf(std::string_view name);
-double HorizonOffsetOf(std::string_view name);
-double RidgeOffsetOf(std::string_view name);
+// The place of that name as every day computation sees it, resolved once:
+// the first record of exactly that name (same bytes), except the stringent
+// misheyakir angle, which comes from the last such record, and the horizon and
+// ridge offsets, which come from the first record whose name matches with the
+// Latin letters a-z folded onto A-Z. Raises PlaceNotFoundError when no name
+// matches exactly.
+TPlaceRec ResolvePlace(const std::vector<TPlaceRec>& places, std::string_view name);
+// The same over Places, the places of the running program.
+TPlaceRec ResolvePlace(std::string_view name);
 
 }  // namespace tov

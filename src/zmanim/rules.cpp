@@ -1,17 +1,10 @@
 #include "zmanim/rules.h"
 
+#include "zmanim/sun_altitudes.h"
 #include "zmanim/timeops.h"
 
 namespace tov {
 namespace {
-
-constexpr double kSunriseGra = -0.833;  // upper limb on the horizon, with refraction
-constexpr double kAlotMga = -19.75;     // dawn and nightfall of the MGA day
-constexpr double kTzeit645 = -6.45;
-constexpr double kTzeit49 = -4.9;
-constexpr double kLateSunset = -2.5;
-constexpr double kTzeitChazonIsh = -9.28;
-constexpr double kRabbenuTam16 = -16.0;
 
 // D + the moment `hours` seasonal hours into the day between the sun's
 // morning and evening passages of `altitude`.
@@ -53,66 +46,72 @@ TDaySun DaySunAt(TDateTime date, double latitude, double longitude, double zone)
   return sun;
 }
 
-TDaySun DaySunOf(std::string_view placeName, TDateTime date) {
-  TPlaceRec rec;
-  if (!FindPlace(placeName, rec)) throw PlaceNotFoundError(placeName);
-  return DaySunAt(date, rec.Latitude, rec.Longitude, DayZone(rec.TimeZone, date));
+TDaySun DaySunOf(const TPlaceRec& place, TDateTime date) {
+  return DaySunAt(date, place.Latitude, place.Longitude, DayZone(place.TimeZone, date));
 }
 
-TDateTime MusafGra(const TDaySun& sun) { return SeasonalTimeAt(sun, kSunriseGra, 7); }
-TDateTime MusafMga(const TDaySun& sun) { return SeasonalTimeAt(sun, kAlotMga, 7); }
+TDateTime ExactMidday(const TDaySun& sun) {
+  return sun.Day + ExactSolarNoon(sun.Pos, sun.Longitude, sun.Zone);
+}
+
+TDateTime MusafGra(const TDaySun& sun) { return SeasonalTimeAt(sun, kSunriseAltitude, 7); }
+TDateTime MusafMga(const TDaySun& sun) { return SeasonalTimeAt(sun, kAlot1975Altitude, 7); }
 
 TDateTime MinchaKetanaGra(const TDaySun& sun) {
-  return CheckedSeasonalTimeAt(sun, kSunriseGra, 9.5, "Sunset must be after Netz (GRA).");
+  return CheckedSeasonalTimeAt(sun, kSunriseAltitude, 9.5, "Sunset must be after Netz (GRA).");
 }
 
 TDateTime MinchaKetanaMga(const TDaySun& sun) {
-  return CheckedSeasonalTimeAt(sun, kAlotMga, 9.5, "Tzeit must be after Amud Hashachar (MGA).");
+  return CheckedSeasonalTimeAt(sun, kAlot1975Altitude, 9.5, "Tzeit must be after Amud Hashachar (MGA).");
 }
 
 TDateTime PlagOn645Day(const TDaySun& sun) {
-  return SeasonalTime(sun.Rise(kTzeit645), sun.Set(kTzeit645), 10.75);
+  return SeasonalTime(sun.Rise(kTzeit645Altitude), sun.Set(kTzeit645Altitude), 10.75);
 }
 
-TDateTime MusafGra(std::string_view placeName, TDateTime date) {
-  return MusafGra(DaySunOf(placeName, date));
+TDateTime ExactMidday(const TPlaceRec& place, TDateTime date) {
+  return ExactMidday(DaySunOf(place, date));
 }
 
-TDateTime MusafMga(std::string_view placeName, TDateTime date) {
-  return MusafMga(DaySunOf(placeName, date));
+TDateTime MusafGra(const TPlaceRec& place, TDateTime date) {
+  return MusafGra(DaySunOf(place, date));
 }
 
-TDateTime MinchaKetanaGra(std::string_view placeName, TDateTime date) {
-  return MinchaKetanaGra(DaySunOf(placeName, date));
+TDateTime MusafMga(const TPlaceRec& place, TDateTime date) {
+  return MusafMga(DaySunOf(place, date));
 }
 
-TDateTime MinchaKetanaMga(std::string_view placeName, TDateTime date) {
-  return MinchaKetanaMga(DaySunOf(placeName, date));
+TDateTime MinchaKetanaGra(const TPlaceRec& place, TDateTime date) {
+  return MinchaKetanaGra(DaySunOf(place, date));
 }
 
-TDateTime ShemaMgaStrict(std::string_view placeName, TDateTime date) {
-  const TDaySun sun = DaySunOf(placeName, date);
-  return sun.Day + SeasonalTime(sun.Rise(kAlotMga), sun.Set(kTzeit645), 3);
+TDateTime MinchaKetanaMga(const TPlaceRec& place, TDateTime date) {
+  return MinchaKetanaMga(DaySunOf(place, date));
 }
 
-TDateTime FastEndTime(std::string_view placeName, int option, TDateTime date) {
-  const TDaySun sun = DaySunOf(placeName, date);
-  return sun.Day + sun.Set(option == 2 ? kTzeit645 : kTzeit49);
+TDateTime ShemaMgaStrict(const TPlaceRec& place, TDateTime date) {
+  const TDaySun sun = DaySunOf(place, date);
+  return sun.Day + SeasonalTime(sun.Rise(kAlot1975Altitude), sun.Set(kTzeit645Altitude), 3);
 }
 
-TDateTime LateSunset(std::string_view placeName, TDateTime date) {
-  const TDaySun sun = DaySunOf(placeName, date);
-  return sun.Day + sun.Set(kLateSunset);
+TDateTime FastEndTime(const TPlaceRec& place, int option, TDateTime date) {
+  const TDaySun sun = DaySunOf(place, date);
+  return sun.Day + sun.Set(option == 2 ? kTzeit645Altitude : kTzeit49Altitude);
 }
 
-TDateTime TzeitChazonIsh(std::string_view placeName, TDateTime date) {
-  const TDaySun sun = DaySunOf(placeName, date);
-  return sun.Day + sun.Set(kTzeitChazonIsh);
+TDateTime LateSunset(const TPlaceRec& place, TDateTime date) {
+  const TDaySun sun = DaySunOf(place, date);
+  return sun.Day + sun.Set(kLateSunsetAltitude);
 }
 
-TDateTime RabbenuTamDegrees(std::string_view placeName, TDateTime date) {
-  const TDaySun sun = DaySunOf(placeName, date);
-  return sun.Day + sun.Set(kRabbenuTam16);
+TDateTime TzeitChazonIsh(const TPlaceRec& place, TDateTime date) {
+  const TDaySun sun = DaySunOf(place, date);
+  return sun.Day + sun.Set(kTzeitChazonIshAltitude);
+}
+
+TDateTime RabbenuTamDegrees(const TPlaceRec& place, TDateTime date) {
+  const TDaySun sun = DaySunOf(place, date);
+  return sun.Day + sun.Set(kRabbenuTamAltitude);
 }
 
 TDateTime PlagOn645Day(TDateTime date, double latitude, double longitude, double timeZone) {

@@ -1,10 +1,10 @@
 #pragma once
-// Day times that stand alone: each measures its own day span at a place and
-// date, with neither the place's horizon and ridge offsets nor its elevation.
-// Also the sun of one place and date, and the seasonal-hour arithmetic that
-// every rule measured in seasonal hours shares.
+// Day times that stand alone: each measures its own day span at a place (a
+// record as ResolvePlace gives it) and date, with neither the place's horizon
+// and ridge offsets nor its elevation. Also the sun of one place and date, and
+// the seasonal-hour arithmetic that every rule measured in seasonal hours
+// shares.
 #include <stdexcept>
-#include <string_view>
 
 #include "platform/date.h"
 #include "zmanim/places.h"
@@ -35,8 +35,8 @@ struct TDaySun {
   double Set(double altitude) const;
 };
 TDaySun DaySunAt(TDateTime date, double latitude, double longitude, double zone);
-// With the place's coordinates and the date's zone; raises PlaceNotFoundError.
-TDaySun DaySunOf(std::string_view placeName, TDateTime date);
+// With the place's coordinates and the date's zone.
+TDaySun DaySunOf(const TPlaceRec& place, TDateTime date);
 
 // "Sunset must be after Netz (GRA)." / "Tzeit must be after Amud Hashachar (MGA)."
 class DayLengthError : public std::runtime_error {
@@ -44,24 +44,26 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-// Each takes the place by name and raises PlaceNotFoundError when it is not in
-// Places; the results carry the date.
-TDateTime MusafGra(std::string_view placeName, TDateTime date);         // 7 h, -0.833 day
-TDateTime MusafMga(std::string_view placeName, TDateTime date);         // 7 h, -19.75 day
-TDateTime MinchaKetanaGra(std::string_view placeName, TDateTime date);  // 9.5 h, -0.833 day
-TDateTime MinchaKetanaMga(std::string_view placeName, TDateTime date);  // 9.5 h, -19.75 day
+// The results carry the date.
+// Midday: the sun's transit, not cut to the minute as TDayInfo::Chatzot is.
+TDateTime ExactMidday(const TPlaceRec& place, TDateTime date);
+TDateTime MusafGra(const TPlaceRec& place, TDateTime date);         // 7 h, sunrise day
+TDateTime MusafMga(const TPlaceRec& place, TDateTime date);         // 7 h, -19.75 day
+TDateTime MinchaKetanaGra(const TPlaceRec& place, TDateTime date);  // 9.5 h, sunrise day
+TDateTime MinchaKetanaMga(const TPlaceRec& place, TDateTime date);  // 9.5 h, -19.75 day
 // 3 seasonal hours of the day from -19.75 in the morning to -6.45 at night.
-TDateTime ShemaMgaStrict(std::string_view placeName, TDateTime date);
+TDateTime ShemaMgaStrict(const TPlaceRec& place, TDateTime date);
 // The end of a fast: option 2 the stringent end (-6.45), any other the usual (-4.9).
-TDateTime FastEndTime(std::string_view placeName, int option, TDateTime date);
-TDateTime LateSunset(std::string_view placeName, TDateTime date);         // -2.5
-TDateTime TzeitChazonIsh(std::string_view placeName, TDateTime date);     // -9.28
-TDateTime RabbenuTamDegrees(std::string_view placeName, TDateTime date);  // -16.0
+TDateTime FastEndTime(const TPlaceRec& place, int option, TDateTime date);
+TDateTime LateSunset(const TPlaceRec& place, TDateTime date);         // -2.5
+TDateTime TzeitChazonIsh(const TPlaceRec& place, TDateTime date);     // -9.28
+TDateTime RabbenuTamDegrees(const TPlaceRec& place, TDateTime date);  // -16.0
 // Plag (10.75 seasonal hours) of the day from -6.45 to -6.45, as a time of
 // day without date, at the given coordinates and zone.
 TDateTime PlagOn645Day(TDateTime date, double latitude, double longitude, double timeZone);
 
 // The same rules for a sun already found.
+TDateTime ExactMidday(const TDaySun& sun);
 TDateTime MusafGra(const TDaySun& sun);
 TDateTime MusafMga(const TDaySun& sun);
 TDateTime MinchaKetanaGra(const TDaySun& sun);

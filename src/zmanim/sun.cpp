@@ -9,6 +9,13 @@ namespace {
 double SinDeg(double degrees) { return std::sin(DegToRad(degrees)); }
 double CosDeg(double degrees) { return std::cos(DegToRad(degrees)); }
 
+// Minutes of local clock time of the sun's transit, not wrapped.
+double SolarNoonMinutes(const TSunPos& pos, double longitude, double timeZone) {
+  const double t = 720.0 - 4.0 * longitude - pos.EquationOfTime + 60.0 * timeZone;
+  if (!std::isfinite(t) || std::fabs(t) > 1.0e12) throw InvalidFloatError();
+  return t;
+}
+
 }  // namespace
 
 double DegToRad(double degrees) { return degrees * std::numbers::pi / 180.0; }
@@ -98,14 +105,18 @@ double SunTimeAtAltitude(bool rising, TDateTime date, double latitude, double lo
 }
 
 TDateTime SolarNoon(const TSunPos& pos, double longitude, double timeZone) {
-  const double t = 720.0 - 4.0 * longitude - pos.EquationOfTime + 60.0 * timeZone;
-  if (!std::isfinite(t) || std::fabs(t) > 1.0e12) throw InvalidFloatError();
+  const double t = SolarNoonMinutes(pos, longitude, timeZone);
   // Whole minutes first, so that h and m come from one integer and a value a
   // hair below a full hour cannot give minute -1.
   const long long minutes = static_cast<long long>(std::floor(t));
   const int h = static_cast<int>(FloorMod64(FloorDiv64(minutes, 60), 24));  // [0, 23]
   const int m = static_cast<int>(FloorMod64(minutes, 60));                   // [0, 59]
   return EncodeTime(h, m, 0, 0);
+}
+
+TDateTime ExactSolarNoon(const TSunPos& pos, double longitude, double timeZone) {
+  const double t = SolarNoonMinutes(pos, longitude, timeZone);
+  return (t - 1440.0 * std::floor(t / 1440.0)) / 1440.0;  // wrapped as SolarNoon wraps
 }
 
 TDateTime SolarNoon(TDateTime date, double longitude, double timeZone) {

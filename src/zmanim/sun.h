@@ -53,5 +53,7 @@ double SunTimeAtAltitude(const TSunPos& pos, bool rising, double latitude, doubl
 // Local solar noon as a time of day in [0, 1), truncated to the whole minute.
 TDateTime SolarNoon(TDateTime date, double longitude, double timeZone);
 TDateTime SolarNoon(const TSunPos& pos, double longitude, double timeZone);
+// The same moment not truncated: SolarNoon is its whole minute.
+TDateTime ExactSolarNoon(const TSunPos& pos, double longitude, double timeZone);
 
 }  // namespace tov

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "support/builtin_places_test.h"
 #include "times/place_day_times.h"
 #include "zmanim/places.h"
 #include "zmanim/timeops.h"
@@ -12,9 +11,10 @@
 namespace tov {
 namespace {
 
-const char* kJerusalem = "ירושלים";
+// Jerusalem as a new places file holds it.
+const TPlaceRec kJerusalem = DefaultPlaces()[0];
 
-class DayHintTest : public BuiltInPlacesTest {
+class DayHintTest : public testing::Test {
 protected:
   static std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> out;
@@ -108,22 +108,15 @@ TEST_F(DayHintTest, ValuesOfSingleLines) {
 }
 
 TEST_F(DayHintTest, PlaceWithoutElevationShowsMidnightForSeaLevelSunset) {
-  TPlaceRec flat = Places.front();
-  flat.Name = "מישור";
-  flat.UseElevation = false;
-  Places.push_back(flat);
-  const std::string place = flat.Name;
+  TPlaceRec place = kJerusalem;
+  place.Name = "מישור";
+  place.UseElevation = false;
   const TDateTime day = EncodeDate(2026, 3, 1);
   TColumnSet set{};
   set[57] = true;
   TDayInfo info = DayInfoForPlace(0, day, place);
   EXPECT_EQ(BuildDayTimesText(info, 1, false, day, set, place, 0, DayTimesVariant::Hint),
             "שקיעה כאילו במישור: 00:00");
-}
-
-TEST_F(DayHintTest, UnknownPlaceFails) {
-  const TDateTime day = EncodeDate(2026, 3, 1);
-  EXPECT_ANY_THROW(DayInfoForPlace(0, day, "אין כזו"));
 }
 
 }  // namespace

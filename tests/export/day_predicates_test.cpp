@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calendar/hebrew_year.h"
+#include "calendar/omer.h"
 
 namespace tov {
 namespace {

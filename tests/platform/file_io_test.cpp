@@ -1,4 +1,5 @@
 #include "platform/file_io.h"
+#include "support/dead_process.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -94,10 +95,7 @@ TEST_F(FileIoTest, SavingThroughALinkUpdatesItsTarget) {
 // What a save killed half-way leaves is removed when the folder is opened;
 // a running program's own temporary file and other files stay.
 TEST_F(FileIoTest, LeftoverTemporariesAreRemoved) {
-  pid_t dead = ::fork();
-  if (dead == 0) _exit(0);
-  ASSERT_GT(dead, 0);
-  ::waitpid(dead, nullptr, 0);
+  const pid_t dead = EndedProcessId();
   const std::string gone = ".~tov" + std::to_string(dead) + "-7.tmp";
   const std::string mine = ".~tov" + std::to_string(::getpid()) + "-1.tmp";
   for (const std::string& name : {gone, mine, std::string(".~tovx-1.tmp"), std::string("keep.tmp"),

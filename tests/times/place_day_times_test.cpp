@@ -9,18 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "support/builtin_places_test.h"
+#include "times/time_text.h"
 #include "zmanim/compute_day_info.h"
 #include "zmanim/day_info_record.h"
 #include "zmanim/places.h"
+#include "zmanim/timeops.h"
 
 namespace tov {
 namespace {
 
 constexpr double kMs = 1.0 / 86400000.0;
-const char* const kJerusalem = "ירושלים";
-
-class DayInfoForPlaceTest : public BuiltInPlacesTest {};
+// Jerusalem and Haifa as a new places file holds them.
+const TPlaceRec kJerusalem = DefaultPlaces()[0];
+const TPlaceRec kHaifa = DefaultPlaces()[2];
 
 // +1: the margin is added, -1: subtracted.
 const std::vector<std::pair<std::string, int>>& MarginFields() {
@@ -38,29 +39,32 @@ const std::vector<std::pair<std::string, int>>& MarginFields() {
 
 double TimeOfDay(double t) { return t - std::floor(t); }
 
-TEST_F(DayInfoForPlaceTest, MarginMidnightAndGraMiddleOfTheNight) {
+TEST(DayInfoForPlaceTest, MarginMidnightAndGraMiddleOfTheNight) {
   struct Case {
     const char* name;
     int y, m, d;
     uint8_t margin;
     bool midnight_mended;
+    int clocks_move;  // hours the clocks move in the night after the day
   } cases[] = {
-      {"winter day, margin 0", 2025, 1, 1, 0, false},
-      {"winter day, margin 5", 2025, 1, 1, 5, false},
-      {"summer day, margin 9", 2025, 6, 21, 9, false},
-      {"eve of the end of summer time", 2025, 10, 25, 5, true},
-      {"day the clocks go back", 2025, 10, 26, 0, false},
-      {"eve of the start of summer time", 2026, 3, 26, 5, true},
-      {"eve of the start, 31 March a Friday", 2023, 3, 23, 0, true},
-      {"a week later, an ordinary Thursday", 2023, 3, 30, 0, false},
+      {"winter day, margin 0", 2025, 1, 1, 0, false, 0},
+      {"winter day, margin 5", 2025, 1, 1, 5, false, 0},
+      {"summer day, margin 9", 2025, 6, 21, 9, false, 0},
+      {"eve of the end of summer time", 2025, 10, 25, 5, true, -1},
+      {"day the clocks go back", 2025, 10, 26, 0, false, 0},
+      {"eve of the start of summer time", 2026, 3, 26, 5, true, 1},
+      {"eve of the start, 31 March a Friday", 2023, 3, 23, 0, true, 1},
+      {"a week later, an ordinary Thursday", 2023, 3, 30, 0, false, 0},
   };
+  // The fields that can fall after 02:00, when the clocks move.
+  const std::set<std::string> nightWatches = {"Watch2EndGra", "Watch3EndGra",    "Watch2EndMga",
+                                              "Watch3EndMga", "Watch2EndMalbim", "Watch3EndMalbim"};
   ASSERT_EQ(MarginFields().size(), 21u);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const TDateTime date = EncodeDate(c.y, c.m, c.d);
-    TDayInfo engine, prev;
-    ComputeDayInfo(kJerusalem, engine, date);
-    ComputeDayInfo(kJerusalem, prev, date - 1);
+    const TDayInfo engine = ComputeDayInfo(kJerusalem, date);
+    const TDayInfo prev = ComputeDayInfo(kJerusalem, date - 1);
     // A time of day on the request changes nothing.
     const TDayInfo got = DayInfoForPlace(c.margin, date + 0.4, kJerusalem);
 
@@ -79,10 +83,21 @@ TEST_F(DayInfoForPlaceTest, MarginMidnightAndGraMiddleOfTheNight) {
       SCOPED_TRACE(f.Name);
       const std::string name = f.Name;
       if (name == "Watch2MidGra") {
-        EXPECT_NEAR(got.Watch2MidGra, engine.Chatzot + 0.5, kMs);
+        // Midday + 12 h from the sun's transit: the Malbim midnight, in the
+        // minute after Chatzot + 12 h.
+        EXPECT_EQ(got.Watch2MidGra, engine.WatchMidMalbim);
+        EXPECT_GE(got.Watch2MidGra, engine.Chatzot + 0.5 - kMs);
+        EXPECT_LT(got.Watch2MidGra, engine.Chatzot + 0.5 + 1 / 1440.0);
       } else if (name == "ChatzotLayla") {
         const double expected = c.midnight_mended ? prev.ChatzotLayla : engine.ChatzotLayla;
         EXPECT_EQ(got.ChatzotLayla, expected);
+      } else if (c.clocks_move != 0 && nightWatches.count(name)) {
+        // From 02:00 of the next date on, in the zone then in force. Times of
+        // day past midnight exceed 1.
+        const double value = engine.*(f.Member);
+        const double nextMidnight = f.Kind == TDayFieldKind::DateTime ? date + 1 : 1;
+        const bool afterTheChange = value >= nextMidnight + 2 / 24.0;
+        EXPECT_NEAR(got.*(f.Member), value + (afterTheChange ? c.clocks_move / 24.0 : 0), kMs);
       } else {
         EXPECT_EQ(got.*(f.Member), engine.*(f.Member));  // Shkia, Plag and the rest
       }
@@ -98,7 +113,7 @@ TEST_F(DayInfoForPlaceTest, MarginMidnightAndGraMiddleOfTheNight) {
 
 // Haifa with a margin of 5, around both clock changes, as an independent
 // computation of the same rules gives it (times of day, to the second).
-TEST_F(DayInfoForPlaceTest, HaifaAroundTheClockChanges) {
+TEST(DayInfoForPlaceTest, HaifaAroundTheClockChanges) {
   struct Row {
     const char* name;
     int y, m, d;
@@ -129,7 +144,7 @@ TEST_F(DayInfoForPlaceTest, HaifaAroundTheClockChanges) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    const TDayInfo info = DayInfoForPlace(5, EncodeDate(r.y, r.m, r.d), "חיפה");
+    const TDayInfo info = DayInfoForPlace(5, EncodeDate(r.y, r.m, r.d), kHaifa);
     EXPECT_LE(apart(info.Netz, r.netz), 1);
     EXPECT_LE(apart(info.ShemaGra, r.shema_gra), 1);
     EXPECT_LE(apart(info.Chatzot, r.chatzot), 0);
@@ -140,19 +155,90 @@ TEST_F(DayInfoForPlaceTest, HaifaAroundTheClockChanges) {
   }
 }
 
-TEST_F(DayInfoForPlaceTest, Errors) {
+// Seconds of the time of day of t, past midnight counted from the day before.
+long long SecondsOfDay(double t) { return std::llround(TimeOfDay(t) * 86400.0) % 86400; }
+
+// What counts from midday counts from the sun's transit, not from Chatzot,
+// which is the transit cut to the whole minute. On 10 November 2025 the cut
+// takes 54 seconds off, so the earliest mincha rounds to 11:53, not 11:52; on
+// 11 November it takes half a second. The transit is 720 - 4 * 35.235 - E +
+// 120 minutes, E the equation of time of the day (16.157 and 16.052 minutes).
+TEST(DayInfoForPlaceTest, MiddayTimesFromTheSunsTransit) {
+  auto hms = [](int h, int mi, int s) { return h * 3600LL + mi * 60 + s; };
+  struct Row {
+    const char* name;
+    int d;
+    long long chatzot, minchaGedola, malbim1, midnight, malbim2, malbim3;
+    const char* minchaRounded;
+  } rows[] = {
+      {"10 Nov 2025, 54 s cut", 10, hms(11, 22, 0), hms(11, 52, 54), hms(21, 22, 54),
+       hms(23, 22, 54), hms(1, 22, 54), hms(5, 22, 54), "11:53"},
+      {"11 Nov 2025, 0.5 s cut", 11, hms(11, 23, 0), hms(11, 53, 0), hms(21, 23, 0),
+       hms(23, 23, 0), hms(1, 23, 0), hms(5, 23, 0), "11:53"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const TDayInfo info = DayInfoForPlace(0, EncodeDate(2025, 11, r.d), kJerusalem);
+    EXPECT_EQ(SecondsOfDay(info.Chatzot), r.chatzot);
+    EXPECT_NEAR(SecondsOfDay(info.MinchaGedola), r.minchaGedola, 1);  // half an hour is more
+    EXPECT_NEAR(SecondsOfDay(info.Watch1EndMalbim), r.malbim1, 1);
+    EXPECT_NEAR(SecondsOfDay(info.WatchMidMalbim), r.midnight, 1);
+    EXPECT_NEAR(SecondsOfDay(info.Watch2MidGra), r.midnight, 1);
+    EXPECT_NEAR(SecondsOfDay(info.Watch2EndMalbim), r.malbim2, 1);
+    EXPECT_NEAR(SecondsOfDay(info.Watch3EndMalbim), r.malbim3, 1);
+    EXPECT_EQ(FormatHHMM(RoundToMinute(info.MinchaGedola)), r.minchaRounded);
+  }
+}
+
+// On the eves of the clock changes the night watches after 02:00 are written
+// in the zone then in force: an hour later on the Thursday before summer time
+// starts, an hour earlier on the Saturday before it ends. The times are this
+// code's (each the engine's value, moved by the hour when it falls after
+// 02:00); the end of the third watch is checked against the next day's own
+// sunrise, which the engine computes in the next day's zone.
+TEST(DayInfoForPlaceTest, NightWatchesOnTheEvesOfTheClockChanges) {
+  struct Row {
+    const char* name;
+    int y, m, d;
+    const char *watch2EndGra, *watch3EndGra, *watch2EndMga, *watch3EndMga, *watch2EndMalbim,
+        *watch3EndMalbim;
+  } rows[] = {
+      // Watch2EndGra and Watch2EndMalbim fall before 02:00 and stay.
+      {"Thursday 27 March 2025", 2025, 3, 27, "01:43", "06:35", "03:08", "07:08", "01:44", "06:44"},
+      {"Saturday 25 October 2025", 2025, 10, 25, "01:34", "05:50", "01:10", "05:10", "01:23",
+       "05:23"},
+      {"Thursday 26 March 2026", 2026, 3, 26, "01:43", "06:36", "03:08", "07:08", "01:44", "06:44"},
+      {"Saturday 24 October 2026", 2026, 10, 24, "01:33", "05:49", "01:11", "05:11", "01:23",
+       "05:23"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const TDateTime eve = EncodeDate(r.y, r.m, r.d);
+    const TDayInfo info = DayInfoForPlace(0, eve, kJerusalem);
+    EXPECT_EQ(FormatHHMM(info.Watch2EndGra), r.watch2EndGra);
+    EXPECT_EQ(FormatHHMM(info.Watch3EndGra), r.watch3EndGra);
+    EXPECT_EQ(FormatHHMM(info.Watch2EndMga), r.watch2EndMga);
+    EXPECT_EQ(FormatHHMM(info.Watch3EndMga), r.watch3EndMga);
+    EXPECT_EQ(FormatHHMM(info.Watch2EndMalbim), r.watch2EndMalbim);
+    EXPECT_EQ(FormatHHMM(info.Watch3EndMalbim), r.watch3EndMalbim);
+    // Today's sunrise a day later stands for the next one: within two minutes.
+    const TDayInfo next = ComputeDayInfo(kJerusalem, eve + 1);
+    EXPECT_NEAR(SecondsOfDay(info.Watch3EndGra), SecondsOfDay(next.Netz), 120);
+    // The first watches end before the change and keep the eve's zone.
+    const TDayInfo engine = ComputeDayInfo(kJerusalem, eve);
+    EXPECT_EQ(info.Watch1EndGra, engine.Watch1EndGra);
+    EXPECT_EQ(info.Watch1EndMga, engine.Watch1EndMga);
+    EXPECT_EQ(info.Watch1EndMalbim, engine.Watch1EndMalbim);
+  }
+}
+
+TEST(DayInfoForPlaceTest, Errors) {
   // Rabbenu Tam of 90 minutes in June is near 21:20: 200 minutes later is past midnight.
   try {
     DayInfoForPlace(200, EncodeDate(2025, 6, 21), kJerusalem);
     ADD_FAILURE() << "no error";
   } catch (const ConvertError& e) {
     EXPECT_STREQ(e.what(), "Invalid argument to time encode");
-  }
-  try {
-    DayInfoForPlace(0, EncodeDate(2025, 6, 21), "");
-    ADD_FAILURE() << "no error";
-  } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()), "עיר לא נמצאה: ");
   }
 }
 

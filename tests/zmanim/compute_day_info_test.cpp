@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
-#include "support/builtin_places_test.h"
 #include "zmanim/places.h"
 #include "zmanim/rules.h"
 #include "zmanim/sun.h"
@@ -14,7 +14,8 @@
 namespace tov {
 namespace {
 
-const char kJerusalem[] = "ירושלים";
+// Jerusalem as a new places file holds it.
+TPlaceRec Jerusalem() { return DefaultPlaces()[0]; }
 
 long long Hms(int h, int m, int s) { return h * 3600LL + m * 60 + s; }
 
@@ -38,18 +39,10 @@ TPlaceRec PlaceAt(std::string name, double lat, double lon, double elevation = 0
   return r;
 }
 
-class DayTimesTest : public BuiltInPlacesTest {
-protected:
-  static TDayInfo Compute(std::string_view place, TDateTime date) {
-    TDayInfo info;
-    ComputeDayInfo(place, info, date);
-    return info;
-  }
-
-};
+TDayInfo Compute(const TPlaceRec& place, TDateTime date) { return ComputeDayInfo(place, date); }
 
 // Jerusalem as a new places file holds it, checked against published times.
-TEST_F(DayTimesTest, JerusalemTable) {
+TEST(DayTimesTest, JerusalemTable) {
   struct Row {
     const char* field;
     long long jan1, jun21;  // zone 2 and zone 3
@@ -64,7 +57,8 @@ TEST_F(DayTimesTest, JerusalemTable) {
       {"ShemaGra", Hms(9, 11, 47), Hms(9, 8, 27)},
       {"TefilaGra", Hms(10, 2, 15), Hms(10, 19, 28)},
       {"Chatzot", Hms(11, 42, 0), Hms(12, 40, 0)},
-      {"MinchaGedola", Hms(12, 12, 0), Hms(13, 15, 30)},
+      // From the sun's transit (11:42:30.5 and 12:40:49.6), not from Chatzot.
+      {"MinchaGedola", Hms(12, 12, 31), Hms(13, 16, 20)},
       {"MusafGra", Hms(12, 33, 5), Hms(13, 51, 57)},
       {"MinchaKetanaGra", Hms(14, 39, 30), Hms(16, 49, 46)},
       {"Plag", Hms(15, 42, 51), Hms(18, 18, 49)},
@@ -79,8 +73,8 @@ TEST_F(DayTimesTest, JerusalemTable) {
       {"Watch1EndMga", Hms(20, 59, 0), Hms(24, 1, 0)},
   };
   const TDateTime jan1 = EncodeDate(2025, 1, 1), jun21 = EncodeDate(2025, 6, 21);
-  const TDayInfo winter = Compute(kJerusalem, jan1);
-  const TDayInfo summer = Compute(kJerusalem, jun21);
+  const TDayInfo winter = Compute(Jerusalem(), jan1);
+  const TDayInfo summer = Compute(Jerusalem(), jun21);
   EXPECT_EQ(winter.DateText, "01/01/2025");
   EXPECT_EQ(summer.DateText, "21/06/2025");
   for (const Row& r : rows) {
@@ -94,11 +88,12 @@ TEST_F(DayTimesTest, JerusalemTable) {
 
 // What every record holds, whatever the place and date: the kinds of the
 // fields and the relations between them.
-TEST_F(DayTimesTest, KindsAndInvariantsOverAYearOfPlaces) {
-  for (size_t p = 0; p < Places.size(); p += 13) {
+TEST(DayTimesTest, KindsAndInvariantsOverAYearOfPlaces) {
+  const std::vector<TPlaceRec> places = DefaultPlaces();
+  for (size_t p = 0; p < places.size(); p += 13) {
     for (TDateTime day = EncodeDate(2025, 9, 23); day < EncodeDate(2026, 9, 12); day += 17) {
-      const std::string place = Places[p].Name;
-      SCOPED_TRACE(place + " " + std::to_string(day));
+      const TPlaceRec& place = places[p];
+      SCOPED_TRACE(place.Name + " " + std::to_string(day));
       const TDayInfo info = Compute(place, day);
       for (const TDayField& f : DayInfoFields) {
         SCOPED_TRACE(f.Name);
@@ -118,12 +113,12 @@ TEST_F(DayTimesTest, KindsAndInvariantsOverAYearOfPlaces) {
             break;
         }
       }
-      EXPECT_NEAR((info.Shkia - info.CandleLighting) * 1440, Places[p].CandleMinutes, 1e-6);
+      EXPECT_NEAR((info.Shkia - info.CandleLighting) * 1440, places[p].CandleMinutes, 1e-6);
       EXPECT_NEAR(info.Chatzot * 1440, std::round(info.Chatzot * 1440), 1e-6);
       EXPECT_EQ(info.Watch3EndGra, info.Netz + 1);
       EXPECT_EQ(info.ShabbatEnd, info.Tzeit85);
-      EXPECT_EQ(info.PlagStrict, AddMinutesToTime(-7, PlagOn645Day(day, Places[p].Latitude,
-                                                                 Places[p].Longitude,
+      EXPECT_EQ(info.PlagStrict, AddMinutesToTime(-7, PlagOn645Day(day, places[p].Latitude,
+                                                                 places[p].Longitude,
                                                                  DayZone(2, day))));
       EXPECT_GE(info.MinchaGedola, info.Chatzot + 30.0 / 1440 - 1e-9);
       EXPECT_LT(info.Alot1975, info.Alot16013);
@@ -135,10 +130,10 @@ TEST_F(DayTimesTest, KindsAndInvariantsOverAYearOfPlaces) {
   }
 }
 
-TEST_F(DayTimesTest, TimeOfDayOfTheDateIsIgnored) {
+TEST(DayTimesTest, TimeOfDayOfTheDateIsIgnored) {
   const TDateTime day = EncodeDate(2025, 1, 1);
-  const TDayInfo midnight = Compute(kJerusalem, day);
-  const TDayInfo evening = Compute(kJerusalem, day + EncodeTime(18, 30, 0, 0));
+  const TDayInfo midnight = Compute(Jerusalem(), day);
+  const TDayInfo evening = Compute(Jerusalem(), day + EncodeTime(18, 30, 0, 0));
   EXPECT_EQ(evening.DateText, midnight.DateText);
   for (const TDayField& f : DayInfoFields) {
     SCOPED_TRACE(f.Name);
@@ -146,14 +141,12 @@ TEST_F(DayTimesTest, TimeOfDayOfTheDateIsIgnored) {
   }
 }
 
-TEST_F(DayTimesTest, PlaceWithoutElevation) {
-  TPlaceRec low = Places[0];
-  low.Name = "low";
+TEST(DayTimesTest, PlaceWithoutElevation) {
+  TPlaceRec low = Jerusalem();
   low.UseElevation = false;
-  Places.push_back(low);
   const TDateTime day = EncodeDate(2025, 6, 21);
-  const TDayInfo high = Compute(kJerusalem, day);
-  const TDayInfo info = Compute("low", day);
+  const TDayInfo high = Compute(Jerusalem(), day);
+  const TDayInfo info = Compute(low, day);
   EXPECT_EQ(info.ShkiaSeaLevel, 0.0);
   EXPECT_EQ(info.Shkia, day + high.ShkiaSeaLevel);  // sunset at sea level
   EXPECT_EQ(info.Tzeit135, info.Tzeit135SeaLevel);
@@ -172,10 +165,9 @@ TEST_F(DayTimesTest, PlaceWithoutElevation) {
   }
 }
 
-TEST_F(DayTimesTest, PlaceWithZeroOffsets) {
-  Places = {PlaceAt("flat", 31.778, 35.235, 810)};
+TEST(DayTimesTest, PlaceWithZeroOffsets) {
   const TDateTime day = EncodeDate(2025, 3, 1);
-  const TDayInfo info = Compute("flat", day);
+  const TDayInfo info = Compute(PlaceAt("flat", 31.778, 35.235, 810), day);
   const TDaySun sun = DaySunAt(day, 31.778, 35.235, 2);
   EXPECT_EQ(info.Netz, info.NetzVisible);
   EXPECT_EQ(info.Netz, day + sun.Rise(-0.833));
@@ -184,15 +176,14 @@ TEST_F(DayTimesTest, PlaceWithZeroOffsets) {
   EXPECT_NEAR(info.MinchaKetanaGra, SeasonalTime(info.Netz, day + sun.Set(-0.833), 9.5), 1e-9);
 }
 
-TEST_F(DayTimesTest, HorizonOffsetMovesSunriseAndTheGraDay) {
+TEST(DayTimesTest, HorizonOffsetMovesSunriseAndTheGraDay) {
   TPlaceRec flat = PlaceAt("flat", 31.778, 35.235, 810);
   TPlaceRec hidden = flat;
   hidden.Name = "hidden";
   hidden.HorizonOffset = 0.5;
   hidden.RidgeOffset = 2.5;
-  Places = {flat, hidden};
   const TDateTime day = EncodeDate(2025, 3, 1);
-  const TDayInfo a = Compute("flat", day), b = Compute("hidden", day);
+  const TDayInfo a = Compute(flat, day), b = Compute(hidden, day);
   EXPECT_GT(b.Netz, a.Netz);
   EXPECT_GT(b.NetzVisible, b.Netz);
   EXPECT_GT(b.NetzTrue, a.NetzTrue);
@@ -203,12 +194,12 @@ TEST_F(DayTimesTest, HorizonOffsetMovesSunriseAndTheGraDay) {
   EXPECT_EQ(b.ShkiaTrue, a.ShkiaTrue);
 }
 
-TEST_F(DayTimesTest, SummerTimeStart) {
+TEST(DayTimesTest, SummerTimeStart) {
   // Summer time starts on Friday 27 March 2026: the whole Friday is on zone 3,
   // and Thursday's midnight runs to Friday's sunrise on zone 3.
   const TDateTime wed = EncodeDate(2026, 3, 25), thu = wed + 1, fri = wed + 2;
-  const TDayInfo w = Compute(kJerusalem, wed), t = Compute(kJerusalem, thu),
-                 f = Compute(kJerusalem, fri);
+  const TDayInfo w = Compute(Jerusalem(), wed), t = Compute(Jerusalem(), thu),
+                 f = Compute(Jerusalem(), fri);
   EXPECT_NEAR(((f.Chatzot - fri) - (t.Chatzot - thu)) * 1440, 60, 1);
   EXPECT_NEAR(((f.Netz - fri) - (t.Netz - thu)) * 1440, 60, 2);
   EXPECT_NEAR(((f.Shkia - fri) - (t.Shkia - thu)) * 1440, 60, 2);
@@ -216,63 +207,45 @@ TEST_F(DayTimesTest, SummerTimeStart) {
   EXPECT_NEAR(((t.Shkia - thu) - (w.Shkia - wed)) * 1440, 0, 1.5);
 }
 
-TEST_F(DayTimesTest, SunNeverRisesInPolarNight) {
-  Places = {PlaceAt("north75", 75, 20)};
-  TDayInfo info;
+TEST(DayTimesTest, SunNeverRisesInPolarNight) {
+  const TPlaceRec north75 = PlaceAt("north75", 75, 20);
   try {
-    ComputeDayInfo("north75", info, EncodeDate(2025, 12, 21));
+    ComputeDayInfo(north75, EncodeDate(2025, 12, 21));
     FAIL() << "no error";
   } catch (const DayLengthError& e) {
     EXPECT_STREQ(e.what(), "Sunset must be after Netz (GRA).");
   }
-  EXPECT_NO_THROW(ComputeDayInfo("north75", info, EncodeDate(2025, 6, 21) - 60));
+  EXPECT_NO_THROW(ComputeDayInfo(north75, EncodeDate(2025, 6, 21) - 60));
 }
 
-TEST_F(DayTimesTest, UnknownPlaceLeavesTheRecordCleared) {
-  TDayInfo info = Compute(kJerusalem, EncodeDate(2025, 1, 1));
-  for (const char* name : {"", "ירושלים ", "Jerusalem"}) {
-    SCOPED_TRACE(name);
-    try {
-      ComputeDayInfo(name, info, EncodeDate(2025, 1, 1));
-      ADD_FAILURE() << "no error";
-    } catch (const PlaceNotFoundError& e) {
-      EXPECT_EQ(std::string(e.what()), std::string("עיר לא נמצאה: ") + name);
-    }
-    EXPECT_EQ(info.DateText, "");
-    for (const TDayField& f : DayInfoFields) EXPECT_EQ(info.*f.Member, 0.0) << f.Name;
-  }
-  Places.clear();
-  EXPECT_THROW(ComputeDayInfo(kJerusalem, info, EncodeDate(2025, 1, 1)), PlaceNotFoundError);
-}
-
-TEST_F(DayTimesTest, CandleMinutesOutsideTheHour) {
+TEST(DayTimesTest, CandleMinutesOutsideTheHour) {
+  TPlaceRec place = Jerusalem();
   for (int minutes : {60, -1}) {
     SCOPED_TRACE(minutes);
-    Places[0].CandleMinutes = minutes;
+    place.CandleMinutes = minutes;
     try {
-      Compute(kJerusalem, EncodeDate(2025, 1, 3));
+      Compute(place, EncodeDate(2025, 1, 3));
       ADD_FAILURE() << "no error";
     } catch (const ConvertError& e) {
       EXPECT_STREQ(e.what(), "Invalid argument to time encode");
     }
   }
-  Places[0].CandleMinutes = 59;
-  const TDayInfo info = Compute(kJerusalem, EncodeDate(2025, 1, 3));
+  place.CandleMinutes = 59;
+  const TDayInfo info = Compute(place, EncodeDate(2025, 1, 3));
   EXPECT_NEAR((info.Shkia - info.CandleLighting) * 1440, 59, 1e-6);
 }
 
-// The settings that the lookups take from a repeated name: coordinates and
-// most settings from the first record, the stringent angle from the last.
-TEST_F(DayTimesTest, RepeatedNames) {
+// The settings that the resolved place takes from a repeated name:
+// coordinates and most settings from the first record, the stringent angle
+// from the last.
+TEST(DayTimesTest, RepeatedNames) {
   TPlaceRec first = PlaceAt("twin", 31.778, 35.235, 810);
   TPlaceRec second = PlaceAt("twin", 29.5, 34.9, 0);
   second.StrictMisheyakirAngle = -12;
   second.MisheyakirAngle = -9;
-  Places = {first, second};
   const TDateTime day = EncodeDate(2025, 1, 1);
-  const TDayInfo twin = Compute("twin", day);
-  Places = {first};
-  const TDayInfo alone = Compute("twin", day);
+  const TDayInfo twin = Compute(ResolvePlace({first, second}, "twin"), day);
+  const TDayInfo alone = Compute(ResolvePlace({first}, "twin"), day);
   for (const TDayField& f : DayInfoFields) {
     SCOPED_TRACE(f.Name);
     if (f.Member == &TDayInfo::MisheyakirStrict)

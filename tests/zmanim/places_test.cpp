@@ -6,6 +6,9 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <vector>
+
+#include "support/builtin_places_test.h"
 
 namespace tov {
 namespace {
@@ -15,25 +18,15 @@ std::string ReadAll(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Replaces Places for one test and restores it afterwards.
-class PlacesFixture : public ::testing::Test {
-protected:
-  void SetUp() override { saved_ = Places; }
-  void TearDown() override { Places = saved_; }
-
-  static TPlaceRec Place(std::string name, double lat, double strict = -10.5) {
-    TPlaceRec r;
-    r.Name = std::move(name);
-    r.Latitude = lat;
-    r.Longitude = 35;
-    r.TimeZone = 2;
-    r.StrictMisheyakirAngle = strict;
-    return r;
-  }
-
-private:
-  std::vector<TPlaceRec> saved_;
-};
+TPlaceRec Place(std::string name, double lat, double strict = -10.5) {
+  TPlaceRec r;
+  r.Name = std::move(name);
+  r.Latitude = lat;
+  r.Longitude = 35;
+  r.TimeZone = 2;
+  r.StrictMisheyakirAngle = strict;
+  return r;
+}
 
 // The golden file was written by a Python struct packer with its own code page
 // 1255 codec and its own copy of the table (tests/zmanim/data).
@@ -163,7 +156,7 @@ TEST(Places, EveryNumberIsChecked) {
   }
 }
 
-TEST_F(PlacesFixture, DuplicateNamesFirstRecordExceptStrictAngle) {
+TEST(ResolvePlace, DuplicateNamesFirstRecordExceptStrictAngle) {
   TPlaceRec first = Place("חיפה", 32.8, -10.0);
   first.CandleMinutes = 30;
   first.MisheyakirAngle = -11.5;
@@ -176,20 +169,20 @@ TEST_F(PlacesFixture, DuplicateNamesFirstRecordExceptStrictAngle) {
   second.HorizonOffset = 0.9;
   second.RidgeOffset = 0.5;
   second.UseElevation = false;
-  Places = {Place("ירושלים", 31.778), first, second};
 
-  TPlaceRec got;
-  ASSERT_TRUE(FindPlace("חיפה", got));
-  EXPECT_EQ(got, first);
-  EXPECT_TRUE(PlaceUsesElevation("חיפה"));
-  EXPECT_EQ(CandleMinutesOf("חיפה"), 30);
-  EXPECT_EQ(MisheyakirAngleOf("חיפה"), -11.5);
-  EXPECT_EQ(HorizonOffsetOf("חיפה"), 0.1);
-  EXPECT_EQ(RidgeOffsetOf("חיפה"), 2.2);
-  EXPECT_EQ(StrictMisheyakirAngleOf("חיפה"), -12.25);  // the last one
+  const TPlaceRec got = ResolvePlace({Place("ירושלים", 31.778), first, second}, "חיפה");
+  TPlaceRec expected = first;
+  expected.StrictMisheyakirAngle = -12.25;  // the last one
+  EXPECT_EQ(got, expected);
+  EXPECT_TRUE(got.UseElevation);
+  EXPECT_EQ(got.CandleMinutes, 30);
+  EXPECT_EQ(got.MisheyakirAngle, -11.5);
+  EXPECT_EQ(got.HorizonOffset, 0.1);
+  EXPECT_EQ(got.RidgeOffset, 2.2);
+  EXPECT_EQ(got.StrictMisheyakirAngle, -12.25);
 }
 
-TEST_F(PlacesFixture, CaseRules) {
+TEST(ResolvePlace, CaseRules) {
   TPlaceRec lower = Place("Haifa", 1);
   lower.HorizonOffset = 0.3;
   lower.RidgeOffset = 1.3;
@@ -198,34 +191,49 @@ TEST_F(PlacesFixture, CaseRules) {
   upper.HorizonOffset = 0.7;
   upper.RidgeOffset = 1.7;
   upper.CandleMinutes = 22;
-  Places = {lower, upper};
+  TPlaceRec mixed = Place("hAiFa", 3);
+  mixed.HorizonOffset = 0.9;
+  mixed.RidgeOffset = 1.9;
+  const std::vector<TPlaceRec> places = {lower, upper, mixed};
 
-  TPlaceRec got;
-  ASSERT_TRUE(FindPlace("HAIFA", got));
-  EXPECT_EQ(got.Latitude, 2);           // exact match: the second record
-  EXPECT_EQ(CandleMinutesOf("HAIFA"), 22);
-  EXPECT_EQ(HorizonOffsetOf("HAIFA"), 0.3);  // folded: the first record
-  EXPECT_EQ(RidgeOffsetOf("HAIFA"), 1.3);
-  EXPECT_EQ(HorizonOffsetOf("hAiFa"), 0.3);
-  EXPECT_FALSE(FindPlace("haifa", got));
+  const TPlaceRec got = ResolvePlace(places, "HAIFA");
+  EXPECT_EQ(got.Latitude, 2);  // exact match: the second record
+  EXPECT_EQ(got.CandleMinutes, 22);
+  EXPECT_EQ(got.HorizonOffset, 0.3);  // folded: the first record
+  EXPECT_EQ(got.RidgeOffset, 1.3);
+  EXPECT_EQ(ResolvePlace(places, "hAiFa").HorizonOffset, 0.3);
+  EXPECT_THROW(ResolvePlace(places, "haifa"), PlaceNotFoundError);
 
   // A trailing blank is part of the name; Hebrew letters never fold.
-  EXPECT_FALSE(FindPlace("Haifa ", got));
-  EXPECT_EQ(HorizonOffsetOf("Haifa "), 0);
-  Places = {Place("עפולה", 3)};
-  EXPECT_FALSE(FindPlace("עפול", got));
-  EXPECT_TRUE(FindPlace("עפולה", got));
+  EXPECT_THROW(ResolvePlace(places, "Haifa "), PlaceNotFoundError);
+  TPlaceRec blank = Place("Haifa ", 4);
+  EXPECT_EQ(ResolvePlace({lower, blank}, "Haifa ").HorizonOffset, 0);
+  EXPECT_THROW(ResolvePlace({Place("עפולה", 3)}, "עפול"), PlaceNotFoundError);
+  EXPECT_EQ(ResolvePlace({Place("עפולה", 3)}, "עפולה").Latitude, 3);
 }
 
-TEST_F(PlacesFixture, NotFound) {
-  Places.clear();
-  TPlaceRec got = Place("untouched", 5);
-  EXPECT_FALSE(FindPlace("ירושלים", got));
-  EXPECT_EQ(got.Name, "untouched");
-  EXPECT_EQ(StrictMisheyakirAngleOf("ירושלים"), 0);
-
+TEST(ResolvePlace, NotFound) {
+  EXPECT_THROW(ResolvePlace({}, "ירושלים"), PlaceNotFoundError);
+  for (const char* name : {"", "ירושלים ", "Jerusalem", "אין כזו"}) {
+    SCOPED_TRACE(name);
+    try {
+      ResolvePlace(DefaultPlaces(), name);
+      ADD_FAILURE() << "no error";
+    } catch (const PlaceNotFoundError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("עיר לא נמצאה: ") + name);
+    }
+  }
   EXPECT_STREQ(PlaceNotFoundError("בני ברק").what(), "עיר לא נמצאה: בני ברק");
   EXPECT_STREQ(PlaceNotFoundError("").what(), "עיר לא נמצאה: ");
+}
+
+// Without a list the program's own places are searched.
+class ProgramPlacesTest : public BuiltInPlacesTest {};
+
+TEST_F(ProgramPlacesTest, ResolvesOverPlaces) {
+  EXPECT_EQ(ResolvePlace("ירושלים"), DefaultPlaces()[0]);
+  Places.clear();
+  EXPECT_THROW(ResolvePlace("ירושלים"), PlaceNotFoundError);
 }
 
 }  // namespace

@@ -6,14 +6,14 @@
 #include <functional>
 #include <string>
 
-#include "support/builtin_places_test.h"
 #include "zmanim/places.h"
 #include "zmanim/timeops.h"
 
 namespace tov {
 namespace {
 
-const char kJerusalem[] = "ירושלים";
+// Jerusalem as a new places file holds it.
+const TPlaceRec kJerusalem = DefaultPlaces()[0];
 
 long long SecondsOfDay(TDateTime t, TDateTime day) { return std::llround((t - day) * 86400.0); }
 long long Hms(int h, int m, int s) { return h * 3600LL + m * 60 + s; }
@@ -31,10 +31,7 @@ TPlaceRec PlaceAt(std::string name, double lat, double lon) {
   return r;
 }
 
-// The built-in places (as a new places file holds them) for one test.
-class RulesTest : public BuiltInPlacesTest {};
-
-TEST_F(RulesTest, JerusalemMusafAndMinchaKetana) {
+TEST(RulesTest, JerusalemMusafAndMinchaKetana) {
   struct Row {
     const char* name;
     TDateTime day;
@@ -54,7 +51,7 @@ TEST_F(RulesTest, JerusalemMusafAndMinchaKetana) {
 
 // The stand-alone rules sit in their expected order on every day of a year,
 // each in the zone of its own date.
-TEST_F(RulesTest, OrderOverAYear) {
+TEST(RulesTest, OrderOverAYear) {
   const TDateTime first = EncodeDate(2026, 1, 1);
   for (TDateTime day = first; day < first + 365; day += 1) {
     SCOPED_TRACE(day);
@@ -80,55 +77,47 @@ TEST_F(RulesTest, OrderOverAYear) {
   }
 }
 
-TEST_F(RulesTest, SummerTimeMovesTheRulesByAnHour) {
+TEST(RulesTest, SummerTimeMovesTheRulesByAnHour) {
   // Summer time starts on Friday 27 March 2026.
   const TDateTime thu = EncodeDate(2026, 3, 26), fri = thu + 1;
   const double shift = (LateSunset(kJerusalem, fri) - fri) - (LateSunset(kJerusalem, thu) - thu);
   EXPECT_NEAR(shift * 1440, 60, 1);
 }
 
-TEST_F(RulesTest, OffsetsAndElevationAreIgnored) {
+TEST(RulesTest, OffsetsAndElevationAreIgnored) {
   TPlaceRec plain = PlaceAt("plain", 31.778, 35.235);
   plain.UseElevation = false;
   TPlaceRec high = PlaceAt("high", 31.778, 35.235);
   high.Elevation = 2000;
   high.HorizonOffset = 1.5;
   high.RidgeOffset = 3;
-  Places = {plain, high};
   const TDateTime day = EncodeDate(2025, 11, 3);
-  const std::function<TDateTime(const char*)> rules[] = {
-      [&](const char* p) { return MusafGra(p, day); },
-      [&](const char* p) { return MusafMga(p, day); },
-      [&](const char* p) { return MinchaKetanaGra(p, day); },
-      [&](const char* p) { return MinchaKetanaMga(p, day); },
-      [&](const char* p) { return ShemaMgaStrict(p, day); },
-      [&](const char* p) { return FastEndTime(p, 2, day); },
-      [&](const char* p) { return LateSunset(p, day); },
-      [&](const char* p) { return TzeitChazonIsh(p, day); },
-      [&](const char* p) { return RabbenuTamDegrees(p, day); },
+  using Place = const TPlaceRec&;
+  const std::function<TDateTime(Place)> rules[] = {
+      [&](Place p) { return MusafGra(p, day); },
+      [&](Place p) { return MusafMga(p, day); },
+      [&](Place p) { return MinchaKetanaGra(p, day); },
+      [&](Place p) { return MinchaKetanaMga(p, day); },
+      [&](Place p) { return ShemaMgaStrict(p, day); },
+      [&](Place p) { return FastEndTime(p, 2, day); },
+      [&](Place p) { return LateSunset(p, day); },
+      [&](Place p) { return TzeitChazonIsh(p, day); },
+      [&](Place p) { return RabbenuTamDegrees(p, day); },
   };
-  for (const auto& rule : rules) {
-    EXPECT_EQ(rule("plain"), rule("high"));
-    try {
-      rule("");
-      ADD_FAILURE() << "no place error";
-    } catch (const PlaceNotFoundError& e) {
-      EXPECT_STREQ(e.what(), "עיר לא נמצאה: ");
-    }
-  }
+  for (const auto& rule : rules) EXPECT_EQ(rule(plain), rule(high));
 }
 
-TEST_F(RulesTest, DayLengthErrorsInPolarNight) {
-  Places = {PlaceAt("north75", 75, 20), PlaceAt("north88", 88, 20)};
+TEST(RulesTest, DayLengthErrorsInPolarNight) {
+  const TPlaceRec north75 = PlaceAt("north75", 75, 20), north88 = PlaceAt("north88", 88, 20);
   const TDateTime day = EncodeDate(2025, 12, 21);
   const struct {
     const char* name;
     std::function<TDateTime()> rule;
     const char* message;
   } failing[] = {
-      {"GRA at 75N", [&] { return MinchaKetanaGra("north75", day); },
+      {"GRA at 75N", [&] { return MinchaKetanaGra(north75, day); },
        "Sunset must be after Netz (GRA)."},
-      {"MGA at 88N", [&] { return MinchaKetanaMga("north88", day); },
+      {"MGA at 88N", [&] { return MinchaKetanaMga(north88, day); },
        "Tzeit must be after Amud Hashachar (MGA)."},
   };
   for (const auto& f : failing) {
@@ -141,12 +130,12 @@ TEST_F(RulesTest, DayLengthErrorsInPolarNight) {
     }
   }
   // At 75N the sun still climbs above -19.75, so the MGA day exists.
-  EXPECT_NO_THROW(MinchaKetanaMga("north75", day));
+  EXPECT_NO_THROW(MinchaKetanaMga(north75, day));
   // Musaf does not check: both sun times collapse onto the (unfloored) transit.
   const TSunPos pos = SunPositionOf(day);
   const double transit = (720 - 4 * 20.0 - pos.EquationOfTime + 120) / 1440;
-  EXPECT_NEAR(MusafGra("north75", day), day + transit, 1e-9);
-  EXPECT_NEAR(MusafMga("north88", day), day + transit, 1e-9);
+  EXPECT_NEAR(MusafGra(north75, day), day + transit, 1e-9);
+  EXPECT_NEAR(MusafMga(north88, day), day + transit, 1e-9);
 }
 
 TEST(PlagOn645DayTest, TimeOfDayWithoutDate) {

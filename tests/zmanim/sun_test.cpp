@@ -138,6 +138,32 @@ TEST(SolarNoonTest, WholeMinutesAndHourWrap) {
   EXPECT_EQ(SolarNoon(pos, 0, 0), EncodeTime(11, 41, 0, 0));
 }
 
+// The exact noon is the same moment, wrapped the same way, not cut: SolarNoon
+// is its whole minute.
+TEST(SolarNoonTest, ExactNoonIsNotCut) {
+  struct Row {
+    const char* name;
+    double longitude, zone, minutes;  // minutes of the day expected
+  };
+  const Row rows[] = {
+      {"t = 675.2", 11.2, 0, 675.2},
+      {"t = -2 wraps back to 23:58", 180.5, 0, 1438},
+      {"t = 1500 wraps to 1:00", -180.0, 1, 60},
+  };
+  TSunPos noEqt;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const double exact = ExactSolarNoon(noEqt, r.longitude, r.zone);
+    EXPECT_NEAR(exact * 1440, r.minutes, 1e-9);
+    const double cut = SolarNoon(noEqt, r.longitude, r.zone);
+    EXPECT_GE(exact, cut - 1e-12);
+    EXPECT_LT(exact, cut + 1.0 / 1440);
+  }
+  const TDateTime date = EncodeDate(2025, 1, 1);
+  EXPECT_THROW(ExactSolarNoon(SunPositionOf(date), std::numeric_limits<double>::quiet_NaN(), 2),
+               InvalidFloatError);
+}
+
 TEST(SunTimes, HorizonDip) {
   EXPECT_EQ(HorizonDip(-200), HorizonDip(200));
   EXPECT_EQ(HorizonDip(0), 0.0);

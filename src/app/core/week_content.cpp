@@ -6,6 +6,7 @@
 #include "times/place_day_times.h"
 #include "times/time_text.h"
 #include "times/year_model.h"
+#include "zmanim/places.h"
 #include "zmanim/rules.h"
 #include "zmanim/timeops.h"
 
@@ -27,10 +28,11 @@ bool IsSabbathEve(const THDateRec& d) {
 bool IsFast(const THDateRec& d) { return d.Kinds.Has(DayKind::Fast); }
 bool IsNinthOfAv(const THDateRec& d) { return d.Kinds.Has(DayKind::NinthOfAv); }
 
-void FillTimes(const THDateRec& day, int row, const TWeekSettings& s, TWeekContent& out) {
+void FillTimes(const THDateRec& day, int row, const TPlaceRec& place, const TWeekSettings& s,
+               TWeekContent& out) {
   TDayRow& r = out.Rows[row];
   const TDateTime date = day.Date;
-  const TDayInfo info = DayInfoForPlace(s.Margin, date, s.Place);
+  const TDayInfo info = DayInfoForPlace(s.Margin, date, place);
 
   r.ShemaMga = FormatHHMM(info.ShemaMga);
   r.ShemaGra = FormatHHMM(info.ShemaGra);
@@ -45,7 +47,7 @@ void FillTimes(const THDateRec& day, int row, const TWeekSettings& s, TWeekConte
 
   if (row == 5) r.CandlesOrEndTime = FormatHHMM(info.CandleLighting);
   if (row == 6)
-    out.SabbathEnd = FormatHHMM(s.ChazonIsh ? TzeitChazonIsh(s.Place, date) : RoundToMinute(info.ShabbatEnd));
+    out.SabbathEnd = FormatHHMM(s.ChazonIsh ? TzeitChazonIsh(place, date) : RoundToMinute(info.ShabbatEnd));
 
   // Every line that a row can show or hide is set anew.
   if (row <= 4) {
@@ -62,11 +64,11 @@ void FillTimes(const THDateRec& day, int row, const TWeekSettings& s, TWeekConte
 
   // Festivals on weekdays: one minute more of margin than the Sabbath's.
   if (row <= 4 && (IsLastDay(day) || IsEve(day))) {
-    const TDayInfo festival = DayInfoForPlace(static_cast<uint8_t>(s.Margin + 1), date, s.Place);
+    const TDayInfo festival = DayInfoForPlace(static_cast<uint8_t>(s.Margin + 1), date, place);
     if (IsLastDay(day)) {
       r.CandlesOrEndCaptionVisible = r.CandlesOrEndTimeVisible = true;
       r.CandlesOrEndCaption = kFestivalEndCaption;
-      r.CandlesOrEndTime = FormatHHMM(s.ChazonIsh ? TzeitChazonIsh(s.Place, date) : festival.ShabbatEnd);
+      r.CandlesOrEndTime = FormatHHMM(s.ChazonIsh ? TzeitChazonIsh(place, date) : festival.ShabbatEnd);
     }
     if (IsEve(day)) {
       r.CandlesOrEndCaptionVisible = r.CandlesOrEndTimeVisible = true;
@@ -80,7 +82,7 @@ void FillTimes(const THDateRec& day, int row, const TWeekSettings& s, TWeekConte
   // Fasts end a minute before the 4.9-degree time, later by the safety margin
   // on every day; the Ninth of Av nine minutes later still.
   if (row <= 5 && IsFast(day)) {
-    TDateTime end = AddMinutesToTime(-1, FastEndTime(s.Place, 1, date));
+    TDateTime end = AddMinutesToTime(-1, FastEndTime(place, 1, date));
     end = AddMinutesToTime(s.Margin, end);
     if (IsNinthOfAv(day)) end = AddMinutesToTime(9, end);
     if (row <= 4) {
@@ -125,7 +127,8 @@ void FillWeekContent(const THweekArray& week, const TWeekSettings& settings, TWe
   out.HebrewMonths = WeekHebrewMonthCaption(week);
   out.GregorianMonths = WeekGregorianMonthCaption(week);
   out.Parasha = " " + week[6].Parasha;
-  for (int row = 0; row < 7; ++row) FillTimes(week[row], row, settings, out);
+  const TPlaceRec place = ResolvePlace(settings.Place);
+  for (int row = 0; row < 7; ++row) FillTimes(week[row], row, place, settings, out);
 }
 
 }  // namespace tov

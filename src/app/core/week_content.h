@@ -54,9 +54,10 @@ inline constexpr const char* kDafPrefix = "הדף היומי: ";
 TWeekContent WeekContentAsBuilt();
 
 // Fills `out` with the week: first every text of the seven days and the
-// captions, then day by day the times. An error of the day-times engine
-// (an unknown place, a time that leaves its day) is raised to the caller
-// with `out` holding the days filled before it.
+// captions, then the place (ResolvePlace of the place list's text), then day
+// by day the times. An unknown place (PlaceNotFoundError) or an error of the
+// day-times engine (a time that leaves its day) is raised to the caller with
+// `out` holding what was filled before it.
 void FillWeekContent(const THweekArray& week, const TWeekSettings& settings, TWeekContent& out);
 
 }  // namespace tov

@@ -782,7 +782,7 @@ void MainWindow::showDayHint(QLabel* day) {
     const int d = day->property("Tag").toInt();
     if (d < 1 || d > 7 || !model_.HasWeek(currentWeek_)) return;
     const TDateTime date = model_.YearWeeks[currentWeek_][d - 1].Date;
-    const std::string place = PlaceName();
+    const TPlaceRec place = ResolvePlace(PlaceName());
     const TDayInfo info = DayInfoForPlace(safetyMargin_, date, place);
     const std::string text = BuildDayTimesText(info, d, false, date, activeColumnSet_, place, safetyMargin_,
                                                DayTimesVariant::Hint);

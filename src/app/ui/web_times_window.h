@@ -2,9 +2,28 @@
 // The window of a year of day times from the outside day-times service. It
 // lives from start-up to exit; closing it only hides it, so what it holds
 // stays between showings.
+//
+// The two pages are fetched on a worker thread so the window stays usable; the
+// year's day records are built and the rows merged on the interface thread.
+#include <QString>
 #include <QWidget>
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "calendar/hebrew_year.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
 
 namespace tov {
+
+class TEditableListView;
+struct WebTimesPages;
 
 class WebTimesWindow : public QWidget {
   Q_OBJECT
@@ -14,12 +33,69 @@ public:
   static constexpr int kDesignHeight = 823;
 
   explicit WebTimesWindow(QWidget* parent = nullptr);
+  ~WebTimesWindow() override;
+
+  TEditableListView* List() const { return list_; }
+  // The service's base address in use; "" when none is set.
+  const std::string& ServiceAddress() const { return address_; }
+  bool IsFetching() const { return worker_.joinable(); }
+
+  // "ייצא לאקסל" to a chosen file name; the extension becomes ".CSV".
+  void ExportCsv(const QString& chosenName);
+
+signals:
+  // A fetch ended: rows shown, an error reported, or cancelled.
+  void fetchEnded();
+
+private slots:
+  // "בצע": asks for the address when none is set, then starts the fetch.
+  void fetchYear();
+  // Stops the running fetch; the list keeps what it showed.
+  void cancelFetch();
+  // "ייצא לאקסל": asks for the file, then ExportCsv.
+  void exportCsvAs();
+  // Enter in the address box: checks and keeps the address.
+  void applyAddressText();
+  void openHomePage();
 
 protected:
   void showEvent(QShowEvent* event) override;
 
 private:
+  struct FetchResult;
+
+  // Checks the address, writes it to the program folder and shows it. Throws
+  // WebTimesError or FileCreateError; the address in use then stays.
+  void SetServiceAddress(const std::string& text);
+  // The address from the box, asked for when the box is empty; false when the
+  // user gave none.
+  bool AddressForFetch();
+  void ShowAddress();
+  void SetFetching(bool on);
+  void FetchDone(const std::shared_ptr<FetchResult>& result);
+  void ShowRows(const WebTimesPages& pages);
+
+  QLabel* homeLink_;
+  QLineEdit* addressEdit_;
+  QComboBox* yearBox_;
+  QComboBox* cityBox_;
+  QComboBox* methodBox_;
+  QPushButton* fetchButton_;
+  QPushButton* exportButton_;
+  QWidget* progressLine_;
+  QLabel* progressText_;
+  QProgressBar* progressBar_;
+  QPushButton* cancelButton_;
+  TEditableListView* list_;
+
+  std::string address_;
+  QString addressNotice_;  // a problem with the saved address, told on first showing
   bool placed_ = false;
+
+  // The running fetch: its thread, its stop flag and the year it was asked for.
+  std::thread worker_;
+  std::shared_ptr<std::atomic<bool>> cancel_;
+  THDateArray fetchDays_;
 };
 
 }  // namespace tov

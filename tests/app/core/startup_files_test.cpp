@@ -13,6 +13,7 @@
 
 #include "app/resources/resources.h"
 #include "places_folder_fixture.h"
+#include "support/dead_process.h"
 
 namespace tov {
 namespace {
@@ -54,10 +55,7 @@ TEST_F(StartupFilesTest, FirstStartWritesThreeFilesSecondWritesNothing) {
 
 // A save killed half-way left its temporary file: the next start removes it.
 TEST_F(StartupFilesTest, LeftoverOfAKilledSaveIsRemoved) {
-  pid_t dead = ::fork();
-  if (dead == 0) _exit(0);
-  ASSERT_GT(dead, 0);
-  ::waitpid(dead, nullptr, 0);
+  const pid_t dead = EndedProcessId();
   const std::string leftover = ".~tov" + std::to_string(dead) + "-3.tmp";
   Write(leftover, std::string(1000, 'x'));
   PrepareProgramFiles();

@@ -35,6 +35,8 @@ protected:
     return 0;
   }
   static std::string Hhmm(TDateTime t) { return FormatHHMM(t); }
+  // The record the week resolves "ירושלים" to.
+  static TPlaceRec Jerusalem() { return DefaultPlaces()[0]; }
 
   std::vector<TPlaceRec> saved_;
 };
@@ -83,20 +85,20 @@ TEST_F(WeekContentTest, FirstWeekOf5786) {
   const TDateTime eve = EncodeDate(2025, 9, 22), secondDay = EncodeDate(2025, 9, 24);
   const TDateTime fast = EncodeDate(2025, 9, 25), friday = EncodeDate(2025, 9, 26);
   const TDateTime sabbath = EncodeDate(2025, 9, 27);
-  EXPECT_EQ(c.Rows[1].CandlesOrEndTime, Hhmm(DayInfoForPlace(1, eve, "ירושלים").CandleLighting));
-  EXPECT_EQ(c.Rows[3].CandlesOrEndTime, Hhmm(DayInfoForPlace(1, secondDay, "ירושלים").ShabbatEnd));
-  EXPECT_EQ(c.Rows[4].CandlesOrEndTime, Hhmm(AddMinutesToTime(-1, FastEndTime("ירושלים", 1, fast))));
-  EXPECT_EQ(c.Rows[5].CandlesOrEndTime, Hhmm(DayInfoForPlace(0, friday, "ירושלים").CandleLighting));
-  EXPECT_EQ(c.SabbathEnd, Hhmm(RoundToMinute(DayInfoForPlace(0, sabbath, "ירושלים").ShabbatEnd)));
-  const TDayInfo sunday = DayInfoForPlace(0, EncodeDate(2025, 9, 21), "ירושלים");
+  EXPECT_EQ(c.Rows[1].CandlesOrEndTime, Hhmm(DayInfoForPlace(1, eve, Jerusalem()).CandleLighting));
+  EXPECT_EQ(c.Rows[3].CandlesOrEndTime, Hhmm(DayInfoForPlace(1, secondDay, Jerusalem()).ShabbatEnd));
+  EXPECT_EQ(c.Rows[4].CandlesOrEndTime, Hhmm(AddMinutesToTime(-1, FastEndTime(Jerusalem(), 1, fast))));
+  EXPECT_EQ(c.Rows[5].CandlesOrEndTime, Hhmm(DayInfoForPlace(0, friday, Jerusalem()).CandleLighting));
+  EXPECT_EQ(c.SabbathEnd, Hhmm(RoundToMinute(DayInfoForPlace(0, sabbath, Jerusalem()).ShabbatEnd)));
+  const TDayInfo sunday = DayInfoForPlace(0, EncodeDate(2025, 9, 21), Jerusalem());
   EXPECT_EQ(c.Rows[0].Netz, Hhmm(sunday.Netz));
   EXPECT_EQ(c.Rows[0].ShemaMga, Hhmm(sunday.ShemaMga));
   EXPECT_EQ(c.Rows[0].Sunset, Hhmm(sunday.Shkia));
 
   // The Chazon Ish end of the Sabbath and of the festival ignores the margin.
   const TWeekContent ci = Week(m, 0, 4, true);
-  EXPECT_EQ(ci.SabbathEnd, Hhmm(TzeitChazonIsh("ירושלים", sabbath)));
-  EXPECT_EQ(ci.Rows[3].CandlesOrEndTime, Hhmm(TzeitChazonIsh("ירושלים", secondDay)));
+  EXPECT_EQ(ci.SabbathEnd, Hhmm(TzeitChazonIsh(Jerusalem(), sabbath)));
+  EXPECT_EQ(ci.Rows[3].CandlesOrEndTime, Hhmm(TzeitChazonIsh(Jerusalem(), secondDay)));
 }
 
 TEST_F(WeekContentTest, SafetyMargin) {
@@ -153,7 +155,7 @@ TEST_F(WeekContentTest, PesachWeeksOf5786) {
   const TWeekContent second = Week(m, WeekOf(m, 2026, 4, 7));
   EXPECT_EQ(second.Rows[2].Holiday, "ערב דשביעי של פסח - ה דחוה\"מ פסח");
   EXPECT_EQ(second.Rows[2].CandlesOrEndCaption, kFestivalCandlesCaption);
-  EXPECT_EQ(second.Rows[2].CandlesOrEndTime, Hhmm(DayInfoForPlace(1, EncodeDate(2026, 4, 7), "ירושלים").CandleLighting));
+  EXPECT_EQ(second.Rows[2].CandlesOrEndTime, Hhmm(DayInfoForPlace(1, EncodeDate(2026, 4, 7), Jerusalem()).CandleLighting));
   EXPECT_EQ(second.Rows[3].Holiday, "שביעי של פסח");
   EXPECT_EQ(second.Rows[3].CandlesOrEndCaption, kFestivalEndCaption);
   EXPECT_TRUE(second.Rows[5].CandlesOrEndCaptionVisible);
@@ -214,7 +216,7 @@ TEST_F(WeekContentTest, FastsOnFridayAndTheNinthOfAv) {
         friday = true;
         const TWeekContent c = Week(m, w, 2);
         EXPECT_TRUE(c.FridayFastEndVisible);
-        EXPECT_EQ(c.FridayFastEnd, Hhmm(AddMinutesToTime(1, FastEndTime("ירושלים", 1, week[5].Date))));
+        EXPECT_EQ(c.FridayFastEnd, Hhmm(AddMinutesToTime(1, FastEndTime(Jerusalem(), 1, week[5].Date))));
         EXPECT_TRUE(c.Rows[5].CandlesOrEndCaptionVisible);  // the Sabbath's candles stay
         EXPECT_EQ(c.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
       }
@@ -223,7 +225,7 @@ TEST_F(WeekContentTest, FastsOnFridayAndTheNinthOfAv) {
           ninth = true;
           const TWeekContent c = Week(m, w);
           EXPECT_EQ(c.Rows[k].CandlesOrEndCaption, kFastEndCaption);
-          EXPECT_EQ(c.Rows[k].CandlesOrEndTime, Hhmm(AddMinutesToTime(8, FastEndTime("ירושלים", 1, week[k].Date))));
+          EXPECT_EQ(c.Rows[k].CandlesOrEndTime, Hhmm(AddMinutesToTime(8, FastEndTime(Jerusalem(), 1, week[k].Date))));
         }
     }
   }
@@ -279,7 +281,7 @@ int FastExtraMinutes(const THDateRec& d) {
 }
 
 TEST_F(WeekContentTest, LinesFollowTheDatesOfTheYear) {
-  const char* place = "ירושלים";
+  const TPlaceRec place = Jerusalem();
   int fridayFestivals = 0, sabbathsBeforeFestivals = 0, fastsOnSunday = 0;
   for (int y = 5786; y <= 5805; ++y) {
     TYearModel m;
@@ -296,8 +298,7 @@ TEST_F(WeekContentTest, LinesFollowTheDatesOfTheYear) {
         const THDateRec& next = byDay.at(SerialDay(d.Date) + 1);
         SCOPED_TRACE(std::to_string(d.GYear) + "-" + std::to_string(d.GMonth) + "-" + std::to_string(d.GDay) +
                      " " + d.Holiday);
-        TDayInfo e;
-        ComputeDayInfo(place, e, d.Date);
+        const TDayInfo e = ComputeDayInfo(place, d.Date);
         const std::string candles = Hhmm(AddMinutes(e.CandleLighting, -margin));
         const std::string festivalCandles = Hhmm(AddMinutes(e.CandleLighting, -margin - 1));
         const std::string festivalEnd =
@@ -369,7 +370,7 @@ bool FastByText(const std::string& h) { return ContainsAny(h, {"צום", "תענ
 bool NinthOfAvByText(const std::string& h) { return h.find("תשעה") != std::string::npos; }
 
 TEST_F(WeekContentTest, LinesFollowTheTextRulesOf5786To5885) {
-  const char* place = "ירושלים";
+  const TPlaceRec place = Jerusalem();
   int eves = 0, lastDays = 0, fridayFeasts = 0, sabbathEves = 0, fasts = 0, ninths = 0;
   for (int y = 5786; y <= 5885; ++y) {
     TYearModel m;

@@ -1,0 +1,305 @@
+#include "documents/calendar_pages.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <vector>
+
+#include "calendar/hebrew_numerals.h"
+#include "documents/pdf_canvas.h"
+#include "learning/bavli_daf.h"
+#include "times/time_text.h"
+#include "zmanim/rules.h"
+#include "zmanim/timeops.h"
+
+namespace tov {
+namespace {
+
+constexpr TColor kDarkRed = 0x1D2573;
+constexpr TColor kBrownGold = 0x286194;
+constexpr TColor kCopper = 0x427BB9;
+constexpr TColor kRed = 0x0000FF;
+constexpr TColor kWhite = 0xFFFFFF;
+constexpr TColor kBlack = 0;
+
+// The document's faces, in the order they are added.
+constexpr const char* kFaces[] = {
+    "EFT_Aderet",       "EFT_Aderet Bold",   "EFT_Aderet Black",       "EFT_Pegasus",
+    "EFT_Pegasus Bold", "EFT_Pegasus Black", "EFT_Pegasus UltraBlack",
+};
+
+constexpr std::array<const char*, 7> kWeekdayNames = {"ראשון", "שני",  "שלישי", "רביעי",
+                                                      "חמישי", "שישי", "שבת"};
+// Per day row: the tops of the civil and Hebrew day numbers, of the weekday
+// name, of the two labels of the morning limits, and of the day's band.
+constexpr std::array<double, 7> kDayNumberY = {70, 97, 124, 151, 178, 205, 232};
+constexpr std::array<double, 7> kWeekdayY = {80, 107, 134, 161, 189, 215, 242};
+constexpr std::array<double, 7> kShemaLabelY = {73, 100, 127, 155, 182, 209, 236};
+constexpr std::array<double, 7> kTefilaLabelY = {85, 112, 139, 167, 194, 221, 248};
+constexpr std::array<double, 7> kRowY = {70, 98, 125, 153, 180, 207, 234};
+// Where a day's second labelled block goes, from the first one's place: on a
+// Sabbath below the portion, on a Friday above the rule under the row.
+constexpr double kSecondBlockDx = 65;
+constexpr double kSecondBlockDySabbath = 8;
+constexpr double kSecondBlockDy = 6;
+// The lighting and end cell's centre, and the least gap kept beside its label.
+constexpr double kCellCentre = 135;
+constexpr double kGap = 3;
+
+bool Has(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+std::string Clock(TDateTime t) { return SwapClockForRtl(FormatHHMM(t)); }
+
+class CalendarDocument {
+public:
+  CalendarDocument(const TYearModel& model, const TPlaceRec& place, uint8_t margin,
+                   const TCalendarPictures& pictures)
+      : model_(model), place_(place), margin_(margin), pictures_(pictures) {}
+
+  bool Write(const DocumentTarget& target);
+
+private:
+  const TYearModel& model_;
+  TPlaceRec place_;
+  uint8_t margin_;
+  const TCalendarPictures& pictures_;
+  PdfCanvas pdf_;
+  int slot_[8] = {};  // slot_[1] .. slot_[7]
+  TDayInfo info_;
+
+  void Cover();
+  void Week(const THweekArray& week);
+  void DrawPdfDay(double rowY, const THweekArray& week, int dayNo);
+  // A labelled block of lighting or an end (label and time), or, with no
+  // label, the line of the latest time of Musaf.
+  struct DayBlock {
+    std::string Label;
+    std::string Time;
+  };
+  std::vector<DayBlock> BlocksOf(const THDateRec& day, const std::string& holiday) const;
+  void DrawBlocks(double rowY, int dayOfWeek, const std::vector<DayBlock>& blocks);
+};
+
+bool CalendarDocument::Write(const DocumentTarget& target) {
+  const int total = static_cast<int>(model_.YearWeeks.size()) + 1;
+  auto step = [&](int done, std::string_view caption) {
+    return !target.Progress || target.Progress->Step(done, total, caption);
+  };
+  if (!step(0, "")) return false;
+
+  pdf_.OutputFileName = target.FileName;
+  pdf_.OpenAfterSave = true;
+  pdf_.Opener = target.Open;
+  pdf_.SetPageSize(6, true);
+  pdf_.BeginDocument();
+  pdf_.FirstPage();
+  for (int s = 1; s <= 7; ++s) slot_[s] = pdf_.AddFont(kFaces[s - 1]);
+  pdf_.HorzScaling = 100;
+
+  Cover();
+  pdf_.NewPage();
+  pdf_.DrawImage(pictures_.Week, 0, 0, pdf_.PageWidth, pdf_.PageHeight);
+  pdf_.ReorderHebrew = true;
+  pdf_.SetFillColor(kWhite);
+  for (size_t w = 0; w < model_.YearWeeks.size(); ++w) {
+    const THweekArray& week = model_.YearWeeks[w];
+    if (!step(static_cast<int>(w) + 1, WeekHebrewMonthCaption(week))) return false;
+    Week(week);
+    pdf_.TextAlign = 1;
+    if (w + 1 < model_.YearWeeks.size()) {
+      pdf_.NewPage();
+      pdf_.DrawImage(pictures_.Week, 0, 0, pdf_.PageWidth, pdf_.PageHeight);
+    }
+  }
+  pdf_.FinishDocument();
+  return true;
+}
+
+void CalendarDocument::Cover() {
+  pdf_.DrawImage(pictures_.Cover, 0, 0, pdf_.PageWidth, pdf_.PageHeight);
+  pdf_.TextAlign = 1;
+  pdf_.SetFillColor(kDarkRed);
+  pdf_.DrawText("לוח שנה", slot_[5], 320, 200, 16);
+  pdf_.DrawTextInCell(HebrewYearLetters(model_.Year), slot_[7], 212, 46.7, 46.7, 17.2);
+  pdf_.SetFillColor(kBlack);
+  pdf_.DrawTextInCell("לאופק " + place_.Name, slot_[4], 228, 46.7, 46.7, 10);
+}
+
+void CalendarDocument::Week(const THweekArray& week) {
+  pdf_.HorzScaling = 90;
+  pdf_.SetFillColor(kBrownGold);
+  pdf_.TextAlign = 1;
+  pdf_.DrawText(WeekHebrewMonthCaption(week), slot_[3], 17, 23, 24);
+  pdf_.TextAlign = 2;
+  pdf_.DrawText(WeekGregorianMonthCaption(week), slot_[3], 408, 23, 24);
+
+  pdf_.HorzScaling = 100;
+  pdf_.ReorderHebrew = true;
+  pdf_.TextAlign = 1;
+  pdf_.SetFillColor(kWhite);
+  for (int k = 0; k < 7; ++k)
+    pdf_.DrawTextInCell(std::to_string(week[k].GDay), slot_[2], kDayNumberY[k], 17, 17, 24);
+  for (int k = 0; k < 7; ++k)
+    pdf_.DrawTextInCell(week[k].HDayStr, slot_[2], kDayNumberY[k], 261, 261, 24);
+
+  pdf_.HorzScaling = 90;
+  for (int k = 0; k < 7; ++k)
+    pdf_.DrawTextInCell(kWeekdayNames[k], slot_[1], kWeekdayY[k], 241.5, 241.5, 11);
+
+  pdf_.HorzScaling = 80;
+  pdf_.SetFillColor(kBlack);
+  for (int d = 1; d <= 7; ++d) {
+    pdf_.TextAlign = 1;
+    pdf_.DrawText("סו\"ז ק\"ש", slot_[1], 72, kShemaLabelY[d - 1], 8);
+    pdf_.DrawText("סו\"ז תפילה", slot_[1], 72, kTefilaLabelY[d - 1], 8);
+    DrawPdfDay(kRowY[d - 1], week, d);
+  }
+}
+
+void CalendarDocument::DrawPdfDay(double rowY, const THweekArray& week, int dayNo) {
+  const THDateRec& day = week[dayNo - 1];
+  pdf_.TextAlign = 2;
+  pdf_.ReorderHebrew = true;
+  info_ = DayInfoForPlace(margin_, day.Date, place_);
+  pdf_.HorzScaling = 85;
+
+  pdf_.SetFillColor(kBlack);
+  pdf_.DrawText("גר\"א:", slot_[1], 116, rowY, 7);
+  pdf_.DrawText("מג\"א:", slot_[1], 116, rowY + 6, 7);
+  pdf_.DrawText("גר\"א:", slot_[1], 116, rowY + 12, 7);
+  pdf_.DrawText("מג\"א:", slot_[1], 116, rowY + 18, 7);
+
+  pdf_.HorzScaling = 95;
+  pdf_.SetFillColor(kWhite);
+  pdf_.DrawText(SwapClockForRtl("נץ החמה: " + FormatHHMM(info_.Netz)), slot_[2], 376, rowY, 7);
+  pdf_.DrawText(SwapClockForRtl("מנחה גדולה: " + FormatHHMM(info_.MinchaGedola)), slot_[2], 376,
+                rowY + 6, 7);
+  pdf_.DrawText(SwapClockForRtl("פלג המנחה: " + FormatHHMM(info_.Plag)), slot_[2], 376, rowY + 12,
+                7);
+  pdf_.DrawText(SwapClockForRtl("שקיעת החמה: " + FormatHHMM(info_.Shkia)), slot_[2], 376, rowY + 18,
+                7);
+
+  const std::string daf = GetBavliDaf(day.Date);
+  pdf_.DrawTextInColor("הדף היומי: " + daf, slot_[2], kCopper, 310, rowY + 18, 7);
+  pdf_.SetFillColor(kBlack);
+
+  if (day.DayOfWeek == 7) {
+    pdf_.SetFillColor(kBrownGold);
+    pdf_.DrawTextInCell(day.Parasha, slot_[2], 235, 133, 133, 11);
+  }
+
+  // Shortened for the page only; the day record keeps its text.
+  pdf_.SetFillColor(kBrownGold);
+  std::string holiday = day.Holiday;
+  if (Has(holiday, "שואלים")) holiday.clear();
+  if (Has(holiday, "שמחת תורה")) holiday = "שמיני עצרת";
+  pdf_.TextAlign = 1;
+  const std::vector<DayBlock> blocks = BlocksOf(day, holiday);
+  double holidayDy = !day.RoshChodesh.empty() || dayNo == 7 ? 11 : 5;
+  // A holiday text long enough to reach the label of the day's first block
+  // goes down to the line of its time, which stays clear of it.
+  if (holidayDy == 5) {
+    auto first = std::find_if(blocks.begin(), blocks.end(),
+                              [](const DayBlock& b) { return !b.Label.empty(); });
+    if (first != blocks.end() &&
+        pdf_.PageWidth - 138 - pdf_.TextWidth(holiday, slot_[2], 8) <
+            kCellCentre + pdf_.TextWidth(first->Label, slot_[2], 8) / 2 + kGap)
+      holidayDy = 11;
+  }
+  pdf_.DrawText(holiday, slot_[2], 138, rowY + holidayDy, 8);
+  DrawBlocks(rowY, day.DayOfWeek, blocks);
+
+  pdf_.DrawTextInColor(day.RoshChodesh, slot_[2], kRed, 138, rowY, 8);
+  pdf_.TextAlign = 2;
+  pdf_.DrawTextInColor(day.Omer, slot_[2], kBrownGold, 310, rowY, 7);
+  pdf_.SetFillColor(kBlack);
+
+  pdf_.ReorderHebrew = false;
+  pdf_.HorzScaling = 100;
+  pdf_.TextAlign = 2;
+  pdf_.DrawText(FormatHHMM(info_.ShemaGra), slot_[2], 134, rowY, 7);
+  pdf_.DrawText(FormatHHMM(info_.ShemaMga), slot_[2], 134, rowY + 6, 7);
+  pdf_.DrawText(FormatHHMM(info_.TefilaGra), slot_[2], 134, rowY + 12, 7);
+  pdf_.DrawText(FormatHHMM(info_.TefilaMga), slot_[2], 134, rowY + 18, 7);
+
+  pdf_.TextAlign = 1;
+  pdf_.ReorderHebrew = true;
+  pdf_.HorzScaling = 80;
+}
+
+std::vector<CalendarDocument::DayBlock> CalendarDocument::BlocksOf(const THDateRec& day,
+                                                                   const std::string& h) const {
+  const int dow = day.DayOfWeek;
+  const bool festival =
+      Has(h, "חג") || Has(h, "שמיני עצ") || Has(h, "כיפורים") || h == "שביעי של פסח";
+  std::vector<DayBlock> out;
+  const std::string musaf = SwapClockForRtl("סו\"ז מוסף לכתחילה: " + FormatHHMM(info_.MusafGra));
+  if (dow == 6) out.push_back({"הדלקת נרות שבת", Clock(info_.CandleLighting)});
+  if (dow != 6 && (Has(h, "ערב") || Has(h, "הושענה")))
+    out.push_back({"הדלקת נרות יו\"ט", Clock(info_.CandleLighting)});
+  if (dow == 7) {
+    out.push_back({"צאת השבת", Clock(RoundToMinute(info_.ShabbatEnd))});
+    out.push_back({"", musaf});
+  }
+  if (dow >= 1 && dow <= 6 && festival) out.push_back({"", musaf});
+  if (dow >= 1 && dow <= 5 && (festival || h == "ב דר\"ה"))
+    out.push_back({"צאת יו\"ט", Clock(RoundToMinute(info_.ShabbatEnd))});
+  if (dow >= 1 && dow <= 6 && (Has(h, "צום") || Has(h, "תענית"))) {
+    const TDateTime end = Has(h, "תשעה") ? RoundToMinute(FastEndTime(place_, 2, day.Date))
+                                         : AddMinutesToTime(-1, FastEndTime(place_, 1, day.Date));
+    out.push_back({"צאת הצום", Clock(end)});
+  }
+  return out;
+}
+
+// Each labelled block writes its label in the colour then current and its
+// time in black; a Musaf line is black.
+//
+// A Friday fast and a Sabbath that is a festival eve have two labelled
+// blocks. The cell has room for one between the Omer line above and the daf
+// below, so the second goes lower and further right: under the portion,
+// clear of the daf and of the holiday's column.
+void CalendarDocument::DrawBlocks(double rowY, int dayOfWeek, const std::vector<DayBlock>& blocks) {
+  int labelled = 0;
+  for (const DayBlock& b : blocks) {
+    if (b.Label.empty()) {
+      pdf_.SetFillColor(kBlack);
+      pdf_.TextAlign = 1;
+      pdf_.DrawText(b.Time, slot_[1], 138, rowY + 19, 6);
+      continue;
+    }
+    const double dx = labelled * kSecondBlockDx;
+    const double dy = labelled * (dayOfWeek == 7 ? kSecondBlockDySabbath : kSecondBlockDy);
+    ++labelled;
+    pdf_.DrawTextInCell(b.Label, slot_[2], rowY + 5 + dy, 90, 90 + dx, 8);
+    pdf_.SetFillColor(kBlack);
+    pdf_.DrawTextInCell(b.Time, slot_[2], rowY + 11 + dy, 90, 90 + dx, 8);
+  }
+}
+
+}  // namespace
+
+std::string SwapClockForRtl(std::string_view text) {
+  auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  for (size_t i = text.size() >= 3 ? text.size() - 3 : 0; i >= 2 && i + 2 < text.size(); --i) {
+    if (text[i] == ':' && digit(text[i - 2]) && digit(text[i - 1]) && digit(text[i + 1]) &&
+        digit(text[i + 2])) {
+      std::string out(text);
+      out.replace(i - 2, 5,
+                  std::string(text.substr(i + 1, 2)) + ":" + std::string(text.substr(i - 2, 2)));
+      return out;
+    }
+  }
+  return std::string(text);
+}
+
+bool WritePdfCalendar(const TYearModel& model, const TPlaceRec& place, uint8_t margin,
+                      const TCalendarPictures& pictures, const DocumentTarget& target) {
+  if (!model.IsBuilt()) throw PdfError("The calendar has no weeks to print.");
+  CalendarDocument doc(model, place, margin, pictures);
+  return doc.Write(target);
+}
+
+}  // namespace tov

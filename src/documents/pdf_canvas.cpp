@@ -1,0 +1,372 @@
+#include "documents/pdf_canvas.h"
+
+#include <cairo-ft.h>
+#include <cairo-pdf.h>
+#include <fcntl.h>
+#include <fontconfig/fontconfig.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "documents/jpeg_picture.h"
+#include "documents/pdf_fonts.h"
+#include "documents/visual_order.h"
+#include "platform/text.h"
+
+namespace tov {
+namespace {
+
+// The usual defaults of the 31 system colours, as 0xRRGGBB.
+constexpr uint32_t kSystemColors[] = {
+    0xC8C8C8, 0x000000, 0x99B4D1, 0xBFCDDB, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000,
+    0x000000, 0x000000, 0xB4B4B4, 0xF4F7FC, 0xABABAB, 0x3399FF, 0xFFFFFF, 0xF0F0F0,
+    0xA0A0A0, 0x6D6D6D, 0x000000, 0x000000, 0xFFFFFF, 0x696969, 0xE3E3E3, 0x000000,
+    0xFFFFE1, 0xB5B5B5, 0x0066CC, 0xB9D1EA, 0xD7E4F2, 0x3399FF, 0xF0F0F0,
+};
+
+// Cairo draws nothing for a line width of 0; the thinnest line it shows.
+constexpr double kHairline = 0.25;
+
+double Clamp01(double v) { return std::isnan(v) ? 0 : std::clamp(v, 0.0, 1.0); }
+
+// Malformed UTF-8 would put the cairo context in an error state for good.
+std::string CleanUtf8(std::string_view text) { return U32ToUtf8(Utf8ToU32(text)); }
+
+std::string CannotWrite(const std::string& name, const std::string& reason) {
+  return "Cannot create file \"" + name + "\". " + reason;
+}
+
+}  // namespace
+
+const PdfCanvas::Paper PdfCanvas::kPapers[9] = {
+    {"A0", 2383, 3370}, {"A1", 1683, 2383},   {"A2", 1190, 1683},
+    {"A3", 842, 1190},  {"A4", 595, 842},     {"A5", 419, 595},
+    {"A6", 297, 419},   {"Letter", 612, 792}, {"Legal", 612, 1008},
+};
+
+TPdfRGB ColorToRGBRec(TColor color) {
+  uint32_t v = static_cast<uint32_t>(color);
+  if (color < 0) {
+    const uint32_t index = v & 0xFF;
+    const uint32_t rgb = index < std::size(kSystemColors) ? kSystemColors[index] : 0;
+    v = ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);  // to 0xBBGGRR
+  }
+  return {(v & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, ((v >> 16) & 0xFF) / 255.0};
+}
+
+void ColorToRGBParts(TColor color, double& r, double& g, double& b) {
+  const TPdfRGB c = ColorToRGBRec(color);
+  r = c.R;
+  g = c.G;
+  b = c.B;
+}
+
+struct PdfCanvas::Document {
+  std::string target;
+  std::string tmpName;
+  FILE* file = nullptr;
+  int writeErrno = 0;
+  bool discard = false;
+  bool committed = false;
+  cairo_surface_t* surface = nullptr;
+  cairo_t* cr = nullptr;
+  int pages = 0;
+  std::vector<cairo_font_face_t*> fonts;
+  std::vector<cairo_surface_t*> images;
+  std::map<std::string, int> imageIndex;
+
+  static cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length) {
+    auto* d = static_cast<Document*>(closure);
+    if (d->discard) return CAIRO_STATUS_SUCCESS;
+    if (d->writeErrno != 0) return CAIRO_STATUS_WRITE_ERROR;
+    if (std::fwrite(data, 1, length, d->file) != length) {
+      d->writeErrno = errno != 0 ? errno : EIO;
+      return CAIRO_STATUS_WRITE_ERROR;
+    }
+    return CAIRO_STATUS_SUCCESS;
+  }
+
+  ~Document() {
+    discard = true;  // an unfinished surface writes its end while it is destroyed
+    if (cr) cairo_destroy(cr);
+    if (surface) cairo_surface_destroy(surface);
+    for (cairo_font_face_t* f : fonts) cairo_font_face_destroy(f);
+    for (cairo_surface_t* s : images) cairo_surface_destroy(s);
+    if (file) std::fclose(file);
+    if (!committed && !tmpName.empty()) ::unlink(tmpName.c_str());
+  }
+};
+
+PdfCanvas::PdfCanvas() = default;
+PdfCanvas::~PdfCanvas() = default;
+
+void PdfCanvas::SetPageSize(uint8_t paperIndex, bool landscape) {
+  if (paperIndex < std::size(kPapers)) {
+    PageWidth = kPapers[paperIndex].Width;
+    PageHeight = kPapers[paperIndex].Height;
+  }
+  if (landscape && PageWidth < PageHeight) std::swap(PageWidth, PageHeight);
+}
+
+PdfCanvas::Document& PdfCanvas::Open(const char* operation) {
+  if (!doc_) throw PdfError(std::string(operation) + ": no document has been begun.");
+  return *doc_;
+}
+
+cairo_t* PdfCanvas::PageContext(const char* operation) {
+  Document& d = Open(operation);
+  if (d.pages == 0) throw PdfError(std::string(operation) + ": the document has no page yet.");
+  return d.cr;
+}
+
+void PdfCanvas::BeginDocument() {
+  if (doc_) throw PdfError("A document is already open; finish it first.");
+  if (OutputFileName.empty()) throw PdfError("No file name was given for the document.");
+  auto d = std::make_unique<Document>();
+  d->target = OutputFileName;
+  const size_t slash = d->target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : d->target.substr(0, slash + 1);
+  static std::atomic<unsigned> counter = 0;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    d->tmpName =
+        folder + ".~tov" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".tmp";
+    fd = ::open(d->tmpName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    const int err = errno;
+    d->tmpName.clear();
+    throw PdfError(CannotWrite(d->target, std::strerror(err)));
+  }
+  d->file = ::fdopen(fd, "wb");
+  if (!d->file) {
+    const int err = errno;
+    ::close(fd);
+    throw PdfError(CannotWrite(d->target, std::strerror(err)));
+  }
+  d->surface =
+      cairo_pdf_surface_create_for_stream(&Document::Write, d.get(), PageWidth, PageHeight);
+  d->cr = cairo_create(d->surface);
+  if (cairo_status(d->cr) != CAIRO_STATUS_SUCCESS)
+    throw PdfError(std::string("Cannot start the PDF surface: ") +
+                   cairo_status_to_string(cairo_status(d->cr)));
+  // Metrics as designed, unhinted, so that a width measured is the width drawn.
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_set_font_options(d->cr, options);
+  cairo_font_options_destroy(options);
+  doc_ = std::move(d);
+}
+
+void PdfCanvas::FirstPage() {
+  Document& d = Open("FirstPage");
+  if (d.pages != 0) throw PdfError("FirstPage: the document already has its first page.");
+  cairo_pdf_surface_set_size(d.surface, PageWidth, PageHeight);
+  d.pages = 1;
+}
+
+void PdfCanvas::NewPage() {
+  Document& d = Open("NewPage");
+  if (d.pages == 0) return FirstPage();
+  cairo_show_page(d.cr);
+  cairo_pdf_surface_set_size(d.surface, PageWidth, PageHeight);
+  ++d.pages;
+}
+
+int PdfCanvas::PageCount() const { return doc_ ? doc_->pages : 0; }
+
+void PdfCanvas::AbandonDocument() { doc_.reset(); }
+
+void PdfCanvas::FinishDocument() {
+  Open("FinishDocument");
+  std::unique_ptr<Document> d = std::move(doc_);  // removed on every failure below
+  // Ends the last page here: finishing alone would drop it when it is blank.
+  cairo_show_page(d->cr);
+  const cairo_status_t drawn = cairo_status(d->cr);
+  cairo_destroy(d->cr);
+  d->cr = nullptr;
+  cairo_surface_finish(d->surface);
+  const cairo_status_t written = cairo_surface_status(d->surface);
+  cairo_surface_destroy(d->surface);
+  d->surface = nullptr;
+  if (d->writeErrno != 0) throw PdfError(CannotWrite(d->target, std::strerror(d->writeErrno)));
+  if (drawn != CAIRO_STATUS_SUCCESS || written != CAIRO_STATUS_SUCCESS)
+    throw PdfError(CannotWrite(
+        d->target, cairo_status_to_string(drawn != CAIRO_STATUS_SUCCESS ? drawn : written)));
+  int err = 0;
+  if (std::fflush(d->file) != 0 || ::fsync(::fileno(d->file)) != 0) err = errno;
+  if (std::fclose(d->file) != 0 && err == 0) err = errno;
+  d->file = nullptr;
+  if (err == 0 && std::rename(d->tmpName.c_str(), d->target.c_str()) != 0) err = errno;
+  if (err != 0) throw PdfError(CannotWrite(d->target, std::strerror(err)));
+  d->committed = true;
+  const std::string written_name = d->target;
+  d.reset();
+  if (OpenAfterSave && Opener) Opener(written_name);
+}
+
+int PdfCanvas::AddFont(std::string_view faceName) {
+  Document& d = Open("AddFont");
+  const TPdfFace* face = FindPdfFace(faceName);
+  if (!face) throw PdfError("The font \"" + std::string(faceName) + "\" is not known.");
+  const TFontFile file = LocateFontFile(face->Family, face->Style);
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(file.Path.c_str()));
+  FcPatternAddInteger(pattern, FC_INDEX, file.Index);
+  cairo_font_face_t* font = cairo_ft_font_face_create_for_pattern(pattern);
+  FcPatternDestroy(pattern);
+  if (cairo_font_face_status(font) != CAIRO_STATUS_SUCCESS) {
+    cairo_font_face_destroy(font);
+    throw PdfError("Cannot load the font \"" + std::string(faceName) + "\" from " + file.Path);
+  }
+  d.fonts.push_back(font);
+  return static_cast<int>(d.fonts.size()) - 1;
+}
+
+void PdfCanvas::SetFillRGB(double r, double g, double b) { fill_ = {r, g, b}; }
+
+void PdfCanvas::SetFillColor(TColor color) {
+  const TPdfRGB c = ColorToRGBRec(color);
+  SetFillRGB(c.R, c.G, c.B);
+}
+
+void PdfCanvas::SelectFont(int font, double size) {
+  Document& d = Open("text");
+  if (font < 0 || font >= static_cast<int>(d.fonts.size()))
+    throw PdfError("Font index " + std::to_string(font) + " has not been added.");
+  if (!(size > 0) || !std::isfinite(size))
+    throw PdfError("Font size " + std::to_string(size) + " is not above 0.");
+  if (!(HorzScaling > 0) || !std::isfinite(HorzScaling))
+    throw PdfError("Horizontal scaling " + std::to_string(HorzScaling) + " is not above 0.");
+  cairo_set_font_face(d.cr, d.fonts[font]);
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, size * HorzScaling / 100, size);
+  cairo_set_font_matrix(d.cr, &m);
+}
+
+double PdfCanvas::TextWidth(std::string_view text, int font, double size) {
+  SelectFont(font, size);
+  const std::string clean = CleanUtf8(text);
+  cairo_text_extents_t ext;
+  cairo_text_extents(doc_->cr, clean.c_str(), &ext);
+  return ext.x_advance;
+}
+
+TPdfPos PdfCanvas::DrawAt(const std::string& line, int font, double x, double y, double size) {
+  cairo_t* cr = PageContext("text");
+  SelectFont(font, size);
+  if (!line.empty()) {
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    cairo_set_source_rgb(cr, Clamp01(fill_.R), Clamp01(fill_.G), Clamp01(fill_.B));
+    cairo_move_to(cr, x, y + fe.ascent);
+    cairo_show_text(cr, line.c_str());
+    cairo_new_path(cr);
+  }
+  return {PageWidth - x, y + size * LineFactor};
+}
+
+TPdfPos PdfCanvas::DrawText(std::string_view text, int font, double margin, double y, double size) {
+  const std::string line = ReorderHebrew ? ToVisualOrder(text) : CleanUtf8(text);
+  const double w = TextWidth(line, font, size);
+  const double x = TextAlign == 1 ? PageWidth - w - margin : PageWidth - margin;
+  return DrawAt(line, font, x, y, size);
+}
+
+TPdfPos PdfCanvas::DrawTextInColor(std::string_view text, int font, TColor color, double margin,
+                                   double y, double size) {
+  SetFillColor(color);
+  return DrawText(text, font, margin, y, size);
+}
+
+TPdfPos PdfCanvas::DrawTextCentered(std::string_view text, int font, double y, double size) {
+  const double w = TextWidth(ToVisualOrder(text), font, size);
+  const double x = PageWidth / 2 - w / 2;
+  DrawText(text, font, x, y, size);
+  return {PageWidth - x, y + size * LineFactor};
+}
+
+TPdfPos PdfCanvas::DrawTextInCell(std::string_view text, int font, double y, double cellWidth,
+                                  double cellLeft, double size) {
+  const std::string line = ToVisualOrder(text);
+  const double x = cellLeft + cellWidth / 2 - TextWidth(line, font, size) / 2;
+  return DrawAt(line, font, x, y, size);
+}
+
+double PdfCanvas::FitFontSize(std::string_view text, int font, double maxWidth) {
+  // Sizes are 0.5 + 0.01 k; the widths grow with the size, in proportion.
+  constexpr int kMin = -49;     // 0.01
+  constexpr int kMax = 999950;  // 10000
+  auto size = [](int k) { return std::round(50.0 + k) / 100.0; };
+  const double perPoint = TextWidth(text, font, 1.0);
+  if (!(perPoint > 0)) return 0.5;  // nothing to fit: any size will do
+  auto fits = [&](int k) { return TextWidth(text, font, size(k)) <= maxWidth; };
+  if (!fits(kMin)) return size(kMin);
+  const double guess = std::floor((maxWidth / perPoint - 0.5) * 100.0);
+  int k = static_cast<int>(std::clamp(guess, double(kMin), double(kMax)));
+  while (k > kMin && !fits(k)) --k;
+  while (k < kMax && fits(k + 1)) ++k;
+  return size(k);
+}
+
+void PdfCanvas::DrawRectRGB(TPdfRect rect, TPdfRGB fill, TPdfRGB stroke, double lineWidth) {
+  cairo_t* cr = PageContext("DrawRectRGB");
+  fill_ = fill;
+  cairo_new_path(cr);
+  cairo_rectangle(cr, rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
+  cairo_set_source_rgb(cr, Clamp01(fill.R), Clamp01(fill.G), Clamp01(fill.B));
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, lineWidth > 0 ? lineWidth : kHairline);
+  cairo_set_source_rgb(cr, Clamp01(stroke.R), Clamp01(stroke.G), Clamp01(stroke.B));
+  cairo_stroke(cr);
+}
+
+void PdfCanvas::DrawRectColor(TColor fill, TColor stroke, double left, double top, double right,
+                              double bottom, double lineWidth) {
+  cairo_t* cr = PageContext("DrawRectColor");
+  const TPdfRGB f = ColorToRGBRec(fill), s = ColorToRGBRec(stroke);
+  fill_ = f;
+  cairo_new_path(cr);
+  cairo_rectangle(cr, left, top, right - left, bottom - top);
+  cairo_set_source_rgb(cr, f.R, f.G, f.B);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, lineWidth > 0 ? lineWidth : kHairline);
+  cairo_set_source_rgb(cr, s.R, s.G, s.B);
+  cairo_stroke(cr);
+}
+
+int PdfCanvas::DrawImage(const std::string& fileName, double x, double y, double width,
+                         double height) {
+  cairo_t* cr = PageContext("DrawImage");
+  Document& d = *doc_;
+  int index;
+  if (auto it = d.imageIndex.find(fileName); it != d.imageIndex.end()) {
+    index = it->second;
+  } else {
+    cairo_surface_t* picture = LoadJpegSurface(fileName);
+    d.images.push_back(picture);
+    index = static_cast<int>(d.images.size()) - 1;
+    d.imageIndex.emplace(fileName, index);
+  }
+  cairo_surface_t* picture = d.images[index];
+  const int w = cairo_image_surface_get_width(picture);
+  const int h = cairo_image_surface_get_height(picture);
+  if (width > 0 && height > 0 && std::isfinite(width) && std::isfinite(height)) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, width / w, height / h);
+    cairo_set_source_surface(cr, picture, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+  }
+  return index;
+}
+
+}  // namespace tov

@@ -1,0 +1,459 @@
+// The web-times window against a local server serving pages of our own: the annual
+// page of 5786 is made here, the Sabbath page is the web-times tests' fixture.
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "app/ui/editable_list_view.h"
+#include "app/ui/error_box.h"
+#include "app/ui/web_times_window.h"
+#include "platform/program_files.h"
+#include "platform/text.h"
+#include "support/local_http_server.h"
+#include "webtimes/service_address.h"
+#include "when_modal.h"
+
+using namespace tov;
+namespace chr = std::chrono;
+
+namespace {
+
+constexpr chr::year_month_day kFirstDay{chr::year{2025}, chr::September, chr::day{23}};  // 1 Tishrei 5786
+constexpr int kDaysIn5786 = 354;
+
+// Columns of the list.
+constexpr int kDate = 1, kGDay = 2, kPortion = 10, kDawn = 11, kFirstTime = 11, kMinchaGedola = 20,
+              kMinchaKetana = 21, kLastTime = 26, kCandles = 27, kSabbathEnd = 28, kBavli = 29;
+
+std::string DateText(chr::year_month_day d) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02u/%02u/%04d", static_cast<unsigned>(d.day()),
+                static_cast<unsigned>(d.month()), static_cast<int>(d.year()));
+  return buf;
+}
+
+// The dawn of a row is written from its own date, so a row beside the wrong day shows.
+std::string DawnOf(int dayIndex) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "04:%02d", dayIndex % 60);
+  return buf;
+}
+
+// One day as the service writes it: the times from Minchah Gedolah on in 12-hour form.
+std::string AnnualRow(int dayIndex) {
+  const chr::year_month_day d{chr::sys_days{kFirstDay} + chr::days{dayIndex}};
+  const bool odd = static_cast<unsigned>(d.day()) % 2 == 1;
+  std::string row = "<tr class=\"parashaTime\">\r\n  <td>x</td><td class=\"date\"><span>" +
+                    DateText(d) + "</span></td>\r\n ";
+  for (const char* t : {"", "05:20", "06:30", "06:31", "08:40", "09:15", "09:50", "10:20", "11:40",
+                        odd ? "01:05" : "12:40", "03:40", "04:55", "05:50", "05:52", "06:12", "06:42"})
+    row += " <td>" + (*t ? std::string(t) : DawnOf(dayIndex)) + "</td>";
+  return row + "\r\n  <td><a href=\"/daf\">ברכות ב</a></td><td>שקלים ג</td><td>הלכות דעות פרק 4</td>\r\n</tr>\r\n";
+}
+
+std::string AnnualPage() {
+  std::string page =
+      "<html><body><h1><span id=\"screenPrefDialogPlace\">בית שמש</span></h1>\r\n<table>\r\n";
+  for (int i = 0; i < kDaysIn5786; ++i) page += AnnualRow(i);
+  return page + "</table></body></html>\r\n";
+}
+
+std::string ShabbatPage() {
+  std::ifstream in(std::string(TOV_SOURCE_DIR) + "/tests/webtimes/data/shabbat_5786.html",
+                   std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+enum class Serve { Good, NotFound, ServerError, NoRows, OtherYear };
+
+// Pages by path; what the annual page answers is the test's choice.
+class ServicePages {
+public:
+  ServicePages()
+      : annual_(AnnualPage()), shabbat_(ShabbatPage()),
+        server_([this](const HttpRequestSeen& r) -> HttpReply {
+          const bool annual = r.Target.rfind("/AnnualDayTimes.aspx?", 0) == 0;
+          if (!annual && r.Target.rfind("/parasha.aspx?", 0) != 0) return {404, "no such page"};
+          if (!annual) return {200, shabbat_};
+          switch (mode_.load()) {
+            case Serve::Good: return {200, annual_};
+            case Serve::NotFound: return {404, "<html>not here</html>"};
+            case Serve::ServerError: return {500, annual_};
+            case Serve::NoRows: return {200, "<html><body>maintenance</body></html>"};
+            case Serve::OtherYear: {
+              std::string page = annual_;
+              for (size_t at = 0; (at = page.find("/2025<", at)) != std::string::npos;) page[at + 4] = '0';
+              for (size_t at = 0; (at = page.find("/2026<", at)) != std::string::npos;) page[at + 4] = '1';
+              return {200, page};
+            }
+          }
+          return {500, ""};
+        }) {}
+  void Set(Serve mode) { mode_ = mode; }
+  QString Base() const { return QString::fromStdString(server_.BaseAddress()); }
+  std::vector<HttpRequestSeen> Requests() const { return server_.Requests(); }
+
+private:
+  std::string annual_, shabbat_;
+  std::atomic<Serve> mode_{Serve::Good};
+  LocalHttpServer server_;
+};
+
+template <class T>
+T* Child(QWidget* w, const char* name) {
+  T* child = w->findChild<T*>(QString::fromLatin1(name));
+  if (!child) qFatal("no child %s", name);
+  return child;
+}
+
+// Presses "בצע" and waits for the fetch to end.
+bool FetchAndWait(WebTimesWindow& w) {
+  QSignalSpy ended(&w, &WebTimesWindow::fetchEnded);
+  QTest::mouseClick(Child<QPushButton>(&w, "sButton1"), Qt::LeftButton);
+  return ended.count() > 0 || ended.wait(20000);
+}
+
+void TypeAddress(WebTimesWindow& w, const QString& address) {
+  auto* edit = Child<QLineEdit>(&w, "ServiceAddress");
+  edit->setText(address);
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// With TOV_SHOT_DIR set (a run under a real display), the widget as a picture there.
+void SaveShot(QWidget* w, const char* name) {
+  if (!qEnvironmentVariableIsSet("TOV_SHOT_DIR")) return;
+  QTest::qWait(200);
+  w->grab().save(qEnvironmentVariable("TOV_SHOT_DIR") + "/" + name);
+}
+
+QStringList Row(TEditableListView* list, int item) {
+  QStringList cells;
+  for (int c = 0; c < list->ColumnCount(); ++c) cells.append(list->CellText(item, c));
+  return cells;
+}
+
+}  // namespace
+
+class WebTimesWindowTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir;
+  QStringList errors;
+
+  std::filesystem::path AddressFile() const {
+    return std::filesystem::path(dir.path().toStdString()) / kServiceAddressFileName;
+  }
+
+private slots:
+  void initTestCase() {
+    QLocale::setDefault(QLocale::c());  // the list separator is then ","
+    QVERIFY(dir.isValid());
+    SetProgramFolder(dir.path().toStdString());
+    SetErrorSinkForTesting([this](const QString& text) { errors.append(text); });
+  }
+
+  void init() {
+    errors.clear();
+    std::filesystem::remove(AddressFile());
+  }
+
+  void ListsAndColumnsBeforeAnyFetch() {
+    WebTimesWindow w;
+    QCOMPARE(w.objectName(), QString("Form3"));
+    QCOMPARE(w.layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(w.windowTitle(), QString(" זמנים מהאינטרנט באדיבות"));
+
+    auto* years = Child<QComboBox>(&w, "NYear");
+    QCOMPARE(years->count(), 100);
+    QCOMPARE(years->currentText(), QString("תשפו"));
+    QCOMPARE(years->itemText(99), QString("תתפה"));
+    auto* cities = Child<QComboBox>(&w, "NCity");
+    QCOMPARE(cities->count(), 399);
+    QCOMPARE(cities->currentText(), QString("בית שמש"));
+    QCOMPARE(cities->itemText(398), QString("תרום"));
+    auto* methods = Child<QComboBox>(&w, "NMethod");
+    QCOMPARE(methods->count(), 4);
+    QCOMPARE(methods->currentText(), QString("חזון שמים"));
+    QCOMPARE(methods->itemText(3), QString("אור החיים"));
+
+    TEditableListView* list = w.List();
+    QCOMPARE(list->objectName(), QString("ToNet"));
+    QCOMPARE(list->ColumnCount(), 32);
+    QCOMPARE(list->Model()->Columns().front(), QString("ריק"));
+    QCOMPARE(list->Model()->Columns()[kCandles], QString("הד\"נ"));
+    QCOMPARE(list->Model()->Columns().back(), QString("רמב\"ם יומי"));
+    QCOMPARE(list->header()->sectionSize(0), 1);
+    QCOMPARE(list->header()->sectionSize(5), 350);
+    QCOMPARE(list->ItemCount(), 0);
+    QVERIFY(!Child<QWidget>(&w, "FetchProgress")->isVisibleTo(&w));
+  }
+
+  void TheSavedAddressIsShownAndABadOneTold() {
+    {
+      std::ofstream(AddressFile()) << "https://times.example/zmanim/\n";
+      WebTimesWindow w;
+      QCOMPARE(w.windowTitle(), QString(" זמנים מהאינטרנט באדיבות https://times.example/zmanim"));
+      QCOMPARE(Child<QLineEdit>(&w, "ServiceAddress")->text(), QString("https://times.example/zmanim"));
+      w.show();
+      QTest::qWait(50);
+      QCOMPARE(errors, QStringList());
+    }
+    std::ofstream(AddressFile()) << "ftp://times.example\n";
+    WebTimesWindow w;
+    QCOMPARE(w.ServiceAddress(), std::string());
+    QCOMPARE(errors, QStringList());  // told when the window is first shown, not at start-up
+    w.show();
+    QTRY_COMPARE(errors.size(), 1);
+    QVERIFY(errors[0].contains(QString::fromUtf8(kServiceAddressFileName)));
+    w.hide();
+    w.show();
+    QTest::qWait(50);
+    QCOMPARE(errors.size(), 1);
+  }
+
+  // No address yet: "בצע" asks for one, keeps it, and the year is fetched with it.
+  void AsksForTheAddressThenShowsTheYear() {
+    ServicePages pages;
+    WebTimesWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    Child<QComboBox>(&w, "NMethod")->setCurrentIndex(3);
+
+    bool asked = false;
+    WhenModal([&](QWidget* dialog) {
+      auto* ask = qobject_cast<QInputDialog*>(dialog);
+      QVERIFY(ask);
+      QCOMPARE(ask->layoutDirection(), Qt::RightToLeft);
+      asked = true;
+      SaveShot(ask, "web_times_ask_address.png");
+      ask->setTextValue(pages.Base() + "/");
+      ask->accept();
+    });
+    QVERIFY(FetchAndWait(w));
+    QVERIFY(asked);
+    QCOMPARE(errors, QStringList());
+
+    // The address is kept in the program folder and shown.
+    QCOMPARE(ReadServiceAddress(dir.path().toStdString()).Address, pages.Base().toStdString());
+    QCOMPARE(w.windowTitle(), " זמנים מהאינטרנט באדיבות " + pages.Base());
+    QVERIFY(Child<QLabel>(&w, "sWebLabel1")->text().contains("לאתר הבית: "));
+    QVERIFY(Child<QLabel>(&w, "sWebLabel1")->text().contains(pages.Base()));
+    const std::vector<HttpRequestSeen> seen = pages.Requests();
+    QCOMPARE(seen.size(), size_t{2});
+    QCOMPARE(seen[0].Target, std::string("/AnnualDayTimes.aspx?hmonth=1&hyear=5786&placeId=8&methodId=3"));
+    QCOMPARE(seen[1].Target, std::string("/parasha.aspx?hmonth=1&hyear=5786&placeId=8&methodId=3"));
+
+    TEditableListView* list = w.List();
+    QCOMPARE(list->ItemCount(), kDaysIn5786);
+    const QRegularExpression clock("^([01]?[0-9]|2[0-3]):[0-5][0-9]$");
+    for (int i = 0; i < kDaysIn5786; ++i) {
+      const chr::year_month_day d{chr::sys_days{kFirstDay} + chr::days{i}};
+      QCOMPARE(list->CellText(i, kDate), QString::fromStdString(DateText(d)));
+      QCOMPARE(list->CellText(i, kGDay), QString::number(static_cast<unsigned>(d.day())));
+      QCOMPARE(list->CellText(i, kDawn), QString::fromStdString(DawnOf(i)));
+      for (int c = kFirstTime; c <= kLastTime; ++c)
+        QVERIFY2(clock.match(list->CellText(i, c)).hasMatch(),
+                 qPrintable(QString("row %1 column %2: %3").arg(i).arg(c).arg(list->CellText(i, c))));
+      QCOMPARE(list->CellText(i, kMinchaGedola),
+               QString(static_cast<unsigned>(d.day()) % 2 == 1 ? "13:05" : "12:40"));
+      QCOMPARE(list->CellText(i, kMinchaKetana), QString("15:40"));
+      QCOMPARE(list->CellText(i, kBavli), QString("ברכות ב"));
+    }
+    // Friday 26/09/2025 and the Sabbath after it: the Sabbath's row holds its portion,
+    // candle lighting and end; the weekday holds none.
+    QCOMPARE(list->CellText(3, kDate), QString("26/09/2025"));
+    QCOMPARE(list->CellText(3, 6), QString("שישי"));
+    QCOMPARE(list->CellText(3, kPortion), QString());
+    QCOMPARE(list->CellText(3, kCandles), QString());
+    QCOMPARE(list->CellText(4, 6), QString("שבת"));
+    QCOMPARE(list->CellText(4, kPortion), QString("וילך"));
+    QCOMPARE(list->CellText(4, kCandles), QString("18:07"));
+    QCOMPARE(list->CellText(4, kSabbathEnd), QString("19:21"));
+    QCOMPARE(list->CellText(0, kCandles), QString("18:11"));  // Rosh Hashanah
+
+    if (qEnvironmentVariableIsSet("TOV_SHOT_DIR")) {
+      SaveShot(&w, "web_times_start.png");
+      list->scrollTo(list->Model()->index(0, 31));
+      SaveShot(&w, "web_times_end.png");
+    }
+  }
+
+  // A failed or unusable answer is told, and the year already shown stays.
+  void AFailureIsToldAndTheListKept() {
+    ServicePages pages;
+    WebTimesWindow w;
+    TypeAddress(w, pages.Base());
+    QVERIFY(FetchAndWait(w));
+    TEditableListView* list = w.List();
+    QCOMPARE(list->ItemCount(), kDaysIn5786);
+    const QStringList sabbath = Row(list, 4);
+
+    struct Case {
+      const char* name;
+      Serve mode;
+      QString address;  // "" for the live server
+      const char* said;
+    };
+    const QString closed = "http://127.0.0.1:" + QString::number(LocalHttpServer::ClosedPort());
+    const Case cases[] = {
+        {"404", Serve::NotFound, "", "404"},
+        {"500", Serve::ServerError, "", "500"},
+        {"a page without rows", Serve::NoRows, "", "AnnualDayTimes.aspx"},
+        {"rows of another year", Serve::OtherYear, "", "תשפו"},
+        {"a closed port", Serve::Good, closed, ""},
+    };
+    for (const Case& c : cases) {
+      errors.clear();
+      pages.Set(c.mode);
+      TypeAddress(w, c.address.isEmpty() ? pages.Base() : c.address);
+      QVERIFY2(FetchAndWait(w), c.name);
+      QVERIFY2(errors.size() == 1, c.name);
+      QVERIFY2(errors[0].contains(QString::fromUtf8(c.said)), qPrintable(c.name + (": " + errors[0])));
+      QVERIFY2(list->ItemCount() == kDaysIn5786, c.name);
+      QVERIFY2(Row(list, 4) == sabbath, c.name);
+      QVERIFY2(Child<QPushButton>(&w, "sButton1")->isEnabled(), c.name);
+    }
+
+    // An address that may not be asked is refused before anything is sent.
+    errors.clear();
+    pages.Set(Serve::Good);
+    const size_t sent = pages.Requests().size();
+    TypeAddress(w, "http://times.example");
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(w.ServiceAddress(), closed.toStdString());
+    QTest::mouseClick(Child<QPushButton>(&w, "sButton1"), Qt::LeftButton);
+    QVERIFY(!w.IsFetching());
+    QCOMPARE(errors.size(), 2);
+    QCOMPARE(pages.Requests().size(), sent);
+    QCOMPARE(Row(list, 4), sabbath);
+  }
+
+  // While the service is slow the window goes on; cancel ends the fetch silently.
+  void CancelStopsASlowFetch() {
+    LocalHttpServer slow([](const HttpRequestSeen&) {
+      HttpReply r{200, AnnualPage()};
+      r.Delay = std::chrono::seconds(30);
+      return r;
+    });
+    WebTimesWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    TypeAddress(w, QString::fromStdString(slow.BaseAddress()));
+    QSignalSpy ended(&w, &WebTimesWindow::fetchEnded);
+    QTest::mouseClick(Child<QPushButton>(&w, "sButton1"), Qt::LeftButton);
+    QVERIFY(w.IsFetching());
+    QVERIFY(!Child<QPushButton>(&w, "sButton1")->isEnabled());
+    QVERIFY(!Child<QPushButton>(&w, "sButton3")->isEnabled());
+    QVERIFY(!Child<QComboBox>(&w, "NCity")->isEnabled());
+    QVERIFY(Child<QWidget>(&w, "FetchProgress")->isVisible());
+
+    // The window answers while the request waits.
+    QTest::qWait(300);
+    QVERIFY(ended.isEmpty());
+    SaveShot(&w, "web_times_fetching.png");
+    Child<QComboBox>(&w, "NYear")->setCurrentIndex(1);  // disabled, but the loop runs
+
+    const auto start = chr::steady_clock::now();
+    QTest::mouseClick(Child<QPushButton>(&w, "CancelFetch"), Qt::LeftButton);
+    QVERIFY(ended.wait(5000));
+    QVERIFY(chr::steady_clock::now() - start < chr::seconds(3));
+    QCOMPARE(errors, QStringList());
+    QCOMPARE(w.List()->ItemCount(), 0);
+    QVERIFY(!w.IsFetching());
+    QVERIFY(Child<QPushButton>(&w, "sButton1")->isEnabled());
+    QVERIFY(!Child<QWidget>(&w, "FetchProgress")->isVisible());
+  }
+
+  // A window closed in the middle of a fetch stops it and goes at once.
+  void ClosingDuringAFetch() {
+    LocalHttpServer slow([](const HttpRequestSeen&) {
+      HttpReply r{200, "x"};
+      r.Delay = std::chrono::seconds(30);
+      return r;
+    });
+    const auto start = chr::steady_clock::now();
+    {
+      WebTimesWindow w;
+      TypeAddress(w, QString::fromStdString(slow.BaseAddress()));
+      QTest::mouseClick(Child<QPushButton>(&w, "sButton1"), Qt::LeftButton);
+      QVERIFY(w.IsFetching());
+      QTest::qWait(100);
+    }
+    QVERIFY(chr::steady_clock::now() - start < chr::seconds(3));
+    QCoreApplication::processEvents();
+    QCOMPARE(errors, QStringList());
+  }
+
+  void ExportWritesTheListAsShownAndEdited() {
+    ServicePages pages;
+    WebTimesWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* exportButton = Child<QPushButton>(&w, "sButton3");
+
+    // Nothing to write yet: told, and no dialog comes up.
+    QTest::mouseClick(exportButton, Qt::LeftButton);
+    QCOMPARE(errors.size(), 1);
+
+    TypeAddress(w, pages.Base());
+    QVERIFY(FetchAndWait(w));
+    TEditableListView* list = w.List();
+    list->BeginEdit(4, kPortion);
+    QVERIFY(list->IsEditing());
+    list->Editor()->setText("וילך, שבת שובה");
+    list->EndEdit(true);
+
+    const QString chosen = dir.filePath("שנה.xls");
+    bool asked = false;
+    WhenModal([&](QWidget* dialog) {
+      auto* files = qobject_cast<QFileDialog*>(dialog);
+      QVERIFY(files);
+      asked = true;
+      files->selectFile(chosen);
+      static_cast<QDialog*>(files)->accept();
+    });
+    QTest::mouseClick(exportButton, Qt::LeftButton);
+    QVERIFY(asked);
+    QCOMPARE(errors.size(), 1);
+
+    QFile file(dir.filePath("שנה.CSV"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(!QFile::exists(chosen));
+    const QString text = QString::fromStdString(Cp1255ToUtf8(bytes.toStdString()));
+    QStringList lines = text.split("\r\n");
+    QCOMPARE(lines.takeLast(), QString());  // the last line ends with CR LF too
+    QCOMPARE(lines.size(), 1 + kDaysIn5786);
+    const QStringList header = lines[0].split(',');
+    QCOMPARE(header.size(), 32);
+    QCOMPARE(header[0], QString("ריק"));
+    QCOMPARE(header[kCandles], QString("\"הד\"\"נ\""));
+    QCOMPARE(lines[1].split(',').size(), 32);
+    QCOMPARE(lines[1].split(',')[kDate], QString("23/09/2025"));
+    QCOMPARE(lines[1].split(',')[kMinchaGedola], QString("13:05"));
+    // The edited portion holds the separator: quoted, so the row keeps 32 fields.
+    QVERIFY2(lines[5].contains(",\"וילך, שבת שובה\","), qPrintable(lines[5]));
+    QVERIFY(lines[5].contains(",18:07,19:21,"));
+  }
+};
+
+QTEST_MAIN(WebTimesWindowTest)
+#include "web_times_window_qtest.moc"
