@@ -48,7 +48,8 @@ void AddLine(QGridLayout* grid, const QString& caption, std::initializer_list<QW
 QGridLayout* AddGroup(QGridLayout* page, const QString& title, int row, int col) {
   auto* box = new QGroupBox(title);
   auto* grid = new QGridLayout(box);
-  grid->setColumnStretch(0, 1);
+  // Controls stand beside their captions; the room left stays at the far side.
+  grid->setColumnStretch(4, 1);
   page->addWidget(box, row, col);
   return grid;
 }

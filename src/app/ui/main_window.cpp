@@ -21,7 +21,9 @@
 #include "app/core/startup_files.h"
 #include "app/ui/about_panel.h"
 #include "app/ui/error_box.h"
+#include "app/ui/file_dialogs.h"
 #include "app/ui/floating_buttons.h"
+#include "app/ui/grid_styles_window.h"
 #include "app/ui/label_ex.h"
 #include "app/ui/magnifier.h"
 #include "app/ui/places_editor.h"
@@ -32,6 +34,8 @@
 #include "app/ui/window_drag.h"
 #include "calendar/hebrew_numerals.h"
 #include "export/day_hint.h"
+#include "export/year_grid.h"
+#include "platform/file_names.h"
 #include "platform/program_files.h"
 #include "times/place_day_times.h"
 #include "zmanim/places.h"
@@ -124,6 +128,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   // effect at the next start.
   webTimesWindow_ = new WebTimesWindow(this);
   placesEditor_ = new PlacesEditor(this);
+  gridStylesWindow_ = new GridStylesWindow(this);
   connect(placesEditor_, &PlacesEditor::endProgramRequested, this, [] { QCoreApplication::quit(); });
 }
 
@@ -404,17 +409,21 @@ void MainWindow::CreateActions() {
   QMenu* specialExportMenu = submenu(moreActionsMenu_, "N26", QStringLiteral("ייצוא מיוחד"));
   later(AddItem(specialExportMenu, "N24", QStringLiteral("זמני שבתות וחגים")));
   specialExportMenu->addSeparator()->setObjectName(QStringLiteral("N31"));
-  later(AddItem(specialExportMenu, "N25", QStringLiteral("לוח שנת לימודים"), 999));
-  later(AddItem(specialExportMenu, "N29", QStringLiteral("לוח שנתי מתשרי עד אלול"), 1));
-  later(AddItem(specialExportMenu, "k2", QStringLiteral("לוח שנתי מאלול עד אלול"), 2));
-  later(AddItem(specialExportMenu, "k1", QStringLiteral("לוח שנתי דף היומי בבלי"), 11));
-  later(AddItem(specialExportMenu, "N33", QStringLiteral("לוח שנתי דף שבועי בבלי"), 12));
-  later(AddItem(specialExportMenu, "N34", QStringLiteral("לוח שנתי דף היומי ירושלמי"), 13));
-  later(AddItem(specialExportMenu, "N35", QStringLiteral("לוח שנתי דף היומי ירושלמי עוז והדר"), 14));
+  // The yearly grids share one command, told apart by the item's tag.
+  auto yearGrid = [this](QAction* a) { connect(a, &QAction::triggered, this, [this, a] { exportYearGrid(a->data().toInt()); }); };
+  yearGrid(AddItem(specialExportMenu, "N25", QStringLiteral("לוח שנת לימודים"), 999));
+  yearGrid(AddItem(specialExportMenu, "N29", QStringLiteral("לוח שנתי מתשרי עד אלול"), 1));
+  yearGrid(AddItem(specialExportMenu, "k2", QStringLiteral("לוח שנתי מאלול עד אלול"), 2));
+  yearGrid(AddItem(specialExportMenu, "k1", QStringLiteral("לוח שנתי דף היומי בבלי"), 11));
+  yearGrid(AddItem(specialExportMenu, "N33", QStringLiteral("לוח שנתי דף שבועי בבלי"), 12));
+  yearGrid(AddItem(specialExportMenu, "N34", QStringLiteral("לוח שנתי דף היומי ירושלמי"), 13));
+  yearGrid(AddItem(specialExportMenu, "N35", QStringLiteral("לוח שנתי דף היומי ירושלמי עוז והדר"), 14));
   specialExportMenu->addSeparator()->setObjectName(QStringLiteral("N32"));
-  later(AddItem(specialExportMenu, "N30", QStringLiteral("הגדרות ייצוא לוחות שנתיים")));
+  connect(AddItem(specialExportMenu, "N30", QStringLiteral("הגדרות ייצוא לוחות שנתיים")), &QAction::triggered, this,
+          &MainWindow::showGridStylesWindow);
   specialExportMenu->addSeparator()->setObjectName(QStringLiteral("N41"));
-  later(AddItem(specialExportMenu, "N40", QStringLiteral("שחזר הגדרות יצוא לברירת המחדל")));
+  connect(AddItem(specialExportMenu, "N40", QStringLiteral("שחזר הגדרות יצוא לברירת המחדל")), &QAction::triggered,
+          this, &MainWindow::restoreGridStyles);
   specialExportMenu->addSeparator()->setObjectName(QStringLiteral("N42"));
   later(AddItem(specialExportMenu, "N11", QStringLiteral("הפק את לוח התוכנה ל-PDF")));
 
@@ -552,6 +561,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::RestoreSettingsAndShowToday() {
+  LoadGridStyles();
   PresetRegular(activeColumnSet_);
   // A settings file that cannot be applied still leaves today's week on show.
   Guarded([this] { ApplySettingsFile(); });
@@ -857,6 +867,45 @@ void MainWindow::ApplyZoom(int zoom) {
   } else {
     setFixedSize(level->width, level->height);
   }
+}
+
+void MainWindow::LoadGridStyles() {
+  yearXLDefaults_ = gridStylesWindow_->FormToYearXL();
+  if (!ProgramFileExists(kYearXLFileName)) return;
+  try {
+    gridStylesWindow_->YearXLToForm(ReadYearXLFile(ProgramFile(kYearXLFileName)));
+  } catch (const YearXLFileError& e) {
+    // The file stays as it is until the user saves the styles.
+    ShowErrorBox(this, Q(e.what()) + QStringLiteral("\nנקבעו הגדרות ברירת המחדל."));
+  }
+}
+
+void MainWindow::showGridStylesWindow() {
+  gridStylesWindow_->show();
+  gridStylesWindow_->raise();
+  gridStylesWindow_->activateWindow();
+}
+
+void MainWindow::restoreGridStyles() {
+  if (ConfirmDialog(QStringLiteral("שחזור לברירת המחדל"), QStringLiteral("אתה בטוח שאתה רוצה לשחזר לברירת המחדל?")))
+    gridStylesWindow_->YearXLToForm(yearXLDefaults_);
+}
+
+void MainWindow::exportYearGrid(int tag) {
+  Guarded([this, tag] {
+    const TGridCommand* command = FindGridCommand(tag);
+    if (!command || !model_.IsBuilt()) return;
+    const TYearXLRec style = gridStylesWindow_->FormToYearXL();
+    const std::string letters = yearList_->currentText().toStdString();
+    const QString chosen = AskSaveFileName(this, QString(), Q(command->FileWord + StripQuote(letters)), FileType{});
+    if (chosen.isEmpty()) return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    struct RestoreCursor {
+      ~RestoreCursor() { QGuiApplication::restoreOverrideCursor(); }
+    } restoreCursor;
+    ExportYearGrid(*command, {model_.PrevYearDays, model_.YearDays, model_.Year, letters}, style,
+                   ForceExtension(chosen.toStdString(), ".XLSX"), fileOpener_.get());
+  });
 }
 
 }  // namespace tov

@@ -10,6 +10,7 @@
 #include "app/core/label_geometry.h"
 #include "app/core/week_content.h"
 #include "app/ui/fonts.h"
+#include "export/year_xl_rec.h"
 #include "times/column_sets.h"
 #include "times/year_model.h"
 
@@ -25,6 +26,7 @@ namespace tov {
 class AboutPanel;
 class FileOpener;
 class FloatingButtons;
+class GridStylesWindow;
 class Magnifier;
 class PlacesEditor;
 class TLabelEx;
@@ -91,6 +93,11 @@ private slots:
   // mouse is on it, white again when it leaves (the hint text stays).
   void showDayHint(QLabel* day);
   void unhighlightDay(QLabel* day);
+  // The yearly calendar grids, by the tag of their menu item, in the styles
+  // window's current values; the styles window, and its designed values back.
+  void exportYearGrid(int tag);
+  void showGridStylesWindow();
+  void restoreGridStyles();
 
 private:
   // The labels of one row of the week (row 1 Sunday .. 7 Saturday).
@@ -158,6 +165,8 @@ private:
   void PaintWeek();
   void FitLabelsToWidth();
   TColumnSet ReadMyShitaDef() const;
+  // The styles window's values as built, then YearXL.Def's when there is one.
+  void LoadGridStyles();
 
   // Unit state of the window.
   uint8_t safetyMargin_ = 0;
@@ -193,6 +202,8 @@ private:
 
   WebTimesWindow* webTimesWindow_ = nullptr;
   PlacesEditor* placesEditor_ = nullptr;
+  GridStylesWindow* gridStylesWindow_ = nullptr;
+  TYearXLRec yearXLDefaults_;
   FloatingButtons* menuButtons_ = nullptr;
   WindowDragger* windowDragger_ = nullptr;
   AboutPanel* aboutPanel_ = nullptr;

@@ -1,0 +1,300 @@
+#include <stdlib.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/ui/error_box.h"
+#include "app/ui/grid_styles_window.h"
+#include "app/ui/main_window.h"
+#include "export/year_xl_rec.h"
+#include "platform/date.h"
+#include "platform/file_opener.h"
+#include "platform/program_files.h"
+#include "when_modal.h"
+
+namespace tov {
+namespace {
+
+TDateTime FixedClock() { return EncodeDate(2025, 9, 24) + 0.4; }  // 2 Tishrei 5786
+
+std::string ReadBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+std::string RecordBytes(const TYearXLRec& rec) {
+  const TYearXLBytes b = EncodeYearXLRec(rec);
+  return std::string(b.begin(), b.end());
+}
+
+// A save or open dialog answered with this path, typed as a user types it.
+void ChooseFile(QWidget* dialog, const std::filesystem::path& path) {
+  auto* files = qobject_cast<QFileDialog*>(dialog);
+  QVERIFY(files);
+  files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(path.string()));
+  static_cast<QDialog*>(files)->accept();
+}
+
+class RecordingOpener : public FileOpener {
+public:
+  explicit RecordingOpener(std::vector<std::filesystem::path>* opened) : opened_(opened) {}
+  bool Open(const std::filesystem::path& file) override {
+    opened_->push_back(file);
+    return true;
+  }
+
+private:
+  std::vector<std::filesystem::path>* opened_;
+};
+
+}  // namespace
+
+class GridStylesTest : public QObject {
+  Q_OBJECT
+
+private:
+  std::filesystem::path folder_;
+  QStringList errors_;
+
+  template <class T>
+  static T* Child(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (c == nullptr) qFatal("no child %s", name);
+    return c;
+  }
+  static QAction* Item(MainWindow* w, const char* name) {
+    for (QMenu* m : w->findChildren<QMenu*>())
+      for (QAction* a : m->actions())
+        if (a->objectName() == QLatin1String(name)) return a;
+    qFatal("no item %s", name);
+    return nullptr;
+  }
+  static GridStylesWindow* StylesOf(MainWindow* w) {
+    auto* styles = w->findChild<GridStylesWindow*>(QStringLiteral("Form7"));
+    if (styles == nullptr) qFatal("no styles window");
+    return styles;
+  }
+  std::unique_ptr<MainWindow> Start() {
+    auto w = std::make_unique<MainWindow>();
+    w->show();
+    return w;
+  }
+
+private slots:
+  void init() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "tovanor-grids-XXXXXX").string();
+    QVERIFY(mkdtemp(tmpl.data()) != nullptr);
+    folder_ = tmpl;
+    SetProgramFolder(folder_);
+    SetClockForTesting(FixedClock);
+    errors_.clear();
+    SetErrorSinkForTesting([this](const QString& text) { errors_ << text; });
+  }
+  void cleanup() {
+    SetErrorSinkForTesting({});
+    SetClockForTesting(nullptr);
+    std::filesystem::remove_all(folder_);
+  }
+
+  void windowAsBuiltHoldsTheDesignedValues() {
+    GridStylesWindow w;
+    QCOMPARE(w.objectName(), QStringLiteral("Form7"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("הגדרות ייצוא לוחות שנתיים"));
+    QCOMPARE(w.layoutDirection(), Qt::RightToLeft);
+    QVERIFY(w.FormToYearXL() == YearXLDesigned());
+    QCOMPARE(Child<QLineEdit>(&w, "AFN")->text(), QStringLiteral("David Bold"));
+    QCOMPARE(Child<QSpinBox>(&w, "L7")->value(), 40);
+    QCOMPARE(Child<ColorPickButton>(&w, "K1")->Color(), SheetColor{13995347});
+    auto* lines = Child<QComboBox>(&w, "LStyle");
+    QCOMPARE(lines->count(), 14);
+    QCOMPARE(lines->currentText(), QStringLiteral("בינוני"));
+    QVERIFY(!Child<QCheckBox>(&w, "IsSbtClr")->isVisible());
+  }
+
+  // Values a record may hold that the window keeps within what spreadsheets take.
+  void unusualValuesAreKeptInRange() {
+    GridStylesWindow w;
+    TYearXLRec r = YearXLDesigned();
+    r.AFS = 0;
+    r.GW = 5000;
+    r.LStyle = 14;  // no item of the combo
+    r.L6 = 0;
+    r.DFN = "A font name of thirty letters";
+    r.DFN += "!";
+    r.K1 = 0x8000001A;
+    w.YearXLToForm(r);
+    const TYearXLRec back = w.FormToYearXL();
+    QCOMPARE(int(back.AFS), 1);
+    QCOMPARE(int(back.GW), 1790);
+    QCOMPARE(int(back.LStyle), 255);  // no selection
+    QCOMPARE(int(ClampBelow15(back.LStyle)), 0);
+    QCOMPARE(int(back.L6), 0);
+    QCOMPARE(back.DFN, r.DFN.substr(0, 25));
+    QCOMPARE(back.K1, SheetColor{0x8000001A});  // a system colour stays one
+  }
+
+  void savesLoadsAndChecksTheProportion() {
+    GridStylesWindow w;
+    w.show();
+    // Saved right away: the designed values, byte for byte.
+    Child<QPushButton>(&w, "sSpeedButton1")->click();
+    QCOMPARE(ReadBytes(folder_ / "YearXL.Def"), RecordBytes(YearXLDesigned()));
+
+    Child<QSpinBox>(&w, "L7")->setValue(55);
+    Child<QCheckBox>(&w, "ENames")->setChecked(true);
+    Child<QComboBox>(&w, "MStyle")->setCurrentIndex(7);
+    Child<QLineEdit>(&w, "GFN")->setText("Frank Ruehl CLM");
+    const TYearXLRec changed = w.FormToYearXL();
+    WhenModal([this](QWidget* d) { ChooseFile(d, folder_ / "Styles.txt"); });
+    Child<QPushButton>(&w, "sSpeedButton2")->click();
+    QCOMPARE(ReadBytes(folder_ / "Styles.Def"), RecordBytes(changed));
+    QVERIFY(!std::filesystem::exists(folder_ / "Styles.txt"));
+
+    w.YearXLToForm(YearXLDesigned());
+    WhenModal([this](QWidget* d) { ChooseFile(d, folder_ / "Styles.Def"); });
+    Child<QPushButton>(&w, "sSpeedButton3")->click();
+    QVERIFY(w.FormToYearXL() == changed);
+    QCOMPARE(errors_, QStringList());
+
+    // A file that is not one record is told and loads nothing.
+    WriteBytes(folder_ / "short.Def", RecordBytes(YearXLDesigned()).substr(0, 300));
+    QVERIFY(!w.LoadFromFile(QString::fromStdString((folder_ / "short.Def").string())));
+    QCOMPARE(errors_.size(), 1);
+    QVERIFY(errors_[0].contains("300"));
+    QVERIFY(w.FormToYearXL() == changed);
+
+    Child<QSpinBox>(&w, "L7")->setValue(40);
+    Child<QPushButton>(&w, "sSpeedButton4")->click();
+    QCOMPARE(w.ProportionLabel()->text(), QStringLiteral("1.7647"));
+    Child<QCheckBox>(&w, "IsLeap")->setChecked(true);
+    Child<QPushButton>(&w, "sSpeedButton4")->click();
+    QCOMPARE(w.ProportionLabel()->text(), QStringLiteral("1.9118"));
+  }
+
+  void aFontIsChosenWithTheBoldRule() {
+    GridStylesWindow w;
+    w.show();
+    auto* edit = Child<QLineEdit>(&w, "HFN");
+    edit->setText("DejaVu Sans Bold");
+    struct Choice {
+      QFont::Weight weight;
+      bool italic;
+      const char* text;
+    };
+    for (const Choice& c : {Choice{QFont::Bold, false, "DejaVu Sans Bold"}, Choice{QFont::Bold, true, "DejaVu Sans"},
+                            Choice{QFont::Normal, false, "DejaVu Sans"}}) {
+      QString opened;
+      WhenModal([&opened, c](QWidget* d) {
+        auto* dialog = qobject_cast<QFontDialog*>(d);
+        QVERIFY(dialog);
+        opened = dialog->currentFont().family();
+        QFont font(QStringLiteral("DejaVu Sans"), 14, c.weight, c.italic);
+        dialog->setCurrentFont(font);
+        dialog->accept();
+      });
+      QTest::mouseDClick(edit, Qt::LeftButton);
+      QCOMPARE(opened, QStringLiteral("DejaVu Sans"));  // the face without " Bold"
+      QCOMPARE(edit->text(), QString::fromUtf8(c.text));
+      edit->setText("DejaVu Sans Bold");
+    }
+    // Cancelled: the name stays.
+    WhenModal([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+    QTest::mouseDClick(edit, Qt::LeftButton);
+    QCOMPARE(edit->text(), QStringLiteral("DejaVu Sans Bold"));
+  }
+
+  void startUpAppliesYearXLDefAndRestoreGivesTheDesignedValues() {
+    TYearXLRec saved = YearXLDesigned();
+    saved.L7 = 60;
+    saved.AFN = "Simple CLM";
+    WriteBytes(folder_ / "YearXL.Def", RecordBytes(saved));
+    auto w = Start();
+    QCOMPARE(errors_, QStringList());
+    GridStylesWindow* styles = StylesOf(w.get());
+    QVERIFY(styles->FormToYearXL() == saved);
+    QVERIFY(!styles->isVisible());
+    Item(w.get(), "N30")->trigger();
+    QVERIFY(styles->isVisible());
+
+    WhenModal([](QWidget* d) { d->findChild<QPushButton*>("no")->click(); });
+    Item(w.get(), "N40")->trigger();
+    QVERIFY(styles->FormToYearXL() == saved);
+    WhenModal([](QWidget* d) {
+      QCOMPARE(d->windowTitle(), QStringLiteral("שחזור לברירת המחדל"));
+      d->findChild<QPushButton*>("yes")->click();
+    });
+    Item(w.get(), "N40")->trigger();
+    QVERIFY(styles->FormToYearXL() == YearXLDesigned());
+    QCOMPARE(ReadBytes(folder_ / "YearXL.Def"), RecordBytes(saved));  // restoring writes nothing
+  }
+
+  void aDamagedYearXLDefIsToldAndKept() {
+    const std::string damaged = RecordBytes(YearXLDesigned()) + "extra";
+    WriteBytes(folder_ / "YearXL.Def", damaged);
+    auto w = Start();
+    QCOMPARE(errors_.size(), 1);
+    QVERIFY(errors_[0].contains("YearXL.Def"));
+    QVERIFY(errors_[0].contains("417"));
+    QVERIFY(StylesOf(w.get())->FormToYearXL() == YearXLDesigned());
+    QCOMPARE(w->Model().Year, 5786);  // the start went on
+    QCOMPARE(ReadBytes(folder_ / "YearXL.Def"), damaged);
+  }
+
+  void aGridIsWrittenWithTheWindowsCurrentValues() {
+    auto w = Start();
+    std::vector<std::filesystem::path> opened;
+    w->SetFileOpener(std::make_unique<RecordingOpener>(&opened));
+    // Changed and not saved: the next grid takes it.
+    Child<QCheckBox>(StylesOf(w.get()), "ENames")->setChecked(true);
+    QString proposed;
+    WhenModal([this, &proposed](QWidget* d) {
+      auto* files = qobject_cast<QFileDialog*>(d);
+      QVERIFY(files);
+      proposed = files->selectedFiles().value(0);
+      ChooseFile(d, folder_ / "שנה.txt");
+    });
+    Item(w.get(), "N29")->trigger();
+    QCOMPARE(errors_, QStringList());
+    QVERIFY(proposed.endsWith(QStringLiteral("לוח שנתי תשפו")));
+    const std::filesystem::path file = folder_ / "שנה.XLSX";
+    QVERIFY(std::filesystem::exists(file));
+    QVERIFY(!std::filesystem::exists(folder_ / "YearXL.Def"));
+    QCOMPARE(opened, std::vector<std::filesystem::path>{file});
+
+    QProcess reader;
+    reader.start("/usr/bin/python3", {TOV_SOURCE_DIR "/tests/platform/sheet/read_xlsx.py",
+                                      QString::fromStdString(file.string())});
+    QVERIFY(reader.waitForFinished(60000));
+    const QString facts = QString::fromUtf8(reader.readAllStandardOutput());
+    QVERIFY(facts.contains(QStringLiteral("S0.name\tשנת לימודים תשפו\n")));
+    QVERIFY(facts.contains(QStringLiteral("S0!C1.value\tלוח שנתי תשפ\"ו\n")));
+    QVERIFY(facts.contains(QStringLiteral("S0!B3.value\tספטמבר-אוקטובר\n")));
+
+    // Cancelled: nothing written, nothing opened.
+    WhenModal([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+    Item(w.get(), "k1")->trigger();
+    QCOMPARE(opened.size(), size_t{1});
+  }
+};
+
+}  // namespace tov
+
+QTEST_MAIN(tov::GridStylesTest)
+#include "grid_styles_qtest.moc"
