@@ -23,6 +23,7 @@ class QToolButton;
 namespace tov {
 
 class AboutPanel;
+class CsvOptionsDialog;
 class FileOpener;
 class FloatingButtons;
 class Magnifier;
@@ -31,6 +32,7 @@ class TLabelEx;
 class WebTimesWindow;
 class WeekBackground;
 class WindowDragger;
+struct YearTable;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -91,6 +93,10 @@ private slots:
   // mouse is on it, white again when it leaves (the hint text stays).
   void showDayHint(QLabel* day);
   void unhighlightDay(QLabel* day);
+  // The yearly day-by-day tables of the shown year for the selected place.
+  void exportRegularTable();
+  void exportOrHaChaimTable();
+  void exportChabadTable();
 
 private:
   // The labels of one row of the week (row 1 Sunday .. 7 Saturday).
@@ -158,6 +164,9 @@ private:
   void PaintWeek();
   void FitLabelsToWidth();
   TColumnSet ReadMyShitaDef() const;
+  // Asks for the file and writes the table, a .CSV or an .Xlsx by the
+  // settings item; one export at a time, the window painted meanwhile.
+  void ExportYearTableFile(const YearTable& table);
 
   // Unit state of the window.
   uint8_t safetyMargin_ = 0;
@@ -204,6 +213,9 @@ private:
   QActionGroup* displayMethods_ = nullptr;
   QAction* chazonIshEndAction_ = nullptr;
   QAction* allPlacesWorkbookAction_ = nullptr;
+  QAction* csvExportAction_ = nullptr;
+  CsvOptionsDialog* csvOptionsDialog_ = nullptr;
+  bool exportRunning_ = false;
 
   std::vector<PlacedWidget> placed_;
   bool shown_ = false;
