@@ -141,6 +141,11 @@ std::string HebrewMonthName(int year, int month) {
   return std::string(kNames[month]);
 }
 
+std::string_view HebrewWeekdayName(Weekday day) {
+  static constexpr std::string_view kNames[] = {"ראשון", "שני", "שלישי", "רביעי", "חמישי", "שישי", "שבת"};
+  return kNames[(static_cast<int>(day) + 6) % 7];
+}
+
 std::string FormatHebrewDate(uint8_t day, uint8_t month, uint16_t year) {
   // The spelling differs from HebrewMonthName (חשוון, סיוון, geresh after Adar).
   static constexpr std::string_view kCommon[] = {"",      "תשרי", "חשוון", "כסלו", "טבת",

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/date.h"
+
 namespace tov {
 
 // Day of month 1..30, no punctuation ("טו", "ל"); other values give "".
@@ -43,6 +45,9 @@ std::string AddHebrewPunctuation(std::string_view text);
 // Month name as stored in the day records ("אדר", "אדר א", "אדר ב");
 // "" for month 7 of a common year and for numbers outside 1..13.
 std::string HebrewMonthName(int year, int month);
+
+// "ראשון" .. "שבת".
+std::string_view HebrewWeekdayName(Weekday day);
 
 // Full date text, e.g. ט"ו בניסן ה׳תשפ״ו or א׳ באדר א׳ ה׳תשפ״ז. Other programs
 // write their rows with exactly this text, so its form must not drift.

@@ -10,7 +10,6 @@
 namespace tov {
 namespace {
 
-constexpr std::string_view kDayNames[] = {"ראשון", "שני", "שלישי", "רביעי", "חמישי", "שישי", "שבת"};
 using enum DayKind;
 
 // A holiday text and the kinds of the day that carries it.
@@ -99,7 +98,7 @@ private:
     const bool saturday = r.DayOfWeek == kSaturday;
     const int m = r.HMonth, d = r.HDay;
 
-    if (r.DayName == kDayNames[kSaturday - 1]) r.Parasha = SaturdayPortion(r);
+    if (r.DayOfWeek == kSaturday) r.Parasha = SaturdayPortion(r);
 
     if (m == kCheshvan && d == 6 && i + 1 < days_.size()) {
       // The rain request starts on the evening before the next day.
@@ -201,7 +200,7 @@ void BuildHebrewYear(uint16_t year, THDateArray& days) {
       r.HDayStr = HebrewDayLetters(day);
       GregorianFromFixed(fixed, r.GYear, r.GMonth, r.GDay);
       r.DayOfWeek = FixedWeekday(fixed);
-      r.DayName = kDayNames[r.DayOfWeek - 1];
+      r.DayName = HebrewWeekdayName(r.DayOfWeek);
       r.Date = SerialFromFixed(fixed);
       days.push_back(std::move(r));
     }

@@ -26,7 +26,10 @@ TMoladTime CalcMolad(int year, int month) {
   int64_t p = (kMonthParts * n + kEpochParts) % kPartsPerWeek;
   if (p < 0) p += kPartsPerWeek;
   const int h = static_cast<int>((p % kPartsPerDay) / kPartsPerHour);  // [0, 23] from 18:00
+  const int hebrewDay = static_cast<int>(p / kPartsPerDay);  // 0 Sunday, from 18:00 on Saturday
   TMoladTime t;
+  // The six hours from 18:00 belong to the civil day before.
+  t.Day = static_cast<Weekday>((h >= 6 ? hebrewDay : hebrewDay + 6) % 7 + 1);
   t.Hour = static_cast<int16_t>(h >= 6 ? h - 6 : h + 18);
   t.Minute = static_cast<int16_t>((p % kPartsPerHour) / 18);
   t.Parts = static_cast<int16_t>(p % 18);
@@ -45,15 +48,30 @@ std::string MoladTimeText(int year, int month) {
   return text;
 }
 
-std::string NextMoladText(int year, int month, int day) {
-  if (day != HebrewMonthLength(year, month)) return {};
-  int next = month + 1;
-  int nextYear = year;
+namespace {
+
+void MonthAfter(int year, int month, int& nextYear, int& next) {
+  next = month + 1;
+  nextYear = year;
   if (next > 13) {
     next = 1;
     ++nextYear;
   }
   if (!IsHebrewLeapYear(year) && next == kAdarII) next = kNisan;
+}
+
+}  // namespace
+
+TMoladTime NextMonthMolad(int year, int month) {
+  int nextYear, next;
+  MonthAfter(year, month, nextYear, next);
+  return CalcMolad(nextYear, next);
+}
+
+std::string NextMoladText(int year, int month, int day) {
+  if (day != HebrewMonthLength(year, month)) return {};
+  int nextYear, next;
+  MonthAfter(year, month, nextYear, next);
   return "מולד " + HebrewMonthName(nextYear, next) + ": " + MoladTimeText(nextYear, next);
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "calendar/hdater.h"
+#include "calendar/month_names.h"
 #include "export/day_predicates.h"
 #include "learning/bavli_daf.h"
 #include "learning/bavli_weekly.h"
@@ -13,7 +14,6 @@
 #include "learning/yerushalmi_oz.h"
 #include "platform/file_names.h"
 #include "platform/sheet/save.h"
-#include "times/year_model.h"
 
 namespace tov {
 
@@ -121,7 +121,7 @@ std::string GregorianMonthsText(const TMonthGrid& grid, int month) {
   std::string text;
   for (const auto& [y, m] : months) {
     if (!text.empty()) text += "-";
-    text += GregorianMonthNamesHe.at(static_cast<size_t>(m - 1));
+    text += GregorianMonthNameHe(m);
   }
   return text;
 }

@@ -3,11 +3,9 @@
 #include <cstdio>
 
 #include "calendar/hdater.h"
+#include "calendar/month_names.h"
 
 namespace tov {
-
-const std::array<const char*, 12> GregorianMonthNamesHe = {
-    "ינואר", "פברואר", "מרץ", "אפריל", "מאי", "יוני", "יולי", "אוגוסט", "ספטמבר", "אוקטובר", "נובמבר", "דצמבר"};
 
 void BuildYearModel(uint16_t y, TYearModel& model) {
   model = TYearModel{};
@@ -65,10 +63,6 @@ std::string JoinTwoMonths(const THweekArray& week, TextOf text) {
   return t;
 }
 
-const char* GregorianMonthName(int month) {
-  return month >= 1 && month <= 12 ? GregorianMonthNamesHe[month - 1] : "";
-}
-
 }  // namespace
 
 std::string WeekHebrewMonthCaption(const THweekArray& week) {
@@ -76,7 +70,7 @@ std::string WeekHebrewMonthCaption(const THweekArray& week) {
 }
 
 std::string WeekGregorianMonthCaption(const THweekArray& week) {
-  return JoinTwoMonths(week, [](const THDateRec& r) { return std::string(GregorianMonthName(r.GMonth)); }) +
+  return JoinTwoMonths(week, [](const THDateRec& r) { return std::string(GregorianMonthNameHe(r.GMonth)); }) +
          " " + std::to_string(week[6].GYear);
 }
 

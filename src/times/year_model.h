@@ -38,7 +38,4 @@ std::string WeekHebrewMonthCaption(const THweekArray& week);
 // "ספטמבר-אוקטובר 2025"; the year is the Saturday's.
 std::string WeekGregorianMonthCaption(const THweekArray& week);
 
-// Hebrew names of the civil months, January first.
-extern const std::array<const char*, 12> GregorianMonthNamesHe;
-
 }  // namespace tov

@@ -71,5 +71,31 @@ TEST(Molad, MonthsAdvanceByTheMeanMonth) {
   }
 }
 
+// The civil day of the clock time: a molad from 18:00 on belongs to the
+// evening before the Hebrew day it falls in.
+TEST(Molad, WeekdayOfTheClockTime) {
+  struct Case { int year, month; Weekday day; int hour; } cases[] = {
+      {5787, 1, kFriday, 20},    // Friday evening 11 September 2026, the eve of 1 Tishrei
+      {5787, 3, kMonday, 22},    // Kislev 5787: Monday night
+      {5787, 6, kSaturday, 12},  // Adar I 5787
+      {5786, 2, kWednesday, 0},  // Cheshvan 5786, just after midnight
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.year) + "/" + std::to_string(c.month));
+    const TMoladTime t = CalcMolad(c.year, c.month);
+    EXPECT_EQ(t.Day, c.day);
+    EXPECT_EQ(t.Hour, c.hour);
+  }
+  // The next month's molad is the mean month later, in minutes of the week
+  // (the parts below a minute aside).
+  const auto weekMinutes = [](const TMoladTime& t) { return (t.Day - 1) * 1440 + t.Hour * 60 + t.Minute; };
+  for (int y = 5786; y <= 5800; ++y)
+    for (int m = 1; m <= 13; ++m) {
+      if (m == 7 && !IsHebrewLeapYear(y)) continue;
+      const int diff = ((weekMinutes(NextMonthMolad(y, m)) - weekMinutes(CalcMolad(y, m))) % 10080 + 10080) % 10080;
+      ASSERT_TRUE(diff == 1 * 1440 + 12 * 60 + 44 || diff == 1 * 1440 + 12 * 60 + 45) << y << '/' << m << ' ' << diff;
+    }
+}
+
 }  // namespace
 }  // namespace tov

@@ -22,6 +22,8 @@ TEST(FileNames, ForceExtension) {
       {"a trailing dot", "/tmp/name.", ".CSV", "/tmp/name.CSV"},
       {"the extension already there", "/tmp/x.CSV", ".CSV", "/tmp/x.CSV"},
       {"a bare extension in the folder only", "dir.d/file", ".XLSX", "dir.d/file.XLSX"},
+      {"a workbook asked for as CSV", "/tmp/לוח תשפו.xlsx", ".CSV", "/tmp/לוח תשפו.CSV"},
+      {"the wanted one in another case", "/tmp/Diary.pdf", ".PDF", "/tmp/Diary.PDF"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

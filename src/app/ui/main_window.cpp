@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -20,6 +22,7 @@
 #include "app/core/settings_file.h"
 #include "app/core/startup_files.h"
 #include "app/ui/about_panel.h"
+#include "app/ui/csv_options_dialog.h"
 #include "app/ui/error_box.h"
 #include "app/ui/file_dialogs.h"
 #include "app/ui/floating_buttons.h"
@@ -34,6 +37,7 @@
 #include "app/ui/window_drag.h"
 #include "calendar/hebrew_numerals.h"
 #include "export/day_hint.h"
+#include "export/reckoning_tables.h"
 #include "export/year_grid.h"
 #include "platform/file_names.h"
 #include "platform/program_files.h"
@@ -392,14 +396,17 @@ void MainWindow::CreateActions() {
   later(allPlacesWorkbookAction_);
   allPlacesWorkbookAction_->setVisible(false);
   QMenu* methodWorkbooksMenu = submenu(moreActionsMenu_, "N13", QStringLiteral("ייצוא לאקסל לפי שיטות"));
-  later(AddItem(methodWorkbooksMenu, "N16", QStringLiteral("לוח רגיל גר\"א\\רמ\"א")));
+  QAction* regularTable = AddItem(methodWorkbooksMenu, "N16", QStringLiteral("לוח רגיל גר\"א\\רמ\"א"));
+  connect(regularTable, &QAction::triggered, this, &MainWindow::exportRegularTable);
   later(AddItem(methodWorkbooksMenu, "N22", QStringLiteral("לוח הלכה למעשה")));
   later(AddItem(methodWorkbooksMenu, "N23", QStringLiteral("לוח הלכה למעשה מורחב")));  // has no command at all
-  later(AddItem(methodWorkbooksMenu, "N14", QStringLiteral("לוח אור החיים")));
+  QAction* orHaChaimTable = AddItem(methodWorkbooksMenu, "N14", QStringLiteral("לוח אור החיים"));
+  connect(orHaChaimTable, &QAction::triggered, this, &MainWindow::exportOrHaChaimTable);
   later(AddItem(methodWorkbooksMenu, "N21", QStringLiteral("לוח כסא רחמים")));
   later(AddItem(methodWorkbooksMenu, "N19", QStringLiteral("לוח מעשה ניסים")));
   later(AddItem(methodWorkbooksMenu, "N17", QStringLiteral("לוח אירופאי")));
-  later(AddItem(methodWorkbooksMenu, "N15", QStringLiteral("לשיטת חב\"ד (מורחב)")));
+  QAction* chabadTable = AddItem(methodWorkbooksMenu, "N15", QStringLiteral("לשיטת חב\"ד (מורחב)"));
+  connect(chabadTable, &QAction::triggered, this, &MainWindow::exportChabadTable);
   later(AddItem(methodWorkbooksMenu, "N18", QStringLiteral("הרב קורנבל")));
   later(AddItem(methodWorkbooksMenu, "N20", QStringLiteral("הרב סלודין")));
   methodWorkbooksMenu->addSeparator()->setObjectName(QStringLiteral("N36"));
@@ -476,8 +483,9 @@ void MainWindow::CreateActions() {
   displayMethods_->actions().first()->setChecked(true);
   QAction* saveAction = AddItem(settingsMenu_, "N8", QStringLiteral("שמור הגדרות"));
   connect(saveAction, &QAction::triggered, this, &MainWindow::saveSettings);
-  QAction* csvInsteadOfXlsx = AddItem(settingsMenu_, "DOCSV", QStringLiteral("ייצא לקובץ CSV ולא XLSX"));
-  csvInsteadOfXlsx->setCheckable(true);
+  csvExportAction_ = AddItem(settingsMenu_, "DOCSV", QStringLiteral("ייצא לקובץ CSV ולא XLSX"));
+  csvExportAction_->setCheckable(true);
+  csvOptionsDialog_ = new CsvOptionsDialog(this);
 
   for (QMenu* m : {moreActionsMenu_, settingsMenu_}) m->setLayoutDirection(Qt::RightToLeft);
 }
@@ -867,6 +875,48 @@ void MainWindow::ApplyZoom(int zoom) {
   } else {
     setFixedSize(level->width, level->height);
   }
+}
+
+void MainWindow::exportRegularTable() { ExportYearTableFile(RegularTable()); }
+void MainWindow::exportOrHaChaimTable() { ExportYearTableFile(OrHaChaimTable()); }
+void MainWindow::exportChabadTable() { ExportYearTableFile(ChabadTable()); }
+
+void MainWindow::ExportYearTableFile(const YearTable& table) {
+  Guarded([this, &table] {
+    const int place = placeList_->currentIndex();
+    if (exportRunning_ || place < 0 || !model_.IsBuilt()) return;
+    const QString proposed = QStringLiteral("לוח ") + Q(StripQuote(yearList_->currentText().toStdString()));
+    const QString chosen = AskSaveFileName(this, QString(), proposed, FileType{});
+    if (chosen.isEmpty()) return;
+    const std::string fileName =
+        ForceExtension(chosen.toStdString(), csvExportAction_->isChecked() ? ".CSV" : ".Xlsx");
+
+    TableSource source;
+    source.YearDays = &model_.YearDays;
+    for (int i = 0; i < placeList_->count(); ++i) source.PlaceNames.push_back(placeList_->itemText(i).toStdString());
+    source.SelectedPlace = place;
+    source.Margin = safetyMargin_;
+    // The window is painted now and then; the user's input waits for the end.
+    QElapsedTimer sincePainted;
+    sincePainted.start();
+    source.AfterRow = [&sincePainted] {
+      if (sincePainted.elapsed() < 50) return;
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      sincePainted.restart();
+    };
+    struct Busy {
+      bool& running;
+      explicit Busy(bool& r) : running(r) {
+        running = true;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+      }
+      ~Busy() {
+        QGuiApplication::restoreOverrideCursor();
+        running = false;
+      }
+    } busy(exportRunning_);
+    ExportYearTable(table, source, place, place, fileName, csvOptionsDialog_, fileOpener_.get());
+  });
 }
 
 void MainWindow::LoadGridStyles() {

@@ -24,6 +24,7 @@ class QToolButton;
 namespace tov {
 
 class AboutPanel;
+class CsvOptionsDialog;
 class FileOpener;
 class FloatingButtons;
 class GridStylesWindow;
@@ -33,6 +34,7 @@ class TLabelEx;
 class WebTimesWindow;
 class WeekBackground;
 class WindowDragger;
+struct YearTable;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -93,6 +95,10 @@ private slots:
   // mouse is on it, white again when it leaves (the hint text stays).
   void showDayHint(QLabel* day);
   void unhighlightDay(QLabel* day);
+  // The yearly day-by-day tables of the shown year for the selected place.
+  void exportRegularTable();
+  void exportOrHaChaimTable();
+  void exportChabadTable();
   // The yearly calendar grids, by the tag of their menu item, in the styles
   // window's current values; the styles window, and its designed values back.
   void exportYearGrid(int tag);
@@ -165,6 +171,9 @@ private:
   void PaintWeek();
   void FitLabelsToWidth();
   TColumnSet ReadMyShitaDef() const;
+  // Asks for the file and writes the table, a .CSV or an .Xlsx by the
+  // settings item; one export at a time, the window painted meanwhile.
+  void ExportYearTableFile(const YearTable& table);
   // The styles window's values as built, then YearXL.Def's when there is one.
   void LoadGridStyles();
 
@@ -215,6 +224,9 @@ private:
   QActionGroup* displayMethods_ = nullptr;
   QAction* chazonIshEndAction_ = nullptr;
   QAction* allPlacesWorkbookAction_ = nullptr;
+  QAction* csvExportAction_ = nullptr;
+  CsvOptionsDialog* csvOptionsDialog_ = nullptr;
+  bool exportRunning_ = false;
 
   std::vector<PlacedWidget> placed_;
   bool shown_ = false;

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +25,7 @@
 #include "app/core/settings_file.h"
 #include "app/core/startup_files.h"
 #include "app/ui/about_panel.h"
+#include "app/ui/csv_options_dialog.h"
 #include "app/ui/editable_list_view.h"
 #include "app/ui/error_box.h"
 #include "app/ui/floating_buttons.h"
@@ -33,6 +36,7 @@
 #include "app/ui/web_times_window.h"
 #include "platform/date.h"
 #include "platform/program_files.h"
+#include "platform/text.h"
 #include "times/column_sets.h"
 #include "zmanim/places.h"
 
@@ -77,6 +81,35 @@ private:
   std::vector<std::filesystem::path>* opened_;
 };
 }  // namespace
+
+// Answers the modal dialogs of type T as they come up, until it is destroyed.
+template <class T>
+class DialogAnswers {
+public:
+  explicit DialogAnswers(std::function<void(T*)> answer) {
+    QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
+      auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+      if (dialog == nullptr || dialog == last_) return;
+      last_ = dialog;
+      ++count;
+      answer(dialog);
+      last_ = nullptr;
+    });
+    timer_.start(10);
+  }
+  int count = 0;
+
+private:
+  QTimer timer_;
+  T* last_ = nullptr;
+};
+
+// A save dialog answered with this path.
+void ChooseFile(QFileDialog* dialog, const std::filesystem::path& path) {
+  // Typed as a user types it: selectFile waits for the folder's listing.
+  dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(path.string()));
+  static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, reached as the dialog is
+}
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -186,7 +219,10 @@ private slots:
     };
     const Row rows[] = {
         {"N13", "ייצוא לאקסל לפי שיטות", 0, true},
-        {"N16", "לוח רגיל גר\"א\\רמ\"א", 0, false},
+        {"N16", "לוח רגיל גר\"א\\רמ\"א", 0, true},
+        {"N14", "לוח אור החיים", 0, true},
+        {"N15", "לשיטת חב\"ד (מורחב)", 0, true},
+        {"N22", "לוח הלכה למעשה", 0, false},
         {"N23", "לוח הלכה למעשה מורחב", 0, false},
         {"N25", "לוח שנת לימודים", 999, true},
         {"N29", "לוח שנתי מתשרי עד אלול", 1, true},
@@ -556,6 +592,89 @@ private slots:
     QVERIFY(!saturday->toolTip().isEmpty());
     Leave(saturday);
     QToolTip::hideText();
+  }
+
+  void exportsAYearTableToTheChosenName() {
+    auto w = Start();
+    std::vector<std::filesystem::path> opened;
+    w->SetFileOpener(std::make_unique<RecordingOpener>(&opened));
+    QString proposed;
+    {
+      DialogAnswers<QFileDialog> save([&](QFileDialog* d) {
+        proposed = d->selectedFiles().value(0);
+        ChooseFile(d, folder_ / "לוח שלי.txt");
+      });
+      Item(w.get(), "N16")->trigger();
+      QCOMPARE(save.count, 1);
+    }
+    QVERIFY2(proposed.endsWith(QStringLiteral("/לוח תשפו")), qPrintable(proposed));
+    // The extension the settings ask for replaces the one typed.
+    const std::filesystem::path file = folder_ / "לוח שלי.Xlsx";
+    QCOMPARE(errors_, QStringList());
+    QVERIFY(std::filesystem::file_size(file) > 10000);
+    QCOMPARE(opened, std::vector<std::filesystem::path>{file});
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+  }
+
+  void csvExportAsksItsQuestionsOnce() {
+    auto w = Start();
+    std::vector<std::filesystem::path> opened;
+    w->SetFileOpener(std::make_unique<RecordingOpener>(&opened));
+    Item(w.get(), "DOCSV")->trigger();
+    QVERIFY(Item(w.get(), "DOCSV")->isChecked());
+    const std::filesystem::path csv = folder_ / "לוח.CSV";
+
+    // Cancelled questions write nothing and open nothing.
+    {
+      DialogAnswers<QFileDialog> save([&](QFileDialog* d) { ChooseFile(d, folder_ / "לוח.xlsx"); });
+      DialogAnswers<CsvOptionsDialog> questions([](CsvOptionsDialog* d) { d->reject(); });
+      Item(w.get(), "N14")->trigger();
+      QCOMPARE(questions.count, 1);
+    }
+    QVERIFY(!std::filesystem::exists(csv));
+    QVERIFY(opened.empty());
+
+    // While one export waits for its answers, another command starts nothing.
+    {
+      DialogAnswers<QFileDialog> save([&](QFileDialog* d) { ChooseFile(d, folder_ / "לוח.xlsx"); });
+      QCursor duringQuestions;
+      DialogAnswers<CsvOptionsDialog> questions([&](CsvOptionsDialog* d) {
+        Item(w.get(), "N16")->trigger();
+        duringQuestions = *QGuiApplication::overrideCursor();
+        Child<QComboBox>(d, "encoding")->setCurrentIndex(1);
+        d->accept();
+      });
+      Item(w.get(), "N15")->trigger();
+      QCOMPARE(save.count, 1);
+      QCOMPARE(questions.count, 1);
+      QCOMPARE(duringQuestions.shape(), Qt::ArrowCursor);
+    }
+    QCOMPARE(errors_, QStringList());
+    QCOMPARE(opened, std::vector<std::filesystem::path>{csv});
+    std::ifstream in(csv, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    QVERIFY(bytes.rfind(Utf8ToCp1255("תאריך,תאריך עברי מלא,Day,"), 0) == 0);  // code page 1255, no mark
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+  }
+
+  void aFailedExportIsShownAndOpensNothing() {
+    auto w = Start();
+    std::vector<std::filesystem::path> opened;
+    w->SetFileOpener(std::make_unique<RecordingOpener>(&opened));
+    {
+      DialogAnswers<QFileDialog> save([&](QFileDialog* d) { ChooseFile(d, folder_ / "אין" / "לוח"); });
+      Item(w.get(), "N15")->trigger();
+    }
+    QCOMPARE(errors_.size(), 1);
+    QVERIFY2(errors_[0].contains(QStringLiteral("אין/לוח.Xlsx")), qPrintable(errors_[0]));
+    QVERIFY(opened.empty());
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+
+    // Without a selected place the commands do nothing at all.
+    Child<QComboBox>(w.get(), "COfek")->setCurrentIndex(-1);
+    DialogAnswers<QFileDialog> save([](QFileDialog* d) { d->reject(); });
+    Item(w.get(), "N16")->trigger();
+    QCOMPARE(save.count, 0);
   }
 
   void menusOpenUnderTheirButtonsAtEveryZoom() {

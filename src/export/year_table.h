@@ -1,0 +1,143 @@
+#pragma once
+// The yearly day-by-day tables: a table is data, a list of column specs, and
+// one frame writes any such list to a workbook, one sheet per place and one
+// row per day of the shown year, with the header colours of the column
+// groups, the summer, winter and today row fills and the column widths.
+//
+// A table is declared as
+//   YearTable{"רגיל", Columns({LeadingDateColumns(), {Time("הנץ מההר", 60, 60, Field(&TDayInfo::Netz)), ...},
+//                              TrailingTextColumns()})}
+// (the column helpers are in export/table_columns.h) and written with
+//   ExportYearTable(table, source, from, to, fileName, asker, opener).
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "calendar/hebrew_year.h"
+#include "export/table_rules.h"
+#include "platform/file_opener.h"
+#include "platform/sheet/save.h"
+#include "platform/sheet/workbook.h"
+#include "zmanim/day_info_record.h"
+#include "zmanim/places.h"
+
+namespace tov {
+
+// The header colours of a column.
+enum class ColumnGroup : uint8_t { DateKey, GregorianDate, Details, HebrewDate, Times, Texts, Study };
+
+// Which place a value is computed for: the place selected in the main
+// window's list, or the place whose sheet is being written. The two differ
+// only in a workbook of several places.
+enum class PlaceRole : uint8_t { Selected, Sheet };
+
+// The single-time rules a table may show, each computed for a place and the day.
+enum class TimeRule : uint8_t { ShemaMgaStrict, LateSunset, TzeitChazonIsh, RabbenuTamDegrees };
+
+// What a sheet's rows are computed with.
+struct TableSheetPlaces {
+  const TPlaceRec* Selected = nullptr;  // the main window's selected place
+  const TPlaceRec* Sheet = nullptr;     // the place of the sheet
+  PlaceRole DayTimes = PlaceRole::Selected;  // whose day times the rows show
+  uint8_t Margin = 0;         // safety margin, minutes
+};
+
+// One day of one sheet: the day record, its day times, and the values several
+// columns share, each found once when a column first asks for it. Every call
+// into the day-times engine and the single-time rules goes through here.
+class TableRow {
+public:
+  TableRow(const THDateRec& day, const TableSheetPlaces& places);
+
+  const THDateRec& Day() const { return day_; }
+  // DayInfoForPlace of the day with the safety margin.
+  const TDayInfo& Info() const { return info_; }
+  uint8_t Margin() const { return places_.Margin; }
+  TDateTime RuleTime(TimeRule rule, PlaceRole role) const;
+  // The end of a fast before the stringent and Sephardi variants: on Av days
+  // the stringent end, else the usual end less a minute; with the margin.
+  TDateTime FastEnd() const;
+  const TableReadings& Readings() const;
+  const RambamTableTexts& Rambam() const;
+
+private:
+  const TPlaceRec& PlaceOf(PlaceRole role) const;
+
+  const THDateRec& day_;
+  TableSheetPlaces places_;
+  TDayInfo info_;
+  mutable std::optional<TDateTime> fastEnd_;
+  mutable std::optional<TableReadings> readings_;
+  mutable std::optional<RambamTableTexts> rambam_;
+};
+
+// A value function's answer for a day: nothing (an Empty cell, no style, no
+// width), a date-time or number, or a text (also an empty one, which is a
+// styled cell).
+using CellValue = std::variant<std::monostate, double, std::string>;
+using ValueFn = std::function<CellValue(const TableRow&)>;
+
+struct TableColumn {
+  std::string Title;
+  ColumnGroup Group = ColumnGroup::Times;
+  CellKind Kind = CellKind::Time;  // how a value is written; never Empty
+  double HeaderWidth = 0;          // pixels
+  double RowWidth = 0;
+  ValueFn Value;
+  HAlign HeaderAlign = HAlign::Right;
+  HAlign RowAlign = HAlign::Right;
+};
+
+struct YearTable {
+  // A sheet is named after the selected place, a space and this word; with no
+  // word, after the place of the sheet alone.
+  std::string SheetWord;
+  std::vector<TableColumn> Columns;
+  // Whose day times fill a sheet: the selected place's (the per-reckoning
+  // tables) or each sheet's own place's (tables of every catalogue column).
+  PlaceRole DayTimes = PlaceRole::Selected;
+};
+
+// The blocks of a table in order, as one list.
+std::vector<TableColumn> Columns(std::initializer_list<std::vector<TableColumn>> blocks);
+
+// What an export reads of the main window.
+struct TableSource {
+  const THDateArray* YearDays = nullptr;  // the rows: the shown year, 1 Tishrei .. 29 Elul
+  std::vector<std::string> PlaceNames;    // the place list's items
+  int SelectedPlace = -1;                 // the selected item; -1 when none
+  uint8_t Margin = 0;
+  // Called after each data row, so a window can keep itself painted.
+  std::function<void()> AfterRow;
+};
+
+// Colours of the frame (0x00BBGGRR).
+constexpr SheetColor kSummerRowFill = 0x75B1F6;
+constexpr SheetColor kWinterRowFill = 0xF6B175;
+constexpr SheetColor kTodayRowFill = 0x00FFFF;
+constexpr SheetColor kDateKeyFill = 0x808000;
+SheetColor HeaderFill(ColumnGroup group);
+SheetColor HeaderFontColor(ColumnGroup group);
+
+// Adds to `book` one sheet per place index from `fromIndex` to `toIndex` of
+// the source's place list: the header row and a row per day. Raises
+// std::invalid_argument for a range outside the list, and whatever a row's
+// computation raises.
+void BuildYearTable(Workbook& book, const YearTable& table, const TableSource& source, int fromIndex,
+                    int toIndex);
+
+// Builds the table into a new workbook, saves it to `fileName` in the format
+// of its extension (a CSV file asks `asker` first) and, once the file is
+// written, has `opener` show it. Cancelled when the CSV questions were
+// cancelled: nothing written, nothing opened. A failed save raises
+// SheetWriteError and leaves any file of that name as it was.
+SaveResult ExportYearTable(const YearTable& table, const TableSource& source, int fromIndex, int toIndex,
+                           const std::filesystem::path& fileName, CsvOptionsAsker* asker, FileOpener* opener);
+
+}  // namespace tov

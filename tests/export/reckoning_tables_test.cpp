@@ -1,0 +1,484 @@
+#include "export/reckoning_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "export/table_rules.h"
+#include "platform/date.h"
+#include "platform/sheet/sheet_test_util.h"
+#include "platform/text.h"
+#include "support/builtin_places_test.h"
+#include "times/place_day_times.h"
+#include "zmanim/rules.h"
+#include "zmanim/timeops.h"
+
+namespace fs = std::filesystem;
+
+namespace tov {
+namespace {
+
+TDateTime gToday = 0;
+TDateTime FixedClock() { return gToday; }
+
+std::vector<std::string> PlaceNamesOf(const std::vector<TPlaceRec>& places) {
+  std::vector<std::string> names;
+  for (const TPlaceRec& p : places) names.push_back(p.Name);
+  return names;
+}
+
+int IndexOf(const std::vector<std::string>& names, const std::string& name) {
+  return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+}
+
+// "A", ..., "Z", "AA", ... for a 1-based column.
+std::string Letters(int col) {
+  std::string s;
+  for (; col > 0; col = (col - 1) / 26) s.insert(s.begin(), static_cast<char>('A' + (col - 1) % 26));
+  return s;
+}
+
+// 0-based index of a day of 5786 in its rows.
+int DayIndex(int y, int m, int d) { return SerialDay(EncodeDate(y, m, d)) - SerialDay(EncodeDate(2025, 9, 23)); }
+
+// The regular table of 5786 for Jerusalem, written once as a user's file and
+// read back by openpyxl, with 2 Tishrei (24 September 2025) as today.
+class RegularTableFile : public testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    saved_ = new std::vector<TPlaceRec>(Places);
+    Places = DefaultPlaces();
+    gToday = EncodeDate(2025, 9, 24) + 0.7;
+    SetClockForTesting(FixedClock);
+    days_ = new THDateArray;
+    BuildHebrewYear(5786, *days_);
+    folder_ = new fs::path(MakeTempFolder());
+    TableSource source;
+    source.YearDays = days_;
+    source.PlaceNames = PlaceNamesOf(Places);
+    source.SelectedPlace = IndexOf(source.PlaceNames, "ירושלים");
+    const fs::path file = *folder_ / "לוח תשפו.Xlsx";
+    ASSERT_EQ(ExportYearTable(RegularTable(), source, source.SelectedPlace, source.SelectedPlace, file, nullptr,
+                              nullptr),
+              SaveResult::Saved);
+    facts_ = new std::map<std::string, std::string>(ReadXlsx(file));
+    columns_ = new std::map<std::string, std::string>;
+    for (int c = 1; c <= 120; ++c) {
+      const auto title = facts_->find("S0!" + Letters(c) + "1.value");
+      if (title != facts_->end()) (*columns_)[title->second] = Letters(c);
+    }
+  }
+  static void TearDownTestSuite() {
+    SetClockForTesting(nullptr);
+    Places = *saved_;
+    fs::remove_all(*folder_);
+    delete saved_;
+    delete days_;
+    delete folder_;
+    delete facts_;
+    delete columns_;
+  }
+
+  // A fact of the cell under `title` in the row of a day (0-based index in the year).
+  static std::string At(const std::string& title, int dayIndex, const char* property) {
+    const auto col = columns_->find(title);
+    if (col == columns_->end()) {
+      ADD_FAILURE() << "no column " << title;
+      return "?";
+    }
+    return Fact("S0!" + col->second + std::to_string(dayIndex + 2) + "." + property);
+  }
+  static std::string Fact(const std::string& key) {
+    const auto f = facts_->find(key);
+    return f == facts_->end() ? "(absent)" : f->second;
+  }
+  static double TimeAt(const std::string& title, int dayIndex) { return std::stod(At(title, dayIndex, "value")); }
+  static const THDateRec& Day(int index) { return days_->at(index); }
+  static TDayInfo InfoOf(int index) { return DayInfoForPlace(0, Day(index).Date, ResolvePlace("ירושלים")); }
+
+  static std::vector<TPlaceRec>* saved_;
+  static THDateArray* days_;
+  static fs::path* folder_;
+  static std::map<std::string, std::string>* facts_;
+  static std::map<std::string, std::string>* columns_;  // title -> column letters
+};
+
+std::vector<TPlaceRec>* RegularTableFile::saved_;
+THDateArray* RegularTableFile::days_;
+fs::path* RegularTableFile::folder_;
+std::map<std::string, std::string>* RegularTableFile::facts_;
+std::map<std::string, std::string>* RegularTableFile::columns_;
+
+// The written time against the computed one, to a tenth of a second (the
+// reader turns serials into times of day and back).
+void ExpectTime(double written, double expected) {
+  double e = expected - std::floor(expected);
+  EXPECT_NEAR(written - std::floor(written), e, 1e-6);
+}
+
+TEST_F(RegularTableFile, SheetColumnsAndHeaders) {
+  EXPECT_EQ(Fact("S0.name"), "ירושלים רגיל");
+  EXPECT_EQ(Fact("S0.rtl"), "1");
+  EXPECT_EQ(columns_->size(), 91u);
+  EXPECT_EQ(Fact("S0!CM1.value"), "תאריך שעון");
+  EXPECT_EQ(Fact("S0!CN1.value"), "(absent)");
+  EXPECT_NE(Fact("S0!A355.type"), "(absent)");  // 354 days
+  EXPECT_EQ(Fact("S0!A356.type"), "(absent)");
+
+  struct Header {
+    const char* cell;
+    const char* title;
+    const char* fill;
+    const char* font;
+    const char* align;
+  } headers[] = {
+      {"A1", "תאריך", "solid FF008080", "FFFFFF00", "left"},
+      {"B1", "תאריך עברי מלא", "solid FF008080", "FFFFFF00", "left"},
+      {"C1", "Day", "solid FF008000", "FFFFFF00", "left"},
+      {"F1", "שם חודש לועזי", "solid FF008000", "FFFFFF00", "right"},
+      {"H1", "פרטים", "solid FF800080", "FFFFFF00", "right"},
+      {"L1", "Hebrew Month", "solid FF000080", "FFFFFF00", "left"},
+      {"M1", "יום בשבוע", "solid FF000080", "FFFFFF00", "right"},
+      {"N1", "עלות השחר א", "solid FF800000", "FFFFFF00", "right"},
+      {"U1", "ק\"ש מג\"א לחומרא", "solid FF800000", "FFFFFF00", "right"},
+      {"BM1", "סוף משמר ג מלבים", "solid FF800000", "FFFFFF00", "right"},
+      {"BN1", "תחנון", "solid FF0066CC", "FFFFFF00", "right"},
+      {"BX1", "נ\"ך יומי", "solid FFFFA500", "FFFF0000", "right"},
+      {"CH1", "הלכה יומית", "solid FFFFA500", "FFFF0000", "right"},
+      {"CI1", "עומר קצר", "solid FF0066CC", "FFFFFF00", "right"},
+  };
+  for (const Header& h : headers) {
+    SCOPED_TRACE(h.cell);
+    const std::string c = std::string("S0!") + h.cell;
+    EXPECT_EQ(Fact(c + ".value"), h.title);
+    EXPECT_EQ(Fact(c + ".fill"), h.fill);
+    EXPECT_EQ(Fact(c + ".font").substr(Fact(c + ".font").rfind('|') + 1), h.font);
+    EXPECT_EQ(Fact(c + ".align").substr(0, Fact(c + ".align").find('|')), h.align);
+  }
+}
+
+TEST_F(RegularTableFile, FirstDataRow) {
+  struct Value {
+    const char* title;
+    const char* value;
+    const char* type;
+    const char* format;
+  } values[] = {
+      {"תאריך", "45923.0", "datetime", "mm-dd-yy"},  // 23 September 2025, the reader's short date
+      {"תאריך עברי מלא", "א תשרי תשפ\"ו", "text", "General"},
+      {"Day", "23.0", "number", "0"},
+      {"Month", "9.0", "number", "0"},
+      {"Month Name", "September", "text", "General"},
+      {"שם חודש לועזי", "ספטמבר", "text", "General"},
+      {"Year", "2025.0", "number", "0"},
+      {"פרטים", " א דר\"ה", "text", "General"},
+      {"שנה", "תשפ\"ו", "text", "General"},
+      {"חודש", "תשרי", "text", "General"},
+      {"יום", "א", "text", "General"},
+      {"Hebrew Month", "Tishrei", "text", "General"},
+      {"יום בשבוע", "שלישי", "text", "General"},
+      {"תחנון", "ל\"א תחנון", "text", "General"},
+      {"שעון", "קיץ", "text", "General"},
+  };
+  for (const Value& v : values) {
+    SCOPED_TRACE(v.title);
+    EXPECT_EQ(At(v.title, 0, "value"), v.value);
+    EXPECT_EQ(At(v.title, 0, "type"), v.type);
+    EXPECT_EQ(At(v.title, 0, "numfmt"), v.format);
+  }
+  EXPECT_EQ(At("תאריך", 0, "font"), "Calibri|0|11|FFFFFFFF");
+  EXPECT_EQ(At("תאריך", 0, "fill"), "solid FF008080");
+  EXPECT_EQ(At("תאריך עברי מלא", 0, "align"), "right||0|0");
+  EXPECT_EQ(At("Day", 0, "font"), "Calibri|0|11|FF000000");
+
+  const TDayInfo info = InfoOf(0);
+  EXPECT_EQ(At("עלות השחר א", 0, "numfmt"), "h:mm");
+  ExpectTime(TimeAt("עלות השחר א", 0), info.Alot1975);
+  ExpectTime(TimeAt("שקיעה", 0), info.Shkia);
+  ExpectTime(TimeAt("ק\"ש מג\"א לחומרא", 0), ShemaMgaStrict(ResolvePlace("ירושלים"), Day(0).Date));
+  EXPECT_EQ(At("שעה זמנית גר\"א", 0, "numfmt"), "h:mm:ss");
+  ExpectTime(TimeAt("שעה זמנית גר\"א", 0), info.HourGra);
+  // A Tuesday of the festival: no Tzidkatcha, no candles, no end yet; the
+  // festival ends on the next day.
+  EXPECT_EQ(At("צדקתך", 0, "type"), "(absent)");
+  EXPECT_EQ(At("הד\"נ", 0, "type"), "(absent)");
+  EXPECT_EQ(At("מוצ\"ש", 0, "type"), "(absent)");
+  ExpectTime(TimeAt("מוצ\"ש", 1), RoundToMinute(InfoOf(1).ShabbatEnd));
+}
+
+TEST_F(RegularTableFile, SummerWinterAndTodayRows) {
+  struct Row {
+    const char* name;
+    int index;
+    const char* fill;
+  } rows[] = {
+      {"summer, 23 September 2025", 0, "solid FFF6B175"},
+      {"today, 24 September 2025", 1, "solid FFFFFF00"},
+      {"winter, 1 December 2025", DayIndex(2025, 12, 1), "solid FF75B1F6"},
+      {"summer from the Friday, 27 March 2026", DayIndex(2026, 3, 27), "solid FFF6B175"},
+      {"winter on the Thursday, 26 March 2026", DayIndex(2026, 3, 26), "solid FF75B1F6"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    for (const char* title : {"Day", "פרטים", "שקיעה", "מולד", "רמב\"ם יומי", "תאריך שעון"})
+      EXPECT_EQ(At(title, r.index, "fill"), r.fill) << title;
+    EXPECT_EQ(At("תאריך", r.index, "fill"), "solid FF008080");
+    EXPECT_EQ(At("תאריך עברי מלא", r.index, "fill"), "solid FF008080");
+  }
+}
+
+TEST_F(RegularTableFile, OmerTachanunAndSabbathTexts) {
+  struct Row {
+    const char* name;
+    int index;
+    const char* title;
+    const char* value;
+  } rows[] = {
+      {"16 Nisan, day 1", DayIndex(2026, 4, 3), "עומר קצר", "א' לעומר"},
+      {"16 Nisan, day 1", DayIndex(2026, 4, 3), "עומר מלא", "היום יום אחד בעומר"},
+      {"18 Iyar, day 33", DayIndex(2026, 5, 5), "עומר קצר", "ל\"ג לעומר"},
+      {"18 Iyar, day 33", DayIndex(2026, 5, 5), "עומר מלא", "היום שלושה ושלושים יום שהם ארבעה שבועות וחמישה ימים בעומר"},
+      {"a plain Monday", DayIndex(2025, 10, 27), "תחנון", "(absent)"},
+      {"a plain Monday", DayIndex(2025, 10, 27), "פרטים", " "},
+      {"Rosh Chodesh Cheshvan", DayIndex(2025, 10, 22), "תחנון", "ל\"א תחנון"},
+      {"Shabbat Bereshit", DayIndex(2025, 10, 18), "פרשה", "בראשית"},
+      {"Shabbat Bereshit", DayIndex(2025, 10, 18), "צדקתך", "(absent)"},
+      {"Shabbat Chanukah and Rosh Chodesh", DayIndex(2025, 12, 20), "צדקתך", "ל\"א צדקתך"},
+      {"Shabbat Chanukah and Rosh Chodesh", DayIndex(2025, 12, 20), "פרשה מיוחדת", "שבת חנוכה"},
+      {"Shabbat Shekalim", DayIndex(2026, 2, 14), "מקור הפטרה לאשכנזים", "מלכים ב׳ י״ב א – י״ז"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.name) + " / " + r.title);
+    EXPECT_EQ(At(r.title, r.index, "value"), r.value);
+  }
+}
+
+TEST_F(RegularTableFile, FastColumns) {
+  const int gedaliah = DayIndex(2025, 9, 25);
+  const TDateTime usual = AddMinutesToTime(-1, FastEndTime(ResolvePlace("ירושלים"), 1, Day(gedaliah).Date));
+  ExpectTime(TimeAt("יציאת הצום", gedaliah), usual);
+  ExpectTime(TimeAt("יציאת הצום לחומרא", gedaliah), AddMinutesToTime(10, usual));
+  // The fast of Av ends by the stringent depression; its stringent column is Tzeit85.
+  const int av = DayIndex(2026, 7, 23);
+  ASSERT_EQ(Day(av).Holiday, "צום תשעה באב");
+  ExpectTime(TimeAt("יציאת הצום", av), FastEndTime(ResolvePlace("ירושלים"), 2, Day(av).Date));
+  ExpectTime(TimeAt("יציאת הצום לחומרא", av), InfoOf(av).Tzeit85);
+  for (int plain : {0, DayIndex(2025, 9, 26)}) {
+    EXPECT_EQ(At("יציאת הצום", plain, "type"), "(absent)");
+    EXPECT_EQ(At("יציאת הצום לחומרא", plain, "type"), "(absent)");
+    EXPECT_NE(At("חצות הלילה", plain, "type"), "(absent)");  // later columns keep their places
+  }
+}
+
+TEST_F(RegularTableFile, MoladAndClockChanges) {
+  EXPECT_EQ(At("מולד", DayIndex(2025, 10, 22), "value"), "מולד חשון: רביעי, שעה 00:54 ו־8 חלקים");
+  // Every other day an empty text: a styled cell without a value.
+  EXPECT_EQ(At("מולד", DayIndex(2025, 10, 23), "type"), "none");
+  EXPECT_EQ(At("מולד", DayIndex(2025, 10, 23), "styled"), "1");
+  EXPECT_EQ(At("תאריך שעון", DayIndex(2025, 10, 26), "value"), "תחילת שעון חורף");
+  EXPECT_EQ(At("תאריך שעון", DayIndex(2026, 3, 27), "value"), "תחילת שעון קיץ");
+  EXPECT_EQ(At("שעון", DayIndex(2026, 3, 26), "value"), "חורף");
+  EXPECT_EQ(At("שעון", DayIndex(2026, 3, 27), "value"), "קיץ");
+}
+
+// The tables in memory, for places and days the file above does not show.
+class ReckoningTablesTest : public BuiltInPlacesTest {
+protected:
+  void SetUp() override {
+    BuiltInPlacesTest::SetUp();
+    BuildHebrewYear(5786, days_);
+    TPlaceRec flat = Places[IndexOf(PlaceNamesOf(Places), "ירושלים")];
+    flat.Name = "בלי גובה";
+    flat.UseElevation = false;
+    Places.push_back(flat);
+    source_.YearDays = &days_;
+    source_.PlaceNames = PlaceNamesOf(Places);
+    source_.SelectedPlace = IndexOf(source_.PlaceNames, "ירושלים");
+  }
+
+  const Sheet& Build(const YearTable& table) {
+    book_ = std::make_unique<Workbook>();
+    BuildYearTable(*book_, table, source_, source_.SelectedPlace, source_.SelectedPlace);
+    return book_->Sheets().at(0);
+  }
+  static int Column(const YearTable& table, const std::string& title) {
+    for (size_t c = 0; c < table.Columns.size(); ++c)
+      if (table.Columns[c].Title == title) return static_cast<int>(c);
+    ADD_FAILURE() << "no column " << title;
+    return 0;
+  }
+  // The cell of a day (0-based index in the year) under `title`.
+  const Cell& CellOf(const Sheet& sheet, const YearTable& table, int dayIndex, const std::string& title) {
+    return sheet.Rows().at(dayIndex + 1).Cells.at(Column(table, title));
+  }
+  TDayInfo InfoOf(int dayIndex) const {
+    return DayInfoForPlace(source_.Margin, days_[dayIndex].Date, ResolvePlace(source_.PlaceNames[source_.SelectedPlace]));
+  }
+
+  THDateArray days_;
+  TableSource source_;
+  std::unique_ptr<Workbook> book_;
+};
+
+TEST_F(ReckoningTablesTest, ColumnCountsAndSheetWords) {
+  const struct {
+    const YearTable* table;
+    size_t columns;
+    const char* sheet;
+  } rows[] = {{&RegularTable(), 91, "ירושלים רגיל"},
+              {&OrHaChaimTable(), 84, "ירושלים אור החיים"},
+              {&ChabadTable(), 84, "ירושלים חב-ד"}};  // the sheet name has no double quote
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.sheet);
+    EXPECT_EQ(row.table->Columns.size(), row.columns);
+    const Sheet& sheet = Build(*row.table);
+    EXPECT_EQ(sheet.Name(), row.sheet);
+    EXPECT_EQ(sheet.Rows().size(), 355u);
+    for (const SheetRow& r : sheet.Rows()) ASSERT_EQ(r.Cells.size(), row.columns);
+    EXPECT_EQ(row.table->Columns[13].Group, ColumnGroup::Times);
+    EXPECT_EQ(row.table->Columns[row.columns - 27].Group, ColumnGroup::Times);
+    EXPECT_EQ(row.table->Columns[row.columns - 26].Title, "תחנון");
+  }
+}
+
+TEST_F(ReckoningTablesTest, APlaceWithoutElevationHasNoSeaLevelSunset) {
+  source_.SelectedPlace = IndexOf(source_.PlaceNames, "בלי גובה");
+  for (const YearTable* table : {&RegularTable(), &OrHaChaimTable(), &ChabadTable()}) {
+    SCOPED_TRACE(table->SheetWord);
+    const Sheet& sheet = Build(*table);
+    const int col = Column(*table, "שקיעה כאילו במישור");
+    for (size_t r = 1; r < sheet.Rows().size(); ++r) ASSERT_EQ(sheet.Rows()[r].Cells[col].Kind, CellKind::Empty) << r;
+    EXPECT_EQ(sheet.ColumnWidths()[col], 110);
+  }
+  // With its elevation the place has the column on every day.
+  source_.SelectedPlace = IndexOf(source_.PlaceNames, "ירושלים");
+  const Sheet& sheet = Build(RegularTable());
+  EXPECT_EQ(CellOf(sheet, RegularTable(), 100, "שקיעה כאילו במישור").Kind, CellKind::Time);
+}
+
+TEST_F(ReckoningTablesTest, OrHaChaimCandlesSabbathAndFasts) {
+  const YearTable& t = OrHaChaimTable();
+  const Sheet& sheet = Build(t);
+  const int friday = DayIndex(2025, 9, 26), saturday = friday + 1, gedaliah = DayIndex(2025, 9, 25);
+  const TDayInfo fri = InfoOf(friday);
+  const Cell& early = CellOf(sheet, t, friday, "הד\"נ 20 דק");
+  ASSERT_EQ(early.Kind, CellKind::Time);
+  EXPECT_EQ(early.Value, CutToMinute(AddMinutes(fri.Shkia, -20)));
+  EXPECT_EQ(CellOf(sheet, t, friday, "הד\"נ").Value, CutToMinute(fri.CandleLighting));
+  EXPECT_EQ(CellOf(sheet, t, friday, "מוצ\"ש 30 בגובה").Kind, CellKind::Empty);
+  EXPECT_EQ(CellOf(sheet, t, saturday, "הד\"נ 20 דק").Kind, CellKind::Empty);
+  EXPECT_EQ(CellOf(sheet, t, saturday, "הד\"נ").Kind, CellKind::Empty);
+  const TDayInfo sat = InfoOf(saturday);
+  EXPECT_EQ(CellOf(sheet, t, saturday, "מוצ\"ש 30 מישורי").Value, RoundToMinute(sat.ShabbatEnd30SeaLevel));
+  EXPECT_EQ(CellOf(sheet, t, saturday, "מוצ\"ש 30 בגובה").Value, RoundToMinute(sat.ShabbatEnd30));
+  // Its own plag and its rounded prayer time.
+  EXPECT_EQ(CellOf(sheet, t, friday, "פלג המנחה").Value, fri.PlagSephardi);
+  EXPECT_EQ(CellOf(sheet, t, friday, "תפילה גר\"א").Value, RoundToMinute(fri.TefilaGra));
+
+  const TDayInfo fast = InfoOf(gedaliah);
+  EXPECT_EQ(CellOf(sheet, t, gedaliah, "יציאת הצום").Value, fast.FastEndSephardi);
+  EXPECT_EQ(CellOf(sheet, t, gedaliah, "יציאת הצום לחומרא").Value, AddMinutesToTime(10, fast.Tzeit135));
+  EXPECT_EQ(CellOf(sheet, t, friday, "יציאת הצום").Kind, CellKind::Empty);
+  EXPECT_EQ(CellOf(sheet, t, friday, "יציאת הצום לחומרא").Kind, CellKind::Empty);
+}
+
+TEST_F(ReckoningTablesTest, ChabadRoundsItsOwnColumnsAndKeepsTheFastRules) {
+  source_.Margin = 5;
+  const YearTable& t = ChabadTable();
+  const Sheet& sheet = Build(t);
+  const int friday = DayIndex(2025, 9, 26), av = DayIndex(2026, 7, 23), gedaliah = DayIndex(2025, 9, 25);
+  const TDayInfo fri = InfoOf(friday);
+  EXPECT_EQ(CellOf(sheet, t, friday, "משיכיר").Value, RoundToMinute(fri.Misheyakir));
+  EXPECT_EQ(CellOf(sheet, t, friday, "צאה\"כ חב\"ד").Value, RoundToMinute(fri.TzeitChabad));
+  EXPECT_EQ(CellOf(sheet, t, friday, "ק\"ש חב\"ד").Value, fri.ShemaChabad);
+  EXPECT_EQ(CellOf(sheet, t, friday, "הד\"נ").Value, fri.CandleLighting);
+  EXPECT_EQ(CellOf(sheet, t, friday, "שעה זמנית חב\"ד").Kind, CellKind::TimeSec);
+  EXPECT_EQ(CellOf(sheet, t, friday + 1, "מוצ\"ש").Value, RoundToMinute(InfoOf(friday + 1).ShabbatEnd));
+  // The margin moves the usual end of a fast; the stringent end is ten minutes on.
+  const TDateTime end = AddMinutesToTime(5, AddMinutesToTime(-1, FastEndTime(ResolvePlace("ירושלים"), 1, days_[gedaliah].Date)));
+  EXPECT_EQ(CellOf(sheet, t, gedaliah, "יציאת הצום").Value, end);
+  EXPECT_EQ(CellOf(sheet, t, gedaliah, "יציאת הצום לחומרא").Value, AddMinutesToTime(10, end));
+  EXPECT_EQ(CellOf(sheet, t, av, "יציאת הצום לחומרא").Value, InfoOf(av).Tzeit85);
+}
+
+// The CSV form of the same table, in both encodings.
+class RegularTableCsv : public ReckoningTablesTest {
+protected:
+  // The fields of one CSV line, unquoted.
+  static std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> out(1);
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+      const char c = line[i];
+      if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+        out.back() += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = !quoted;
+      } else if (c == ',' && !quoted) {
+        out.emplace_back();
+      } else {
+        out.back() += c;
+      }
+    }
+    return out;
+  }
+  static std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    for (size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+      lines.push_back(text.substr(at, end - at));
+    return lines;
+  }
+};
+
+TEST_F(RegularTableCsv, QuotesAndCommasInBothEncodings) {
+  class Options : public CsvOptionsAsker {
+  public:
+    explicit Options(CsvEncoding e) : encoding_(e) {}
+    bool Ask(CsvOptions& o) override {
+      o.Encoding = encoding_;
+      return true;
+    }
+
+  private:
+    CsvEncoding encoding_;
+  };
+  const fs::path folder = MakeTempFolder();
+  for (CsvEncoding encoding : {CsvEncoding::Utf8Bom, CsvEncoding::Cp1255}) {
+    SCOPED_TRACE(encoding == CsvEncoding::Utf8Bom ? "UTF-8" : "1255");
+    Options options(encoding);
+    const fs::path file = folder / "לוח.CSV";
+    ASSERT_EQ(ExportYearTable(RegularTable(), source_, source_.SelectedPlace, source_.SelectedPlace, file, &options,
+                              nullptr),
+              SaveResult::Saved);
+    std::string bytes = ReadFile(file);
+    if (encoding == CsvEncoding::Utf8Bom) {
+      ASSERT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+      bytes.erase(0, 3);
+    } else {
+      bytes = Cp1255ToUtf8(bytes);
+    }
+    const std::vector<std::string> lines = Lines(bytes);
+    ASSERT_EQ(lines.size(), 355u);
+    EXPECT_NE(lines[0].find(",\"ק\"\"ש מג\"\"א\","), std::string::npos);
+    const std::vector<std::string> header = Fields(lines[0]);
+    ASSERT_EQ(header.size(), 91u);
+    EXPECT_EQ(header[19], "ק\"ש מג\"א");
+    const int moladDay = DayIndex(2025, 10, 22);
+    EXPECT_NE(lines[moladDay + 1].find(",\"מולד חשון: רביעי, שעה 00:54 ו־8 חלקים\","), std::string::npos);
+    const std::vector<std::string> row = Fields(lines[moladDay + 1]);
+    ASSERT_EQ(row.size(), 91u);
+    EXPECT_EQ(row[0], "22/10/2025");
+    EXPECT_EQ(row[88], "מולד חשון: רביעי, שעה 00:54 ו־8 חלקים");
+  }
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace tov

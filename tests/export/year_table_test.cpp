@@ -1,0 +1,278 @@
+#include "export/year_table.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "export/table_columns.h"
+#include "platform/date.h"
+#include "support/builtin_places_test.h"
+#include "times/place_day_times.h"
+#include "zmanim/rules.h"
+
+namespace fs = std::filesystem;
+
+namespace tov {
+namespace {
+
+TDateTime gToday = 0;
+TDateTime FixedClock() { return gToday; }
+
+// Asks nothing; answers with fixed options or cancels.
+class FixedAsker : public CsvOptionsAsker {
+public:
+  explicit FixedAsker(bool answer) : answer_(answer) {}
+  bool Ask(CsvOptions&) override {
+    ++asked;
+    return answer_;
+  }
+  int asked = 0;
+
+private:
+  bool answer_;
+};
+
+class RecordingOpener : public FileOpener {
+public:
+  bool Open(const fs::path& file) override {
+    opened.push_back(file);
+    return true;
+  }
+  std::vector<fs::path> opened;
+};
+
+// Three days of 5786: 1 Tishrei (summer time), 2 Tishrei (today in these
+// tests) and 1 Kislev (winter time).
+class YearTableTest : public BuiltInPlacesTest {
+protected:
+  void SetUp() override {
+    BuiltInPlacesTest::SetUp();
+    THDateArray year;
+    BuildHebrewYear(5786, year);
+    days_ = {year[0], year[1], year[59]};
+    gToday = EncodeDate(2025, 9, 24) + 0.6;
+    SetClockForTesting(FixedClock);
+    source_.YearDays = &days_;
+    source_.PlaceNames = {"ירושלים", "חיפה"};
+    source_.SelectedPlace = 0;
+  }
+  void TearDown() override {
+    SetClockForTesting(nullptr);
+    BuiltInPlacesTest::TearDown();
+  }
+
+  static const CellStyle& StyleAt(const Workbook& book, const Sheet& sheet, int row, int col) {
+    return book.StyleOf(sheet.Rows().at(row).Cells.at(col).Style);
+  }
+
+  THDateArray days_;
+  TableSource source_;
+};
+
+ValueFn Sunset() { return Field(&TDayInfo::Shkia); }
+
+TEST_F(YearTableTest, SheetNamesAndWhosePlaceTheRowsShow) {
+  struct Case {
+    const char* name;
+    const char* word;
+    PlaceRole dayTimes;
+    const char* sheetName;
+    const char* sunsetOf;
+  } cases[] = {
+      {"a reckoning table: the selected place's name and times", "רגיל", PlaceRole::Selected, "ירושלים רגיל",
+       "ירושלים"},
+      {"a catalogue table: the sheet's own place", "", PlaceRole::Sheet, "חיפה", "חיפה"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const YearTable table{c.word,
+                          {Time("שקיעה", 60, 90, Sunset()),
+                           Time("מאוחרת של הגליון", 60, 90, Rule(TimeRule::LateSunset, PlaceRole::Sheet)),
+                           Time("מאוחרת הנבחר", 60, 90, Rule(TimeRule::LateSunset, PlaceRole::Selected))},
+                          c.dayTimes};
+    Workbook book;
+    BuildYearTable(book, table, source_, 1, 1);  // the second place only
+    ASSERT_EQ(book.Sheets().size(), 1u);
+    const Sheet& sheet = book.Sheets()[0];
+    EXPECT_EQ(sheet.Name(), c.sheetName);
+    ASSERT_EQ(sheet.Rows().size(), 4u);
+    const Cell& sunset = sheet.Rows()[1].Cells[0];
+    EXPECT_EQ(sunset.Value, DayInfoForPlace(0, days_[0].Date, ResolvePlace(c.sunsetOf)).Shkia);
+    EXPECT_EQ(sheet.Rows()[1].Cells[1].Value, LateSunset(ResolvePlace("חיפה"), days_[0].Date));
+    EXPECT_EQ(sheet.Rows()[1].Cells[2].Value, LateSunset(ResolvePlace("ירושלים"), days_[0].Date));
+  }
+}
+
+TEST_F(YearTableTest, OneSheetPerPlaceOfTheRange) {
+  Workbook book;
+  BuildYearTable(book, YearTable{"", {Time("שקיעה", 60, 90, Sunset())}, PlaceRole::Sheet}, source_, 0, 1);
+  ASSERT_EQ(book.Sheets().size(), 2u);
+  EXPECT_EQ(book.Sheets()[0].Name(), "ירושלים");
+  EXPECT_EQ(book.Sheets()[1].Name(), "חיפה");
+  EXPECT_NE(book.Sheets()[0].Rows()[1].Cells[0].Value, book.Sheets()[1].Rows()[1].Cells[0].Value);
+}
+
+TEST_F(YearTableTest, HeaderColoursRowFillsAndWidths) {
+  const auto text = [](const char* t) { return [t](const TableRow&) -> CellValue { return std::string(t); }; };
+  // Shows a time only on the first day, so its width is that day's.
+  const auto firstDayOnly = [](const TableRow& row) -> CellValue {
+    if (row.Day().HDay != 1 || row.Day().HMonth != kTishrei) return {};
+    return row.Info().Shkia;
+  };
+  const YearTable table{"w",
+                        {
+                            {"תאריך", ColumnGroup::DateKey, CellKind::Date, 60, 61,
+                             [](const TableRow& row) -> CellValue { return row.Day().Date; }, HAlign::Left,
+                             HAlign::Left},
+                            {"Day", ColumnGroup::GregorianDate, CellKind::Number, 60, 62,
+                             [](const TableRow& row) -> CellValue { return double(row.Day().GDay); }, HAlign::Left,
+                             HAlign::Left},
+                            {"פרטים", ColumnGroup::Details, CellKind::Text, 500, 250, text("x")},
+                            {"שנה", ColumnGroup::HebrewDate, CellKind::Text, 60, 63, text("")},
+                            Time("שקיעה", 60, 90, firstDayOnly),
+                            TimeSec("שעה", 95, 96, [](const TableRow&) -> CellValue { return {}; }),
+                            {"מולד", ColumnGroup::Texts, CellKind::Text, 300, 301, text("m")},
+                            {"בבלי", ColumnGroup::Study, CellKind::Text, 90, 100, text("b")},
+                        }};
+  Workbook book;
+  BuildYearTable(book, table, source_, 0, 0);
+  const Sheet& sheet = book.Sheets()[0];
+
+  struct Header {
+    SheetColor fill, font;
+    HAlign align;
+  } headers[] = {
+      {0x808000, 0x00FFFF, HAlign::Left},  {0x008000, 0x00FFFF, HAlign::Left},  {0x800080, 0x00FFFF, HAlign::Right},
+      {0x800000, 0x00FFFF, HAlign::Right}, {0x000080, 0x00FFFF, HAlign::Right}, {0x000080, 0x00FFFF, HAlign::Right},
+      {clHotLight, 0x00FFFF, HAlign::Right}, {0x00A5FF, 0x0000FF, HAlign::Right},
+  };
+  for (int c = 0; c < 8; ++c) {
+    SCOPED_TRACE(c);
+    const CellStyle& s = StyleAt(book, sheet, 0, c);
+    EXPECT_EQ(sheet.Rows()[0].Cells[c].Kind, CellKind::Text);
+    EXPECT_EQ(book.TextAt(sheet.Rows()[0].Cells[c].Text), table.Columns[c].Title);
+    EXPECT_TRUE(s.HasFill && s.HasFontColor);
+    EXPECT_EQ(s.Fill, headers[c].fill);
+    EXPECT_EQ(s.FontColor, headers[c].font);
+    EXPECT_EQ(s.Horizontal, headers[c].align);
+  }
+
+  // Rows: 1 Tishrei in summer time, 2 Tishrei today, 1 Kislev in winter time.
+  const SheetColor fills[] = {0x75B1F6, 0x00FFFF, 0xF6B175};
+  for (int r = 1; r <= 3; ++r) {
+    SCOPED_TRACE(r);
+    const CellStyle& key = StyleAt(book, sheet, r, 0);
+    EXPECT_EQ(key.Fill, 0x808000u);  // the date key keeps its colours, today too
+    EXPECT_EQ(key.FontColor, 0xFFFFFFu);
+    EXPECT_EQ(key.Horizontal, HAlign::Left);
+    for (int c : {1, 2, 3, 6, 7}) {
+      const CellStyle& s = StyleAt(book, sheet, r, c);
+      EXPECT_EQ(s.Fill, fills[r - 1]) << c;
+      EXPECT_EQ(s.FontColor, 0x000000u) << c;
+    }
+    EXPECT_EQ(StyleAt(book, sheet, r, 1).Horizontal, HAlign::Left);
+    EXPECT_EQ(StyleAt(book, sheet, r, 2).Horizontal, HAlign::Right);
+  }
+  EXPECT_EQ(sheet.Rows()[1].Cells[0].Kind, CellKind::Date);
+  EXPECT_EQ(sheet.Rows()[1].Cells[0].Value, days_[0].Date);
+  EXPECT_EQ(sheet.Rows()[1].Cells[1].Kind, CellKind::Number);
+  EXPECT_EQ(sheet.Rows()[1].Cells[1].Value, 23);
+  // An empty text is a styled cell; no value is an Empty one.
+  EXPECT_EQ(sheet.Rows()[1].Cells[3].Kind, CellKind::Text);
+  EXPECT_EQ(sheet.Rows()[1].Cells[4].Kind, CellKind::Time);
+  EXPECT_EQ(sheet.Rows()[2].Cells[4].Kind, CellKind::Empty);
+  EXPECT_EQ(sheet.Rows()[2].Cells[4].Style, 0);
+  EXPECT_EQ(sheet.Rows()[1].Cells[5].Kind, CellKind::Empty);
+
+  // A written data cell sets the row width; a column that stays Empty keeps the header's.
+  const std::vector<double> widths = {61, 62, 250, 63, 90, 95, 301, 100};
+  EXPECT_EQ(sheet.ColumnWidths(), widths);
+}
+
+TEST_F(YearTableTest, BadRequestsAreClearErrors) {
+  const YearTable table{"w", {Time("שקיעה", 60, 90, Sunset())}};
+  Workbook book;
+  for (auto [from, to] : {std::pair{-1, 0}, {1, 0}, {0, 2}}) {
+    SCOPED_TRACE(std::to_string(from) + ".." + std::to_string(to));
+    EXPECT_THROW(BuildYearTable(book, table, source_, from, to), std::invalid_argument);
+  }
+  const YearTable wrongKind{"w", {Time("טקסט", 60, 90, [](const TableRow&) -> CellValue { return std::string("x"); })}};
+  EXPECT_THROW(BuildYearTable(book, wrongKind, source_, 0, 0), std::logic_error);
+  // An unknown place is the engine's error, not a sheet of zeros.
+  source_.PlaceNames = {"אין מקום כזה"};
+  EXPECT_ANY_THROW(BuildYearTable(book, table, source_, 0, 0));
+}
+
+TEST_F(YearTableTest, EveryRowIsReported) {
+  int rows = 0;
+  source_.AfterRow = [&rows] { ++rows; };
+  Workbook book;
+  BuildYearTable(book, YearTable{"w", {Time("שקיעה", 60, 90, Sunset())}}, source_, 0, 1);
+  EXPECT_EQ(rows, 6);
+}
+
+class YearTableFileTest : public YearTableTest {
+protected:
+  void SetUp() override {
+    YearTableTest::SetUp();
+    std::string tmpl = (fs::temp_directory_path() / "tov-table-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    folder_ = tmpl;
+  }
+  void TearDown() override {
+    fs::remove_all(folder_);
+    YearTableTest::TearDown();
+  }
+  static std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  fs::path folder_;
+  const YearTable table_{"w", {Time("שקיעה", 60, 90, Sunset())}};
+};
+
+TEST_F(YearTableFileTest, SavedFilesAreOpenedAndOnlyThey) {
+  RecordingOpener opener;
+  FixedAsker accept(true), cancel(false);
+
+  const fs::path xlsx = folder_ / "לוח.Xlsx";
+  EXPECT_EQ(ExportYearTable(table_, source_, 0, 0, xlsx, &cancel, &opener), SaveResult::Saved);
+  EXPECT_TRUE(fs::exists(xlsx));
+  EXPECT_EQ(cancel.asked, 0);
+
+  const fs::path csv = folder_ / "לוח.CSV";
+  EXPECT_EQ(ExportYearTable(table_, source_, 0, 0, csv, &cancel, &opener), SaveResult::Cancelled);
+  EXPECT_FALSE(fs::exists(csv));
+  EXPECT_EQ(ExportYearTable(table_, source_, 0, 0, csv, &accept, &opener), SaveResult::Saved);
+  EXPECT_EQ(Read(csv).substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_EQ(opener.opened, (std::vector<fs::path>{xlsx, csv}));
+}
+
+TEST_F(YearTableFileTest, AFailedSaveKeepsTheOldFileAndOpensNothing) {
+  RecordingOpener opener;
+  FixedAsker accept(true);
+  const fs::path old = folder_ / "לוח.csv";
+  std::ofstream(old) << "old";
+  // A separator the writer refuses, a missing folder, an unknown type.
+  class BadSeparator : public CsvOptionsAsker {
+    bool Ask(CsvOptions& o) override {
+      o.Separator = '"';
+      return true;
+    }
+  } bad;
+  EXPECT_THROW(ExportYearTable(table_, source_, 0, 0, old, &bad, &opener), SheetWriteError);
+  EXPECT_EQ(Read(old), "old");
+  EXPECT_THROW(ExportYearTable(table_, source_, 0, 0, folder_ / "אין" / "לוח.xlsx", &accept, &opener),
+               SheetWriteError);
+  EXPECT_THROW(ExportYearTable(table_, source_, 0, 0, folder_ / "לוח.txt", &accept, &opener), SheetWriteError);
+  EXPECT_TRUE(opener.opened.empty());
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace tov
