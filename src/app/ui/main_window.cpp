@@ -38,6 +38,7 @@
 #include "calendar/hebrew_numerals.h"
 #include "export/day_hint.h"
 #include "export/reckoning_tables.h"
+#include "export/shabbat_times.h"
 #include "export/year_grid.h"
 #include "platform/file_names.h"
 #include "platform/program_files.h"
@@ -414,7 +415,8 @@ void MainWindow::CreateActions() {
   later(AddItem(methodWorkbooksMenu, "N37", QStringLiteral("ייצא מותאם אישית לפי קביעה")));
 
   QMenu* specialExportMenu = submenu(moreActionsMenu_, "N26", QStringLiteral("ייצוא מיוחד"));
-  later(AddItem(specialExportMenu, "N24", QStringLiteral("זמני שבתות וחגים")));
+  connect(AddItem(specialExportMenu, "N24", QStringLiteral("זמני שבתות וחגים")), &QAction::triggered, this,
+          &MainWindow::exportShabbatTimes);
   specialExportMenu->addSeparator()->setObjectName(QStringLiteral("N31"));
   // The yearly grids share one command, told apart by the item's tag.
   auto yearGrid = [this](QAction* a) { connect(a, &QAction::triggered, this, [this, a] { exportYearGrid(a->data().toInt()); }); };
@@ -882,7 +884,21 @@ void MainWindow::exportOrHaChaimTable() { ExportYearTableFile(OrHaChaimTable());
 void MainWindow::exportChabadTable() { ExportYearTableFile(ChabadTable()); }
 
 void MainWindow::ExportYearTableFile(const YearTable& table) {
-  Guarded([this, &table] {
+  ExportTableFile([this, &table](const TableSource& source, int place, const std::string& fileName) {
+    ExportYearTable(table, source, place, place, fileName, csvOptionsDialog_, fileOpener_.get());
+  });
+}
+
+void MainWindow::exportShabbatTimes() {
+  ExportTableFile([this](const TableSource& source, int place, const std::string& fileName) {
+    const std::string letters = yearList_->currentText().toStdString();
+    ExportShabbatTimes(source, {model_.PrevYearDays.back(), letters}, place, place, fileName, csvOptionsDialog_,
+                       fileOpener_.get());
+  });
+}
+
+void MainWindow::ExportTableFile(const TableWriter& write) {
+  Guarded([this, &write] {
     const int place = placeList_->currentIndex();
     if (exportRunning_ || place < 0 || !model_.IsBuilt()) return;
     const QString proposed = QStringLiteral("לוח ") + Q(StripQuote(yearList_->currentText().toStdString()));
@@ -915,7 +931,7 @@ void MainWindow::ExportYearTableFile(const YearTable& table) {
         running = false;
       }
     } busy(exportRunning_);
-    ExportYearTable(table, source, place, place, fileName, csvOptionsDialog_, fileOpener_.get());
+    write(source, place, fileName);
   });
 }
 

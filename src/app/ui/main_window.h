@@ -4,7 +4,9 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/core/label_geometry.h"
@@ -34,6 +36,7 @@ class TLabelEx;
 class WebTimesWindow;
 class WeekBackground;
 class WindowDragger;
+struct TableSource;
 struct YearTable;
 
 class MainWindow : public QWidget {
@@ -102,6 +105,8 @@ private slots:
   // The yearly calendar grids, by the tag of their menu item, in the styles
   // window's current values; the styles window, and its designed values back.
   void exportYearGrid(int tag);
+  // The Sabbaths and festival days of the shown year for the selected place.
+  void exportShabbatTimes();
   void showGridStylesWindow();
   void restoreGridStyles();
 
@@ -174,6 +179,10 @@ private:
   // Asks for the file and writes the table, a .CSV or an .Xlsx by the
   // settings item; one export at a time, the window painted meanwhile.
   void ExportYearTableFile(const YearTable& table);
+  // The same for any table: `write` is given the source, the selected place
+  // and the file name.
+  using TableWriter = std::function<void(const TableSource&, int place, const std::string& fileName)>;
+  void ExportTableFile(const TableWriter& write);
   // The styles window's values as built, then YearXL.Def's when there is one.
   void LoadGridStyles();
 

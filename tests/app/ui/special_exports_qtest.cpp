@@ -66,7 +66,7 @@ private:
 
 }  // namespace
 
-class GridStylesTest : public QObject {
+class SpecialExportsTest : public QObject {
   Q_OBJECT
 
 private:
@@ -99,7 +99,7 @@ private:
 
 private slots:
   void init() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tovanor-grids-XXXXXX").string();
+    std::string tmpl = (std::filesystem::temp_directory_path() / "tovanor-special-XXXXXX").string();
     QVERIFY(mkdtemp(tmpl.data()) != nullptr);
     folder_ = tmpl;
     SetProgramFolder(folder_);
@@ -292,9 +292,33 @@ private slots:
     Item(w.get(), "k1")->trigger();
     QCOMPARE(opened.size(), size_t{1});
   }
+
+  void theSabbathTableOfTheSelectedPlace() {
+    auto w = Start();
+    std::vector<std::filesystem::path> opened;
+    w->SetFileOpener(std::make_unique<RecordingOpener>(&opened));
+    QString proposed;
+    WhenModal([this, &proposed](QWidget* d) {
+      proposed = qobject_cast<QFileDialog*>(d)->selectedFiles().value(0);
+      ChooseFile(d, folder_ / "שבתות.xls");
+    });
+    Item(w.get(), "N24")->trigger();
+    QCOMPARE(errors_, QStringList());
+    QVERIFY(proposed.endsWith(QStringLiteral("לוח תשפו")));
+    const std::filesystem::path file = folder_ / "שבתות.Xlsx";
+    QCOMPARE(opened, std::vector<std::filesystem::path>{file});
+    QProcess reader;
+    reader.start("/usr/bin/python3", {TOV_SOURCE_DIR "/tests/platform/sheet/read_xlsx.py",
+                                      QString::fromStdString(file.string())});
+    QVERIFY(reader.waitForFinished(60000));
+    const QString facts = QString::fromUtf8(reader.readAllStandardOutput());
+    QVERIFY(facts.contains(QStringLiteral("S0.name\tזמני שבת ירושלים תשפ-ו\n")));
+    QVERIFY(facts.contains(QStringLiteral("S0.rows\t59\n")));
+    QVERIFY(facts.contains(QStringLiteral("S0!A2.value\tא דר\"ה\n")));
+  }
 };
 
 }  // namespace tov
 
-QTEST_MAIN(tov::GridStylesTest)
-#include "grid_styles_qtest.moc"
+QTEST_MAIN(tov::SpecialExportsTest)
+#include "special_exports_qtest.moc"

@@ -1,0 +1,111 @@
+#include "export/shabbat_times.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "learning/text_replace.h"
+#include "times/place_day_times.h"
+#include "zmanim/timeops.h"
+
+namespace tov {
+
+bool IsShabbatOrYomTov(const THDateRec& day) {
+  // The year builder records the festival days of rest with their texts.
+  return day.DayOfWeek == kSaturday || day.Kinds.Has(DayKind::Festival);
+}
+
+namespace {
+
+constexpr SheetColor kHeaderFill = 0x800000;
+constexpr SheetColor kHeaderFont = 0x00FFFF;
+constexpr double kHeaderWidth = 60;
+// Half a day: the afternoon and evening times read as on a 12-hour clock.
+constexpr double kTwelveHours = -720;
+
+struct ShabbatColumn {
+  const char* Title;
+  CellKind Kind;
+  double RowWidth;
+};
+constexpr ShabbatColumn kColumns[] = {
+    {"פרשה", CellKind::Text, 200},        {"יום", CellKind::Text, 60},
+    {"חודש", CellKind::Text, 60},         {"תאריך", CellKind::Date, 70},
+    {"פלג המנחה", CellKind::Time, 70},    {"הד\"נ מוקדם", CellKind::Time, 70},
+    {"הדלקת נרות", CellKind::Time, 70},   {"מוצאי שבת", CellKind::Time, 60},
+    {"רבינו תם", CellKind::Time, 115},
+};
+
+StyleId Style(Workbook& book, SheetColor fill, SheetColor font) {
+  CellStyle s;
+  s.HasFill = true;
+  s.Fill = fill;
+  s.HasFontColor = true;
+  s.FontColor = font;
+  s.Horizontal = HAlign::Right;
+  return book.AddStyle(s);
+}
+
+void AddRow(Sheet& sheet, const THDateRec& day, const THDateRec& eve, const TPlaceRec& place, uint8_t margin,
+            StyleId style) {
+  const TDayInfo info = DayInfoForPlace(margin, day.Date, place);
+  const TDayInfo eveInfo = DayInfoForPlace(margin, eve.Date, place);
+  std::string name = day.DayOfWeek == kSaturday ? day.Parasha : day.Holiday;
+  ReplaceFirst(name, "חול המועד", "שבת חוה\"מ");
+  const TDateTime lighting = AddMinutes(eveInfo.CandleLighting, kTwelveHours);
+
+  sheet.AddRow();
+  sheet.AddText(name, style);
+  sheet.AddText(eve.HDayStr, style);
+  sheet.AddText(eve.HMonthStr, style);
+  sheet.AddDate(eve.Date, style);
+  sheet.AddTime(AddMinutes(eveInfo.Plag, kTwelveHours), style);
+  sheet.AddTime(AddMinutesToTime(-10, lighting), style);
+  sheet.AddTime(lighting, style);
+  sheet.AddTime(RoundToMinute(AddMinutes(info.ShabbatEnd, kTwelveHours)), style);
+  sheet.AddTime(AddMinutes(info.RabbenuTam72, kTwelveHours), style);
+  for (size_t c = 0; c < std::size(kColumns); ++c) sheet.SetColumnWidth(static_cast<int>(c), kColumns[c].RowWidth);
+}
+
+}  // namespace
+
+void BuildShabbatTimes(Workbook& book, const TableSource& source, const TShabbatYear& year, int fromIndex,
+                       int toIndex) {
+  const int places = static_cast<int>(source.PlaceNames.size());
+  if (fromIndex < 0 || toIndex < fromIndex || toIndex >= places)
+    throw std::invalid_argument("The places " + std::to_string(fromIndex) + " to " + std::to_string(toIndex) +
+                                " are not in the place list of " + std::to_string(places));
+  if (source.YearDays == nullptr) throw std::invalid_argument("No year to export");
+  const bool hasSelected = source.SelectedPlace >= 0 && source.SelectedPlace < places;
+  const std::string selected = hasSelected ? source.PlaceNames[source.SelectedPlace] : std::string();
+
+  const StyleId header = Style(book, kHeaderFill, kHeaderFont);
+  const StyleId summer = Style(book, kSummerRowFill, 0x000000);
+  const StyleId winter = Style(book, kWinterRowFill, 0x000000);
+  const THDateArray& days = *source.YearDays;
+  for (int p = fromIndex; p <= toIndex; ++p) {
+    Sheet& sheet = book.AddSheet("זמני שבת " + selected + " " + std::string(year.Letters));
+    for (size_t c = 0; c < std::size(kColumns); ++c) {
+      sheet.AddText(kColumns[c].Title, header);
+      sheet.SetColumnWidth(static_cast<int>(c), kHeaderWidth);
+    }
+    const TPlaceRec place = ResolvePlace(selected);
+    for (size_t i = 0; i < days.size(); ++i) {
+      if (!IsShabbatOrYomTov(days[i])) continue;
+      const THDateRec& eve = i == 0 ? year.EveOfYear : days[i - 1];
+      AddRow(sheet, days[i], eve, place, source.Margin, IsIsraelSummerTime(eve.Date) ? summer : winter);
+      if (source.AfterRow) source.AfterRow();
+    }
+  }
+}
+
+SaveResult ExportShabbatTimes(const TableSource& source, const TShabbatYear& year, int fromIndex, int toIndex,
+                              const std::filesystem::path& fileName, CsvOptionsAsker* asker, FileOpener* opener) {
+  Workbook book;
+  BuildShabbatTimes(book, source, year, fromIndex, toIndex);
+  const SaveResult result = SaveWorkbook(book, fileName, asker);
+  // A viewer that cannot be started is not an error of the export.
+  if (result == SaveResult::Saved && opener != nullptr) opener->Open(fileName);
+  return result;
+}
+
+}  // namespace tov

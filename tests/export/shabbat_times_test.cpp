@@ -1,0 +1,173 @@
+#include "export/shabbat_times.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "calendar/hebrew_numerals.h"
+#include "platform/date.h"
+#include "platform/sheet/sheet_test_util.h"
+#include "support/builtin_places_test.h"
+#include "times/place_day_times.h"
+#include "times/year_model.h"
+#include "zmanim/timeops.h"
+
+namespace fs = std::filesystem;
+
+namespace tov {
+namespace {
+
+// The days of rest by their dates, apart from the kinds the code reads.
+bool RestDayByDate(const THDateRec& d) {
+  static const std::pair<int, int> kDays[] = {{1, kTishrei}, {2, kTishrei}, {10, kTishrei}, {15, kTishrei},
+                                              {22, kTishrei}, {15, kNisan},  {21, kNisan},   {6, kSivan}};
+  if (d.DayOfWeek == kSaturday) return true;
+  for (const auto& [day, month] : kDays)
+    if (d.HDay == day && d.HMonth == month) return true;
+  return false;
+}
+
+const TYearModel& Model(int year) {
+  static std::map<int, TYearModel> models;
+  auto [it, added] = models.try_emplace(year);
+  if (added) BuildYearModel(static_cast<uint16_t>(year), it->second);
+  return it->second;
+}
+
+TEST(ShabbatTimes, SabbathsAndFestivalDaysOfRest) {
+  for (int year = 5786; year <= 5886; ++year)
+    for (const THDateRec& d : Model(year).YearDays)
+      ASSERT_EQ(IsShabbatOrYomTov(d), RestDayByDate(d)) << d.HDay << "/" << d.HMonth << "/" << year;
+}
+
+class ShabbatTable : public BuiltInPlacesTest {
+protected:
+  void SetUp() override {
+    BuiltInPlacesTest::SetUp();
+    source_.PlaceNames = {"חיפה", "ירושלים"};
+    source_.SelectedPlace = 1;
+  }
+  // The workbook of a year for the selected place.
+  void Build(Workbook& book, int year) {
+    const TYearModel& m = Model(year);
+    source_.YearDays = &m.YearDays;
+    letters_ = HebrewYearLetters(year);
+    BuildShabbatTimes(book, source_, {m.PrevYearDays.back(), letters_}, 1, 1);
+  }
+  static std::string TextAt(const Workbook& book, const Sheet& sheet, int row, int col) {
+    return book.TextAt(sheet.Rows().at(row).Cells.at(col).Text);
+  }
+
+  TableSource source_;
+  std::string letters_;
+};
+
+TEST_F(ShabbatTable, RoshHashanaOnThursdayGivesThreeRowsEachWithItsEve) {
+  Workbook book;
+  Build(book, 5789);  // 1 Tishrei 5789 is Thursday 21 September 2028
+  const Sheet& sheet = book.Sheets().at(0);
+  const struct {
+    const char* name;
+    const char* eveDay;
+    const char* eveMonth;
+  } rows[] = {{"א דר\"ה", "כט", "אלול"}, {"ב דר\"ה", "א", "תשרי"}, {"האזינו", "ב", "תשרי"}};
+  for (int r = 1; r <= 3; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(TextAt(book, sheet, r, 0), rows[r - 1].name);
+    EXPECT_EQ(TextAt(book, sheet, r, 1), rows[r - 1].eveDay);
+    EXPECT_EQ(TextAt(book, sheet, r, 2), rows[r - 1].eveMonth);
+  }
+  EXPECT_EQ(sheet.Rows()[1].Cells[3].Value, EncodeDate(2028, 9, 20));  // the eve of the year: 29 Elul 5788
+  EXPECT_EQ(sheet.Rows()[2].Cells[3].Value, EncodeDate(2028, 9, 21));
+}
+
+TEST_F(ShabbatTable, TimesAreTwelveHoursEarly) {
+  Workbook book;
+  Build(book, 5786);
+  const Sheet& sheet = book.Sheets().at(0);
+  const TPlaceRec jerusalem = ResolvePlace("ירושלים");
+  int checked = 0;
+  for (size_t r = 1; r < sheet.Rows().size(); ++r) {
+    const std::vector<Cell>& cells = sheet.Rows()[r].Cells;
+    const TDateTime eveDate = cells[3].Value;
+    if (eveDate != EncodeDate(2025, 12, 12) && eveDate != EncodeDate(2026, 7, 3)) continue;  // a winter and a summer Friday
+    SCOPED_TRACE(eveDate);
+    const TDayInfo eve = DayInfoForPlace(0, eveDate, jerusalem);
+    const TDayInfo day = DayInfoForPlace(0, eveDate + 1, jerusalem);
+    EXPECT_DOUBLE_EQ(cells[4].Value, eve.Plag - 0.5);
+    EXPECT_NEAR(cells[5].Value, eve.CandleLighting - 0.5 - 10.0 / 1440, 1e-9);
+    EXPECT_DOUBLE_EQ(cells[6].Value, eve.CandleLighting - 0.5);
+    EXPECT_DOUBLE_EQ(cells[7].Value, RoundToMinute(day.ShabbatEnd - 0.5));
+    EXPECT_DOUBLE_EQ(cells[8].Value, day.RabbenuTam72 - 0.5);
+    // An evening time reads as on a 12-hour clock.
+    const double lighting = TimeFraction(cells[6].Value) * 24;
+    EXPECT_GT(lighting, 3.5);
+    EXPECT_LT(lighting, 7.5);
+    for (int c = 4; c <= 8; ++c) EXPECT_EQ(cells[c].Kind, CellKind::Time);
+    ++checked;
+  }
+  EXPECT_EQ(checked, 2);
+}
+
+TEST_F(ShabbatTable, TheFileOf5786) {
+  const fs::path folder = MakeTempFolder();
+  const TYearModel& m = Model(5786);
+  source_.YearDays = &m.YearDays;
+  const std::string letters = HebrewYearLetters(5786);
+  ASSERT_EQ(ExportShabbatTimes(source_, {m.PrevYearDays.back(), letters}, 1, 1, folder / "שבתות.xlsx", nullptr,
+                               nullptr),
+            SaveResult::Saved);
+  const auto facts = ReadXlsx(folder / "שבתות.xlsx");
+  fs::remove_all(folder);
+  auto fact = [&facts](const std::string& key) {
+    auto it = facts.find(key);
+    return it == facts.end() ? std::string("<none>") : it->second;
+  };
+
+  int restDays = 0;
+  for (const THDateRec& d : m.YearDays) restDays += RestDayByDate(d);
+  EXPECT_EQ(restDays, 58);
+  EXPECT_EQ(fact("S0.rows"), std::to_string(1 + restDays));
+  EXPECT_EQ(fact("S0.name"), "זמני שבת ירושלים תשפ-ו");
+  EXPECT_EQ(fact("S0.rtl"), "1");
+
+  const char* titles[] = {"פרשה", "יום", "חודש", "תאריך", "פלג המנחה", "הד\"נ מוקדם", "הדלקת נרות", "מוצאי שבת",
+                          "רבינו תם"};
+  const int widths[] = {200, 60, 60, 70, 70, 70, 70, 60, 115};
+  for (int c = 0; c < 9; ++c) {
+    const std::string col(1, static_cast<char>('A' + c));
+    SCOPED_TRACE(col);
+    EXPECT_EQ(fact("S0!" + col + "1.value"), titles[c]);
+    EXPECT_EQ(fact("S0!" + col + "1.fill"), "solid FF000080");
+    EXPECT_EQ(fact("S0!" + col + "1.align"), "right||0|0");
+    const double w = std::stod(fact("S0.width." + col));
+    EXPECT_EQ(static_cast<int>(std::floor((256 * w + std::floor(128.0 / 7)) / 256 * 7)), widths[c]);
+  }
+  EXPECT_EQ(fact("S0!A1.font"), "Calibri|0|11|FFFFFF00");
+
+  // 1 Tishrei, with the eve of the year before; summer time.
+  EXPECT_EQ(fact("S0!A2.value"), "א דר\"ה");
+  EXPECT_EQ(fact("S0!B2.value"), "כט");
+  EXPECT_EQ(fact("S0!C2.value"), "אלול");
+  EXPECT_EQ(fact("S0!D2.value"), std::to_string(static_cast<int>(EncodeDate(2025, 9, 22))) + ".0");
+  EXPECT_EQ(fact("S0!A2.fill"), "solid FFF6B175");
+  EXPECT_EQ(fact("S0!E2.numfmt"), "h:mm");
+  // Then Haazinu, Yom Kippur (Thursday), a Sabbath, Sukkot (Tuesday), the
+  // Sabbath of Chol HaMoed and Shemini Atzeret (Tuesday).
+  EXPECT_EQ(fact("S0!A5.value"), "יום הכיפורים");
+  EXPECT_EQ(fact("S0!A7.value"), "חג הסוכות");
+  EXPECT_EQ(fact("S0!A8.value"), "שבת חוה\"מ סוכות");
+  EXPECT_EQ(fact("S0!B8.value"), "יח");  // its Friday
+  EXPECT_EQ(fact("S0!A9.value"), "שמיני עצרת\\\\שמחת תורה");
+  // The last row: the Sabbath of 5 September 2026, its eve in summer time.
+  EXPECT_EQ(fact("S0!D59.value"), std::to_string(static_cast<int>(EncodeDate(2026, 9, 4))) + ".0");
+  EXPECT_EQ(fact("S0!A59.fill"), "solid FFF6B175");
+  // A winter row.
+  EXPECT_EQ(fact("S0!A20.fill"), "solid FF75B1F6");
+}
+
+}  // namespace
+}  // namespace tov
