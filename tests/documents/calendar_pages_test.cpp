@@ -23,7 +23,8 @@ const TCalendarPictures kPictures{TOV_ART_DIR "/TovanorA.JPG", TOV_ART_DIR "/Tov
 // Jerusalem as the built-in places give it.
 const TPlaceRec kPlace = ResolvePlace(DefaultPlaces(), "ירושלים");
 
-// Tops of the seven day rows of a week page, Sunday first.
+// Tops of the seven day rows of a week page, Sunday first, as the layout gives
+// them. Positions below are worked out by hand from the layout.
 constexpr double kRowY[] = {70, 98, 125, 153, 180, 207, 234};
 
 TEST(SwapClockForRtl, Cases) {
