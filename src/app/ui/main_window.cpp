@@ -395,17 +395,23 @@ void MainWindow::CreateActions() {
   QMenu* methodWorkbooksMenu = submenu(moreActionsMenu_, "N13", QStringLiteral("ייצוא לאקסל לפי שיטות"));
   QAction* regularTable = AddItem(methodWorkbooksMenu, "N16", QStringLiteral("לוח רגיל גר\"א\\רמ\"א"));
   connect(regularTable, &QAction::triggered, this, &MainWindow::exportRegularTable);
-  later(AddItem(methodWorkbooksMenu, "N22", QStringLiteral("לוח הלכה למעשה")));
+  QAction* halachaLeMaaseTable = AddItem(methodWorkbooksMenu, "N22", QStringLiteral("לוח הלכה למעשה"));
+  connect(halachaLeMaaseTable, &QAction::triggered, this, &MainWindow::exportHalachaLeMaaseTable);
   later(AddItem(methodWorkbooksMenu, "N23", QStringLiteral("לוח הלכה למעשה מורחב")));  // has no command at all
   QAction* orHaChaimTable = AddItem(methodWorkbooksMenu, "N14", QStringLiteral("לוח אור החיים"));
   connect(orHaChaimTable, &QAction::triggered, this, &MainWindow::exportOrHaChaimTable);
-  later(AddItem(methodWorkbooksMenu, "N21", QStringLiteral("לוח כסא רחמים")));
-  later(AddItem(methodWorkbooksMenu, "N19", QStringLiteral("לוח מעשה ניסים")));
-  later(AddItem(methodWorkbooksMenu, "N17", QStringLiteral("לוח אירופאי")));
+  QAction* kisseRachamimTable = AddItem(methodWorkbooksMenu, "N21", QStringLiteral("לוח כסא רחמים"));
+  connect(kisseRachamimTable, &QAction::triggered, this, &MainWindow::exportKisseRachamimTable);
+  QAction* maaseNissimTable = AddItem(methodWorkbooksMenu, "N19", QStringLiteral("לוח מעשה ניסים"));
+  connect(maaseNissimTable, &QAction::triggered, this, &MainWindow::exportMaaseNissimTable);
+  QAction* europeanTable = AddItem(methodWorkbooksMenu, "N17", QStringLiteral("לוח אירופאי"));
+  connect(europeanTable, &QAction::triggered, this, &MainWindow::exportEuropeanTable);
   QAction* chabadTable = AddItem(methodWorkbooksMenu, "N15", QStringLiteral("לשיטת חב\"ד (מורחב)"));
   connect(chabadTable, &QAction::triggered, this, &MainWindow::exportChabadTable);
-  later(AddItem(methodWorkbooksMenu, "N18", QStringLiteral("הרב קורנבל")));
-  later(AddItem(methodWorkbooksMenu, "N20", QStringLiteral("הרב סלודין")));
+  QAction* kornavelTable = AddItem(methodWorkbooksMenu, "N18", QStringLiteral("הרב קורנבל"));
+  connect(kornavelTable, &QAction::triggered, this, &MainWindow::exportKornavelTable);
+  QAction* sludinTable = AddItem(methodWorkbooksMenu, "N20", QStringLiteral("הרב סלודין"));
+  connect(sludinTable, &QAction::triggered, this, &MainWindow::exportSludinTable);
   methodWorkbooksMenu->addSeparator()->setObjectName(QStringLiteral("N36"));
   later(AddItem(methodWorkbooksMenu, "N12", QStringLiteral("קבע ייצוא מותאם אישית")));
   later(AddItem(methodWorkbooksMenu, "N37", QStringLiteral("ייצא מותאם אישית לפי קביעה")));
@@ -872,6 +878,12 @@ void MainWindow::ApplyZoom(int zoom) {
 void MainWindow::exportRegularTable() { ExportYearTableFile(RegularTable()); }
 void MainWindow::exportOrHaChaimTable() { ExportYearTableFile(OrHaChaimTable()); }
 void MainWindow::exportChabadTable() { ExportYearTableFile(ChabadTable()); }
+void MainWindow::exportHalachaLeMaaseTable() { ExportYearTableFile(HalachaLeMaaseTable()); }
+void MainWindow::exportKisseRachamimTable() { ExportYearTableFile(KisseRachamimTable()); }
+void MainWindow::exportMaaseNissimTable() { ExportYearTableFile(MaaseNissimTable()); }
+void MainWindow::exportEuropeanTable() { ExportYearTableFile(EuropeanTable()); }
+void MainWindow::exportKornavelTable() { ExportYearTableFile(KornavelTable()); }
+void MainWindow::exportSludinTable() { ExportYearTableFile(SludinTable()); }
 
 void MainWindow::ExportYearTableFile(const YearTable& table) {
   Guarded([this, &table] {

@@ -97,6 +97,12 @@ private slots:
   void exportRegularTable();
   void exportOrHaChaimTable();
   void exportChabadTable();
+  void exportHalachaLeMaaseTable();
+  void exportKisseRachamimTable();
+  void exportMaaseNissimTable();
+  void exportEuropeanTable();
+  void exportKornavelTable();
+  void exportSludinTable();
 
 private:
   // The labels of one row of the week (row 1 Sunday .. 7 Saturday).
