@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,8 @@ class QToolButton;
 namespace tov {
 
 class AboutPanel;
+class DocumentStatusPanel;
+struct DocumentTarget;
 class FileOpener;
 class FloatingButtons;
 class Magnifier;
@@ -91,6 +94,11 @@ private slots:
   // mouse is on it, white again when it leaves (the hint text stays).
   void showDayHint(QLabel* day);
   void unhighlightDay(QLabel* day);
+  // The printed documents: the calendar of the shown year for the selected
+  // place, its Omer diary, and the family-purity log of years from it.
+  void writePdfCalendar();
+  void writeOmerDiary();
+  void writeFamilyPurityDiary();
 
 private:
   // The labels of one row of the week (row 1 Sunday .. 7 Saturday).
@@ -134,6 +142,12 @@ private:
   void CreateTopPanel();
   void CreateActions();
   void CreateChrome();
+  void CreateDocumentCommands();
+  // Asks where a document goes; an empty text when the user cancels.
+  QString AskPdfFileName();
+  // Draws a document to the chosen name with the status panel showing its
+  // progress; no other document starts meanwhile.
+  void RunDocument(const QString& chosenName, const std::function<bool(const DocumentTarget&)>& draw);
   // The places file, the pictures, the colours and the two lists, before the
   // window is first shown.
   void PrepareStart();
@@ -204,6 +218,8 @@ private:
   QActionGroup* displayMethods_ = nullptr;
   QAction* chazonIshEndAction_ = nullptr;
   QAction* allPlacesWorkbookAction_ = nullptr;
+  std::array<QAction*, 3> documentActions_{};  // the calendar, the Omer diary, the family-purity log
+  DocumentStatusPanel* documentStatus_ = nullptr;
 
   std::vector<PlacedWidget> placed_;
   bool shown_ = false;
