@@ -1,4 +1,4 @@
-// The yearly tables of one place and one year (Jerusalem, 5786), each built
+// The yearly tables of the reckonings for one place and one year (Jerusalem, 5786), each built
 // and written to .xlsx and to .csv: milliseconds per table, the share of the
 // rows' computation, and the process's peak memory.
 #include <sys/resource.h>
@@ -64,7 +64,15 @@ int main() {
   const struct {
     const char* name;
     const YearTable& table;
-  } tables[] = {{"regular", RegularTable()}, {"Or HaChaim", OrHaChaimTable()}, {"Chabad", ChabadTable()}};
+  } tables[] = {{"regular", RegularTable()},
+                {"Or HaChaim", OrHaChaimTable()},
+                {"Chabad", ChabadTable()},
+                {"Maase Nissim", MaaseNissimTable()},
+                {"Kisse Rachamim", KisseRachamimTable()},
+                {"Halacha LeMaase", HalachaLeMaaseTable()},
+                {"Sludin", SludinTable()},
+                {"Kornavel", KornavelTable()},
+                {"European", EuropeanTable()}};
   std::printf("Jerusalem, 5786 (%zu days), best of 5\n", days.size());
   for (const auto& t : tables) {
     const double build = BestOf(5, [&] {
@@ -77,7 +85,7 @@ int main() {
     const double csv = BestOf(5, [&] {
       ExportYearTable(t.table, source, place, place, folder / "table.csv", &csvOptions, nullptr);
     });
-    std::printf("  %-10s %3zu columns: rows %6.1f ms; .xlsx %6.1f ms (%7ju bytes); .csv %6.1f ms (%7ju bytes)\n",
+    std::printf("  %-15s %3zu columns: rows %6.1f ms; .xlsx %6.1f ms (%7ju bytes); .csv %6.1f ms (%7ju bytes)\n",
                 t.name, t.table.Columns.size(), build, xlsx, static_cast<uintmax_t>(fs::file_size(folder / "table.xlsx")),
                 csv, static_cast<uintmax_t>(fs::file_size(folder / "table.csv")));
   }

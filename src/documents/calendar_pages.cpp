@@ -5,6 +5,7 @@
 #include <cctype>
 #include <vector>
 
+#include "calendar/hdater.h"
 #include "calendar/hebrew_numerals.h"
 #include "documents/pdf_canvas.h"
 #include "learning/bavli_daf.h"
@@ -78,7 +79,7 @@ private:
     std::string Label;
     std::string Time;
   };
-  std::vector<DayBlock> BlocksOf(const THDateRec& day, const std::string& holiday) const;
+  std::vector<DayBlock> BlocksOf(const THDateRec& day) const;
   void DrawBlocks(double rowY, int dayOfWeek, const std::vector<DayBlock>& blocks);
 };
 
@@ -196,7 +197,7 @@ void CalendarDocument::DrawPdfDay(double rowY, const THweekArray& week, int dayN
   if (Has(holiday, "שואלים")) holiday.clear();
   if (Has(holiday, "שמחת תורה")) holiday = "שמיני עצרת";
   pdf_.TextAlign = 1;
-  const std::vector<DayBlock> blocks = BlocksOf(day, holiday);
+  const std::vector<DayBlock> blocks = BlocksOf(day);
   double holidayDy = !day.RoshChodesh.empty() || dayNo == 7 ? 11 : 5;
   // A holiday text long enough to reach the label of the day's first block
   // goes down to the line of its time, which stays clear of it.
@@ -229,26 +230,22 @@ void CalendarDocument::DrawPdfDay(double rowY, const THweekArray& week, int dayN
   pdf_.HorzScaling = 80;
 }
 
-std::vector<CalendarDocument::DayBlock> CalendarDocument::BlocksOf(const THDateRec& day,
-                                                                   const std::string& h) const {
+std::vector<CalendarDocument::DayBlock> CalendarDocument::BlocksOf(const THDateRec& day) const {
   const int dow = day.DayOfWeek;
-  const bool festival =
-      Has(h, "חג") || Has(h, "שמיני עצ") || Has(h, "כיפורים") || h == "שביעי של פסח";
+  const CalendarDayBlocks shown = BlocksOfDay(day);
   std::vector<DayBlock> out;
   const std::string musaf = SwapClockForRtl("סו\"ז מוסף לכתחילה: " + FormatHHMM(info_.MusafGra));
   if (dow == 6) out.push_back({"הדלקת נרות שבת", Clock(info_.CandleLighting)});
-  if (dow != 6 && (Has(h, "ערב") || Has(h, "הושענה")))
-    out.push_back({"הדלקת נרות יו\"ט", Clock(info_.CandleLighting)});
+  if (shown.FestivalLighting) out.push_back({"הדלקת נרות יו\"ט", Clock(info_.CandleLighting)});
   if (dow == 7) {
     out.push_back({"צאת השבת", Clock(RoundToMinute(info_.ShabbatEnd))});
     out.push_back({"", musaf});
   }
-  if (dow >= 1 && dow <= 6 && festival) out.push_back({"", musaf});
-  if (dow >= 1 && dow <= 5 && (festival || h == "ב דר\"ה"))
-    out.push_back({"צאת יו\"ט", Clock(RoundToMinute(info_.ShabbatEnd))});
-  if (dow >= 1 && dow <= 6 && (Has(h, "צום") || Has(h, "תענית"))) {
-    const TDateTime end = Has(h, "תשעה") ? RoundToMinute(FastEndTime(place_, 2, day.Date))
-                                         : AddMinutesToTime(-1, FastEndTime(place_, 1, day.Date));
+  if (shown.FestivalMusaf) out.push_back({"", musaf});
+  if (shown.FestivalEnd) out.push_back({"צאת יו\"ט", Clock(RoundToMinute(info_.ShabbatEnd))});
+  if (shown.FastEnd) {
+    const TDateTime end = shown.NinthOfAvEnd ? RoundToMinute(FastEndTime(place_, 2, day.Date))
+                                             : AddMinutesToTime(-1, FastEndTime(place_, 1, day.Date));
     out.push_back({"צאת הצום", Clock(end)});
   }
   return out;
@@ -280,6 +277,20 @@ void CalendarDocument::DrawBlocks(double rowY, int dayOfWeek, const std::vector<
 }
 
 }  // namespace
+
+CalendarDayBlocks BlocksOfDay(const THDateRec& day) {
+  const int dow = day.DayOfWeek;
+  const DayKinds k = day.Kinds;
+  // The page gives Rosh Hashana no Musaf line; its second day still ends a festival.
+  const bool roshHashana = day.HMonth == kTishrei && day.HDay <= 2;
+  CalendarDayBlocks b;
+  b.FestivalLighting = dow != 6 && k.Has(DayKind::FestivalEve);
+  b.FestivalMusaf = dow >= 1 && dow <= 6 && k.Has(DayKind::Festival) && !roshHashana;
+  b.FestivalEnd = dow >= 1 && dow <= 5 && k.Has(DayKind::FestivalEnd);
+  b.FastEnd = dow >= 1 && dow <= 6 && k.Has(DayKind::Fast);
+  b.NinthOfAvEnd = b.FastEnd && k.Has(DayKind::NinthOfAv);
+  return b;
+}
 
 std::string SwapClockForRtl(std::string_view text) {
   auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };

@@ -25,6 +25,17 @@ struct TCalendarPictures {
 bool WritePdfCalendar(const TYearModel& model, const TPlaceRec& place, uint8_t margin,
                       const TCalendarPictures& pictures, const DocumentTarget& target);
 
+// What a day's cell shows below its holiday text besides the Sabbath's own
+// lighting and end, read from the kinds the year builder records.
+struct CalendarDayBlocks {
+  bool FestivalLighting = false;  // "הדלקת נרות יו"ט": a festival eve that is not a Friday
+  bool FestivalMusaf = false;     // the Musaf line of a festival from Sunday to Friday
+  bool FestivalEnd = false;       // "צאת יו"ט": a festival ending from Sunday to Thursday
+  bool FastEnd = false;           // "צאת הצום": a fast from Sunday to Friday
+  bool NinthOfAvEnd = false;      // that fast is the Ninth of Av, with its later end
+};
+CalendarDayBlocks BlocksOfDay(const THDateRec& day);
+
 // The last hh:mm of the text as mm:hh, so that drawn right to left it reads
 // hh:mm again; a text without two digits, a colon and two digits stays.
 std::string SwapClockForRtl(std::string_view text);

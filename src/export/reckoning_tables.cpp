@@ -17,7 +17,7 @@ YearTable Table(const char* sheetWord, std::vector<TableColumn> timeBlock) {
   return YearTable{sheetWord, Columns({LeadingDateColumns(), timeBlock, TrailingTextColumns()})};
 }
 
-// The night watches that close the regular and Or HaChaim tables.
+// The night watches that close every table; the Chabad table has the GRA's only.
 std::vector<TableColumn> NightWatches(bool withMgaAndMalbim) {
   std::vector<TableColumn> c = {
       Time("חצות הלילה", 70, 70, Field(&I::ChatzotLayla)),
@@ -40,6 +40,9 @@ std::vector<TableColumn> NightWatches(bool withMgaAndMalbim) {
   }
   return c;
 }
+
+// Early candle lighting: sunset less 20 minutes, date kept.
+CellValue SunsetLess20(const TableRow& row) { return AddMinutes(row.Info().Shkia, -20); }
 
 // A candle-lighting time as its "HH:MM" text reads back: the seconds dropped.
 ValueFn CandleTimeCut(ValueFn time) {
@@ -124,9 +127,7 @@ const YearTable& OrHaChaimTable() {
                    Time("צאה\"כ 13.5 מישורי", 60, 105, Field(&I::Tzeit135SeaLevel)),
                    Time("צאה\"כ 13.5 בגובה", 60, 105, Field(&I::Tzeit135)),
                    // Sunset less 20 minutes, whatever the place's candle minutes.
-                   Time("הד\"נ 20 דק", 60, 96, CandleTimeCut([](const TableRow& row) -> CellValue {
-                          return AddMinutes(row.Info().Shkia, -20);
-                        })),
+                   Time("הד\"נ 20 דק", 60, 96, CandleTimeCut(SunsetLess20)),
                    Time("הד\"נ", 60, 60, CandleTimeCut(Field(&I::CandleLighting))),
                    Time("מוצ\"ש 30 מישורי", 75, 95, When(IsHolidayEndDay, Rounded(&I::ShabbatEnd30SeaLevel))),
                    Time("מוצ\"ש 30 בגובה", 75, 95, When(IsHolidayEndDay, Rounded(&I::ShabbatEnd30))),
@@ -191,6 +192,232 @@ const YearTable& ChabadTable() {
                           Time("יציאת הצום לחומרא", 105, 105, FastEndStringent()),
                       },
                        NightWatches(false)}));
+  return table;
+}
+
+const YearTable& MaaseNissimTable() {
+  static const YearTable table = Table(
+      "מעשה ניסים",
+      Columns({{
+                   Time("עה\"ש 72 זמני", 80, 95, Field(&I::Alot72Zmani)),
+                   Time("משיכיר ספרדים", 85, 95, Rounded(Derived(MisheyakirSefaradim))),
+                   Time("הנץ מההר", 60, 60, Field(&I::Netz)),
+                   Time("הנץ הנראה", 60, 60, Field(&I::NetzVisible)),
+                   Time("ק\"ש גר\"א ספרדי", 60, 95, Derived(KSGraSefaradi)),
+                   Time("ק\"ש מג\"א ספרדי", 60, 95, Derived(KSMgaSefaradi)),
+                   Time("תפילה מג\"א ספרדים", 70, 115, Rounded(&I::TefilaMgaSephardi)),
+                   Time("מוסף גר\"א", 60, 60, Field(&I::MusafGra)),
+                   Time("מוסף מג\"א", 60, 60, Field(&I::MusafMga)),
+                   Time("חצות היום", 60, 60, Field(&I::Chatzot)),
+                   Time("מנחה גדולה", 70, 70, Field(&I::MinchaGedola)),
+                   Time("מנחה קטנה גר\"א", 95, 95, Field(&I::MinchaKetanaGra)),
+                   Time("פלג המנחה", 85, 70, Field(&I::Plag)),
+                   Time("שקיעה כאילו במישור", 110, 110, SeaLevelSunset()),
+                   Time("שקיעה", 60, 90, Field(&I::Shkia)),
+                   Time("הד\"נ", 60, 60, CandleLighting()),
+                   Time("ר\"ת 72 שוות", 60, 80, Field(&I::RabbenuTam72)),
+                   Time("ר\"ת 72 במעלות", 60, 85, Rule(TimeRule::RabbenuTamDegrees, kSelected)),
+                   TimeSec("שעה זמנית גר\"א", 95, 95, Field(&I::HourGra)),
+                   TimeSec("שעה זמנית מג\"א", 95, 95, Field(&I::HourMga)),
+                   Time("יציאת הצום", 80, 80, FastEndUsual()),
+                   Time("יציאת הצום ספרדים", 80, 105, FastEndSephardi()),
+                   Time("יציאת הצום לחומרא", 105, 105, FastEndStringent()),
+               },
+               NightWatches(true)}));
+  return table;
+}
+
+const YearTable& KisseRachamimTable() {
+  static const YearTable table = Table(
+      "כסא רחמים",
+      Columns({{
+                   Time("עה\"ש 90 קבוע", 80, 95, Field(&I::Alot90)),
+                   Time("משיכיר 52 קבוע", 85, 85, Field(&I::Misheyakir52)),
+                   Time("הנץ מההר", 60, 60, Field(&I::Netz)),
+                   Time("הנץ הנראה", 60, 60, Field(&I::NetzVisible)),
+                   Time("ק\"ש מג\"א ב", 60, 65, Derived(KSMgaB)),
+                   Time("ק\"ש גר\"א", 60, 65, Field(&I::ShemaGra)),
+                   Time("תפילה גר\"א", 70, 65, Field(&I::TefilaGra)),
+                   Time("מוסף גר\"א", 60, 60, Field(&I::MusafGra)),
+                   Time("חצות היום", 60, 60, Field(&I::Chatzot)),
+                   Time("מנחה גדולה", 70, 70, Field(&I::MinchaGedola)),
+                   Time("מנחה קטנה מג\"א", 95, 95, Field(&I::MinchaKetanaMga)),
+                   Time("פלג המנחה", 85, 70, Field(&I::Plag)),
+                   Time("שקיעה כאילו במישור", 110, 110, SeaLevelSunset()),
+                   Time("שקיעה", 60, 90, Field(&I::Shkia)),
+                   Time("צאה\"כ 4.6", 60, 60, Field(&I::Tzeit46)),
+                   Time("צאה\"כ 8.5", 70, 80, Field(&I::Tzeit85)),
+                   // Sunset less 20 minutes, whatever the place's candle minutes and the margin.
+                   Time("הד\"נ", 60, 60, When(IsCandleLightingDay, SunsetLess20)),
+                   Time("מוצ\"ש", 60, 60, When(IsHolidayEndDay, Rounded(&I::ShabbatEnd))),
+                   Time("ר\"ת 72 שוות", 60, 80, Field(&I::RabbenuTam72)),
+                   TimeSec("שעה זמנית גר\"א", 95, 95, Field(&I::HourGra)),
+                   TimeSec("שעה זמנית מג\"א", 95, 95, Field(&I::HourMga)),
+                   Time("יציאת הצום", 80, 80, FastEndUsual()),
+                   Time("יציאת הצום לחומרא", 105, 105, FastEndStringent()),
+               },
+               NightWatches(true)}));
+  return table;
+}
+
+const YearTable& HalachaLeMaaseTable() {
+  static const YearTable table = Table(
+      "הלכה למעשה",
+      Columns({{
+                   Time("עלות השחר א", 80, 80, Field(&I::Alot1975)),
+                   Time("עלות השחר ב", 80, 80, Field(&I::Alot16013)),
+                   Time("משיכיר", 60, 60, Field(&I::Misheyakir)),
+                   Time("הנץ מההר", 60, 60, Field(&I::Netz)),
+                   Time("הנץ הנראה", 60, 60, Field(&I::NetzVisible)),
+                   Time("ק\"ש מג\"א", 60, 60, Field(&I::ShemaMga)),
+                   Time("ק\"ש מג\"א ב", 60, 65, Derived(KSMgaB)),
+                   Time("ק\"ש גר\"א", 60, 65, Field(&I::ShemaGra)),
+                   Time("תפילה מג\"א", 70, 70, Field(&I::TefilaMga)),
+                   Time("תפילה מג\"א ב", 70, 75, Derived(STMgaB)),
+                   Time("תפילה גר\"א", 70, 70, Field(&I::TefilaGra)),
+                   Time("מוסף גר\"א", 60, 60, Field(&I::MusafGra)),
+                   Time("מוסף מג\"א", 60, 60, Field(&I::MusafMga)),
+                   Time("חצות היום", 60, 60, Field(&I::Chatzot)),
+                   Time("מנחה גדולה", 70, 70, Field(&I::MinchaGedola)),
+                   Time("מנחה קטנה גר\"א", 95, 95, Field(&I::MinchaKetanaGra)),
+                   Time("פלג המנחה", 85, 70, Field(&I::Plag)),
+                   Time("שקיעה כאילו במישור", 110, 110, SeaLevelSunset()),
+                   Time("שקיעה", 60, 90, Field(&I::Shkia)),
+                   Time("צאה\"כ 13.5 מישורי", 60, 105, Field(&I::Tzeit135SeaLevel)),
+                   Time("צאה\"כ 16.875", 60, 85, Field(&I::TzeitGeonim)),
+                   Time("צאה\"כ 4.6", 60, 60, Field(&I::Tzeit46)),
+                   Time("צאה\"כ 8.5", 70, 80, Field(&I::Tzeit85)),
+                   Time("צאה\"כ חזו\"א", 60, 80, Rule(TimeRule::TzeitChazonIsh, kSelected)),
+                   Time("הד\"נ", 60, 60, CandleLighting()),
+                   // Three ends of the Sabbath or festival.
+                   Time("מוצ\"ש", 60, 60, When(IsHolidayEndDay, Rounded(&I::ShabbatEnd))),
+                   Time("מוצ\"ש חזו\"א", 75, 75, When(IsHolidayEndDay, Rule(TimeRule::TzeitChazonIsh, kSelected))),
+                   Time("מוצ\"ש 30 מישורי", 75, 95, When(IsHolidayEndDay, Rounded(&I::ShabbatEnd30SeaLevel))),
+                   Time("ר\"ת 72 במעלות", 60, 85, Rule(TimeRule::RabbenuTamDegrees, kSelected)),
+                   TimeSec("שעה זמנית גר\"א", 95, 95, Field(&I::HourGra)),
+                   TimeSec("שעה זמנית מג\"א", 95, 95, Field(&I::HourMga)),
+                   Time("יציאת הצום", 80, 80, FastEndUsual()),
+                   Time("יציאת הצום לחומרא", 105, 105, FastEndStringent()),
+               },
+               NightWatches(true)}));
+  return table;
+}
+
+const YearTable& SludinTable() {
+  static const YearTable table = Table(
+      "סלודין", Columns({{
+                          Time("עלות השחר א", 80, 80, Field(&I::Alot1975)),
+                          Time("עלות השחר ב", 80, 80, Field(&I::Alot16013)),
+                          Time("משיכיר", 60, 60, Field(&I::Misheyakir)),
+                          Time("משיכיר לחומרא", 85, 85, Field(&I::MisheyakirStrict)),
+                          Time("הנץ מההר", 60, 60, Field(&I::Netz)),
+                          Time("הנץ הנראה", 60, 60, Field(&I::NetzVisible)),
+                          Time("ק\"ש מג\"א", 60, 60, Field(&I::ShemaMga)),
+                          Time("ק\"ש מג\"א ב", 60, 65, Derived(KSMgaB)),
+                          Time("ק\"ש גר\"א", 60, 65, Field(&I::ShemaGra)),
+                          Time("ק\"ש גר\"א ספרדי", 60, 95, Derived(KSGraSefaradi)),
+                          Time("תפילה מג\"א", 70, 70, Field(&I::TefilaMga)),
+                          Time("תפילה מג\"א ב", 70, 75, Derived(STMgaB)),
+                          Time("תפילה גר\"א", 70, 70, Field(&I::TefilaGra)),
+                          Time("מוסף גר\"א", 60, 60, Field(&I::MusafGra)),
+                          Time("חצות היום", 60, 60, Field(&I::Chatzot)),
+                          Time("מנחה גדולה", 70, 70, Field(&I::MinchaGedola)),
+                          Time("מנחה קטנה גר\"א", 95, 95, Field(&I::MinchaKetanaGra)),
+                          Time("פלג המנחה", 85, 70, Field(&I::Plag)),
+                          Time("פלג המנחה לחומרא", 85, 108, Field(&I::PlagStrict)),
+                          Time("שקיעה כאילו במישור", 110, 110, SeaLevelSunset()),
+                          Time("שקיעה", 60, 90, Field(&I::Shkia)),
+                          Time("צאה\"כ 4.6", 60, 60, Field(&I::Tzeit46)),
+                          Time("צאה\"כ 4.9", 60, 60, Field(&I::Tzeit49)),
+                          Time("הד\"נ", 60, 60, CandleLighting()),
+                          Time("מוצ\"ש", 60, 60, When(IsHolidayEndDay, Rounded(&I::ShabbatEnd))),
+                          Time("ר\"ת 72 שוות", 60, 80, Field(&I::RabbenuTam72)),
+                          Time("ר\"ת 72 במישור", 60, 80, Field(&I::RabbenuTam72SeaLevel)),
+                          TimeSec("שעה זמנית גר\"א", 95, 95, Field(&I::HourGra)),
+                          TimeSec("שעה זמנית מג\"א", 95, 95, Field(&I::HourMga)),
+                          Time("יציאת הצום", 80, 80, FastEndUsual()),
+                          Time("יציאת הצום לחומרא", 105, 105, FastEndStringent()),
+                      },
+                       NightWatches(true)}));
+  return table;
+}
+
+const YearTable& KornavelTable() {
+  static const YearTable table = Table(
+      "הרב קורנבל",
+      Columns({{
+                   Time("עה\"ש 72 קבוע", 80, 95, Field(&I::Alot72)),
+                   // The 9.5 degree misheyakir, under the title others give the place's own.
+                   Time("משיכיר", 60, 60, Field(&I::Misheyakir95)),
+                   Time("הנץ מההר", 60, 60, Field(&I::Netz)),
+                   Time("הנץ הנראה", 60, 60, Field(&I::NetzVisible)),
+                   Time("ק\"ש מג\"א ב", 60, 65, Derived(KSMgaB)),
+                   Time("ק\"ש גר\"א", 60, 65, Field(&I::ShemaGra)),
+                   Time("תפילה מג\"א ב", 70, 75, Derived(STMgaB)),
+                   Time("תפילה גר\"א", 70, 70, Field(&I::TefilaGra)),
+                   Time("מוסף גר\"א", 60, 60, Field(&I::MusafGra)),
+                   Time("מוסף מג\"א", 60, 60, Field(&I::MusafMga)),
+                   Time("חצות היום", 60, 60, Field(&I::Chatzot)),
+                   Time("מנחה גדולה", 70, 70, Field(&I::MinchaGedola)),
+                   Time("מנחה קטנה גר\"א", 95, 95, Field(&I::MinchaKetanaGra)),
+                   Time("פלג המנחה", 85, 70, Field(&I::Plag)),
+                   Time("פלג המנחה לחומרא", 85, 108, Field(&I::PlagStrict)),
+                   Time("שקיעה כאילו במישור", 110, 110, SeaLevelSunset()),
+                   Time("שקיעה", 60, 90, Field(&I::Shkia)),
+                   Time("צאה\"כ 7.0833", 70, 85, Field(&I::Tzeit70833)),
+                   Time("צאה\"כ גאונים", 70, 95, Field(&I::TzeitGeonim)),
+                   Time("הד\"נ", 60, 60, CandleLighting()),
+                   Time("מוצ\"ש", 60, 60, When(IsHolidayEndDay, Rounded(&I::ShabbatEnd))),
+                   Time("ר\"ת 72 שוות", 60, 80, Field(&I::RabbenuTam72)),
+                   Time("ר\"ת 72 מעלות", 60, 85, Rule(TimeRule::RabbenuTamDegrees, kSelected)),
+                   TimeSec("שעה זמנית גר\"א", 95, 95, Field(&I::HourGra)),
+                   TimeSec("שעה זמנית מג\"א", 95, 95, Field(&I::HourMga)),
+                   Time("יציאת הצום", 80, 80, FastEndUsual()),
+                   Time("יציאת הצום לחומרא", 105, 105, FastEndStringent()),
+               },
+               NightWatches(true)}));
+  return table;
+}
+
+const YearTable& EuropeanTable() {
+  static const YearTable table = Table(
+      "אירופאי",
+      Columns({{
+                   Time("עלות השחר ב", 80, 80, Field(&I::Alot16013)),
+                   Time("עה\"ש 72 קבוע", 80, 95, Field(&I::Alot72)),
+                   Time("משיכיר 52 קבוע", 85, 85, Field(&I::Misheyakir52)),
+                   // The 10.2 degree misheyakir, under the title others give the place's strict one.
+                   Time("משיכיר לחומרא", 85, 85, Rounded(&I::MisheyakirChabad)),
+                   Time("הנץ מההר", 60, 60, Field(&I::Netz)),
+                   Time("הנץ הנראה", 60, 60, Field(&I::NetzVisible)),
+                   Time("ק\"ש מג\"א ב", 60, 65, Derived(KSMgaB)),
+                   Time("ק\"ש גר\"א", 60, 65, Field(&I::ShemaGra)),
+                   Time("תפילה מג\"א ב", 70, 75, Derived(STMgaB)),
+                   Time("תפילה גר\"א", 70, 70, Field(&I::TefilaGra)),
+                   Time("מוסף גר\"א", 60, 60, Field(&I::MusafGra)),
+                   Time("מוסף מג\"א", 60, 60, Field(&I::MusafMga)),
+                   Time("חצות היום", 60, 60, Field(&I::Chatzot)),
+                   Time("מנחה גדולה", 70, 70, Field(&I::MinchaGedola)),
+                   Time("מנחה קטנה גר\"א", 95, 95, Field(&I::MinchaKetanaGra)),
+                   Time("מנחה קטנה מג\"א", 95, 95, Field(&I::MinchaKetanaMga)),
+                   Time("פלג המנחה", 85, 70, Field(&I::Plag)),
+                   Time("פלג המנחה לחומרא", 85, 108, Field(&I::PlagStrict)),
+                   Time("שקיעה כאילו במישור", 110, 110, SeaLevelSunset()),
+                   Time("שקיעה", 60, 90, Field(&I::Shkia)),
+                   Time("שקיעה חזו\"א", 60, 95, Field(&I::ShkiaTrue)),
+                   Time("צאה\"כ 8.5", 70, 80, Field(&I::Tzeit85)),
+                   Time("הד\"נ", 60, 60, CandleLighting()),
+                   Time("מוצ\"ש", 60, 60, When(IsHolidayEndDay, Rounded(&I::ShabbatEnd))),
+                   Time("מוצ\"ש חזו\"א", 75, 75, When(IsHolidayEndDay, Rule(TimeRule::TzeitChazonIsh, kSelected))),
+                   Time("ר\"ת 72 שוות", 60, 80, Field(&I::RabbenuTam72)),
+                   Time("ר\"ת 72 שוות במישור", 60, 115, Field(&I::RabbenuTam72SeaLevel)),
+                   Time("ר\"ת 72 במעלות", 60, 85, Rule(TimeRule::RabbenuTamDegrees, kSelected)),
+                   TimeSec("שעה זמנית גר\"א", 95, 95, Field(&I::HourGra)),
+                   TimeSec("שעה זמנית מג\"א", 95, 95, Field(&I::HourMga)),
+                   Time("יציאת הצום", 80, 80, FastEndUsual()),
+                   Time("יציאת הצום לחומרא", 105, 105, FastEndStringent()),
+               },
+               NightWatches(true)}));
   return table;
 }
 

@@ -60,7 +60,9 @@ TEST(Haftarot, EverySaturdayOf5786To5885FindsAReading) {
   EXPECT_GT(byKey["ניצבים"], 0);
 }
 
-TEST(Haftarot, Lookups) {
+// Which row a Saturday reads, by hand from the lookup rule; the openings are
+// those of the rows checked below.
+TEST(Haftarot, LookupsByHand) {
   struct Case {
     const char* name;
     const char* parasha;
@@ -107,7 +109,9 @@ std::vector<std::string> Readings(const THaftaraRec& r) {
           r.SephardiSource,   r.YemeniteOpening, r.YemeniteSource};
 }
 
-TEST(Haftarot, TheRowsGivenWordForWord) {
+// The rows as they were given, word for word, except the Shekalim and Bereshit
+// references mended to the published calendars (next test).
+TEST(Haftarot, TheRowsAsGivenWordForWord) {
   const std::vector<THaftaraRec> given = {
       {"בראשית", "כה אמר האל ה׳ בורא", "ישעיהו מ״ב ה – מ״ג י", "כה אמר האל ה׳ בורא",
        "ישעיהו מ״ב ה – כ״א", "הן עבדי אתמך בו", "ישעיהו מ״ב א – ט״ז", ""},

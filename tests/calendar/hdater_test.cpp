@@ -46,7 +46,9 @@ TEST(HebrewCalendar, RoundTripEveryDay1900To2200) {
   }
 }
 
-TEST(HebrewCalendar, NewYears) {
+// The worked examples of the new-year rules, postponements included; any
+// printed calendar confirms the dates.
+TEST(HebrewCalendar, NewYearsWorkedExamples) {
   struct Case { int hyear, y, m, d, weekday, length; } cases[] = {
       {5785, 2024, 10, 3, 5, 355},
       {5786, 2025, 9, 23, 3, 354},
@@ -67,7 +69,8 @@ TEST(HebrewCalendar, NewYears) {
   }
 }
 
-TEST(HebrewCalendar, YearLengthCounts5786To5886) {
+// The counts are the worked example of the year-length rules.
+TEST(HebrewCalendar, YearLengthCounts5786To5886WorkedExample) {
   std::map<int, int> counts;
   for (int y = 5786; y <= 5886; ++y) {
     ++counts[HebrewYearLength(y)];
@@ -79,7 +82,9 @@ TEST(HebrewCalendar, YearLengthCounts5786To5886) {
   EXPECT_EQ(counts, expected);
 }
 
-TEST(HebrewCalendar, MonthsAndConversions) {
+// Worked examples of the conversions and fixed day numbers, and month lengths
+// of 5786 and 5787 by hand.
+TEST(HebrewCalendar, MonthsAndConversionsWorkedExamples) {
   int hy, hm, hd;
   GregorianToHebrew(2025, 12, 11, hy, hm, hd);
   EXPECT_EQ(Ymd(hy, hm, hd), Ymd(5786, 3, 21));

@@ -16,8 +16,10 @@ struct NumeralCase {
   std::string expected;
 };
 
-// ASCII ' and " against Hebrew ׳ and ״ are the point of most rows.
-TEST(HebrewNumerals, EveryVariant) {
+// Written out by hand from the numeral rules, the worked examples of each
+// variant among them. ASCII ' and " against Hebrew ׳ and ״ are the point of
+// most rows.
+TEST(HebrewNumerals, EveryVariantByHand) {
   const NumeralCase cases[] = {
       {"DayLetters", HebrewDayLetters, 1, "א"},
       {"DayLetters", HebrewDayLetters, 15, "טו"},
@@ -104,7 +106,8 @@ TEST(HebrewNumerals, AddHebrewPunctuation) {
   EXPECT_EQ(AddHebrewPunctuation("ab"), "a\"b");
 }
 
-TEST(HebrewNumerals, MonthNames) {
+// The month names by hand.
+TEST(HebrewNumerals, MonthNamesByHand) {
   struct Case { int year, month; std::string name; } cases[] = {
       {5786, 1, "תשרי"}, {5786, 2, "חשון"},  {5786, 6, "אדר"},  {5786, 7, ""},
       {5787, 6, "אדר א"}, {5787, 7, "אדר ב"}, {5787, 8, "ניסן"}, {5786, 10, "סיון"},
@@ -116,7 +119,8 @@ TEST(HebrewNumerals, MonthNames) {
   }
 }
 
-TEST(HebrewNumerals, FormatHebrewDate) {
+// By hand; the first two rows are worked examples.
+TEST(HebrewNumerals, FormatHebrewDateByHand) {
   struct Case { int day, month, year; std::string text; } cases[] = {
       {15, 8, 5786, "ט\"ו בניסן ה׳תשפ״ו"},
       {1, 6, 5787, "א׳ באדר א׳ ה׳תשפ״ז"},
@@ -133,7 +137,8 @@ TEST(HebrewNumerals, FormatHebrewDate) {
   }
 }
 
-TEST(HebrewNumerals, HebrewizeDigits) {
+// By hand; the first row is a worked example.
+TEST(HebrewNumerals, HebrewizeDigitsByHand) {
   struct Case { std::string in, out; } cases[] = {
       {"ב:12-3", "ב י\"ב–ג'"},
       {"הושע יד:ב-י; יואל ב:יא-כז", "הושע יד ב–י; יואל ב יא–כז"},

@@ -36,7 +36,8 @@ const THDateRec& ByHebrew(const THDateArray& days, int month, int day) {
   return none;
 }
 
-TEST(HebrewYear, FirstDayOf5786) {
+// The worked example of a year's first record.
+TEST(HebrewYear, FirstDayOf5786WorkedExample) {
   const THDateArray days = Build(5786);
   ASSERT_EQ(days.size(), 354u);
   const THDateRec& r = days[0];
@@ -75,7 +76,8 @@ void ExpectHolidays(const THDateArray& days, std::initializer_list<TextCase> cas
   }
 }
 
-TEST(HebrewYear, Holidays5786) {
+// The days of 5786 as a printed calendar gives them, with the year's texts.
+TEST(HebrewYear, Holidays5786FromThePrintedCalendar) {
   const THDateArray days = Build(5786);
   ExpectHolidays(days, {
       {2025, 9, 24, 1, 2, "ב דר\"ה"},
@@ -118,7 +120,8 @@ TEST(HebrewYear, Holidays5786) {
   });
 }
 
-TEST(HebrewYear, LeapYear5787) {
+// The worked example of a leap year.
+TEST(HebrewYear, LeapYear5787WorkedExample) {
   const THDateArray days = Build(5787);
   ASSERT_EQ(days.size(), 385u);
   EXPECT_EQ(ByHebrew(days, 6, 1).HMonthStr, "אדר א");
@@ -133,8 +136,8 @@ TEST(HebrewYear, LeapYear5787) {
 }
 
 // Fasts that fall on the Sabbath: Esther's moves back to Thursday, the
-// others forward to Sunday with "נדחה".
-TEST(HebrewYear, FastsOffTheSabbath) {
+// others forward to Sunday with "נדחה". The worked examples of the rule.
+TEST(HebrewYear, FastsOffTheSabbathWorkedExamples) {
   ExpectHolidays(Build(5788), {
       {2028, 3, 9, 6, 11, "תענית אסתר מוקדם"},
       {2028, 3, 10, 6, 12, ""},
@@ -157,8 +160,8 @@ TEST(HebrewYear, FastsOffTheSabbath) {
 }
 
 // When the eve of Pesach is a Sabbath the search for chametz is made on
-// Thursday evening, never on the Sabbath's eve.
-TEST(HebrewYear, SearchForChametzBeforeASabbathEve) {
+// Thursday evening, never on the Sabbath's eve. Days worked out by hand.
+TEST(HebrewYear, SearchForChametzBeforeASabbathEveByHand) {
   ExpectHolidays(Build(5785), {
       {2025, 4, 10, 8, 12, "בדיקת חמץ"},
       {2025, 4, 11, 8, 13, ""},
@@ -176,7 +179,8 @@ TEST(HebrewYear, SearchForChametzBeforeASabbathEve) {
   });
 }
 
-TEST(HebrewYear, Omer) {
+// By hand from the dates of Pesach and Shavuot 5786.
+TEST(HebrewYear, OmerByHand) {
   const THDateArray days = Build(5786);
   struct Case { int y, m, d; std::string omer; } cases[] = {
       {2026, 4, 2, ""},
@@ -194,7 +198,8 @@ TEST(HebrewYear, Omer) {
   EXPECT_EQ(ByCivil(days, 2026, 5, 21).Holiday, "ערב שבועות");
 }
 
-TEST(HebrewYear, NewMonthDays) {
+// By hand from the month lengths of 5786.
+TEST(HebrewYear, NewMonthDaysByHand) {
   const THDateArray days = Build(5786);  // Cheshvan 29 days, Kislev 30
   EXPECT_EQ(ByHebrew(days, 1, 30).RoshChodesh, "א דראש חודש");
   EXPECT_EQ(ByHebrew(days, 2, 1).RoshChodesh, "ב דראש חודש");
@@ -209,7 +214,8 @@ TEST(HebrewYear, NewMonthDays) {
   EXPECT_EQ(days[0].RoshChodesh, "");
 }
 
-TEST(HebrewYear, WeeklyPortions) {
+// Readings of 5786 as a printed calendar gives them.
+TEST(HebrewYear, WeeklyPortionsFromThePrintedCalendar) {
   const THDateArray days = Build(5786);
   struct Case { int y, m, d; std::string parasha; } cases[] = {
       {2025, 10, 11, "חול המועד סוכות"},  // 19 Tishrei

@@ -9,7 +9,8 @@
 namespace tov {
 namespace {
 
-TEST(Molad, NextMoladTextOnLastDays) {
+// Worked examples of the molad line.
+TEST(Molad, NextMoladTextOnLastDaysWorkedExamples) {
   struct Case { int year, month, day; std::string text; } cases[] = {
       {5786, 13, 29, "מולד תשרי:  שעה 20:59 ו־1 חלקים"},
       {5785, 13, 29, "מולד תשרי:  שעה 12:10 ו־7 חלקים"},
@@ -33,7 +34,8 @@ TEST(Molad, CommonYearAdarIsFollowedByNisan) {
   EXPECT_EQ(text, "מולד ניסן: " + nisan);
 }
 
-TEST(Molad, TimeText) {
+// The molad of Tishrei and of Adar II 5787, as in the worked examples above.
+TEST(Molad, TimeTextWorkedExamples) {
   const std::string text = MoladTimeText(5787, 1);
   EXPECT_EQ(text, " שעה 20:59 ו־1 חלקים");
   const TMoladTime t = CalcMolad(5787, 7);

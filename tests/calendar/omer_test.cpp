@@ -8,7 +8,9 @@
 namespace tov {
 namespace {
 
-TEST(OmerSentences, KnownDays) {
+// By hand from the counting rule; days 1, 10, 12, 33 and 49 are its worked
+// examples.
+TEST(OmerSentences, KnownDaysByHand) {
   struct Case {
     int n;
     const char* text;

@@ -63,7 +63,8 @@ std::string FestivalOn(int hm, int hd) {
   return "";
 }
 
-TEST(ParashaTable, FindParashaIndex) {
+// The first and last rows are the worked examples; the rest are lookups by hand.
+TEST(ParashaTable, FindParashaIndexWorkedExamples) {
   EXPECT_EQ(FindParashaIndex(Serial(2025, 8, 30)), 0);
   EXPECT_EQ(FindParashaIndex(Serial(2125, 9, 22)), 5221);
   EXPECT_EQ(FindParashaIndex(Serial(2025, 9, 6) + 0.75), 1);  // the time of day is cut off
@@ -194,6 +195,7 @@ TEST(ParashaTable, EveryRowFollowsTheCycle) {
   checkJoins(cycleYear);
 }
 
+// Readings as printed calendars give them; 2 May 2043 is also a worked example.
 TEST(ParashaTable, DatesFromThePrintedCalendar) {
   struct Case { int y, m, d; const char* reading; } cases[] = {
       {2025, 8, 30, "שופטים"},
@@ -260,7 +262,7 @@ TEST(ParashaTable, YearsThatSplitPairs) {
   }
   EXPECT_GT(commonPesachOnSaturday, 0);
   EXPECT_GT(leapPesachOnSaturday, 0);
-  // The years named for these cases.
+  // The years the worked examples name for these cases.
   EXPECT_TRUE(Reads(YearReadings(5789), "בהר"));
   EXPECT_EQ(ReadingOn(Serial(2043, 5, 2)), "אחרי מות");
   EXPECT_EQ(ReadingOn(SerialOfHebrew(5803, 8, 15) - 7), "מצורע");

@@ -80,7 +80,9 @@ TEST(SpecialShabbat, EverySaturdayOf5786To5885) {
   EXPECT_EQ(counts["שבת חנוכה"], 100);  // each year has a first Saturday of Chanukah
 }
 
-TEST(SpecialShabbat, DatesAndPrecedence) {
+// Labels worked out by hand from the synagogue's reckoning, the worked
+// examples among them.
+TEST(SpecialShabbat, DatesAndPrecedenceByHand) {
   // 5786 common (Kislev 30 days); 5787 leap; 5790 leap with a 29-day Kislev.
   ASSERT_FALSE(IsHebrewLeapYear(5786));
   ASSERT_TRUE(IsHebrewLeapYear(5787));

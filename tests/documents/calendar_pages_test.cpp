@@ -23,7 +23,8 @@ const TCalendarPictures kPictures{TOV_ART_DIR "/TovanorA.JPG", TOV_ART_DIR "/Tov
 // Jerusalem as the built-in places give it.
 const TPlaceRec kPlace = ResolvePlace(DefaultPlaces(), "ירושלים");
 
-// Tops of the seven day rows of a week page, Sunday first.
+// Tops of the seven day rows of a week page, Sunday first, as the layout gives
+// them. Positions below are worked out by hand from the layout.
 constexpr double kRowY[] = {70, 98, 125, 153, 180, 207, 234};
 
 TEST(SwapClockForRtl, Cases) {
@@ -43,6 +44,49 @@ TEST(SwapClockForRtl, Cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(SwapClockForRtl(c.text), c.swapped);
   }
+}
+
+// The blocks as the holiday texts used to tell them, on the text as the page
+// shows it: kept as the reference the kinds must match day for day.
+CalendarDayBlocks BlocksFromText(const THDateRec& day) {
+  auto has = [](const std::string& text, const char* part) { return text.find(part) != std::string::npos; };
+  std::string h = day.Holiday;
+  if (has(h, "שואלים")) h.clear();
+  if (has(h, "שמחת תורה")) h = "שמיני עצרת";
+  const int dow = day.DayOfWeek;
+  const bool festival = has(h, "חג") || has(h, "שמיני עצ") || has(h, "כיפורים") || h == "שביעי של פסח";
+  CalendarDayBlocks b;
+  b.FestivalLighting = dow != 6 && (has(h, "ערב") || has(h, "הושענה"));
+  b.FestivalMusaf = dow >= 1 && dow <= 6 && festival;
+  b.FestivalEnd = dow >= 1 && dow <= 5 && (festival || h == "ב דר\"ה");
+  b.FastEnd = dow >= 1 && dow <= 6 && (has(h, "צום") || has(h, "תענית"));
+  b.NinthOfAvEnd = b.FastEnd && has(h, "תשעה");
+  return b;
+}
+
+TEST(BlocksOfDay, TheKindsGiveTheDaysTheTextsGave) {
+  int eves = 0, musafs = 0, ends = 0, fasts = 0, ninths = 0;
+  THDateArray days;
+  for (int year = 5786; year <= 5885; ++year) {
+    BuildHebrewYear(static_cast<uint16_t>(year), days);
+    for (const THDateRec& d : days) {
+      const CalendarDayBlocks expected = BlocksFromText(d);
+      const CalendarDayBlocks actual = BlocksOfDay(d);
+      SCOPED_TRACE(std::to_string(d.HDay) + " " + d.HMonthStr + " " + std::to_string(year) + " " + d.Holiday);
+      ASSERT_EQ(actual.FestivalLighting, expected.FestivalLighting);
+      ASSERT_EQ(actual.FestivalMusaf, expected.FestivalMusaf);
+      ASSERT_EQ(actual.FestivalEnd, expected.FestivalEnd);
+      ASSERT_EQ(actual.FastEnd, expected.FastEnd);
+      ASSERT_EQ(actual.NinthOfAvEnd, expected.NinthOfAvEnd);
+      eves += actual.FestivalLighting;
+      musafs += actual.FestivalMusaf;
+      ends += actual.FestivalEnd;
+      fasts += actual.FastEnd;
+      ninths += actual.NinthOfAvEnd;
+    }
+  }
+  // Every rule was met on many days, so the comparison proved something.
+  for (int count : {eves, musafs, ends, fasts, ninths}) EXPECT_GT(count, 50);
 }
 
 // The calendar of 5786 for Jerusalem, written once for the tests below.

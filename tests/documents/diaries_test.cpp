@@ -14,6 +14,8 @@ namespace {
 
 using namespace probe;
 
+// Rows as the layout gives them; positions below are worked out by hand from
+// it, and the dates from a printed calendar.
 constexpr double kFirstRowY = 90, kRowStep = 14;
 constexpr int kRowsPerPage = 51;
 

@@ -47,7 +47,8 @@ protected:
   int font = -1;
 };
 
-TEST(PdfCanvasSettings, PaperSizes) {
+// Sizes in whole points as the paper table was given.
+TEST(PdfCanvasSettings, PaperSizesAsGiven) {
   struct Case {
     int index;
     bool landscape;

@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 
 int Count(const TColumnSet& s) { return std::accumulate(s.begin(), s.end(), 0); }
 
-TEST(ColumnCatalogue, EntriesInOrder) {
+// Titles as the catalogue was given.
+TEST(ColumnCatalogue, EntriesInOrderAsGiven) {
   auto cat = ColumnCatalogue();
   ASSERT_EQ(cat.size(), 132u);
   for (int i = 0; i < 132; ++i) EXPECT_EQ(cat[i].index, i);
@@ -31,7 +32,8 @@ TEST(ColumnCatalogue, EntriesInOrder) {
   }
 }
 
-TEST(ColumnCatalogue, HintCaptions) {
+// Captions as the catalogue was given, or its titles with gershayim.
+TEST(ColumnCatalogue, HintCaptionsAsGiven) {
   auto cat = ColumnCatalogue();
   struct Case { int index; const char* caption; } cases[] = {
       {13, "עלות השחר א: "},
@@ -72,7 +74,8 @@ TEST(ColumnCatalogue, ListOrderIsABijection) {
   EXPECT_EQ(Count(choices), 1);
 }
 
-TEST(ColumnCatalogue, Presets) {
+// Sizes as the presets were given.
+TEST(ColumnCatalogue, PresetsAsGiven) {
   const int sizes[] = {92, 79, 84, 77, 85, 80, 81, 84, 75};
   for (int m = 1; m <= 9; ++m) {
     SCOPED_TRACE(m);

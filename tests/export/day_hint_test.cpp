@@ -42,7 +42,9 @@ protected:
   }
 };
 
-TEST_F(DayHintTest, RegularMethodLineCounts) {
+// Counted by hand from the catalogue: method 1 chooses 38 entries that have a
+// hint line, 4 of them (the two musaf times and two Sabbath ends) Saturday only.
+TEST_F(DayHintTest, RegularMethodLineCountsByHand) {
   const TDateTime sunday = EncodeDate(2025, 9, 28), saturday = EncodeDate(2025, 10, 4);
   auto sun = Lines(Hint(sunday, PresetOfMethod(1)));
   auto sat = Lines(Hint(saturday, PresetOfMethod(1)));

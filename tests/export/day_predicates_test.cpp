@@ -14,7 +14,8 @@
 namespace tov {
 namespace {
 
-TEST(DayPredicates, TachanunAndTzidkatcha) {
+// By hand from the customs of the prayer book, the worked examples among them.
+TEST(DayPredicates, TachanunAndTzidkatchaByHand) {
   struct Case {
     const char* name;
     HebrewMonth month;
@@ -77,7 +78,8 @@ TEST(DayPredicates, TachanunAndTzidkatcha) {
   }
 }
 
-TEST(DayPredicates, OmerDay) {
+// By hand; the worked examples among them.
+TEST(DayPredicates, OmerDayByHand) {
   struct Case {
     uint8_t day;
     HebrewMonth month;
@@ -131,7 +133,8 @@ const std::vector<THDateRec>& HundredYears() {
   return days;
 }
 
-TEST(DayPredicates, CandlesEndsAndFastsOnChosenDays) {
+// By hand from the kind of each day.
+TEST(DayPredicates, CandlesEndsAndFastsOnChosenDaysByHand) {
   struct Case {
     const char* name;
     HebrewMonth month;

@@ -37,7 +37,8 @@ TDayInfo Record(int day, int m) {
   return i;
 }
 
-TEST(DerivedTimes, ValuesAndMargins) {
+// By hand from the record above; each row's comment says how.
+TEST(DerivedTimes, ValuesAndMarginsByHand) {
   const int even = 45994, odd = 45995;
   struct Case {
     const char* name;

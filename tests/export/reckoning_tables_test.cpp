@@ -6,9 +6,11 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "export/derived_times.h"
 #include "export/table_rules.h"
 #include "platform/date.h"
 #include "platform/sheet/sheet_test_util.h"
@@ -332,7 +334,13 @@ TEST_F(ReckoningTablesTest, ColumnCountsAndSheetWords) {
     const char* sheet;
   } rows[] = {{&RegularTable(), 91, "ירושלים רגיל"},
               {&OrHaChaimTable(), 84, "ירושלים אור החיים"},
-              {&ChabadTable(), 84, "ירושלים חב-ד"}};  // the sheet name has no double quote
+              {&ChabadTable(), 84, "ירושלים חב-ד"},  // the sheet name has no double quote
+              {&MaaseNissimTable(), 75, "ירושלים מעשה ניסים"},
+              {&KisseRachamimTable(), 75, "ירושלים כסא רחמים"},
+              {&HalachaLeMaaseTable(), 85, "ירושלים הלכה למעשה"},
+              {&SludinTable(), 83, "ירושלים סלודין"},
+              {&KornavelTable(), 79, "ירושלים הרב קורנבל"},
+              {&EuropeanTable(), 84, "ירושלים אירופאי"}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.sheet);
     EXPECT_EQ(row.table->Columns.size(), row.columns);
@@ -348,13 +356,23 @@ TEST_F(ReckoningTablesTest, ColumnCountsAndSheetWords) {
 
 TEST_F(ReckoningTablesTest, APlaceWithoutElevationHasNoSeaLevelSunset) {
   source_.SelectedPlace = IndexOf(source_.PlaceNames, "בלי גובה");
-  for (const YearTable* table : {&RegularTable(), &OrHaChaimTable(), &ChabadTable()}) {
+  for (const YearTable* table : {&RegularTable(), &OrHaChaimTable(), &ChabadTable(), &MaaseNissimTable(),
+                                 &KisseRachamimTable(), &HalachaLeMaaseTable(), &SludinTable(), &KornavelTable(),
+                                 &EuropeanTable()}) {
     SCOPED_TRACE(table->SheetWord);
     const Sheet& sheet = Build(*table);
     const int col = Column(*table, "שקיעה כאילו במישור");
     for (size_t r = 1; r < sheet.Rows().size(); ++r) ASSERT_EQ(sheet.Rows()[r].Cells[col].Kind, CellKind::Empty) << r;
     EXPECT_EQ(sheet.ColumnWidths()[col], 110);
   }
+  // The times measured from the sea-level sunset are still there, in the evening.
+  const Sheet& flat = Build(HalachaLeMaaseTable());
+  const int saturday = DayIndex(2025, 9, 27);
+  const Cell& nightfall = CellOf(flat, HalachaLeMaaseTable(), saturday, "צאה\"כ 13.5 מישורי");
+  ASSERT_EQ(nightfall.Kind, CellKind::Time);
+  EXPECT_EQ(nightfall.Value, InfoOf(saturday).Tzeit135SeaLevel);
+  EXPECT_GT(nightfall.Value - std::floor(nightfall.Value), 0.75);
+  EXPECT_EQ(CellOf(flat, HalachaLeMaaseTable(), saturday, "מוצ\"ש 30 מישורי").Kind, CellKind::Time);
   // With its elevation the place has the column on every day.
   source_.SelectedPlace = IndexOf(source_.PlaceNames, "ירושלים");
   const Sheet& sheet = Build(RegularTable());
@@ -404,6 +422,221 @@ TEST_F(ReckoningTablesTest, ChabadRoundsItsOwnColumnsAndKeepsTheFastRules) {
   EXPECT_EQ(CellOf(sheet, t, gedaliah, "יציאת הצום").Value, end);
   EXPECT_EQ(CellOf(sheet, t, gedaliah, "יציאת הצום לחומרא").Value, AddMinutesToTime(10, end));
   EXPECT_EQ(CellOf(sheet, t, av, "יציאת הצום לחומרא").Value, InfoOf(av).Tzeit85);
+}
+
+// The six tables of one reckoning each: what they share with the frame, and
+// what each fixes by itself.
+struct ReckoningTable {
+  const char* name;
+  const YearTable& (*table)();
+};
+const ReckoningTable kOtherReckonings[] = {
+    {"Maase Nissim", MaaseNissimTable}, {"Kisse Rachamim", KisseRachamimTable},
+    {"Halacha LeMaase", HalachaLeMaaseTable}, {"Sludin", SludinTable},
+    {"Kornavel", KornavelTable}, {"European", EuropeanTable},
+};
+
+TEST_F(ReckoningTablesTest, TimeBlocksOfTheOtherReckonings) {
+  // Telling titles at their 1-based positions.
+  const std::map<std::string, std::vector<std::pair<int, const char*>>> titles = {
+      {"Maase Nissim", {{14, "עה\"ש 72 זמני"}, {15, "משיכיר ספרדים"}, {29, "הד\"נ"}, {35, "יציאת הצום ספרדים"},
+                        {36, "יציאת הצום לחומרא"}, {49, "סוף משמר ג מלבים"}, {50, "תחנון"}}},
+      {"Kisse Rachamim", {{14, "עה\"ש 90 קבוע"}, {26, "שקיעה כאילו במישור"}, {30, "הד\"נ"}, {31, "מוצ\"ש"},
+                          {35, "יציאת הצום"}, {49, "סוף משמר ג מלבים"}}},
+      {"Halacha LeMaase", {{14, "עלות השחר א"}, {33, "צאה\"כ 13.5 מישורי"}, {37, "צאה\"כ חזו\"א"}, {39, "מוצ\"ש"},
+                           {40, "מוצ\"ש חזו\"א"}, {41, "מוצ\"ש 30 מישורי"}, {59, "סוף משמר ג מלבים"}}},
+      {"Sludin", {{17, "משיכיר לחומרא"}, {23, "ק\"ש גר\"א ספרדי"}, {36, "צאה\"כ 4.9"}, {40, "ר\"ת 72 במישור"},
+                  {57, "סוף משמר ג מלבים"}}},
+      {"Kornavel", {{14, "עה\"ש 72 קבוע"}, {15, "משיכיר"}, {31, "צאה\"כ 7.0833"}, {36, "ר\"ת 72 מעלות"},
+                    {53, "סוף משמר ג מלבים"}}},
+      {"European", {{14, "עלות השחר ב"}, {17, "משיכיר לחומרא"}, {34, "שקיעה חזו\"א"}, {38, "מוצ\"ש חזו\"א"},
+                    {40, "ר\"ת 72 שוות במישור"}, {58, "סוף משמר ג מלבים"}}},
+  };
+  for (const ReckoningTable& r : kOtherReckonings) {
+    SCOPED_TRACE(r.name);
+    const YearTable& t = r.table();
+    for (const auto& [position, title] : titles.at(r.name)) EXPECT_EQ(t.Columns.at(position - 1).Title, title);
+    const size_t blockEnd = t.Columns.size() - 26;
+    for (size_t c = 13; c < blockEnd; ++c) {
+      const TableColumn& col = t.Columns[c];
+      SCOPED_TRACE(col.Title);
+      EXPECT_EQ(col.Group, ColumnGroup::Times);
+      EXPECT_EQ(col.HeaderAlign, HAlign::Right);
+      EXPECT_EQ(col.RowAlign, HAlign::Right);
+      // Only the seasonal hours show seconds.
+      EXPECT_EQ(col.Kind == CellKind::TimeSec, col.Title.rfind("שעה זמנית", 0) == 0);
+    }
+    EXPECT_EQ(t.Columns[blockEnd].Title, "תחנון");
+  }
+}
+
+TEST_F(ReckoningTablesTest, CandlesAndSabbathEnds) {
+  source_.Margin = 5;  // moves CandleLighting and ShabbatEnd, not the sunset
+  const int friday = DayIndex(2025, 9, 26), saturday = friday + 1, monday = DayIndex(2025, 10, 27);
+  const TDayInfo fri = InfoOf(friday), sat = InfoOf(saturday);
+  const TPlaceRec place = ResolvePlace("ירושלים");
+  const std::map<std::string, TDateTime> sabbathEnds = {
+      {"מוצ\"ש", RoundToMinute(sat.ShabbatEnd)},
+      {"מוצ\"ש חזו\"א", TzeitChazonIsh(place, days_[saturday].Date)},
+      {"מוצ\"ש 30 מישורי", RoundToMinute(sat.ShabbatEnd30SeaLevel)},
+  };
+  const struct {
+    const char* name;
+    TDateTime candles;
+    std::vector<const char*> ends;
+  } rows[] = {
+      {"Maase Nissim", fri.CandleLighting, {}},
+      // Sunset less 20 minutes, without the place's candle minutes or the margin.
+      {"Kisse Rachamim", AddMinutes(fri.Shkia, -20), {"מוצ\"ש"}},
+      {"Halacha LeMaase", fri.CandleLighting, {"מוצ\"ש", "מוצ\"ש חזו\"א", "מוצ\"ש 30 מישורי"}},
+      {"Sludin", fri.CandleLighting, {"מוצ\"ש"}},
+      {"Kornavel", fri.CandleLighting, {"מוצ\"ש"}},
+      {"European", fri.CandleLighting, {"מוצ\"ש", "מוצ\"ש חזו\"א"}},
+  };
+  ASSERT_NE(AddMinutes(fri.Shkia, -20), fri.CandleLighting);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const YearTable& t = std::find_if(std::begin(kOtherReckonings), std::end(kOtherReckonings),
+                                      [&](const ReckoningTable& r) { return std::string(r.name) == row.name; })
+                             ->table();
+    const Sheet& sheet = Build(t);
+    EXPECT_EQ(CellOf(sheet, t, friday, "הד\"נ").Value, row.candles);
+    EXPECT_EQ(CellOf(sheet, t, friday, "הד\"נ").Kind, CellKind::Time);
+    EXPECT_EQ(CellOf(sheet, t, saturday, "הד\"נ").Kind, CellKind::Empty);
+    EXPECT_EQ(CellOf(sheet, t, monday, "הד\"נ").Kind, CellKind::Empty);
+    size_t endColumns = 0;
+    for (const auto& [title, end] : sabbathEnds) {
+      const bool has = std::any_of(t.Columns.begin(), t.Columns.end(), [&](const TableColumn& c) { return c.Title == title; });
+      endColumns += has;
+      if (!has) continue;
+      SCOPED_TRACE(title);
+      EXPECT_EQ(CellOf(sheet, t, saturday, title).Kind, CellKind::Time);
+      EXPECT_EQ(CellOf(sheet, t, saturday, title).Value, end);
+      EXPECT_EQ(CellOf(sheet, t, friday, title).Kind, CellKind::Empty);
+      EXPECT_EQ(CellOf(sheet, t, monday, title).Kind, CellKind::Empty);
+    }
+    EXPECT_EQ(endColumns, row.ends.size());
+    for (const char* title : row.ends) EXPECT_EQ(sabbathEnds.count(title), 1u);
+    EXPECT_EQ(sheet.Rows().at(monday + 1).Cells.size(), t.Columns.size());
+  }
+}
+
+TEST_F(ReckoningTablesTest, FastColumnsOfTheOtherReckonings) {
+  source_.Margin = 5;
+  const int gedaliah = DayIndex(2025, 9, 25), av = DayIndex(2026, 7, 23), friday = DayIndex(2025, 9, 26);
+  const TPlaceRec place = ResolvePlace("ירושלים");
+  const TDateTime usual = AddMinutesToTime(5, AddMinutesToTime(-1, FastEndTime(place, 1, days_[gedaliah].Date)));
+  const TDateTime avEnd = AddMinutesToTime(5, FastEndTime(place, 2, days_[av].Date));
+  for (const ReckoningTable& r : kOtherReckonings) {
+    SCOPED_TRACE(r.name);
+    const YearTable& t = r.table();
+    const Sheet& sheet = Build(t);
+    EXPECT_EQ(CellOf(sheet, t, gedaliah, "יציאת הצום").Value, usual);
+    EXPECT_EQ(CellOf(sheet, t, gedaliah, "יציאת הצום לחומרא").Value, AddMinutesToTime(10, usual));
+    EXPECT_EQ(CellOf(sheet, t, av, "יציאת הצום").Value, avEnd);
+    EXPECT_EQ(CellOf(sheet, t, av, "יציאת הצום לחומרא").Value, InfoOf(av).Tzeit85);
+    EXPECT_EQ(CellOf(sheet, t, friday, "יציאת הצום").Kind, CellKind::Empty);
+    EXPECT_EQ(CellOf(sheet, t, friday, "יציאת הצום לחומרא").Kind, CellKind::Empty);
+    const bool sephardi = std::any_of(t.Columns.begin(), t.Columns.end(),
+                                      [](const TableColumn& c) { return c.Title == "יציאת הצום ספרדים"; });
+    EXPECT_EQ(sephardi, std::string(r.name) == "Maase Nissim");
+    if (sephardi) {
+      EXPECT_EQ(CellOf(sheet, t, gedaliah, "יציאת הצום ספרדים").Value, InfoOf(gedaliah).FastEndSephardi);
+      EXPECT_EQ(CellOf(sheet, t, friday, "יציאת הצום ספרדים").Kind, CellKind::Empty);
+    }
+  }
+}
+
+TEST_F(ReckoningTablesTest, ValuesEachReckoningShowsItsOwnWay) {
+  source_.Margin = 5;
+  const int day = DayIndex(2025, 12, 1);
+  const TDayInfo i = InfoOf(day);
+  const TPlaceRec place = ResolvePlace("ירושלים");
+  const TDateTime date = days_[day].Date;
+  const struct {
+    const char* table;
+    const char* title;
+    TDateTime value;
+  } rows[] = {
+      {"Maase Nissim", "משיכיר ספרדים", RoundToMinute(MisheyakirSefaradim(i, 5))},
+      {"Maase Nissim", "ק\"ש גר\"א ספרדי", KSGraSefaradi(i, 5)},
+      {"Maase Nissim", "ק\"ש מג\"א ספרדי", KSMgaSefaradi(i, 5)},
+      {"Maase Nissim", "תפילה מג\"א ספרדים", RoundToMinute(i.TefilaMgaSephardi)},
+      {"Maase Nissim", "ר\"ת 72 במעלות", RabbenuTamDegrees(place, date)},
+      {"Kisse Rachamim", "עה\"ש 90 קבוע", i.Alot90},
+      {"Kisse Rachamim", "ק\"ש מג\"א ב", KSMgaB(i)},
+      {"Halacha LeMaase", "תפילה מג\"א ב", STMgaB(i, 5)},
+      {"Halacha LeMaase", "צאה\"כ 16.875", i.TzeitGeonim},
+      {"Halacha LeMaase", "צאה\"כ חזו\"א", TzeitChazonIsh(place, date)},  // on a weekday too
+      {"Sludin", "ק\"ש גר\"א ספרדי", KSGraSefaradi(i, 5)},
+      {"Sludin", "ר\"ת 72 במישור", i.RabbenuTam72SeaLevel},
+      {"Kornavel", "משיכיר", i.Misheyakir95},
+      {"Kornavel", "ר\"ת 72 מעלות", RabbenuTamDegrees(place, date)},
+      {"European", "משיכיר לחומרא", RoundToMinute(i.MisheyakirChabad)},
+      {"European", "שקיעה חזו\"א", i.ShkiaTrue},
+      {"European", "מנחה קטנה מג\"א", i.MinchaKetanaMga},
+  };
+  std::map<std::string, const Sheet*> built;
+  std::vector<std::unique_ptr<Workbook>> books;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.table) + " / " + row.title);
+    const YearTable& t = std::find_if(std::begin(kOtherReckonings), std::end(kOtherReckonings),
+                                      [&](const ReckoningTable& r) { return std::string(r.name) == row.table; })
+                             ->table();
+    if (!built.count(row.table)) {
+      Build(t);
+      built[row.table] = &book_->Sheets().at(0);
+      books.push_back(std::move(book_));
+    }
+    EXPECT_EQ(CellOf(*built[row.table], t, day, row.title).Value, row.value);
+  }
+}
+
+// Two of the tables written as a user's files and read back by openpyxl.
+TEST_F(ReckoningTablesTest, KisseRachamimAndHalachaLeMaaseReadBack) {
+  const fs::path folder = MakeTempFolder();
+  const int friday = DayIndex(2025, 9, 26), saturday = friday + 1, monday = DayIndex(2025, 10, 27);
+  const TDayInfo fri = InfoOf(friday), sat = InfoOf(saturday);
+  const struct {
+    const YearTable& table;
+    const char* sheet;
+    const char* lastColumn;  // letters of the 75th or 85th column
+    const char* candles;     // letters of "הד\"נ"
+    std::vector<std::pair<const char*, TDateTime>> saturdayEnds;
+  } rows[] = {
+      {KisseRachamimTable(), "ירושלים כסא רחמים", "BW", "AD", {{"AE", RoundToMinute(sat.ShabbatEnd)}}},
+      {HalachaLeMaaseTable(), "ירושלים הלכה למעשה", "CG", "AL",
+       {{"AM", RoundToMinute(sat.ShabbatEnd)},
+        {"AN", TzeitChazonIsh(ResolvePlace("ירושלים"), days_[saturday].Date)},
+        {"AO", RoundToMinute(sat.ShabbatEnd30SeaLevel)}}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.sheet);
+    const fs::path file = folder / "לוח תשפו.Xlsx";
+    ASSERT_EQ(ExportYearTable(row.table, source_, source_.SelectedPlace, source_.SelectedPlace, file, nullptr, nullptr),
+              SaveResult::Saved);
+    const std::map<std::string, std::string> facts = ReadXlsx(file);
+    auto fact = [&](const std::string& key) {
+      const auto f = facts.find("S0!" + key);
+      return f == facts.end() ? std::string("(absent)") : f->second;
+    };
+    auto rowOf = [](int dayIndex) { return std::to_string(dayIndex + 2); };
+    EXPECT_EQ(facts.at("S0.name"), row.sheet);
+    EXPECT_EQ(fact(std::string(row.lastColumn) + "1.value"), "תאריך שעון");
+    EXPECT_EQ(fact("N1.fill"), "solid FF800000");  // the times group
+    EXPECT_EQ(fact(std::string(row.candles) + "1.value"), "הד\"נ");
+    EXPECT_EQ(fact(std::string(row.candles) + rowOf(friday) + ".numfmt"), "h:mm");
+    const TDateTime candles = row.table.SheetWord == "כסא רחמים" ? AddMinutes(fri.Shkia, -20) : fri.CandleLighting;
+    ExpectTime(std::stod(fact(std::string(row.candles) + rowOf(friday) + ".value")), candles);
+    EXPECT_EQ(fact(std::string(row.candles) + rowOf(saturday) + ".type"), "(absent)");
+    for (const auto& [letters, end] : row.saturdayEnds) {
+      SCOPED_TRACE(letters);
+      ExpectTime(std::stod(fact(std::string(letters) + rowOf(saturday) + ".value")), end);
+      EXPECT_EQ(fact(std::string(letters) + rowOf(monday) + ".type"), "(absent)");
+      EXPECT_EQ(fact(std::string(letters) + rowOf(friday) + ".type"), "(absent)");
+    }
+  }
+  fs::remove_all(folder);
 }
 
 // The CSV form of the same table, in both encodings.

@@ -28,7 +28,9 @@ struct Case {
   std::string expected;
 };
 
-TEST(DayTables, KnownDays) {
+// The anchors and worked examples the cycles were given with, and a few days
+// counted from them by hand (the day after Yom Kippur, a year past the tables).
+TEST(DayTables, KnownDaysWorkedExamples) {
   const Case cases[] = {
       {"yerushalmi first day", GetYerushalmiDaf, 2025, 9, 23, "סוטה טז"},
       {"yerushalmi yom kippur", GetYerushalmiDaf, 2025, 10, 2, "----"},

@@ -16,7 +16,8 @@
 namespace tov {
 namespace {
 
-TEST(RambamRows, StoredAsWritten) {
+// Rows as they were given.
+TEST(RambamRows, StoredAsGiven) {
   int total = 0;
   std::set<std::string> names;
   for (const TRambamHil& row : RambamHilchot) {
@@ -34,7 +35,8 @@ TEST(RambamRows, StoredAsWritten) {
   EXPECT_EQ(RambamHilchot[87].Chapters, 12);
 }
 
-TEST(RambamOne, Days) {
+// The worked examples, and days counted from the epoch by hand.
+TEST(RambamOne, DaysWorkedExamples) {
   struct Case {
     const char* name;
     int y, m, d;
@@ -92,7 +94,10 @@ void ExpectSegs(const TRambamThreeRec& r, const std::vector<Seg>& segs) {
   }
 }
 
-TEST(RambamThree, DaysAndTexts) {
+// The worked examples, and by hand: the day one round before the epoch, and
+// 4 February 2026, day 336 of its round, whose three chapters start at chapter
+// 1008, the first of row 91.
+TEST(RambamThree, DaysAndTextsWorkedExamples) {
   struct Case {
     const char* name;
     int y, m, d;
@@ -130,7 +135,8 @@ int RowStart(int row) {
   return start;
 }
 
-TEST(RambamThree, SegmentsAndTexts) {
+// By hand from the rows and their chapter counts.
+TEST(RambamThree, SegmentsAndTextsByHand) {
   struct Case {
     const char* name;
     int start_row, offset, count;

@@ -39,7 +39,8 @@ TEST(YerushalmiDaf, RestsOnlyOnYomKippurAndTheFastOfAv) {
 
 // Twice in the century a rest day falls among the 13 dafs of נידה; the
 // tractate then takes 14 days and the cycle goes on without losing a daf.
-TEST(YerushalmiDaf, RestDayInsideNiddah) {
+// The two days are golden: found by this code and kept to catch a change.
+TEST(YerushalmiDaf, RestDayInsideNiddahGolden) {
   const auto days = YerushalmiDays();
   const int niddah = 39, horayot = 38;
   std::vector<int> interrupted;

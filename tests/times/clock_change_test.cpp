@@ -7,7 +7,8 @@
 namespace tov {
 namespace {
 
-TEST(ClockChange, LastWeekdayOfMonth) {
+// By hand from a calendar; the first two rows are worked examples.
+TEST(ClockChange, LastWeekdayOfMonthByHand) {
   struct Case {
     const char* name;
     int year, month, weekday;
@@ -29,7 +30,8 @@ TEST(ClockChange, LastWeekdayOfMonth) {
   EXPECT_THROW(LastWeekdayOfMonth(2025, 0, 1), ConvertError);
 }
 
-TEST(ClockChange, Days) {
+// The clock-change days by hand from a calendar.
+TEST(ClockChange, DaysByHand) {
   struct Case {
     int year;
     int start_m, start_d, end_d;

@@ -8,12 +8,12 @@
 namespace tov {
 namespace {
 
-TEST(ColumnSets, Presets) {
+TEST(ColumnSets, PresetsAsGiven) {
   struct Row {
     int method;
     int count;
   };
-  // The entry counts of the nine display methods.
+  // The entry counts of the nine display methods, as the presets were given.
   const Row rows[] = {{1, 92}, {2, 79}, {3, 84}, {4, 77}, {5, 85}, {6, 80}, {7, 81}, {8, 84}, {9, 75}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.method);

@@ -111,9 +111,11 @@ TEST(DayInfoForPlaceTest, MarginMidnightAndGraMiddleOfTheNight) {
   }
 }
 
-// Haifa with a margin of 5, around both clock changes, as an independent
-// computation of the same rules gives it (times of day, to the second).
-TEST(DayInfoForPlaceTest, HaifaAroundTheClockChanges) {
+// Haifa with a margin of 5, around both clock changes (times of day, to the
+// second), as an independent computation of the same rules gives them: the
+// rows are the output of tests/zmanim/data/make_haifa_day_times.py, which
+// works from the solar series and the rules without this code.
+TEST(DayInfoForPlaceTest, HaifaAroundTheClockChangesByIndependentComputation) {
   struct Row {
     const char* name;
     int y, m, d;
@@ -161,9 +163,10 @@ long long SecondsOfDay(double t) { return std::llround(TimeOfDay(t) * 86400.0) %
 // What counts from midday counts from the sun's transit, not from Chatzot,
 // which is the transit cut to the whole minute. On 10 November 2025 the cut
 // takes 54 seconds off, so the earliest mincha rounds to 11:53, not 11:52; on
-// 11 November it takes half a second. The transit is 720 - 4 * 35.235 - E +
-// 120 minutes, E the equation of time of the day (16.157 and 16.052 minutes).
-TEST(DayInfoForPlaceTest, MiddayTimesFromTheSunsTransit) {
+// 11 November it takes half a second. The rows are by hand: the transit is
+// 720 - 4 * 35.235 - E + 120 minutes, E the equation of time of the day by the
+// solar series (16.157 and 16.052 minutes).
+TEST(DayInfoForPlaceTest, MiddayTimesFromTheSunsTransitByHand) {
   auto hms = [](int h, int mi, int s) { return h * 3600LL + mi * 60 + s; };
   struct Row {
     const char* name;
@@ -192,11 +195,12 @@ TEST(DayInfoForPlaceTest, MiddayTimesFromTheSunsTransit) {
 
 // On the eves of the clock changes the night watches after 02:00 are written
 // in the zone then in force: an hour later on the Thursday before summer time
-// starts, an hour earlier on the Saturday before it ends. The times are this
-// code's (each the engine's value, moved by the hour when it falls after
-// 02:00); the end of the third watch is checked against the next day's own
-// sunrise, which the engine computes in the next day's zone.
-TEST(DayInfoForPlaceTest, NightWatchesOnTheEvesOfTheClockChanges) {
+// starts, an hour earlier on the Saturday before it ends. The times are
+// golden: this code's output (each the engine's value, moved by the hour when
+// it falls after 02:00), kept to catch a change; no outside source stands
+// behind them. The end of the third watch is checked against the next day's
+// own sunrise, which the engine computes in the next day's zone.
+TEST(DayInfoForPlaceTest, NightWatchesOnTheEvesOfTheClockChangesGolden) {
   struct Row {
     const char* name;
     int y, m, d;

@@ -25,7 +25,8 @@ std::string Ymd(const THDateRec& r) {
   return std::to_string(r.GYear) + "-" + std::to_string(r.GMonth) + "-" + std::to_string(r.GDay);
 }
 
-TEST(YearModel, WeeksOf5786) {
+// The worked example of the weeks of 5786.
+TEST(YearModel, WeeksOf5786WorkedExample) {
   TYearModel m;
   BuildYearModel(5786, m);
   ASSERT_TRUE(m.IsBuilt());
@@ -93,7 +94,8 @@ TEST_F(ClockFixture, TodayYearAndWeek) {
   EXPECT_EQ(WeekOfToday(m), 0);
 }
 
-TEST(YearModel, MonthCaptions) {
+// Captions by hand from a calendar of 5786.
+TEST(YearModel, MonthCaptionsByHand) {
   TYearModel m;
   BuildYearModel(5786, m);
   struct Row {

@@ -33,7 +33,8 @@ TEST(CityRefList, HoldsUniqueIdsAndNamesInTheServicesOrder) {
   }
 }
 
-TEST(CityRefList, KnownRows) {
+// Rows of the list as it was given.
+TEST(CityRefList, KnownRowsAsGiven) {
   EXPECT_EQ(CityRefList.front().PlaceId, 470);
   EXPECT_EQ(CityRefList.front().Name, "אביעזר");
   EXPECT_EQ(CityRefList[kDefaultCityIndex].Name, "בית שמש");

@@ -9,7 +9,8 @@
 namespace tov {
 namespace {
 
-TEST(WebTimesColumns, ThirtyTwoCaptionsInListOrder) {
+// Captions and widths as the list's columns were given.
+TEST(WebTimesColumns, ThirtyTwoCaptionsInListOrderAsGiven) {
   EXPECT_EQ(WebTimesColumns[0].Caption, "ריק");
   EXPECT_EQ(WebTimesColumns[0].Width, 1);
   EXPECT_EQ(WebTimesColumns[1].Caption, "תאריך");

@@ -41,8 +41,9 @@ TPlaceRec PlaceAt(std::string name, double lat, double lon, double elevation = 0
 
 TDayInfo Compute(const TPlaceRec& place, TDateTime date) { return ComputeDayInfo(place, date); }
 
-// Jerusalem as a new places file holds it, checked against published times.
-TEST(DayTimesTest, JerusalemTable) {
+// Jerusalem as a new places file holds it: the worked examples the day-time
+// rules were given with, except MinchaGedola, by hand from the sun's transit.
+TEST(DayTimesTest, JerusalemWorkedExamples) {
   struct Row {
     const char* field;
     long long jan1, jun21;  // zone 2 and zone 3
@@ -57,7 +58,8 @@ TEST(DayTimesTest, JerusalemTable) {
       {"ShemaGra", Hms(9, 11, 47), Hms(9, 8, 27)},
       {"TefilaGra", Hms(10, 2, 15), Hms(10, 19, 28)},
       {"Chatzot", Hms(11, 42, 0), Hms(12, 40, 0)},
-      // From the sun's transit (11:42:30.5 and 12:40:49.6), not from Chatzot.
+      // By hand: the sun's transit (11:42:30.5 and 12:40:49.6, 720 - 4 * 35.235 - E
+      // + 60 * zone minutes) plus the larger of 30 minutes and half HourGra.
       {"MinchaGedola", Hms(12, 12, 31), Hms(13, 16, 20)},
       {"MusafGra", Hms(12, 33, 5), Hms(13, 51, 57)},
       {"MinchaKetanaGra", Hms(14, 39, 30), Hms(16, 49, 46)},

@@ -24,7 +24,8 @@ TEST(DayInfoFields, EveryTimeFieldOnceByName) {
   EXPECT_EQ(members.size(), kDayInfoTimeFields);
 }
 
-TEST(DayInfoFields, KindsAndLookup) {
+// Kinds as the record's fields were given.
+TEST(DayInfoFields, KindsAndLookupAsGiven) {
   struct Row {
     const char* name;
     TDayFieldKind kind;

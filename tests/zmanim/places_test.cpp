@@ -28,17 +28,18 @@ TPlaceRec Place(std::string name, double lat, double strict = -10.5) {
   return r;
 }
 
-// The golden file was written by a Python struct packer with its own code page
-// 1255 codec and its own copy of the table (tests/zmanim/data).
-TEST(PlaceRecLayout, DefaultPlacesMatchIndependentGoldenFile) {
-  std::string golden = ReadAll(TOV_TEST_DATA "/builtin_places.dat");
-  ASSERT_EQ(golden.size(), 7820u);
+// The expected file comes from an independent script, not from this code:
+// tests/zmanim/data/make_builtin_places.py, with Python's struct packing, its
+// own code page 1255 codec and its own copy of the table.
+TEST(PlaceRecLayout, DefaultPlacesMatchTheFileByIndependentComputation) {
+  std::string expected = ReadAll(TOV_TEST_DATA "/builtin_places.dat");
+  ASSERT_EQ(expected.size(), 7820u);
   std::vector<TPlaceRec> places = DefaultPlaces();
   ASSERT_EQ(places.size(), 92u);
   for (size_t i = 0; i < places.size(); ++i) {
     SCOPED_TRACE(i);
     TPlaceBytes b = EncodePlaceRec(places[i]);
-    ASSERT_EQ(std::string(b.begin(), b.end()), golden.substr(i * kPlaceRecSize, kPlaceRecSize));
+    ASSERT_EQ(std::string(b.begin(), b.end()), expected.substr(i * kPlaceRecSize, kPlaceRecSize));
     // and back: every field survives the round trip
     EXPECT_EQ(DecodePlaceRec(b.data()), places[i]);
   }

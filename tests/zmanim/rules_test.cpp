@@ -31,7 +31,8 @@ TPlaceRec PlaceAt(std::string name, double lat, double lon) {
   return r;
 }
 
-TEST(RulesTest, JerusalemMusafAndMinchaKetana) {
+// The worked examples of these rules.
+TEST(RulesTest, JerusalemMusafAndMinchaKetanaWorkedExamples) {
   struct Row {
     const char* name;
     TDateTime day;
@@ -141,7 +142,8 @@ TEST(RulesTest, DayLengthErrorsInPolarNight) {
 TEST(PlagOn645DayTest, TimeOfDayWithoutDate) {
   const TDateTime day = EncodeDate(2025, 6, 21);
   const double plag = PlagOn645Day(day + 0.7, 31.778, 35.235, 3);
-  // 18:36:00 less the seven minutes the day record takes off.
+  // The worked example's PlagStrict, 18:36:00, before the day record takes
+  // seven minutes off.
   EXPECT_NEAR(std::llround(plag * 86400), Hms(18, 43, 0), 1);
   EXPECT_EQ(plag, PlagOn645Day(day, 31.778, 35.235, 3));
   EXPECT_NEAR(PlagOn645Day(day, 31.778, 35.235, 2), plag - 1.0 / 24, 1e-12);

@@ -15,8 +15,8 @@ constexpr double kLat = 31.778, kLon = 35.235;  // Jerusalem
 long long Seconds(double fraction) { return std::llround(fraction * 86400.0); }
 long long Hms(int h, int m, int s) { return h * 3600LL + m * 60 + s; }
 
-// Jerusalem, checked against published times for these dates.
-TEST(SunTimes, JerusalemTable) {
+// The worked examples the sun rules were given with, for Jerusalem.
+TEST(SunTimes, JerusalemWorkedExamples) {
   struct Row {
     const char* name;
     int y, m, d;
@@ -48,7 +48,9 @@ TEST(SunTimes, JerusalemTable) {
   }
 }
 
-TEST(SunTimes, PositionOnFirstJanuary2025) {
+// The worked example of 1 January 2025; the Julian days of 2000 and 1987 are
+// published ones.
+TEST(SunTimes, PositionOnFirstJanuary2025WorkedExample) {
   const TDateTime date = EncodeDate(2025, 1, 1);
   EXPECT_EQ(JulianDay(date), 2460676.5);
   EXPECT_EQ(JulianDay(date + 0.999), 2460676.5);
@@ -112,7 +114,8 @@ TEST(SunTimes, UnwrappedFarFromTheZoneMeridian) {
   EXPECT_GT(rise, -0.25);
 }
 
-TEST(SolarNoonTest, WholeMinutesAndHourWrap) {
+// By hand from the minutes t of each row.
+TEST(SolarNoonTest, WholeMinutesAndHourWrapByHand) {
   struct Row {
     const char* name;
     double longitude, zone;
@@ -139,8 +142,8 @@ TEST(SolarNoonTest, WholeMinutesAndHourWrap) {
 }
 
 // The exact noon is the same moment, wrapped the same way, not cut: SolarNoon
-// is its whole minute.
-TEST(SolarNoonTest, ExactNoonIsNotCut) {
+// is its whole minute. By hand, as above.
+TEST(SolarNoonTest, ExactNoonIsNotCutByHand) {
   struct Row {
     const char* name;
     double longitude, zone, minutes;  // minutes of the day expected

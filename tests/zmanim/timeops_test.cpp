@@ -15,7 +15,8 @@ TDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
 }
 
 // The years in which 30 or 31 March is a Friday: the engine's start is then a
-// week before the last Friday of March.
+// week before the last Friday of March. The list as given, checked against a
+// calendar by hand.
 constexpr int kEarlyStartYears[] = {2012, 2017, 2018, 2023, 2028, 2029, 2034, 2035, 2040,
                                     2045, 2046, 2051, 2056, 2057, 2062, 2063, 2068, 2073,
                                     2074, 2079, 2084, 2085, 2090, 2091, 2096, 2102, 2103,
@@ -46,7 +47,8 @@ TEST(SummerTime, EveryYear2012To2125) {
   }
 }
 
-TEST(SummerTime, KnownYears) {
+// The worked examples of the summer-time rule.
+TEST(SummerTime, KnownYearsWorkedExamples) {
   struct Row {
     const char* name;
     TDateTime t;

@@ -23,6 +23,7 @@
 #include "app/core/startup_files.h"
 #include "app/ui/about_panel.h"
 #include "app/ui/csv_options_dialog.h"
+#include "app/ui/document_status.h"
 #include "app/ui/error_box.h"
 #include "app/ui/file_dialogs.h"
 #include "app/ui/floating_buttons.h"
@@ -36,6 +37,8 @@
 #include "app/ui/win_color.h"
 #include "app/ui/window_drag.h"
 #include "calendar/hebrew_numerals.h"
+#include "documents/calendar_pages.h"
+#include "documents/diaries.h"
 #include "export/day_hint.h"
 #include "export/reckoning_tables.h"
 #include "export/shabbat_times.h"
@@ -124,6 +127,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   CreateWeek();
   CreateTopPanel();
   CreateActions();
+  CreateDocumentCommands();
   CreateChrome();
   Rescale();
   Guarded([this] { PrepareStart(); });
@@ -399,17 +403,23 @@ void MainWindow::CreateActions() {
   QMenu* methodWorkbooksMenu = submenu(moreActionsMenu_, "N13", QStringLiteral("ייצוא לאקסל לפי שיטות"));
   QAction* regularTable = AddItem(methodWorkbooksMenu, "N16", QStringLiteral("לוח רגיל גר\"א\\רמ\"א"));
   connect(regularTable, &QAction::triggered, this, &MainWindow::exportRegularTable);
-  later(AddItem(methodWorkbooksMenu, "N22", QStringLiteral("לוח הלכה למעשה")));
+  QAction* halachaLeMaaseTable = AddItem(methodWorkbooksMenu, "N22", QStringLiteral("לוח הלכה למעשה"));
+  connect(halachaLeMaaseTable, &QAction::triggered, this, &MainWindow::exportHalachaLeMaaseTable);
   later(AddItem(methodWorkbooksMenu, "N23", QStringLiteral("לוח הלכה למעשה מורחב")));  // has no command at all
   QAction* orHaChaimTable = AddItem(methodWorkbooksMenu, "N14", QStringLiteral("לוח אור החיים"));
   connect(orHaChaimTable, &QAction::triggered, this, &MainWindow::exportOrHaChaimTable);
-  later(AddItem(methodWorkbooksMenu, "N21", QStringLiteral("לוח כסא רחמים")));
-  later(AddItem(methodWorkbooksMenu, "N19", QStringLiteral("לוח מעשה ניסים")));
-  later(AddItem(methodWorkbooksMenu, "N17", QStringLiteral("לוח אירופאי")));
+  QAction* kisseRachamimTable = AddItem(methodWorkbooksMenu, "N21", QStringLiteral("לוח כסא רחמים"));
+  connect(kisseRachamimTable, &QAction::triggered, this, &MainWindow::exportKisseRachamimTable);
+  QAction* maaseNissimTable = AddItem(methodWorkbooksMenu, "N19", QStringLiteral("לוח מעשה ניסים"));
+  connect(maaseNissimTable, &QAction::triggered, this, &MainWindow::exportMaaseNissimTable);
+  QAction* europeanTable = AddItem(methodWorkbooksMenu, "N17", QStringLiteral("לוח אירופאי"));
+  connect(europeanTable, &QAction::triggered, this, &MainWindow::exportEuropeanTable);
   QAction* chabadTable = AddItem(methodWorkbooksMenu, "N15", QStringLiteral("לשיטת חב\"ד (מורחב)"));
   connect(chabadTable, &QAction::triggered, this, &MainWindow::exportChabadTable);
-  later(AddItem(methodWorkbooksMenu, "N18", QStringLiteral("הרב קורנבל")));
-  later(AddItem(methodWorkbooksMenu, "N20", QStringLiteral("הרב סלודין")));
+  QAction* kornavelTable = AddItem(methodWorkbooksMenu, "N18", QStringLiteral("הרב קורנבל"));
+  connect(kornavelTable, &QAction::triggered, this, &MainWindow::exportKornavelTable);
+  QAction* sludinTable = AddItem(methodWorkbooksMenu, "N20", QStringLiteral("הרב סלודין"));
+  connect(sludinTable, &QAction::triggered, this, &MainWindow::exportSludinTable);
   methodWorkbooksMenu->addSeparator()->setObjectName(QStringLiteral("N36"));
   later(AddItem(methodWorkbooksMenu, "N12", QStringLiteral("קבע ייצוא מותאם אישית")));
   later(AddItem(methodWorkbooksMenu, "N37", QStringLiteral("ייצא מותאם אישית לפי קביעה")));
@@ -434,7 +444,7 @@ void MainWindow::CreateActions() {
   connect(AddItem(specialExportMenu, "N40", QStringLiteral("שחזר הגדרות יצוא לברירת המחדל")), &QAction::triggered,
           this, &MainWindow::restoreGridStyles);
   specialExportMenu->addSeparator()->setObjectName(QStringLiteral("N42"));
-  later(AddItem(specialExportMenu, "N11", QStringLiteral("הפק את לוח התוכנה ל-PDF")));
+  documentActions_[0] = AddItem(specialExportMenu, "N11", QStringLiteral("הפק את לוח התוכנה ל-PDF"));
 
   QMenu* zoomMenu = submenu(moreActionsMenu_, "N1", QStringLiteral("הגדלת מסך"));
   const struct {
@@ -450,8 +460,8 @@ void MainWindow::CreateActions() {
   zoomMenu->addSeparator()->setObjectName(QStringLiteral("N39"));
   QAction* magnifierAction = AddItem(zoomMenu, "N10", QStringLiteral("זכוכוית מגדלת"));
   connect(magnifierAction, &QAction::triggered, this, &MainWindow::openMagnifier);
-  later(AddItem(moreActionsMenu_, "N3", QStringLiteral("הפק יומן ספירת העומר")));
-  later(AddItem(moreActionsMenu_, "N4", QStringLiteral("הפק יומן נידה")));
+  documentActions_[1] = AddItem(moreActionsMenu_, "N3", QStringLiteral("הפק יומן ספירת העומר"));
+  documentActions_[2] = AddItem(moreActionsMenu_, "N4", QStringLiteral("הפק יומן נידה"));
   QAction* webTimesAction = AddItem(moreActionsMenu_, "TONET", QStringLiteral("זמנים מאתר 2NET"));
   connect(webTimesAction, &QAction::triggered, this, &MainWindow::showWebTimesWindow);
 
@@ -490,6 +500,84 @@ void MainWindow::CreateActions() {
   csvOptionsDialog_ = new CsvOptionsDialog(this);
 
   for (QMenu* m : {moreActionsMenu_, settingsMenu_}) m->setLayoutDirection(Qt::RightToLeft);
+}
+
+void MainWindow::CreateDocumentCommands() {
+  connect(documentActions_[0], &QAction::triggered, this, &MainWindow::writePdfCalendar);
+  connect(documentActions_[1], &QAction::triggered, this, &MainWindow::writeOmerDiary);
+  connect(documentActions_[2], &QAction::triggered, this, &MainWindow::writeFamilyPurityDiary);
+  // The status panel sits in the top panel's free stretch left of the menu buttons.
+  documentStatus_ = new DocumentStatusPanel(topPanel_);
+  Place(documentStatus_, QRect(150, 14, 245, 28), Face::Ui, 14, false);
+  connect(documentStatus_, &DocumentStatusPanel::runningChanged, this, [this](bool running) {
+    for (QAction* a : documentActions_) a->setEnabled(!running);
+  });
+}
+
+QString MainWindow::AskPdfFileName() {
+  return AskSaveFileName(this, QString(), QString(), {QStringLiteral("Pdf files"), QStringLiteral(".PDF")});
+}
+
+void MainWindow::RunDocument(const QString& chosenName,
+                             const std::function<bool(const DocumentTarget&)>& draw) {
+  DocumentTarget target;
+  target.FileName = ForceExtension(chosenName.toStdString(), ".PDF");
+  // A document that no program can show is not reported.
+  target.Open = [this](const std::string& path) {
+    if (fileOpener_) fileOpener_->Open(path);
+  };
+  target.Progress = documentStatus_;
+  documentStatus_->Start();
+  struct FinishOnExit {
+    DocumentStatusPanel* panel;
+    ~FinishOnExit() { panel->Finish(); }
+  } finish{documentStatus_};
+  draw(target);
+}
+
+// Each command takes what it draws from the window before it starts: the
+// window goes on answering the user while the pages are drawn.
+void MainWindow::writePdfCalendar() {
+  Guarded([this] {
+    if (documentStatus_->Running() || placeList_->currentIndex() < 0 || !model_.IsBuilt()) return;
+    const TPlaceRec place = ResolvePlace(PlaceName());
+    const QString chosen = AskPdfFileName();
+    if (chosen.isEmpty()) return;
+    const TYearModel model = model_;
+    const uint8_t margin = safetyMargin_;
+    const TCalendarPictures pictures{ProgramFile(kCoverPictureFileName).string(),
+                                     ProgramFile(kWeekPictureFileName).string()};
+    RunDocument(chosen, [&](const DocumentTarget& target) {
+      return WritePdfCalendar(model, place, margin, pictures, target);
+    });
+  });
+}
+
+void MainWindow::writeOmerDiary() {
+  Guarded([this] {
+    if (documentStatus_->Running() || !model_.IsBuilt()) return;
+    const QString chosen = AskPdfFileName();
+    if (chosen.isEmpty()) return;
+    const THDateArray days = model_.YearDays;
+    RunDocument(chosen, [&](const DocumentTarget& target) { return WriteOmerDiary(days, target); });
+  });
+}
+
+void MainWindow::writeFamilyPurityDiary() {
+  Guarded([this] {
+    if (documentStatus_->Running() || !model_.IsBuilt()) return;
+    // The count first, so that a cancel leaves no trace at all.
+    int years = 1;
+    if (!InputIntegerDialog(QStringLiteral("לכמה שנים קדימה תרצה להפיק את הלוח?"), QString(), 3, years) ||
+        years < 1)
+      return;
+    const QString chosen = AskPdfFileName();
+    if (chosen.isEmpty()) return;
+    const int first = model_.Year;
+    RunDocument(chosen, [first, years](const DocumentTarget& target) {
+      return WriteFamilyPurityDiary(first, years, target);
+    });
+  });
 }
 
 void MainWindow::CreateChrome() {
@@ -882,6 +970,12 @@ void MainWindow::ApplyZoom(int zoom) {
 void MainWindow::exportRegularTable() { ExportYearTableFile(RegularTable()); }
 void MainWindow::exportOrHaChaimTable() { ExportYearTableFile(OrHaChaimTable()); }
 void MainWindow::exportChabadTable() { ExportYearTableFile(ChabadTable()); }
+void MainWindow::exportHalachaLeMaaseTable() { ExportYearTableFile(HalachaLeMaaseTable()); }
+void MainWindow::exportKisseRachamimTable() { ExportYearTableFile(KisseRachamimTable()); }
+void MainWindow::exportMaaseNissimTable() { ExportYearTableFile(MaaseNissimTable()); }
+void MainWindow::exportEuropeanTable() { ExportYearTableFile(EuropeanTable()); }
+void MainWindow::exportKornavelTable() { ExportYearTableFile(KornavelTable()); }
+void MainWindow::exportSludinTable() { ExportYearTableFile(SludinTable()); }
 
 void MainWindow::ExportYearTableFile(const YearTable& table) {
   ExportTableFile([this, &table](const TableSource& source, int place, const std::string& fileName) {

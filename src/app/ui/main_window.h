@@ -27,6 +27,8 @@ namespace tov {
 
 class AboutPanel;
 class CsvOptionsDialog;
+class DocumentStatusPanel;
+struct DocumentTarget;
 class FileOpener;
 class FloatingButtons;
 class GridStylesWindow;
@@ -102,6 +104,17 @@ private slots:
   void exportRegularTable();
   void exportOrHaChaimTable();
   void exportChabadTable();
+  void exportHalachaLeMaaseTable();
+  void exportKisseRachamimTable();
+  void exportMaaseNissimTable();
+  void exportEuropeanTable();
+  void exportKornavelTable();
+  void exportSludinTable();
+  // The printed documents: the calendar of the shown year for the selected
+  // place, its Omer diary, and the family-purity log of years from it.
+  void writePdfCalendar();
+  void writeOmerDiary();
+  void writeFamilyPurityDiary();
   // The yearly calendar grids, by the tag of their menu item, in the styles
   // window's current values; the styles window, and its designed values back.
   void exportYearGrid(int tag);
@@ -152,6 +165,12 @@ private:
   void CreateTopPanel();
   void CreateActions();
   void CreateChrome();
+  void CreateDocumentCommands();
+  // Asks where a document goes; an empty text when the user cancels.
+  QString AskPdfFileName();
+  // Draws a document to the chosen name with the status panel showing its
+  // progress; no other document starts meanwhile.
+  void RunDocument(const QString& chosenName, const std::function<bool(const DocumentTarget&)>& draw);
   // The places file, the pictures, the colours and the two lists, before the
   // window is first shown.
   void PrepareStart();
@@ -236,6 +255,8 @@ private:
   QAction* csvExportAction_ = nullptr;
   CsvOptionsDialog* csvOptionsDialog_ = nullptr;
   bool exportRunning_ = false;
+  std::array<QAction*, 3> documentActions_{};  // the calendar, the Omer diary, the family-purity log
+  DocumentStatusPanel* documentStatus_ = nullptr;
 
   std::vector<PlacedWidget> placed_;
   bool shown_ = false;

@@ -14,7 +14,9 @@ namespace {
 
 using PlacesFileTest = PlacesFolderTest;
 
-std::string Golden() {
+// Written by an independent script (tests/zmanim/data/make_builtin_places.py),
+// not by this code.
+std::string FileByIndependentComputation() {
   return PlacesFolderTest::Read(TOV_SOURCE_DIR "/tests/zmanim/data/builtin_places.dat");
 }
 
@@ -28,11 +30,11 @@ TPlaceRec Usable(const std::string& name) {
   return r;
 }
 
-TEST_F(PlacesFileTest, NewFileMatchesTheIndependentGoldenFile) {
+TEST_F(PlacesFileTest, NewFileMatchesTheFileByIndependentComputation) {
   ASSERT_TRUE(WriteDefaultPlaces());
   std::string bytes = Read(In("Cities.Dat"));
   EXPECT_EQ(bytes.size(), 7820u);
-  EXPECT_TRUE(bytes == Golden());
+  EXPECT_TRUE(bytes == FileByIndependentComputation());
 
   EXPECT_TRUE(LoadPlaces().empty());
   ASSERT_EQ(Places.size(), 92u);

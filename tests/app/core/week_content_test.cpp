@@ -44,7 +44,9 @@ protected:
 // Minutes of a "HH:MM" text.
 int Minutes(const std::string& hhmm) { return std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3, 2)); }
 
-TEST_F(WeekContentTest, FirstWeekOf5786) {
+// The lines of the week by hand from the days of a printed calendar; the times
+// against the day-times record.
+TEST_F(WeekContentTest, FirstWeekOf5786ByHand) {
   TYearModel m;
   BuildYearModel(5786, m);
   const TWeekContent c = Week(m, 0);

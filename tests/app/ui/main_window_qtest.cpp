@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include "when_modal.h"
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -222,8 +223,13 @@ private slots:
         {"N16", "לוח רגיל גר\"א\\רמ\"א", 0, true},
         {"N14", "לוח אור החיים", 0, true},
         {"N15", "לשיטת חב\"ד (מורחב)", 0, true},
-        {"N22", "לוח הלכה למעשה", 0, false},
+        {"N22", "לוח הלכה למעשה", 0, true},
         {"N23", "לוח הלכה למעשה מורחב", 0, false},
+        {"N21", "לוח כסא רחמים", 0, true},
+        {"N19", "לוח מעשה ניסים", 0, true},
+        {"N17", "לוח אירופאי", 0, true},
+        {"N18", "הרב קורנבל", 0, true},
+        {"N20", "הרב סלודין", 0, true},
         {"N25", "לוח שנת לימודים", 999, true},
         {"N29", "לוח שנתי מתשרי עד אלול", 1, true},
         {"k2", "לוח שנתי מאלול עד אלול", 2, true},
@@ -231,7 +237,9 @@ private slots:
         {"N33", "לוח שנתי דף שבועי בבלי", 12, true},
         {"N34", "לוח שנתי דף היומי ירושלמי", 13, true},
         {"N35", "לוח שנתי דף היומי ירושלמי עוז והדר", 14, true},
-        {"N11", "הפק את לוח התוכנה ל-PDF", 0, false},
+        {"N11", "הפק את לוח התוכנה ל-PDF", 0, true},
+        {"N3", "הפק יומן ספירת העומר", 0, true},
+        {"N4", "הפק יומן נידה", 0, true},
         {"N9", "רגיל", 100, true},
         {"N1251", "גדול 125%", 125, true},
         {"d2", "גדול 150%", 150, true},
@@ -655,6 +663,39 @@ private slots:
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     QVERIFY(bytes.rfind(Utf8ToCp1255("תאריך,תאריך עברי מלא,Day,"), 0) == 0);  // code page 1255, no mark
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+  }
+
+  void eachReckoningCommandWritesItsOwnTable() {
+    auto w = Start();
+    std::vector<std::filesystem::path> opened;
+    w->SetFileOpener(std::make_unique<RecordingOpener>(&opened));
+    Item(w.get(), "DOCSV")->trigger();
+    // A title only that table has, and its column count.
+    const struct {
+      const char* item;
+      const char* title;
+      int columns;
+    } rows[] = {
+        {"N22", "\"מוצ\"\"ש 30 מישורי\"", 85}, {"N21", "\"עה\"\"ש 90 קבוע\"", 75},
+        {"N19", "\"עה\"\"ש 72 זמני\"", 75},     {"N17", "\"שקיעה חזו\"\"א\"", 84},
+        {"N18", "\"צאה\"\"כ 7.0833\"", 79},     {"N20", "\"צאה\"\"כ 4.9\"", 83},
+    };
+    for (const auto& row : rows) {
+      const std::filesystem::path file = folder_ / (std::string(row.item) + ".CSV");
+      {
+        DialogAnswers<QFileDialog> save([&](QFileDialog* d) { ChooseFile(d, folder_ / row.item); });
+        DialogAnswers<CsvOptionsDialog> questions([](CsvOptionsDialog* d) { d->accept(); });
+        Item(w.get(), row.item)->trigger();
+        QCOMPARE(questions.count, 1);
+      }
+      std::ifstream in(file, std::ios::binary);
+      std::string header;
+      std::getline(in, header);
+      QVERIFY2(header.find("," + std::string(row.title) + ",") != std::string::npos, row.item);
+      QCOMPARE(std::count(header.begin(), header.end(), ','), row.columns - 1);  // no title holds a comma
+    }
+    QCOMPARE(errors_, QStringList());
+    QCOMPARE(opened.size(), std::size(rows));
   }
 
   void aFailedExportIsShownAndOpensNothing() {

@@ -1,0 +1,355 @@
+// The window's document commands: the PDF calendar, the Omer diary and the
+// family-purity log, each run with its dialogs answered.
+#include <stdlib.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "app/ui/document_status.h"
+#include "app/ui/error_box.h"
+#include "app/ui/main_window.h"
+#include "calendar/hdater.h"
+#include "platform/date.h"
+#include "platform/file_opener.h"
+#include "platform/program_files.h"
+
+namespace tov {
+namespace {
+namespace fs = std::filesystem;
+
+TDateTime gToday = 0;
+TDateTime FixedClock() { return gToday; }
+
+class RecordingOpener : public FileOpener {
+public:
+  explicit RecordingOpener(std::vector<fs::path>* opened) : opened_(opened) {}
+  bool Open(const fs::path& file) override {
+    opened_->push_back(file);
+    return true;
+  }
+
+private:
+  std::vector<fs::path>* opened_;
+};
+
+using Answer = std::function<void(QWidget*)>;
+
+// Dialogs that came up where an answer expected another kind.
+QStringList gWrongDialogs;
+
+void Refuse(QWidget* d, const char* expected) {
+  gWrongDialogs << QString::fromLatin1(expected) + ": " + QString::fromLatin1(d->metaObject()->className());
+  if (auto* other = qobject_cast<QDialog*>(d)) other->reject();
+}
+
+// Answers the modal dialogs as they come up, in order. A dialog beyond the
+// answers is noted and closed, so that an unexpected dialog fails the test
+// instead of hanging it.
+class DialogAnswers {
+public:
+  explicit DialogAnswers(std::deque<Answer> answers) : answers_(std::move(answers)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start(10);
+  }
+  int Seen() const { return seen_; }
+  const QStringList& Unexpected() const { return unexpected_; }
+
+private:
+  void Poll() {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog == nullptr || (dialog == last_ && dialog->isVisible())) return;
+    last_ = dialog;
+    ++seen_;
+    if (answers_.empty()) {
+      unexpected_ << QString::fromLatin1(dialog->metaObject()->className()) + " " + dialog->windowTitle();
+      if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
+      return;
+    }
+    Answer answer = std::move(answers_.front());
+    answers_.pop_front();
+    answer(dialog);
+  }
+
+  std::deque<Answer> answers_;
+  QTimer timer_;
+  QPointer<QWidget> last_;
+  int seen_ = 0;
+  QStringList unexpected_;
+};
+
+// The save dialog takes `path`.
+Answer ChooseFile(const fs::path& path) {
+  return [path](QWidget* d) {
+    auto* dialog = qobject_cast<QFileDialog*>(d);
+    if (dialog == nullptr) return Refuse(d, "the save dialog");
+    // Typed into the name field, as a user would: selectFile is lost while
+    // the dialog is still reading the folder.
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(path.string()));
+    static_cast<QDialog*>(dialog)->accept();  // the file dialog's own accept, as Enter would
+  };
+}
+
+// The count dialog gets `text` typed and confirmed, or is cancelled.
+Answer TypeYears(const char* text) {
+  return [text](QWidget* d) {
+    auto* edit = d->findChild<QLineEdit*>(QStringLiteral("value"));
+    if (edit == nullptr) return Refuse(d, "the count dialog");
+    edit->setText(QString::fromLatin1(text));
+    d->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+  };
+}
+Answer CancelYears() {
+  return [](QWidget* d) {
+    if (d->findChild<QLineEdit*>(QStringLiteral("value")) == nullptr) return Refuse(d, "the count dialog");
+    d->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+  };
+}
+
+int PdfPages(const fs::path& file) {
+  QProcess p;
+  p.start(QStringLiteral("pdfinfo"), {QString::fromStdString(file.string())});
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) return -1;
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+          .match(QString::fromUtf8(p.readAllStandardOutput()));
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+std::string Contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::set<std::string> Listing(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
+}
+
+}  // namespace
+
+class DocumentCommandsTest : public QObject {
+  Q_OBJECT
+
+private:
+  fs::path folder_;
+  QStringList errors_;
+  std::vector<fs::path> opened_;
+
+  std::unique_ptr<MainWindow> Start() {
+    auto w = std::make_unique<MainWindow>();
+    w->SetFileOpener(std::make_unique<RecordingOpener>(&opened_));
+    w->show();
+    return w;
+  }
+  static QAction* Item(MainWindow* w, const char* name) {
+    for (QMenu* m : w->findChildren<QMenu*>())
+      for (QAction* a : m->actions())
+        if (a->objectName() == QLatin1String(name)) return a;
+    qFatal("no item %s", name);
+    return nullptr;
+  }
+  static bool CommandsEnabled(MainWindow* w) {
+    return Item(w, "N11")->isEnabled() && Item(w, "N3")->isEnabled() && Item(w, "N4")->isEnabled();
+  }
+  static bool CommandsDisabled(MainWindow* w) {
+    return !Item(w, "N11")->isEnabled() && !Item(w, "N3")->isEnabled() && !Item(w, "N4")->isEnabled();
+  }
+  static DocumentStatusPanel* Status(MainWindow* w) {
+    return w->findChild<DocumentStatusPanel*>(QStringLiteral("sPanel2"));
+  }
+  void WriteOldFile(const fs::path& file) { std::ofstream(file, std::ios::binary) << "old"; }
+
+private slots:
+  void initTestCase() { QGuiApplication::setQuitOnLastWindowClosed(false); }
+  void init() {
+    std::string tmpl = (fs::temp_directory_path() / "tovanor-documents-XXXXXX").string();
+    QVERIFY(mkdtemp(tmpl.data()) != nullptr);
+    folder_ = tmpl;
+    SetProgramFolder(folder_);
+    // 2 Tishrei 5786: the shown year is 5786.
+    gToday = EncodeDate(2025, 9, 24) + 0.4;
+    SetClockForTesting(FixedClock);
+    errors_.clear();
+    opened_.clear();
+    gWrongDialogs.clear();
+    SetErrorSinkForTesting([this](const QString& text) { errors_ << text; });
+  }
+  void cleanup() {
+    SetErrorSinkForTesting({});
+    SetClockForTesting(nullptr);
+    fs::remove_all(folder_);
+    QCOMPARE(gWrongDialogs, QStringList());
+  }
+
+  void eachCommandWritesItsDocumentAndOpensIt() {
+    auto w = Start();
+    QCOMPARE(w->Model().Year, 5786);
+    const int weeks = static_cast<int>(w->Model().YearWeeks.size());
+    const int logPages = (HebrewYearLength(5786) + 50) / 51;
+    const int twoYearPages = (HebrewYearLength(5786) + HebrewYearLength(5787) + 50) / 51;
+    struct Row {
+      const char* name;
+      const char* item;
+      const char* years;  // the count typed first, or none
+      const char* typed;  // the name chosen, without the extension the command adds
+      int pages;
+    } rows[] = {
+        {"calendar", "N11", nullptr, "luach", weeks + 1},
+        {"omer diary", "N3", nullptr, "omer", 1},
+        {"family-purity log", "N4", "1", "log", logPages},
+        {"two years of the log", "N4", "2", "log2", twoYearPages},
+    };
+    for (const Row& row : rows) {
+      const QByteArray name(row.name);
+      std::deque<Answer> answers;
+      if (row.years != nullptr) answers.push_back(TypeYears(row.years));
+      answers.push_back(ChooseFile(folder_ / row.typed));
+      DialogAnswers dialogs(std::move(answers));
+      opened_.clear();
+      Item(w.get(), row.item)->trigger();
+
+      const fs::path written = folder_ / (std::string(row.typed) + ".PDF");
+      QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+      QVERIFY2(dialogs.Unexpected().isEmpty(), name);
+      QCOMPARE(dialogs.Seen(), row.years ? 2 : 1);
+      QVERIFY2(fs::exists(written), name);
+      QCOMPARE(PdfPages(written), row.pages);
+      QCOMPARE(opened_.size(), 1u);
+      QCOMPARE(opened_[0], written);
+      QVERIFY(!Status(w.get())->isVisible());
+      QVERIFY(CommandsEnabled(w.get()));
+    }
+  }
+
+  void aCancelledOrEmptyCountAsksNothingMore() {
+    auto w = Start();
+    const fs::path old = folder_ / "log.PDF";
+    WriteOldFile(old);
+    const std::set<std::string> before = Listing(folder_);
+    const struct {
+      const char* name;
+      Answer answer;
+    } rows[] = {{"cancelled", CancelYears()}, {"zero", TypeYears("0")}, {"negative", TypeYears("-3")}};
+    for (const auto& row : rows) {
+      DialogAnswers dialogs({row.answer});
+      Item(w.get(), "N4")->trigger();
+      QVERIFY2(dialogs.Unexpected().isEmpty(), row.name);
+      QCOMPARE(dialogs.Seen(), 1);
+      QCOMPARE(Listing(folder_), before);
+      QCOMPARE(Contents(old), std::string("old"));
+    }
+    QVERIFY(opened_.empty());
+    QCOMPARE(errors_, QStringList());
+  }
+
+  void theCommandsWaitWhileADocumentIsDrawnAndAStopKeepsTheOldFile() {
+    const struct {
+      const char* name;
+      bool closeWindow;
+    } rows[] = {{"stop button", false}, {"window closed", true}};
+    for (const auto& row : rows) {
+      auto w = Start();
+      const fs::path old = folder_ / "log.PDF";
+      WriteOldFile(old);
+      const std::set<std::string> before = Listing(folder_);
+
+      // Looks at the window while the log of three years is drawn; some
+      // pages in, tries a second document and stops the first.
+      bool sawRun = false, stopped = false, disabledDuringRun = false, temporaryFileSeen = false;
+      QString caption;
+      int maximum = 0;
+      QTimer during;
+      connect(&during, &QTimer::timeout, [&] {
+        DocumentStatusPanel* status = Status(w.get());
+        if (stopped || !status->isVisible()) return;
+        auto* bar = status->findChild<QProgressBar*>(QStringLiteral("progress"));
+        if (!sawRun) {
+          sawRun = true;
+          disabledDuringRun = CommandsDisabled(w.get());
+          caption = status->findChild<QLabel*>(QStringLiteral("caption"))->text();
+          maximum = bar->maximum();
+        }
+        if (bar->value() < 300) return;
+        stopped = true;
+        temporaryFileSeen = Listing(folder_).size() == before.size() + 1;
+        Item(w.get(), "N11")->trigger();
+        Item(w.get(), "N4")->trigger();
+        if (row.closeWindow)
+          w->close();
+        else
+          status->CancelButton()->click();
+      });
+      during.start(0);
+      DialogAnswers dialogs({TypeYears("3"), ChooseFile(folder_ / "log")});
+      Item(w.get(), "N4")->trigger();
+      during.stop();
+
+      QVERIFY2(stopped, row.name);
+      QVERIFY(disabledDuringRun);
+      QVERIFY(temporaryFileSeen);
+      QCOMPARE(caption, QStringLiteral("תשפ\"ו"));
+      QCOMPARE(maximum, HebrewYearLength(5786) + HebrewYearLength(5787) + HebrewYearLength(5788));
+      QVERIFY2(dialogs.Unexpected().isEmpty(), qPrintable(dialogs.Unexpected().join('\n')));
+      QCOMPARE(dialogs.Seen(), 2);
+      QCOMPARE(Contents(old), std::string("old"));
+      QCOMPARE(Listing(folder_), before);
+      QVERIFY(opened_.empty());
+      QCOMPARE(errors_, QStringList());
+      QVERIFY(!Status(w.get())->isVisible());
+      QVERIFY(CommandsEnabled(w.get()));
+    }
+  }
+
+  void aFailureIsShownAndTheCommandsComeBack() {
+    auto w = Start();
+    fs::remove(folder_ / "TovanorA.JPG");
+    const std::set<std::string> before = Listing(folder_);
+    DialogAnswers dialogs({ChooseFile(folder_ / "luach")});
+    Item(w.get(), "N11")->trigger();
+    QCOMPARE(dialogs.Seen(), 1);
+    QCOMPARE(errors_.size(), 1);
+    QCOMPARE(Listing(folder_), before);
+    QVERIFY(opened_.empty());
+    QVERIFY(!Status(w.get())->isVisible());
+    QVERIFY(CommandsEnabled(w.get()));
+  }
+
+  void theCalendarNeedsASelectedPlace() {
+    auto w = Start();
+    w->findChild<QComboBox*>(QStringLiteral("COfek"))->setCurrentIndex(-1);
+    const std::set<std::string> before = Listing(folder_);
+    DialogAnswers dialogs({});
+    Item(w.get(), "N11")->trigger();
+    QCOMPARE(dialogs.Seen(), 0);
+    QCOMPARE(errors_, QStringList());
+    QCOMPARE(Listing(folder_), before);
+  }
+};
+
+}  // namespace tov
+
+QTEST_MAIN(tov::DocumentCommandsTest)
+#include "document_commands_qtest.moc"
