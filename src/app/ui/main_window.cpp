@@ -542,12 +542,13 @@ void MainWindow::PrepareStart() {
   yearList_->clear();
   for (int y = kFirstListedYear; y <= kLastListedYear; ++y) yearList_->addItem(Q(HebrewYearLetters(y)));
 
-  std::vector<QString> names;
-  for (const TPlaceRec& p : Places) names.push_back(Q(p.Name));
-  std::stable_sort(names.begin(), names.end(),
-                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+  // The list is sorted by name; each item keeps the record it stands for.
+  listedPlaces_ = Places;
+  std::stable_sort(listedPlaces_.begin(), listedPlaces_.end(), [](const TPlaceRec& a, const TPlaceRec& b) {
+    return Q(a.Name).compare(Q(b.Name), Qt::CaseInsensitive) < 0;
+  });
   placeList_->clear();
-  for (const QString& n : names) placeList_->addItem(n);
+  for (const TPlaceRec& p : listedPlaces_) placeList_->addItem(Q(p.Name));
   placeList_->setCurrentIndex(DefaultPlaceIndex(placeList_->count()));
 }
 
@@ -885,7 +886,7 @@ void MainWindow::ExportYearTableFile(const YearTable& table) {
 
     TableSource source;
     source.YearDays = &model_.YearDays;
-    for (int i = 0; i < placeList_->count(); ++i) source.PlaceNames.push_back(placeList_->itemText(i).toStdString());
+    source.PlaceList = listedPlaces_;
     source.SelectedPlace = place;
     source.Margin = safetyMargin_;
     // The window is painted now and then; the user's input waits for the end.

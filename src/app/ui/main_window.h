@@ -12,6 +12,7 @@
 #include "app/ui/fonts.h"
 #include "times/column_sets.h"
 #include "times/year_model.h"
+#include "zmanim/places.h"
 
 class QAction;
 class QActionGroup;
@@ -177,6 +178,7 @@ private:
   TYearModel model_;
   TColumnSet activeColumnSet_{};
   TWeekContent content_ = WeekContentAsBuilt();
+  std::vector<TPlaceRec> listedPlaces_;  // the place list's items, in list order
 
   QWidget* page_ = nullptr;  // the week, 1024 pixels wide, centred in the window
   QWidget* topPanel_ = nullptr;
