@@ -24,6 +24,7 @@ class QToolButton;
 namespace tov {
 
 class AboutPanel;
+class ColumnSetWindow;
 class CsvOptionsDialog;
 class FileOpener;
 class FloatingButtons;
@@ -33,6 +34,7 @@ class TLabelEx;
 class WebTimesWindow;
 class WeekBackground;
 class WindowDragger;
+struct TableSource;
 struct YearTable;
 
 class MainWindow : public QWidget {
@@ -98,6 +100,12 @@ private slots:
   void exportRegularTable();
   void exportOrHaChaimTable();
   void exportChabadTable();
+  void exportAllColumnsTable();     // every catalogue column but two
+  void exportCustomColumnsTable();  // the columns checked in the column window
+  void showColumnSetWindow();
+  // Every place of the list, a sheet each, in one .xls file; a modal dialog
+  // shows the place being written and can cancel.
+  void exportAllPlacesWorkbook();
 
 private:
   // The labels of one row of the week (row 1 Sunday .. 7 Saturday).
@@ -168,6 +176,8 @@ private:
   // Asks for the file and writes the table, a .CSV or an .Xlsx by the
   // settings item; one export at a time, the window painted meanwhile.
   void ExportYearTableFile(const YearTable& table);
+  // The shown year, the listed places and the margin, for an export.
+  TableSource ExportSource() const;
 
   // Unit state of the window.
   uint8_t safetyMargin_ = 0;
@@ -204,6 +214,7 @@ private:
 
   WebTimesWindow* webTimesWindow_ = nullptr;
   PlacesEditor* placesEditor_ = nullptr;
+  ColumnSetWindow* columnSetWindow_ = nullptr;
   FloatingButtons* menuButtons_ = nullptr;
   WindowDragger* windowDragger_ = nullptr;
   AboutPanel* aboutPanel_ = nullptr;
