@@ -1,10 +1,12 @@
 // The all-places workbook: every built-in place (92) by the 130 columns of the
 // table of every catalogue entry by the days of 5786, built and written to
 // .xls as the all-places command writes it. Prints the time of building and
-// of writing, and the process's peak memory (targets: under 2 s, under 250 MB).
+// of writing, and the process's peak memory (targets: under 2 s, under 250 MB);
+// first the same table of one place (Jerusalem) to .xlsx.
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -40,6 +42,20 @@ int main() {
   source.PlaceList = Places;
   const int last = static_cast<int>(Places.size()) - 1;
   const fs::path file = fs::temp_directory_path() / ("tov-all-places-" + std::to_string(getpid()) + ".xls");
+
+  int jerusalem = 0;
+  while (Places[jerusalem].Name != "ירושלים") ++jerusalem;
+  source.SelectedPlace = jerusalem;
+  const fs::path one = fs::temp_directory_path() / ("tov-all-columns-" + std::to_string(getpid()) + ".xlsx");
+  double best = 1e300;
+  for (int run = 0; run < 5; ++run) {
+    const auto at = std::chrono::steady_clock::now();
+    ExportYearTable(AllColumnsTable(), source, jerusalem, jerusalem, one, nullptr, nullptr);
+    best = std::min(best, Seconds(at));
+  }
+  std::printf("one place, %zu columns, to .xlsx: %.1f ms (best of 5), file %.0f KB, peak %.1f MB\n",
+              AllColumnsTable().Columns.size(), best * 1000, fs::file_size(one) / 1024.0, PeakKiB() / 1024.0);
+  fs::remove(one);
 
   const auto start = std::chrono::steady_clock::now();
   Workbook book;

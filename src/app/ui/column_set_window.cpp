@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -90,6 +92,11 @@ ColumnSetWindow::ColumnSetWindow(std::function<SamplePlace()> sampleFor, QWidget
   sample_->setReadOnly(true);
   sample_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   sample_->setFont(TovFont(Face::Letter, 24, false));
+  // Hebrew lines from the right edge, whatever a line begins with.
+  QTextOption lines = sample_->document()->defaultTextOption();
+  lines.setTextDirection(Qt::RightToLeft);
+  lines.setAlignment(Qt::AlignRight);
+  sample_->document()->setDefaultTextOption(lines);
   auto* sampleColumn = new QVBoxLayout(samplePanel);
   sampleColumn->setContentsMargins(0, 0, 0, 0);
   sampleColumn->setSpacing(0);
