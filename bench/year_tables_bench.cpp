@@ -53,9 +53,10 @@ int main() {
   BuildHebrewYear(5786, days);
   TableSource source;
   source.YearDays = &days;
-  for (const TPlaceRec& p : Places) source.PlaceNames.push_back(p.Name);
+  source.PlaceList = Places;
   const int place = static_cast<int>(
-      std::find(source.PlaceNames.begin(), source.PlaceNames.end(), "ירושלים") - source.PlaceNames.begin());
+      std::find_if(Places.begin(), Places.end(), [](const TPlaceRec& p) { return p.Name == "ירושלים"; }) -
+      Places.begin());
   source.SelectedPlace = place;
 
   const fs::path folder = fs::temp_directory_path() / ("tov-tables-bench-" + std::to_string(getpid()));

@@ -70,25 +70,25 @@ void AddRow(Sheet& sheet, const THDateRec& day, const THDateRec& eve, const TPla
 
 void BuildShabbatTimes(Workbook& book, const TableSource& source, const TShabbatYear& year, int fromIndex,
                        int toIndex) {
-  const int places = static_cast<int>(source.PlaceNames.size());
+  const int places = static_cast<int>(source.PlaceList.size());
   if (fromIndex < 0 || toIndex < fromIndex || toIndex >= places)
     throw std::invalid_argument("The places " + std::to_string(fromIndex) + " to " + std::to_string(toIndex) +
                                 " are not in the place list of " + std::to_string(places));
   if (source.YearDays == nullptr) throw std::invalid_argument("No year to export");
   const bool hasSelected = source.SelectedPlace >= 0 && source.SelectedPlace < places;
-  const std::string selected = hasSelected ? source.PlaceNames[source.SelectedPlace] : std::string();
+  if (!hasSelected) throw std::invalid_argument("No place is selected");
+  const TPlaceRec& place = source.PlaceList[source.SelectedPlace];
 
   const StyleId header = Style(book, kHeaderFill, kHeaderFont);
   const StyleId summer = Style(book, kSummerRowFill, 0x000000);
   const StyleId winter = Style(book, kWinterRowFill, 0x000000);
   const THDateArray& days = *source.YearDays;
   for (int p = fromIndex; p <= toIndex; ++p) {
-    Sheet& sheet = book.AddSheet("זמני שבת " + selected + " " + std::string(year.Letters));
+    Sheet& sheet = book.AddSheet("זמני שבת " + place.Name + " " + std::string(year.Letters));
     for (size_t c = 0; c < std::size(kColumns); ++c) {
       sheet.AddText(kColumns[c].Title, header);
       sheet.SetColumnWidth(static_cast<int>(c), kHeaderWidth);
     }
-    const TPlaceRec place = ResolvePlace(selected);
     for (size_t i = 0; i < days.size(); ++i) {
       if (!IsShabbatOrYomTov(days[i])) continue;
       const THDateRec& eve = i == 0 ? year.EveOfYear : days[i - 1];

@@ -91,13 +91,15 @@ using G = ColumnGroup;
 constexpr HAlign kLeft = HAlign::Left;
 constexpr HAlign kRight = HAlign::Right;
 
+// The leading and trailing columns show the day's own values, the same for every place.
 TableColumn Leading(const char* title, ColumnGroup group, CellKind kind, double headerWidth, double rowWidth,
                     HAlign headerAlign, HAlign rowAlign, ValueFn value) {
-  return TableColumn{title, group, kind, headerWidth, rowWidth, std::move(value), headerAlign, rowAlign};
+  return TableColumn{title, group, kind, headerWidth, rowWidth, std::move(value), headerAlign, rowAlign, true};
 }
 
 TableColumn Trailing(const char* title, ColumnGroup group, double headerWidth, double rowWidth, ValueFn value) {
-  return TableColumn{title, group, CellKind::Text, headerWidth, rowWidth, std::move(value)};
+  return TableColumn{title,           group,        CellKind::Text, headerWidth, rowWidth,
+                     std::move(value), HAlign::Right, HAlign::Right,  true};
 }
 
 // A text column of the day record or of a text made from it.

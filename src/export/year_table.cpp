@@ -13,7 +13,9 @@ TableRow::TableRow(const THDateRec& day, const TableSheetPlaces& places)
     : day_(day), places_(places), info_(DayInfoForPlace(places.Margin, day.Date, PlaceOf(places.DayTimes))) {}
 
 const TPlaceRec& TableRow::PlaceOf(PlaceRole role) const {
-  return role == PlaceRole::Sheet ? *places_.Sheet : *places_.Selected;
+  const TPlaceRec* place = role == PlaceRole::Sheet ? places_.Sheet : places_.Selected;
+  if (place == nullptr) throw std::invalid_argument("No place is selected");
+  return *place;
 }
 
 TDateTime TableRow::RuleTime(TimeRule rule, PlaceRole role) const {
@@ -139,45 +141,64 @@ RowFill FillOf(const THDateRec& day, TDateTime today) {
 
 }  // namespace
 
-void BuildYearTable(Workbook& book, const YearTable& table, const TableSource& source, int fromIndex,
+bool BuildYearTable(Workbook& book, const YearTable& table, const TableSource& source, int fromIndex,
                     int toIndex) {
-  const int places = static_cast<int>(source.PlaceNames.size());
+  const int places = static_cast<int>(source.PlaceList.size());
   if (fromIndex < 0 || toIndex < fromIndex || toIndex >= places)
     throw std::invalid_argument("The places " + std::to_string(fromIndex) + " to " + std::to_string(toIndex) +
                                 " are not in the place list of " + std::to_string(places));
   if (source.YearDays == nullptr) throw std::invalid_argument("No year to export");
   const bool hasSelected = source.SelectedPlace >= 0 && source.SelectedPlace < places;
-  const std::string selected = hasSelected ? source.PlaceNames[source.SelectedPlace] : std::string();
+  const TPlaceRec* selected = hasSelected ? &source.PlaceList[source.SelectedPlace] : nullptr;
+  if (selected == nullptr && !table.SheetWord.empty())
+    throw std::invalid_argument("The table is named after the selected place, and no place is selected");
+  const auto cancelled = [&source] { return source.Cancelled && source.Cancelled(); };
 
   const std::vector<TableColumn>& columns = table.Columns;
   const std::vector<ColumnStyles> styles = StylesOf(book, columns);
+  const THDateArray& days = *source.YearDays;
   const TDateTime today = DateOf(Now());
+  // The values of the day alone, found for the first sheet and reused by the
+  // others; [day * columns + column].
+  const bool shareDayValues = toIndex > fromIndex;
+  std::vector<CellValue> dayValues(shareDayValues ? days.size() * columns.size() : 0);
   for (int p = fromIndex; p <= toIndex; ++p) {
-    const std::string& place = source.PlaceNames[p];
-    Sheet& sheet = book.AddSheet(table.SheetWord.empty() ? place : selected + " " + table.SheetWord);
+    if (cancelled()) return false;
+    if (source.BeforeSheet) source.BeforeSheet(p);
+    const TPlaceRec& sheetPlace = source.PlaceList[p];
+    Sheet& sheet = book.AddSheet(table.SheetWord.empty() ? sheetPlace.Name : selected->Name + " " + table.SheetWord);
+    // The header row stands even when the table has no columns.
+    sheet.AddRow();
     for (size_t c = 0; c < columns.size(); ++c) {
       sheet.AddText(columns[c].Title, styles[c].Header);
       sheet.SetColumnWidth(static_cast<int>(c), columns[c].HeaderWidth);
     }
-    // Resolved once per sheet, by the place list's names.
-    const TPlaceRec selectedPlace = ResolvePlace(selected);
-    const TPlaceRec sheetPlace = ResolvePlace(place);
-    const TableSheetPlaces rowPlaces{&selectedPlace, &sheetPlace, table.DayTimes, source.Margin};
-    for (const THDateRec& day : *source.YearDays) {
-      const TableRow row(day, rowPlaces);
-      const RowFill fill = FillOf(day, today);
+    const TableSheetPlaces rowPlaces{selected, &sheetPlace, table.DayTimes, source.Margin};
+    for (size_t d = 0; d < days.size(); ++d) {
+      const TableRow row(days[d], rowPlaces);
+      const RowFill fill = FillOf(days[d], today);
       sheet.AddRow();
-      for (size_t c = 0; c < columns.size(); ++c)
-        AddValue(sheet, static_cast<int>(c), columns[c], columns[c].Value(row), styles[c].Row[fill]);
+      for (size_t c = 0; c < columns.size(); ++c) {
+        const TableColumn& column = columns[c];
+        const int col = static_cast<int>(c);
+        if (shareDayValues && column.SameForEveryPlace) {
+          CellValue& value = dayValues[d * columns.size() + c];
+          if (p == fromIndex) value = column.Value(row);
+          AddValue(sheet, col, column, value, styles[c].Row[fill]);
+        } else {
+          AddValue(sheet, col, column, column.Value(row), styles[c].Row[fill]);
+        }
+      }
       if (source.AfterRow) source.AfterRow();
     }
   }
+  return !cancelled();
 }
 
 SaveResult ExportYearTable(const YearTable& table, const TableSource& source, int fromIndex, int toIndex,
                            const std::filesystem::path& fileName, CsvOptionsAsker* asker, FileOpener* opener) {
   Workbook book;
-  BuildYearTable(book, table, source, fromIndex, toIndex);
+  if (!BuildYearTable(book, table, source, fromIndex, toIndex)) return SaveResult::Cancelled;
   const SaveResult result = SaveWorkbook(book, fileName, asker);
   // A viewer that cannot be started is not an error of the export.
   if (result == SaveResult::Saved && opener != nullptr) opener->Open(fileName);

@@ -59,6 +59,8 @@ public:
   // DayInfoForPlace of the day with the safety margin.
   const TDayInfo& Info() const { return info_; }
   uint8_t Margin() const { return places_.Margin; }
+  // Raises std::invalid_argument for the selected place when none is selected.
+  const TPlaceRec& PlaceOf(PlaceRole role) const;
   TDateTime RuleTime(TimeRule rule, PlaceRole role) const;
   // The end of a fast before the stringent and Sephardi variants: on Av days
   // the stringent end, else the usual end less a minute; with the margin.
@@ -67,8 +69,6 @@ public:
   const RambamTableTexts& Rambam() const;
 
 private:
-  const TPlaceRec& PlaceOf(PlaceRole role) const;
-
   const THDateRec& day_;
   TableSheetPlaces places_;
   TDayInfo info_;
@@ -92,6 +92,9 @@ struct TableColumn {
   ValueFn Value;
   HAlign HeaderAlign = HAlign::Right;
   HAlign RowAlign = HAlign::Right;
+  // The value depends on the day alone (dates, calendar texts, readings,
+  // study): a workbook of several places finds it once per day.
+  bool SameForEveryPlace = false;
 };
 
 struct YearTable {
@@ -110,11 +113,18 @@ std::vector<TableColumn> Columns(std::initializer_list<std::vector<TableColumn>>
 // What an export reads of the main window.
 struct TableSource {
   const THDateArray* YearDays = nullptr;  // the rows: the shown year, 1 Tishrei .. 29 Elul
-  std::vector<std::string> PlaceNames;    // the place list's items
+  // The place list's items in list order, each as the record it stands for: a
+  // sheet's place is taken by its position, so two places of one name each
+  // keep their own values.
+  std::vector<TPlaceRec> PlaceList;
   int SelectedPlace = -1;                 // the selected item; -1 when none
   uint8_t Margin = 0;
+  // Called before each sheet with the index of its place in the list.
+  std::function<void(int placeIndex)> BeforeSheet;
   // Called after each data row, so a window can keep itself painted.
   std::function<void()> AfterRow;
+  // Asked before each sheet and once the last is built: true stops the export.
+  std::function<bool()> Cancelled;
 };
 
 // Colours of the frame (0x00BBGGRR).
@@ -126,16 +136,18 @@ SheetColor HeaderFill(ColumnGroup group);
 SheetColor HeaderFontColor(ColumnGroup group);
 
 // Adds to `book` one sheet per place index from `fromIndex` to `toIndex` of
-// the source's place list: the header row and a row per day. Raises
-// std::invalid_argument for a range outside the list, and whatever a row's
+// the source's place list: the header row and a row per day. False when the
+// source's Cancelled answered true (the book then holds part of the sheets).
+// Raises std::invalid_argument for a range outside the list or a table that
+// needs a selected place when none is selected, and whatever a row's
 // computation raises.
-void BuildYearTable(Workbook& book, const YearTable& table, const TableSource& source, int fromIndex,
+bool BuildYearTable(Workbook& book, const YearTable& table, const TableSource& source, int fromIndex,
                     int toIndex);
 
 // Builds the table into a new workbook, saves it to `fileName` in the format
 // of its extension (a CSV file asks `asker` first) and, once the file is
-// written, has `opener` show it. Cancelled when the CSV questions were
-// cancelled: nothing written, nothing opened. A failed save raises
+// written, has `opener` show it. Cancelled when the build was cancelled or the
+// CSV questions were: nothing written, nothing opened. A failed save raises
 // SheetWriteError and leaves any file of that name as it was.
 SaveResult ExportYearTable(const YearTable& table, const TableSource& source, int fromIndex, int toIndex,
                            const std::filesystem::path& fileName, CsvOptionsAsker* asker, FileOpener* opener);

@@ -11,6 +11,9 @@ namespace tov {
 
 constexpr int kColumnCount = 132;
 
+// The user's own column set, display method 10, in the program folder.
+inline constexpr const char* kMyShitaFileName = "MyShita.Def";
+
 // One flag per catalogue entry, indexed by catalogue index.
 using TColumnSet = std::array<bool, kColumnCount>;
 

@@ -62,8 +62,8 @@ protected:
     folder_ = new fs::path(MakeTempFolder());
     TableSource source;
     source.YearDays = days_;
-    source.PlaceNames = PlaceNamesOf(Places);
-    source.SelectedPlace = IndexOf(source.PlaceNames, "ירושלים");
+    source.PlaceList = Places;
+    source.SelectedPlace = IndexOf(PlaceNamesOf(Places), "ירושלים");
     const fs::path file = *folder_ / "לוח תשפו.Xlsx";
     ASSERT_EQ(ExportYearTable(RegularTable(), source, source.SelectedPlace, source.SelectedPlace, file, nullptr,
                               nullptr),
@@ -299,8 +299,8 @@ protected:
     flat.UseElevation = false;
     Places.push_back(flat);
     source_.YearDays = &days_;
-    source_.PlaceNames = PlaceNamesOf(Places);
-    source_.SelectedPlace = IndexOf(source_.PlaceNames, "ירושלים");
+    source_.PlaceList = Places;
+    source_.SelectedPlace = IndexOf(PlaceNamesOf(Places), "ירושלים");
   }
 
   const Sheet& Build(const YearTable& table) {
@@ -319,7 +319,7 @@ protected:
     return sheet.Rows().at(dayIndex + 1).Cells.at(Column(table, title));
   }
   TDayInfo InfoOf(int dayIndex) const {
-    return DayInfoForPlace(source_.Margin, days_[dayIndex].Date, ResolvePlace(source_.PlaceNames[source_.SelectedPlace]));
+    return DayInfoForPlace(source_.Margin, days_[dayIndex].Date, source_.PlaceList[source_.SelectedPlace]);
   }
 
   THDateArray days_;
@@ -355,7 +355,7 @@ TEST_F(ReckoningTablesTest, ColumnCountsAndSheetWords) {
 }
 
 TEST_F(ReckoningTablesTest, APlaceWithoutElevationHasNoSeaLevelSunset) {
-  source_.SelectedPlace = IndexOf(source_.PlaceNames, "בלי גובה");
+  source_.SelectedPlace = IndexOf(PlaceNamesOf(Places), "בלי גובה");
   for (const YearTable* table : {&RegularTable(), &OrHaChaimTable(), &ChabadTable(), &MaaseNissimTable(),
                                  &KisseRachamimTable(), &HalachaLeMaaseTable(), &SludinTable(), &KornavelTable(),
                                  &EuropeanTable()}) {
@@ -374,7 +374,7 @@ TEST_F(ReckoningTablesTest, APlaceWithoutElevationHasNoSeaLevelSunset) {
   EXPECT_GT(nightfall.Value - std::floor(nightfall.Value), 0.75);
   EXPECT_EQ(CellOf(flat, HalachaLeMaaseTable(), saturday, "מוצ\"ש 30 מישורי").Kind, CellKind::Time);
   // With its elevation the place has the column on every day.
-  source_.SelectedPlace = IndexOf(source_.PlaceNames, "ירושלים");
+  source_.SelectedPlace = IndexOf(PlaceNamesOf(Places), "ירושלים");
   const Sheet& sheet = Build(RegularTable());
   EXPECT_EQ(CellOf(sheet, RegularTable(), 100, "שקיעה כאילו במישור").Kind, CellKind::Time);
 }

@@ -47,7 +47,7 @@ class ShabbatTable : public BuiltInPlacesTest {
 protected:
   void SetUp() override {
     BuiltInPlacesTest::SetUp();
-    source_.PlaceNames = {"חיפה", "ירושלים"};
+    source_.PlaceList = {ResolvePlace("חיפה"), ResolvePlace("ירושלים")};
     source_.SelectedPlace = 1;
   }
   // The workbook of a year for the selected place.

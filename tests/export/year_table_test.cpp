@@ -58,7 +58,7 @@ protected:
     gToday = EncodeDate(2025, 9, 24) + 0.6;
     SetClockForTesting(FixedClock);
     source_.YearDays = &days_;
-    source_.PlaceNames = {"ירושלים", "חיפה"};
+    source_.PlaceList = {ResolvePlace("ירושלים"), ResolvePlace("חיפה")};
     source_.SelectedPlace = 0;
   }
   void TearDown() override {
@@ -115,6 +115,52 @@ TEST_F(YearTableTest, OneSheetPerPlaceOfTheRange) {
   EXPECT_EQ(book.Sheets()[0].Name(), "ירושלים");
   EXPECT_EQ(book.Sheets()[1].Name(), "חיפה");
   EXPECT_NE(book.Sheets()[0].Rows()[1].Cells[0].Value, book.Sheets()[1].Rows()[1].Cells[0].Value);
+}
+
+TEST_F(YearTableTest, PlacesAreTakenByTheirPositionInTheList) {
+  // Two places of one name, with their own coordinates.
+  TPlaceRec north = ResolvePlace("חיפה");
+  north.Name = "ירושלים";
+  source_.PlaceList.push_back(north);
+  const YearTable table{"",
+                        {Time("שקיעה", 60, 90, Sunset()),
+                         Time("מאוחרת", 60, 90, Rule(TimeRule::LateSunset, PlaceRole::Sheet))},
+                        PlaceRole::Sheet};
+  Workbook book;
+  BuildYearTable(book, table, source_, 0, 2);
+  ASSERT_EQ(book.Sheets().size(), 3u);
+  const char* names[] = {"ירושלים", "חיפה", "ירושלים (2)"};
+  for (int p = 0; p < 3; ++p) {
+    SCOPED_TRACE(p);
+    const Sheet& sheet = book.Sheets()[p];
+    EXPECT_EQ(sheet.Name(), names[p]);
+    const TPlaceRec& place = source_.PlaceList[p];
+    EXPECT_EQ(sheet.Rows()[3].Cells[0].Value, DayInfoForPlace(0, days_[2].Date, place).Shkia);
+    EXPECT_EQ(sheet.Rows()[3].Cells[1].Value, LateSunset(place, days_[2].Date));
+  }
+  EXPECT_NE(book.Sheets()[0].Rows()[3].Cells[0].Value, book.Sheets()[2].Rows()[3].Cells[0].Value);
+}
+
+TEST_F(YearTableTest, ValuesOfTheDayAloneAreFoundOncePerDay) {
+  int dayCalls = 0, placeCalls = 0;
+  TableColumn day{"יום", ColumnGroup::HebrewDate, CellKind::Text, 60, 60, [&dayCalls](const TableRow& row) -> CellValue {
+                    ++dayCalls;
+                    return row.Day().HDayStr;
+                  }};
+  day.SameForEveryPlace = true;
+  const YearTable table{"", {day, Time("שקיעה", 60, 90, [&placeCalls](const TableRow& row) -> CellValue {
+                                       ++placeCalls;
+                                       return row.Info().Shkia;
+                                     })},
+                        PlaceRole::Sheet};
+  Workbook book;
+  BuildYearTable(book, table, source_, 0, 1);
+  EXPECT_EQ(dayCalls, 3);
+  EXPECT_EQ(placeCalls, 6);
+  for (int r = 1; r <= 3; ++r) {
+    EXPECT_EQ(book.Sheets()[1].Rows()[r].Cells[0].Text, book.Sheets()[0].Rows()[r].Cells[0].Text);
+    EXPECT_EQ(book.TextAt(book.Sheets()[1].Rows()[r].Cells[0].Text), days_[r - 1].HDayStr);
+  }
 }
 
 TEST_F(YearTableTest, HeaderColoursRowFillsAndWidths) {
@@ -203,8 +249,14 @@ TEST_F(YearTableTest, BadRequestsAreClearErrors) {
   }
   const YearTable wrongKind{"w", {Time("טקסט", 60, 90, [](const TableRow&) -> CellValue { return std::string("x"); })}};
   EXPECT_THROW(BuildYearTable(book, wrongKind, source_, 0, 0), std::logic_error);
-  // An unknown place is the engine's error, not a sheet of zeros.
-  source_.PlaceNames = {"אין מקום כזה"};
+  // A table of the selected place's times, or named after it, needs one.
+  source_.SelectedPlace = -1;
+  EXPECT_THROW(BuildYearTable(book, table, source_, 0, 0), std::invalid_argument);
+  const YearTable selectedTimes{"", {Time("שקיעה", 60, 90, Sunset())}, PlaceRole::Selected};
+  EXPECT_THROW(BuildYearTable(book, selectedTimes, source_, 0, 0), std::invalid_argument);
+  // A place the engine cannot compute is its error, not a sheet of zeros.
+  source_.SelectedPlace = 0;
+  source_.PlaceList[0].Latitude = 89.9;
   EXPECT_ANY_THROW(BuildYearTable(book, table, source_, 0, 0));
 }
 
@@ -251,6 +303,32 @@ TEST_F(YearTableFileTest, SavedFilesAreOpenedAndOnlyThey) {
   EXPECT_EQ(ExportYearTable(table_, source_, 0, 0, csv, &accept, &opener), SaveResult::Saved);
   EXPECT_EQ(Read(csv).substr(0, 3), "\xEF\xBB\xBF");
   EXPECT_EQ(opener.opened, (std::vector<fs::path>{xlsx, csv}));
+}
+
+TEST_F(YearTableFileTest, ACancelledExportWritesNothing) {
+  RecordingOpener opener;
+  const fs::path old = folder_ / "כל האופקים.xls";
+  std::ofstream(old) << "old";
+  std::vector<int> started;
+  source_.BeforeSheet = [&started](int place) { started.push_back(place); };
+  // Cancelled while the first sheet is built, while the last one is, and never.
+  for (size_t cancelAfter : {1u, 2u, 3u}) {
+    SCOPED_TRACE(cancelAfter);
+    started.clear();
+    source_.Cancelled = [&started, cancelAfter] { return started.size() >= cancelAfter; };
+    const SaveResult result = ExportYearTable(table_, source_, 0, 1, old, nullptr, &opener);
+    EXPECT_EQ(started, (cancelAfter == 1 ? std::vector<int>{0} : std::vector<int>{0, 1}));
+    if (cancelAfter < 3) {
+      EXPECT_EQ(result, SaveResult::Cancelled);
+      EXPECT_EQ(Read(old), "old");
+      EXPECT_TRUE(opener.opened.empty());
+    } else {
+      EXPECT_EQ(result, SaveResult::Saved);
+      EXPECT_NE(Read(old), "old");
+      EXPECT_EQ(opener.opened, std::vector<fs::path>{old});
+    }
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
 TEST_F(YearTableFileTest, AFailedSaveKeepsTheOldFileAndOpensNothing) {

@@ -17,8 +17,9 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
   return QFileDialog::getSaveFileName(parent, caption, proposedName, Filter(type));
 }
 
-QString AskOpenFileName(QWidget* parent, const QString& caption, const FileType& type) {
-  return QFileDialog::getOpenFileName(parent, caption, QString(), Filter(type));
+QString AskOpenFileName(QWidget* parent, const QString& caption, const FileType& type,
+                        const QString& folder) {
+  return QFileDialog::getOpenFileName(parent, caption, folder, Filter(type));
 }
 
 }  // namespace tov

@@ -18,7 +18,9 @@ struct FileType {
 // user cancels.
 QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& proposedName,
                         const FileType& type);
-// Asks for a file to open; an empty text when the user cancels.
-QString AskOpenFileName(QWidget* parent, const QString& caption, const FileType& type);
+// Asks for a file to open, starting in `folder` (or where the dialog last
+// was); an empty text when the user cancels.
+QString AskOpenFileName(QWidget* parent, const QString& caption, const FileType& type,
+                        const QString& folder = QString());
 
 }  // namespace tov

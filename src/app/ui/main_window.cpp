@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QFontMetrics>
 #include <QShowEvent>
@@ -22,6 +23,7 @@
 #include "app/core/settings_file.h"
 #include "app/core/startup_files.h"
 #include "app/ui/about_panel.h"
+#include "app/ui/column_set_window.h"
 #include "app/ui/csv_options_dialog.h"
 #include "app/ui/document_status.h"
 #include "app/ui/error_box.h"
@@ -39,6 +41,7 @@
 #include "calendar/hebrew_numerals.h"
 #include "documents/calendar_pages.h"
 #include "documents/diaries.h"
+#include "export/catalogue_tables.h"
 #include "export/day_hint.h"
 #include "export/reckoning_tables.h"
 #include "export/shabbat_times.h"
@@ -64,7 +67,6 @@ void SetTextColor(QWidget* widget, QColor color) {
 constexpr int kFirstListedYear = 5770;
 constexpr int kLastListedYear = 5885;
 constexpr int kFirstShownYear = 5786;
-constexpr const char* kMyShitaFileName = "MyShita.Def";
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -139,6 +141,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   placesEditor_ = new PlacesEditor(this);
   gridStylesWindow_ = new GridStylesWindow(this);
   connect(placesEditor_, &PlacesEditor::endProgramRequested, this, [] { QCoreApplication::quit(); });
+  // The sample of the column window is today's times of the day hint's place.
+  columnSetWindow_ =
+      new ColumnSetWindow([this] { return SamplePlace{ResolvePlace(PlaceName()), safetyMargin_}; }, this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -366,8 +371,9 @@ void MainWindow::CreateTopPanel() {
   exportAll->setObjectName(QStringLiteral("sSpeedButton1"));
   exportAll->setText(QStringLiteral("▦"));
   exportAll->setToolTip(QStringLiteral("ייצא לאקסל מלא כל השיטות"));
-  exportAll->setEnabled(false);
+  exportAll->setCursor(Qt::PointingHandCursor);
   Place(exportAll, QRect(10, 10, 34, 34), Face::Ui, 20, false);
+  connect(exportAll, &QToolButton::clicked, this, &MainWindow::exportAllColumnsTable);
   aboutButton_ = new QToolButton(topPanel_);
   aboutButton_->setObjectName(QStringLiteral("sSpeedButton3"));
   aboutButton_->setText(QStringLiteral("ℹ"));
@@ -398,8 +404,8 @@ void MainWindow::CreateActions() {
   moreActionsMenu_ = new QMenu(QStringLiteral("פעולות נוספות"), this);
   moreActionsMenu_->setObjectName(QStringLiteral("AdAction"));
   allPlacesWorkbookAction_ = AddItem(moreActionsMenu_, "N2", QStringLiteral("שמור קובץ אקסל עם כל האופקים"));
-  later(allPlacesWorkbookAction_);
   allPlacesWorkbookAction_->setVisible(false);
+  connect(allPlacesWorkbookAction_, &QAction::triggered, this, &MainWindow::exportAllPlacesWorkbook);
   QMenu* methodWorkbooksMenu = submenu(moreActionsMenu_, "N13", QStringLiteral("ייצוא לאקסל לפי שיטות"));
   QAction* regularTable = AddItem(methodWorkbooksMenu, "N16", QStringLiteral("לוח רגיל גר\"א\\רמ\"א"));
   connect(regularTable, &QAction::triggered, this, &MainWindow::exportRegularTable);
@@ -421,8 +427,10 @@ void MainWindow::CreateActions() {
   QAction* sludinTable = AddItem(methodWorkbooksMenu, "N20", QStringLiteral("הרב סלודין"));
   connect(sludinTable, &QAction::triggered, this, &MainWindow::exportSludinTable);
   methodWorkbooksMenu->addSeparator()->setObjectName(QStringLiteral("N36"));
-  later(AddItem(methodWorkbooksMenu, "N12", QStringLiteral("קבע ייצוא מותאם אישית")));
-  later(AddItem(methodWorkbooksMenu, "N37", QStringLiteral("ייצא מותאם אישית לפי קביעה")));
+  QAction* columnSetAction = AddItem(methodWorkbooksMenu, "N12", QStringLiteral("קבע ייצוא מותאם אישית"));
+  connect(columnSetAction, &QAction::triggered, this, &MainWindow::showColumnSetWindow);
+  QAction* customTable = AddItem(methodWorkbooksMenu, "N37", QStringLiteral("ייצא מותאם אישית לפי קביעה"));
+  connect(customTable, &QAction::triggered, this, &MainWindow::exportCustomColumnsTable);
 
   QMenu* specialExportMenu = submenu(moreActionsMenu_, "N26", QStringLiteral("ייצוא מיוחד"));
   connect(AddItem(specialExportMenu, "N24", QStringLiteral("זמני שבתות וחגים")), &QAction::triggered, this,
@@ -639,12 +647,13 @@ void MainWindow::PrepareStart() {
   yearList_->clear();
   for (int y = kFirstListedYear; y <= kLastListedYear; ++y) yearList_->addItem(Q(HebrewYearLetters(y)));
 
-  std::vector<QString> names;
-  for (const TPlaceRec& p : Places) names.push_back(Q(p.Name));
-  std::stable_sort(names.begin(), names.end(),
-                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+  // The list is sorted by name; each item keeps the record it stands for.
+  listedPlaces_ = Places;
+  std::stable_sort(listedPlaces_.begin(), listedPlaces_.end(), [](const TPlaceRec& a, const TPlaceRec& b) {
+    return Q(a.Name).compare(Q(b.Name), Qt::CaseInsensitive) < 0;
+  });
   placeList_->clear();
-  for (const QString& n : names) placeList_->addItem(n);
+  for (const TPlaceRec& p : listedPlaces_) placeList_->addItem(Q(p.Name));
   placeList_->setCurrentIndex(DefaultPlaceIndex(placeList_->count()));
 }
 
@@ -977,6 +986,28 @@ void MainWindow::exportEuropeanTable() { ExportYearTableFile(EuropeanTable()); }
 void MainWindow::exportKornavelTable() { ExportYearTableFile(KornavelTable()); }
 void MainWindow::exportSludinTable() { ExportYearTableFile(SludinTable()); }
 
+void MainWindow::exportAllColumnsTable() { ExportYearTableFile(AllColumnsTable()); }
+// The checks of the column window as they are when the command starts.
+void MainWindow::exportCustomColumnsTable() { ExportYearTableFile(CustomColumnsTable(columnSetWindow_->ChosenSet())); }
+
+void MainWindow::showColumnSetWindow() {
+  Guarded([this] {
+    columnSetWindow_->SetFolder(ProgramFolder());
+    columnSetWindow_->show();
+    columnSetWindow_->raise();
+    columnSetWindow_->activateWindow();
+  });
+}
+
+TableSource MainWindow::ExportSource() const {
+  TableSource source;
+  source.YearDays = &model_.YearDays;
+  source.PlaceList = listedPlaces_;
+  source.SelectedPlace = placeList_->currentIndex();
+  source.Margin = safetyMargin_;
+  return source;
+}
+
 void MainWindow::ExportYearTableFile(const YearTable& table) {
   ExportTableFile([this, &table](const TableSource& source, int place, const std::string& fileName) {
     ExportYearTable(table, source, place, place, fileName, csvOptionsDialog_, fileOpener_.get());
@@ -1001,11 +1032,7 @@ void MainWindow::ExportTableFile(const TableWriter& write) {
     const std::string fileName =
         ForceExtension(chosen.toStdString(), csvExportAction_->isChecked() ? ".CSV" : ".Xlsx");
 
-    TableSource source;
-    source.YearDays = &model_.YearDays;
-    for (int i = 0; i < placeList_->count(); ++i) source.PlaceNames.push_back(placeList_->itemText(i).toStdString());
-    source.SelectedPlace = place;
-    source.Margin = safetyMargin_;
+    TableSource source = ExportSource();
     // The window is painted now and then; the user's input waits for the end.
     QElapsedTimer sincePainted;
     sincePainted.start();
@@ -1065,6 +1092,48 @@ void MainWindow::exportYearGrid(int tag) {
     } restoreCursor;
     ExportYearGrid(*command, {model_.PrevYearDays, model_.YearDays, model_.Year, letters}, style,
                    ForceExtension(chosen.toStdString(), ".XLSX"), fileOpener_.get());
+  });
+}
+
+void MainWindow::exportAllPlacesWorkbook() {
+  Guarded([this] {
+    // No place need be selected.
+    if (exportRunning_ || listedPlaces_.empty() || !model_.IsBuilt()) return;
+    const QString proposed = QStringLiteral("טובנור ") + Q(StripQuote(yearList_->currentText().toStdString()));
+    const QString chosen = AskSaveFileName(this, QString(), proposed, FileType{});
+    if (chosen.isEmpty()) return;
+    const std::string fileName = ForceExtension(chosen.toStdString(), ".Xls");
+
+    // A modal dialog names the place being written; its cancel stops the
+    // export before anything is written.
+    const int places = static_cast<int>(listedPlaces_.size());
+    QProgressDialog progress(this);
+    progress.setObjectName(QStringLiteral("AllPlacesProgress"));
+    progress.setWindowTitle(allPlacesWorkbookAction_->text());
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setRange(0, places);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    TableSource source = ExportSource();
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
+    source.BeforeSheet = [this, &progress](int p) {
+      progress.setLabelText(Q(listedPlaces_[p].Name));
+      progress.setValue(p);
+    };
+    source.AfterRow = [&sinceEvents] {
+      if (sinceEvents.elapsed() < 50) return;
+      QCoreApplication::processEvents();
+      sinceEvents.restart();
+    };
+    source.Cancelled = [&progress] { return progress.wasCanceled(); };
+    exportRunning_ = true;
+    struct Done {
+      bool& running;
+      ~Done() { running = false; }
+    } done{exportRunning_};
+    ExportYearTable(AllColumnsTable(), source, 0, places - 1, fileName, nullptr, fileOpener_.get());
   });
 }
 

@@ -15,6 +15,7 @@
 #include "export/year_xl_rec.h"
 #include "times/column_sets.h"
 #include "times/year_model.h"
+#include "zmanim/places.h"
 
 class QAction;
 class QActionGroup;
@@ -26,6 +27,7 @@ class QToolButton;
 namespace tov {
 
 class AboutPanel;
+class ColumnSetWindow;
 class CsvOptionsDialog;
 class DocumentStatusPanel;
 struct DocumentTarget;
@@ -122,6 +124,12 @@ private slots:
   void exportShabbatTimes();
   void showGridStylesWindow();
   void restoreGridStyles();
+  void exportAllColumnsTable();     // every catalogue column but two
+  void exportCustomColumnsTable();  // the columns checked in the column window
+  void showColumnSetWindow();
+  // Every place of the list, a sheet each, in one .xls file; a modal dialog
+  // shows the place being written and can cancel.
+  void exportAllPlacesWorkbook();
 
 private:
   // The labels of one row of the week (row 1 Sunday .. 7 Saturday).
@@ -204,6 +212,8 @@ private:
   void ExportTableFile(const TableWriter& write);
   // The styles window's values as built, then YearXL.Def's when there is one.
   void LoadGridStyles();
+  // The shown year, the listed places and the margin, for an export.
+  TableSource ExportSource() const;
 
   // Unit state of the window.
   uint8_t safetyMargin_ = 0;
@@ -214,6 +224,7 @@ private:
   TYearModel model_;
   TColumnSet activeColumnSet_{};
   TWeekContent content_ = WeekContentAsBuilt();
+  std::vector<TPlaceRec> listedPlaces_;  // the place list's items, in list order
 
   QWidget* page_ = nullptr;  // the week, 1024 pixels wide, centred in the window
   QWidget* topPanel_ = nullptr;
@@ -241,6 +252,7 @@ private:
   PlacesEditor* placesEditor_ = nullptr;
   GridStylesWindow* gridStylesWindow_ = nullptr;
   TYearXLRec yearXLDefaults_;
+  ColumnSetWindow* columnSetWindow_ = nullptr;
   FloatingButtons* menuButtons_ = nullptr;
   WindowDragger* windowDragger_ = nullptr;
   AboutPanel* aboutPanel_ = nullptr;

@@ -1,0 +1,298 @@
+#include "app/ui/column_set_window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextDocument>
+#include <QTextOption>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/ui/error_box.h"
+#include "app/ui/file_dialogs.h"
+#include "app/ui/fonts.h"
+#include "export/column_catalogue.h"
+#include "export/day_hint.h"
+#include "platform/date.h"
+#include "platform/file_names.h"
+#include "platform/program_files.h"
+#include "times/place_day_times.h"
+
+namespace tov {
+namespace {
+
+QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+const char* kStyleSheet = R"(
+#sPanel1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2B5363, stop:1 #1E3D4C);
+           border-bottom: 2px solid #A8834A; }
+#sPanel1 QToolButton { background: transparent; color: #F2E6D3; border: 1px solid #A8834A; border-radius: 4px;
+                       padding: 2px 10px; }
+#sPanel1 QToolButton:hover { background: #3A6A7E; }
+#sPanel1 QToolButton:pressed { background: #1E3D4C; }
+#sPanel1 QToolButton::menu-indicator { subcontrol-position: left center; left: 4px; }
+#sPanel3 { background: #EFE3CB; }
+#sPanel4 { color: #2A6194; padding: 6px; border-bottom: 1px solid #D9C4A3; }
+#UChoices { background: #FBF5EA; color: black; border: none; border-left: 1px solid #D9C4A3; }
+#UChoices::item:selected { background: #D6E9FA; color: black; }
+#VIS { background: white; color: black; border: none; }
+QMenu { background: #FBF5EA; color: #1E2A30; border: 1px solid #A8834A; }
+QMenu::item { padding: 4px 24px 4px 24px; }
+QMenu::item:selected { background: #2B5363; color: white; }
+)";
+
+}  // namespace
+
+template <class F>
+void ColumnSetWindow::Guarded(F&& command) {
+  RunCommand(this, std::forward<F>(command));
+}
+
+ColumnSetWindow::ColumnSetWindow(std::function<SamplePlace()> sampleFor, QWidget* parent)
+    : QWidget(parent, Qt::Window), sampleFor_(std::move(sampleFor)), folder_(ProgramFolder()) {
+  setObjectName(QStringLiteral("Form6"));
+  setWindowTitle(QStringLiteral("אקסל מותאם אישית"));
+  setLayoutDirection(Qt::RightToLeft);
+  setFixedSize(kWidth, kHeight);
+  setFont(TovFont(Face::Letter, 15, false));
+  setStyleSheet(QString::fromUtf8(kStyleSheet));
+
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(0, 0, 0, 0);
+  root->setSpacing(0);
+  CreatePanel();
+  root->addWidget(findChild<QWidget*>(QStringLiteral("sPanel1")));
+
+  // The check list at the right, in list order; no item checked at start.
+  choices_ = new QListWidget(this);
+  choices_->setObjectName(QStringLiteral("UChoices"));
+  choices_->setFixedWidth(265);
+  choices_->setFont(TovFont(Face::Letter, 16, false));
+  choices_->setUniformItemSizes(true);
+  const auto catalogue = ColumnCatalogue();
+  for (int p = 0; p < kColumnCount; ++p) {
+    auto* item = new QListWidgetItem(QString::fromUtf8(catalogue[ColumnOfListPosition(p)].title), choices_);
+    item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setCheckState(Qt::Unchecked);
+    item->setSizeHint(QSize(0, 24));
+  }
+
+  auto* samplePanel = new QWidget(this);
+  samplePanel->setObjectName(QStringLiteral("sPanel3"));
+  samplePanel->setAttribute(Qt::WA_StyledBackground);
+  auto* heading = new QLabel(QStringLiteral("דוגמת זמנים של היום"), samplePanel);
+  heading->setObjectName(QStringLiteral("sPanel4"));
+  heading->setAlignment(Qt::AlignCenter);
+  heading->setFont(TovFont(Face::Letter, 24, true));
+  sample_ = new QPlainTextEdit(samplePanel);
+  sample_->setObjectName(QStringLiteral("VIS"));
+  sample_->setReadOnly(true);
+  sample_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  sample_->setFont(TovFont(Face::Letter, 24, false));
+  // Hebrew lines from the right edge, whatever a line begins with.
+  QTextOption lines = sample_->document()->defaultTextOption();
+  lines.setTextDirection(Qt::RightToLeft);
+  lines.setAlignment(Qt::AlignRight);
+  sample_->document()->setDefaultTextOption(lines);
+  auto* sampleColumn = new QVBoxLayout(samplePanel);
+  sampleColumn->setContentsMargins(0, 0, 0, 0);
+  sampleColumn->setSpacing(0);
+  sampleColumn->addWidget(heading);
+  sampleColumn->addWidget(sample_, 1);
+
+  auto* body = new QHBoxLayout;
+  body->setSpacing(0);
+  body->addWidget(choices_);  // first in a right-to-left row: at the right
+  body->addWidget(samplePanel, 1);
+  root->addLayout(body, 1);
+
+  // The user's own checks only: the window's bulk changes block the signal.
+  connect(choices_, &QListWidget::itemChanged, this, &ColumnSetWindow::refreshForChoices);
+}
+
+void ColumnSetWindow::CreatePanel() {
+  auto* panel = new QWidget(this);
+  panel->setObjectName(QStringLiteral("sPanel1"));
+  panel->setAttribute(Qt::WA_StyledBackground);
+  panel->setFixedHeight(81);
+  auto* row = new QHBoxLayout(panel);
+  row->setContentsMargins(8, 6, 8, 6);
+  row->setSpacing(8);
+
+  auto button = [](QWidget* in, const char* name, const char* caption) {
+    auto* b = new QToolButton(in);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(QString::fromUtf8(caption));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setMinimumWidth(110);
+    b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    return b;
+  };
+  // Two buttons one above the other.
+  auto pair = [](QBoxLayout* in, QToolButton* top, QToolButton* bottom) {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(4);
+    column->addWidget(top);
+    column->addWidget(bottom);
+    in->addLayout(column);
+  };
+  auto preset = [this](QToolButton* b, int method) {
+    connect(b, &QToolButton::clicked, this, [this, method] { choosePreset(method); });
+  };
+
+  QToolButton* clear = button(panel, "sSpeedButton1", "נקה הכל");
+  QToolButton* all = button(panel, "sSpeedButton4", "בחר הכל");
+  connect(clear, &QToolButton::clicked, this, &ColumnSetWindow::clearAll);
+  connect(all, &QToolButton::clicked, this, &ColumnSetWindow::checkAll);
+  pair(row, clear, all);
+
+  QToolButton* regular = button(panel, "sSpeedButton3", "לוח רגיל");
+  QToolButton* chabad = button(panel, "sSpeedButton8", "לוח חבד");
+  QToolButton* halacha = button(panel, "sSpeedButton9", "לוח הלכה למעשה");
+  QToolButton* european = button(panel, "sSpeedButton7", "לוח אירופאי");
+  preset(regular, 1);
+  preset(chabad, 2);
+  preset(halacha, 5);
+  preset(european, 8);
+  pair(row, regular, chabad);
+  pair(row, halacha, european);
+
+  // The Sephardi reckonings in a menu of their own.
+  QToolButton* sephardi = button(panel, "sSpeedButton2", "לוח ספרדי");
+  sephardi->setPopupMode(QToolButton::InstantPopup);
+  auto* menu = new QMenu(sephardi);
+  menu->setObjectName(QStringLiteral("SEF"));
+  menu->setLayoutDirection(Qt::RightToLeft);
+  menu->setFont(TovFont(Face::Letter, 15, false));
+  const struct {
+    const char* name;
+    const char* caption;
+    int method;
+  } items[] = {{"N1", "אור החיים", 3}, {"N2", "כסא רחמים", 4}, {"N3", "מעשה ניסים", 9}, {"N4", "הרב סלודין", 7},
+               {"N5", "הרב קורנבל", 6}};
+  for (const auto& i : items) {
+    QAction* a = menu->addAction(QString::fromUtf8(i.caption));
+    a->setObjectName(QString::fromLatin1(i.name));
+    const int method = i.method;
+    connect(a, &QAction::triggered, this, [this, method] { choosePreset(method); });
+  }
+  sephardi->setMenu(menu);
+  row->addWidget(sephardi);
+
+  QToolButton* save = button(panel, "sSpeedButton5", "שמור הגדרות");
+  QToolButton* load = button(panel, "sSpeedButton6", "טען הגדרות");
+  connect(save, &QToolButton::clicked, this, &ColumnSetWindow::saveSetFileAs);
+  connect(load, &QToolButton::clicked, this, &ColumnSetWindow::openSetFile);
+  pair(row, save, load);
+  row->addStretch(1);
+
+  // The user's own display method, at the panel's left end.
+  auto* userPanel = new QWidget(panel);
+  userPanel->setObjectName(QStringLiteral("sPanel2"));
+  auto* userColumn = new QVBoxLayout(userPanel);
+  userColumn->setContentsMargins(0, 0, 0, 0);
+  QToolButton* saveUser = button(userPanel, "sSpeedButton10", "שמור כשיטת משתמש קבוע");
+  QToolButton* loadUser = button(userPanel, "sSpeedButton11", "טען שיטת משתמש קבוע");
+  connect(saveUser, &QToolButton::clicked, this, &ColumnSetWindow::saveUserSet);
+  connect(loadUser, &QToolButton::clicked, this, &ColumnSetWindow::loadUserSet);
+  pair(userColumn, saveUser, loadUser);
+  row->addWidget(userPanel);
+}
+
+TColumnSet ColumnSetWindow::ChosenSet() const {
+  TColumnChoices checks{};
+  for (int p = 0; p < kColumnCount; ++p) checks[p] = choices_->item(p)->checkState() == Qt::Checked;
+  return ChoicesToColumnSet(checks);
+}
+
+QString ColumnSetWindow::SampleText() const { return sample_->toPlainText(); }
+
+void ColumnSetWindow::SetChoices(const TColumnSet& set) {
+  const QSignalBlocker quiet(choices_);
+  const TColumnChoices checks = ColumnSetToChoices(set);
+  for (int p = 0; p < kColumnCount; ++p) choices_->item(p)->setCheckState(checks[p] ? Qt::Checked : Qt::Unchecked);
+}
+
+void ColumnSetWindow::SetAllChecks(bool checked) {
+  TColumnSet set;
+  set.fill(checked);
+  SetChoices(set);
+}
+
+void ColumnSetWindow::RefreshSample(const TColumnSet& set) {
+  const SamplePlace at = sampleFor_();
+  const TDateTime now = Now();
+  const TDayInfo info = DayInfoForPlace(at.Margin, now, at.Place);
+  const std::string text =
+      BuildDayTimesText(info, DayOfWeek(now), true, now, set, at.Place, at.Margin, DayTimesVariant::Sample);
+  sample_->setPlainText(Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+std::filesystem::path ColumnSetWindow::UserSetFile() const { return FindFileNoCase(folder_, kMyShitaFileName); }
+
+void ColumnSetWindow::clearAll() {
+  Guarded([this] {
+    SetAllChecks(false);
+    RefreshSample(ChosenSet());
+  });
+}
+
+void ColumnSetWindow::checkAll() {
+  Guarded([this] {
+    SetAllChecks(true);
+    RefreshSample(ChosenSet());
+  });
+}
+
+void ColumnSetWindow::choosePreset(int method) {
+  Guarded([this, method] {
+    const TColumnSet set = PresetOfMethod(method);
+    SetChoices(set);
+    RefreshSample(set);
+  });
+}
+
+void ColumnSetWindow::refreshForChoices() {
+  Guarded([this] { RefreshSample(ChosenSet()); });
+}
+
+void ColumnSetWindow::saveSetFileAs() {
+  Guarded([this] {
+    const QString chosen = AskSaveFileName(this, QString(), Q(folder_.string()), FileType{});
+    if (!chosen.isEmpty()) SaveSetFile(chosen);
+  });
+}
+
+void ColumnSetWindow::SaveSetFile(const QString& chosenName) {
+  Guarded([this, &chosenName] { WriteColumnSetFile(ForceExtension(chosenName.toStdString(), ".STS"), ChosenSet()); });
+}
+
+void ColumnSetWindow::openSetFile() {
+  Guarded([this] { LoadSetFile(AskOpenFileName(this, QString(), FileType{}, Q(folder_.string()))); });
+}
+
+void ColumnSetWindow::LoadSetFile(const QString& fileName) {
+  Guarded([this, &fileName] {
+    if (!fileName.isEmpty()) SetChoices(ReadColumnSetFile(fileName.toStdString()));
+    RefreshSample(ChosenSet());
+  });
+}
+
+void ColumnSetWindow::saveUserSet() {
+  // The main window reads the file when its user method is next chosen.
+  Guarded([this] { WriteColumnSetFile(UserSetFile().string(), ChosenSet()); });
+}
+
+void ColumnSetWindow::loadUserSet() {
+  Guarded([this] {
+    const std::filesystem::path file = UserSetFile();
+    if (!std::filesystem::exists(file)) return;
+    SetChoices(ReadColumnSetFile(file.string()));
+    RefreshSample(ChosenSet());
+  });
+}
+
+}  // namespace tov

@@ -1,0 +1,21 @@
+#pragma once
+// The yearly tables whose columns come straight from the column catalogue, in
+// catalogue order, each entry one column under its title: the table of every
+// entry but two, and the table of a column set. Every sheet shows its own
+// place's values.
+#include "export/year_table.h"
+#include "times/column_sets.h"
+
+namespace tov {
+
+// 130 columns: every catalogue entry but "מנחה גדולה חב"ד" and "ר"ת 72 זמניות".
+const YearTable& AllColumnsTable();
+
+// The entries chosen in `set`; a set that chooses none gives a table without
+// columns (a header row without cells and a row without cells per day).
+// Unlike the table of every entry, it takes the visible sunrise for "הנץ מההר"
+// and the sunrise over the horizon for "הנץ הנראה", writes the Tachanun and
+// Tzidkatcha texts with gershayim, and gives "עלות השחר ספרדים" rows 95 pixels wide.
+YearTable CustomColumnsTable(const TColumnSet& set);
+
+}  // namespace tov

@@ -1,0 +1,245 @@
+// The main window's tables of catalogue columns: the column window, the
+// custom and all-columns tables of the selected place, and the workbook of
+// every place.
+#include <freexl.h>
+#include <stdlib.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QToolButton>
+#include <QtTest>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/core/places_file.h"
+#include "app/core/startup_files.h"
+#include "app/ui/column_set_window.h"
+#include "app/ui/csv_options_dialog.h"
+#include "app/ui/error_box.h"
+#include "app/ui/main_window.h"
+#include "dialog_answers.h"
+#include "export/catalogue_tables.h"
+#include "platform/date.h"
+#include "platform/file_opener.h"
+#include "platform/program_files.h"
+#include "times/place_day_times.h"
+#include "zmanim/places.h"
+
+namespace tov {
+namespace {
+TDateTime gToday = 0;
+TDateTime FixedClock() { return gToday; }
+
+class RecordingOpener : public FileOpener {
+public:
+  explicit RecordingOpener(std::vector<std::filesystem::path>* opened) : opened_(opened) {}
+  bool Open(const std::filesystem::path& file) override {
+    opened_->push_back(file);
+    return true;
+  }
+
+private:
+  std::vector<std::filesystem::path>* opened_;
+};
+
+std::string ReadBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Seconds of the day of a time text "HH:MM:SS".
+int SecondsOf(const std::string& text) {
+  int h = 0, m = 0, s = 0;
+  if (std::sscanf(text.c_str(), "%d:%d:%d", &h, &m, &s) != 3) return -1;
+  return h * 3600 + m * 60 + s;
+}
+}  // namespace
+
+class MainWindowTablesTest : public QObject {
+  Q_OBJECT
+
+private:
+  std::filesystem::path folder_;
+  QStringList errors_;
+  std::vector<std::filesystem::path> opened_;
+
+  std::unique_ptr<MainWindow> Start() {
+    auto w = std::make_unique<MainWindow>();
+    w->SetFileOpener(std::make_unique<RecordingOpener>(&opened_));
+    w->show();
+    return w;
+  }
+  static QAction* Item(MainWindow* w, const char* name) {
+    for (QMenu* m : w->findChildren<QMenu*>())
+      for (QAction* a : m->actions())
+        if (a->objectName() == QLatin1String(name)) return a;
+    qFatal("no item %s", name);
+    return nullptr;
+  }
+  // Runs a command that asks for a file name, answering with `name` in the
+  // test folder; gives the name the dialog proposed.
+  QString ExportTo(const std::function<void()>& command, const std::string& name) {
+    QString proposed;
+    DialogAnswers<QFileDialog> save([&](QFileDialog* d) {
+      proposed = d->selectedFiles().value(0);
+      ChooseFile(d, folder_ / name);
+    });
+    command();
+    return proposed;
+  }
+
+private slots:
+  void init() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "tovanor-tables-XXXXXX").string();
+    QVERIFY(mkdtemp(tmpl.data()) != nullptr);
+    folder_ = tmpl;
+    SetProgramFolder(folder_);
+    gToday = EncodeDate(2025, 9, 24) + 0.4;
+    SetClockForTesting(FixedClock);
+    errors_.clear();
+    opened_.clear();
+    SetErrorSinkForTesting([this](const QString& text) { errors_ << text; });
+  }
+  void cleanup() {
+    SetErrorSinkForTesting({});
+    SetClockForTesting(nullptr);
+    std::filesystem::remove_all(folder_);
+  }
+
+  void theCustomTableReadsTheWindowsChecksWhenItStarts() {
+    auto w = Start();
+    Item(w.get(), "N12")->trigger();
+    auto* window = w->findChild<ColumnSetWindow*>(QStringLiteral("Form6"));
+    QVERIFY(window != nullptr);
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isModal());
+    Item(w.get(), "DOCSV")->trigger();  // CSV files are plain to read here
+    DialogAnswers<CsvOptionsDialog> csvQuestions([](CsvOptionsDialog* d) { d->accept(); });
+
+    // Nothing checked: a header without cells and a row without cells per day.
+    ExportTo([&] { Item(w.get(), "N37")->trigger(); }, "ריק");
+    std::string empty;
+    for (int i = 0; i < 355; ++i) empty += "\r\n";
+    QCOMPARE(ReadBytes(folder_ / "ריק.CSV"), "\xEF\xBB\xBF" + empty);
+
+    // Only the last item: one column of the Chabad early mincha.
+    window->Choices()->item(131)->setCheckState(Qt::Checked);
+    const QString proposed = ExportTo([&] { Item(w.get(), "N37")->trigger(); }, "מנחה.xlsx");
+    QVERIFY2(proposed.endsWith(QStringLiteral("/לוח תשפו")), qPrintable(proposed));
+    const std::string csv = ReadBytes(folder_ / "מנחה.CSV");
+    QVERIFY(csv.rfind("\xEF\xBB\xBF\"מנחה גדולה חב\"\"ד\"\r\n", 0) == 0);
+    QCOMPARE(std::count(csv.begin(), csv.end(), '\n'), 355);
+    QCOMPARE(errors_, QStringList());
+    QCOMPARE(opened_.size(), 2u);
+  }
+
+  void theToolbarButtonWritesEveryColumn() {
+    auto w = Start();
+    auto* button = w->findChild<QToolButton*>(QStringLiteral("sSpeedButton1"));
+    QVERIFY(button->isEnabled());
+    const QString proposed = ExportTo([&] { button->click(); }, "הכל");
+    QVERIFY2(proposed.endsWith(QStringLiteral("/לוח תשפו")), qPrintable(proposed));
+    QVERIFY(std::filesystem::file_size(folder_ / "הכל.Xlsx") > 100000);
+    QCOMPARE(opened_, std::vector<std::filesystem::path>{folder_ / "הכל.Xlsx"});
+    QCOMPARE(errors_, QStringList());
+  }
+
+  void everyPlaceHasASheetOfItsOwnValues() {
+    // Two places of one name: the second stands where Haifa is.
+    std::vector<TPlaceRec> places = DefaultPlaces();
+    TPlaceRec second = ResolvePlace(places, "חיפה");
+    second.Name = "ירושלים";
+    places.push_back(second);
+    std::ofstream(folder_ / kPlacesFileName, std::ios::binary) << EncodePlacesFile(places);
+    std::ofstream(folder_ / kAllPlacesMarkerFileName) << "";
+    auto w = Start();
+    QAction* n2 = Item(w.get(), "N2");
+    QVERIFY(n2->isVisible());
+    auto* placeList = w->findChild<QComboBox*>(QStringLiteral("COfek"));
+    QCOMPARE(placeList->count(), 93);
+    QCOMPARE(placeList->currentText(), QStringLiteral("ירושלים"));  // place A is selected
+
+    // Cancelled in the progress dialog: the old file stays, nothing opens;
+    // meanwhile no other export starts.
+    const std::filesystem::path file = folder_ / "טובנור.Xls";
+    std::ofstream(file) << "old";
+    int saveDialogs = 0;
+    QStringList shownPlaces;
+    {
+      DialogAnswers<QFileDialog> save([&](QFileDialog* d) {
+        ++saveDialogs;
+        ChooseFile(d, folder_ / "טובנור");
+      });
+      DialogAnswers<QProgressDialog> progress([&](QProgressDialog* d) {
+        shownPlaces << d->labelText();
+        n2->trigger();
+        Item(w.get(), "N16")->trigger();
+        d->cancel();
+      });
+      n2->trigger();
+      QCOMPARE(progress.count, 1);
+    }
+    QCOMPARE(saveDialogs, 1);
+    QCOMPARE(shownPlaces.size(), 1);
+    QVERIFY(placeList->findText(shownPlaces[0]) >= 0);
+    QCOMPARE(ReadBytes(file), std::string("old"));
+    QVERIFY(opened_.empty());
+    QCOMPARE(errors_, QStringList());
+
+    // Written whole: one sheet per place in list order.
+    const QString proposed = ExportTo([&] { n2->trigger(); }, "טובנור.csv");
+    QVERIFY2(proposed.endsWith(QStringLiteral("/טובנור תשפו")), qPrintable(proposed));
+    QCOMPARE(errors_, QStringList());
+    QCOMPARE(opened_, std::vector<std::filesystem::path>{file});
+    const void* xl = nullptr;
+    QCOMPARE(freexl_open(file.c_str(), &xl), FREEXL_OK);
+    unsigned sheets = 0;
+    freexl_get_info(xl, FREEXL_BIFF_SHEET_COUNT, &sheets);
+    QCOMPARE(sheets, 93u);
+    std::vector<std::string> names;
+    for (unsigned short i = 0; i < sheets; ++i) {
+      const char* name = nullptr;
+      freexl_get_worksheet_name(xl, i, &name);
+      names.push_back(name);
+    }
+    const int jerusalem = placeList->findText(QStringLiteral("ירושלים"));
+    QCOMPARE(names[jerusalem], std::string("ירושלים"));
+    QCOMPARE(names[jerusalem + 1], std::string("ירושלים (2)"));
+    for (int i = 0; i < placeList->count(); ++i)
+      if (i != jerusalem + 1) QCOMPARE(QString::fromStdString(names[i]), placeList->itemText(i));
+
+    // Each sheet's sunset is its own place's, place A selected.
+    const YearTable& table = AllColumnsTable();
+    unsigned short sunsetColumn = 0;
+    while (table.Columns[sunsetColumn].Title != "שקיעה") ++sunsetColumn;
+    const int day = 100;
+    const TDateTime date = w->Model().YearDays[day].Date;
+    const struct {
+      int sheet;
+      TPlaceRec place;
+    } checks[] = {{jerusalem, ResolvePlace(places, "ירושלים")},
+                  {jerusalem + 1, second},
+                  {placeList->findText(QStringLiteral("אילת")), ResolvePlace(places, "אילת")}};
+    for (const auto& c : checks) {
+      QCOMPARE(freexl_select_active_worksheet(xl, c.sheet), FREEXL_OK);
+      FreeXL_CellValue v;
+      QCOMPARE(freexl_get_cell_value(xl, day + 1, sunsetColumn, &v), FREEXL_OK);
+      QCOMPARE(v.type, FREEXL_CELL_TIME);
+      const double sunset = DayInfoForPlace(0, date, c.place).Shkia;
+      const int expected = static_cast<int>(std::lround((sunset - std::floor(sunset)) * 86400));
+      QVERIFY2(std::abs(SecondsOf(v.value.text_value) - expected) <= 1, v.value.text_value);
+    }
+    freexl_close(xl);
+  }
+};
+
+}  // namespace tov
+
+QTEST_MAIN(tov::MainWindowTablesTest)
+#include "main_window_tables_qtest.moc"
