@@ -125,7 +125,8 @@ ValueFn StudyText(std::string (*lookup)(TDateTime)) {
 
 const std::vector<TableColumn>& LeadingDateColumns() {
   static const std::vector<TableColumn> columns = {
-      Leading("תאריך", G::DateKey, CellKind::Date, 60, 60, kLeft, kLeft,
+      // 75, not 60 pixels: a date of ten characters (10/10/2025) shows as ### in 60.
+      Leading("תאריך", G::DateKey, CellKind::Date, 75, 75, kLeft, kLeft,
               [](const TableRow& row) -> CellValue { return row.Day().Date; }),
       Leading("תאריך עברי מלא", G::DateKey, CellKind::Text, 95, 90, kLeft, kRight,
               DayText([](const THDateRec& d) { return d.HDayStr + " " + d.HMonthStr + " " + d.HYearStr; })),

@@ -349,7 +349,7 @@ TEST_F(CatalogueTablesTest, CustomChoices) {
     EXPECT_EQ(clockHeader.FontColor, 0x00FFFFu);
     EXPECT_EQ(clockRow.FontColor, 0x000000u);
     EXPECT_EQ(book_->TextAt(sheet.Rows()[DayIndex(2025, 10, 26) + 1].Cells[1].Text), "תחילת שעון חורף");
-    EXPECT_EQ(sheet.ColumnWidths(), (std::vector<double>{60, 95}));
+    EXPECT_EQ(sheet.ColumnWidths(), (std::vector<double>{75, 95}));  // a whole date fits
   }
 }
 
