@@ -430,7 +430,7 @@ void MainWindow::CreateActions() {
     connect(a, &QAction::triggered, this, [this, tag] { setZoom(tag); });
   }
   zoomMenu->addSeparator()->setObjectName(QStringLiteral("N39"));
-  QAction* magnifierAction = AddItem(zoomMenu, "N10", QStringLiteral("זכוכוית מגדלת"));
+  QAction* magnifierAction = AddItem(zoomMenu, "N10", QStringLiteral("זכוכית מגדלת"));
   connect(magnifierAction, &QAction::triggered, this, &MainWindow::openMagnifier);
   later(AddItem(moreActionsMenu_, "N3", QStringLiteral("הפק יומן ספירת העומר")));
   later(AddItem(moreActionsMenu_, "N4", QStringLiteral("הפק יומן נידה")));
