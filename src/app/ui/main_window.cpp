@@ -532,13 +532,10 @@ void MainWindow::PrepareStart() {
   yearList_->clear();
   for (int y = kFirstListedYear; y <= kLastListedYear; ++y) yearList_->addItem(Q(HebrewYearLetters(y)));
 
-  std::vector<QString> names;
-  for (const TPlaceRec& p : Places) names.push_back(Q(p.Name));
-  std::stable_sort(names.begin(), names.end(),
-                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+  const std::vector<std::string> names = SortedPlaceNames(Places);
   placeList_->clear();
-  for (const QString& n : names) placeList_->addItem(n);
-  placeList_->setCurrentIndex(DefaultPlaceIndex(placeList_->count()));
+  for (const std::string& n : names) placeList_->addItem(Q(n));
+  placeList_->setCurrentIndex(DefaultPlaceIndex(names));
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -559,7 +556,7 @@ void MainWindow::RestoreSettingsAndShowToday() {
 }
 
 void MainWindow::ApplySettingsFile() {
-  const TSettingsLoad load = ReadSettingsFile(placeList_->count());
+  const TSettingsLoad load = ReadSettingsFile(SortedPlaceNames(Places));
   for (const std::string& message : load.Messages) ShowErrorBox(this, Q(message));
   if (!load.Found) return;
   const TSettingsRec& rec = load.Rec;

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "app/core/places_file.h"
+#include "app/core/settings_file.h"
 #include "app/ui/editable_list_view.h"
 #include "app/ui/error_box.h"
 #include "app/ui/fonts.h"
@@ -171,9 +172,12 @@ bool PlacesEditor::SavePlaces() {
       ShowErrorBox(this, QString::fromUtf8(e.what()) + "\nהערים לא נשמרו.");
       return;
     }
+    const std::vector<std::string> before = SortedPlaceNames(Places);
     WritePlacesFile(places);
     Places = std::move(places);
     saved = true;
+    // The saved place stays the same place wherever the new order puts it.
+    MoveSavedPlace(before, SortedPlaceNames(Places));
   });
   if (saved) emit endProgramRequested();
   return saved;

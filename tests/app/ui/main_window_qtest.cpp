@@ -323,7 +323,7 @@ private slots:
     QVERIFY(w->ActiveColumnSet() == PresetOfMethod(3));
     // Saving again after the restart keeps the zoom.
     Item(w.get(), "N8")->trigger();
-    const TSettingsLoad load = ReadSettingsFile(92);
+    const TSettingsLoad load = ReadSettingsFile(SortedPlaceNames(Places));
     QVERIFY(load.Found);
     QCOMPARE(int(load.Rec.Zoom), 125);
     QCOMPARE(int(load.Rec.Method), 3);
