@@ -1,6 +1,5 @@
 #include "app/ui/places_editor.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -17,6 +16,7 @@
 #include "app/core/settings_file.h"
 #include "app/ui/editable_list_view.h"
 #include "app/ui/error_box.h"
+#include "app/ui/file_dialogs.h"
 #include "app/ui/fonts.h"
 
 namespace tov {
@@ -212,7 +212,8 @@ void PlacesEditor::ExportCsv(const QString& fileName) {
 
 void PlacesEditor::exportCsvAs() {
   RunCommand(this, [&] {
-    const QString chosen = QFileDialog::getSaveFileName(this, exportButton_->text());
+    const QString chosen = AskSaveFileName(this, exportButton_->text(), QStringLiteral("ערים.CSV"),
+                                           {QStringLiteral("קובץ CSV"), QStringLiteral(".CSV")});
     if (!chosen.isEmpty()) ExportCsv(chosen);
   });
 }

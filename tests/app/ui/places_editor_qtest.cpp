@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QHeaderView>
 #include <QLocale>
@@ -13,6 +16,7 @@
 #include "app/ui/editable_list_view.h"
 #include "app/ui/places_editor.h"
 #include "platform/program_files.h"
+#include "when_modal.h"
 
 using namespace tov;
 
@@ -288,6 +292,23 @@ private slots:
     QCOMPARE(boxes.texts.size(), 1);
   }
 
+  void ExportButtonAsksWhereWithAProposedName() {
+    PlacesEditor form;
+    Open(form);
+    QString proposed, type;
+    WhenModal([&](QWidget* d) {
+      auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+      proposed = name->text();
+      type = d->findChild<QComboBox*>("fileTypeCombo")->currentText();
+      name->setText(dir.filePath("מקומות"));
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    form.findChild<QPushButton*>("sButton3")->click();
+    QCOMPARE(proposed, QString("ערים.CSV"));
+    QCOMPARE(type, QString("קובץ CSV"));
+    QCOMPARE(ReadFile(dir.filePath("מקומות.CSV")).count('\n'), 4);
+  }
+
   void CsvFileNames() {
     QCOMPARE(PlacesEditor::CsvFileName("/home/User/Places"), QString("/home/User/Places.CSV"));
     QCOMPARE(PlacesEditor::CsvFileName("/home/User/Places.csv"), QString("/home/User/Places.CSV"));
@@ -298,6 +319,9 @@ private slots:
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The file dialog keeps its state in the user's settings: not the tester's.
+  QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
   QApplication app(argc, argv);
   PlacesEditorTest test;
   return QTest::qExec(&test, argc, argv);
