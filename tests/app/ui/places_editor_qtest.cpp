@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "app/core/places_file.h"
+#include "app/core/settings_file.h"
 #include "app/ui/editable_list_view.h"
 #include "app/ui/places_editor.h"
 #include "platform/program_files.h"
@@ -186,6 +187,42 @@ private slots:
     for (int row = 0; row < 3; ++row)
       QCOMPARE(again.List()->Model()->Item(row).SubItems, list->Model()->Item(row).SubItems);
     QVERIFY(!again.List()->Checked(0));
+  }
+
+  void SavingKeepsTheSavedPlaceByName() {
+    // The three places sort as חיפה, ירושלים, תל אביב; the settings keep תל אביב.
+    TSettingsRec rec;
+    rec.Margin = 3;
+    rec.PlaceIndex = 2;
+    WriteSettingsFile(rec);
+    BoxCatcher boxes;
+    {
+      PlacesEditor form;
+      Open(form);
+      form.AddPlace();
+      form.List()->BeginEdit(3, 10);
+      form.List()->Editor()->setText("אבו גוש");  // first in the new order
+      form.List()->EndEdit(true);
+      QVERIFY(form.SavePlaces());
+    }
+    TSettingsLoad load = ReadSettingsFile(SortedPlaceNames(Places));
+    QCOMPARE(load.Rec.PlaceIndex, int16_t{3});
+    QCOMPARE(SortedPlaceNames(Places)[3], std::string("תל אביב"));
+    QCOMPARE(int(load.Rec.Margin), 3);  // the rest of the settings as they were
+
+    // The saved place deleted: the default place, Jerusalem, by its name.
+    {
+      PlacesEditor form;
+      Open(form);
+      form.List()->setCurrentIndex(form.List()->Model()->index(1, 3));  // תל אביב
+      form.DeleteSelectedPlaces();
+      QVERIFY(form.SavePlaces());
+    }
+    load = ReadSettingsFile(SortedPlaceNames(Places));
+    QCOMPARE(SortedPlaceNames(Places)[static_cast<size_t>(load.Rec.PlaceIndex)], std::string("ירושלים"));
+    QCOMPARE(load.Rec.PlaceIndex, int16_t{2});
+    QVERIFY(boxes.texts.isEmpty());
+    QVERIFY(QFile::remove(dir.filePath("Tovanor.Def")));
   }
 
   void ABadRowWritesNothing() {
