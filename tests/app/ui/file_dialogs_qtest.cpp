@@ -19,6 +19,10 @@ bool HasHebrew(const QString& text) {
   return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x05D0 && c.unicode() <= 0x05EA; });
 }
 
+// What the dialog's Save or Open button does (the button itself waits for
+// the folder to be read).
+void Accept(QWidget* dialog) { QMetaObject::invokeMethod(dialog, "accept"); }
+
 const FileType kCsv{QStringLiteral("קובץ CSV"), QStringLiteral(".CSV")};
 
 }  // namespace
@@ -65,7 +69,7 @@ private slots:
         for (int r = 0; r < list->model()->rowCount(list->rootIndex()); ++r)
           seen.listed << list->model()->index(r, 0, list->rootIndex()).data().toString();
       }
-      QTest::keyClick(nameEdit, Qt::Key_Return);
+      Accept(d);
     });
     QCOMPARE(AskSaveFileName(nullptr, QStringLiteral("יצא ל-CSV"), proposed, kCsv), proposed);
     QCOMPARE(seen.title, QStringLiteral("יצא ל-CSV"));
@@ -85,7 +89,7 @@ private slots:
     WhenModal([](QWidget* d) {
       auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
       name->setText(QStringLiteral("לוח"));
-      QTest::keyClick(name, Qt::Key_Return);
+      Accept(d);
     });
     const QString chosen = AskSaveFileName(nullptr, QStringLiteral("x"), dir_.filePath(QStringLiteral("a.CSV")), kCsv);
     QCOMPARE(chosen, dir_.filePath(QStringLiteral("לוח.CSV")));
@@ -105,8 +109,8 @@ private slots:
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     WhenModal([&](QWidget* d) {
-      qobject_cast<QFileDialog*>(d)->selectFile(file.fileName());
-      d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Open)->click();
+      d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file.fileName());
+      Accept(d);
     });
     QCOMPARE(AskOpenFileName(nullptr, QStringLiteral("פתח"), kCsv), file.fileName());
   }

@@ -338,7 +338,7 @@ private slots:
       proposed = name->text();
       type = d->findChild<QComboBox*>("fileTypeCombo")->currentText();
       name->setText(dir.filePath("מקומות"));
-      QTest::keyClick(name, Qt::Key_Return);
+      QMetaObject::invokeMethod(d, "accept");  // the Save button
     });
     form.findChild<QPushButton*>("sButton3")->click();
     QCOMPARE(proposed, QString("ערים.CSV"));
