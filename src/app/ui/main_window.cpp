@@ -25,6 +25,7 @@
 #include "app/ui/label_ex.h"
 #include "app/ui/magnifier.h"
 #include "app/ui/places_editor.h"
+#include "app/ui/screen_fit.h"
 #include "app/ui/user_input.h"
 #include "app/ui/web_times_window.h"
 #include "app/ui/week_background.h"
@@ -62,7 +63,8 @@ const char* kStyleSheet = R"(
            border-bottom: 2px solid #A8834A; }
 #sPanel1 QGroupBox { color: #F2E6D3; border: 1px solid #A8834A; border-radius: 5px; margin-top: 8px; }
 #sPanel1 QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top right; padding: 0 4px; right: 8px; }
-#sPanel1 QComboBox { background: #FBF5EA; color: #1E2A30; border: 1px solid #A8834A; border-radius: 3px; padding: 0 6px; }
+#sPanel1 QComboBox { background: #FBF5EA; color: #1E2A30; border: 1px solid #A8834A; border-radius: 3px; padding: 0 6px;
+                     combobox-popup: 0; }
 #sPanel1 QComboBox QAbstractItemView { background: #FBF5EA; color: #1E2A30; selection-background-color: #2B5363; selection-color: white; }
 #sPanel1 QToolButton { background: transparent; color: #F2E6D3; border: 1px solid #A8834A; border-radius: 4px; }
 #sPanel1 QToolButton:disabled { color: #7E97A0; border-color: #5E7C86; }
@@ -152,8 +154,14 @@ void MainWindow::Rescale() {
   // The gap between a time and its caption grows with the window.
   for (TLabelEx* l : page_->findChildren<TLabelEx*>()) l->SetSpacing(s(4));
   const QFont ui = TovFont(Face::Ui, s(15), false);
+  // Submenus are windows of their own and take no font from their menu.
+  const auto setMenuFont = [&ui](QMenu* menu, const auto& self) -> void {
+    menu->setFont(ui);
+    for (QAction* a : menu->actions())
+      if (a->menu() != nullptr) self(a->menu(), self);
+  };
   for (QMenu* m : {moreActionsMenu_, settingsMenu_})
-    if (m) m->setFont(ui);
+    if (m) setMenuFont(m, setMenuFont);
   setFont(ui);
   QToolTip::setFont(ui);
   aboutPanel_->SetZoom(layoutZoom_);
@@ -329,6 +337,7 @@ void MainWindow::CreateTopPanel() {
   yearList_ = new QComboBox(yearGroup);
   yearList_->setObjectName(QStringLiteral("HYear"));
   yearList_->setEditable(false);
+  yearList_->setMaxVisibleItems(32);
   Place(yearList_, QRect(8, 20, 102, 26), Face::Ui, 15, false);
 
   auto* placeGroup = new QGroupBox(QStringLiteral("אופק"), topPanel_);
@@ -543,9 +552,12 @@ void MainWindow::showEvent(QShowEvent* event) {
   if (shown_ || event->spontaneous()) return;
   shown_ = true;
   RestoreSettingsAndShowToday();
-  // Centred on the desktop at the size the settings gave it.
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  // Centred on the desktop at the size the settings gave it, all of it on the screen.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(CentreOver(frameGeometry().size(), area, area));
+    KeepOnScreenWhenShown(this);
+  }
 }
 
 void MainWindow::RestoreSettingsAndShowToday() {
@@ -854,6 +866,8 @@ void MainWindow::ApplyZoom(int zoom) {
   } else {
     setFixedSize(level->width, level->height);
   }
+  // The window grows from its corner; what would leave the screen moves back onto it.
+  KeepOnScreen(this);
 }
 
 }  // namespace tov

@@ -8,7 +8,9 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -18,6 +20,7 @@
 #include "app/ui/error_box.h"
 #include "app/ui/file_dialogs.h"
 #include "app/ui/fonts.h"
+#include "app/ui/screen_fit.h"
 
 namespace tov {
 
@@ -51,11 +54,12 @@ PlacesEditor::PlacesEditor(QWidget* parent) : QWidget(parent, Qt::Window) {
   exportButton_->setObjectName("sButton3");
 
   auto* labels = new QVBoxLayout;
-  labels->setSpacing(0);
+  labels->setSpacing(2);
   labels->addWidget(israelOnlyNote_);
   labels->addWidget(checkValuesNote_);
   auto* top = new QHBoxLayout;
-  top->setContentsMargins(6, 2, 6, 2);
+  // The warnings keep clear of the window's edge and of the list.
+  top->setContentsMargins(6, 6, 6, 6);
   top->addWidget(saveButton_);
   top->addWidget(addButton_);
   top->addWidget(exportButton_);
@@ -99,6 +103,19 @@ PlacesEditor::PlacesEditor(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(addButton_, &QPushButton::clicked, this, &PlacesEditor::AddPlace);
   connect(exportButton_, &QPushButton::clicked, this, &PlacesEditor::exportCsvAs);
   connect(deleteAction_, &QAction::triggered, this, &PlacesEditor::DeleteSelectedPlaces);
+}
+
+void PlacesEditor::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (event->spontaneous()) return;
+  const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  const QScreen* on = owner != nullptr ? owner->screen() : screen();
+  if (on == nullptr) return;
+  const QRect area = on->availableGeometry();
+  const QSize frame = frameGeometry().size() - size();
+  resize(size().boundedTo(area.size() - frame));
+  move(CentreOver(frameGeometry().size(), owner != nullptr ? owner->frameGeometry() : area, area));
+  KeepOnScreenWhenShown(this);
 }
 
 char PlacesEditor::DecimalSeparator() {

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/core/places_file.h"
 #include "app/core/settings_file.h"
 #include "app/core/startup_files.h"
 #include "app/ui/about_panel.h"
@@ -329,6 +330,17 @@ private slots:
     QCOMPARE(int(load.Rec.Method), 3);
   }
 
+  void theDefaultPlaceIsJerusalemByName() {
+    std::vector<TPlaceRec> places = DefaultPlaces();
+    places.push_back(places[5]);
+    places.back().Name = "אבו גוש";  // sorts before it
+    WritePlacesFile(places);
+    auto w = Start();
+    auto* place = Child<QComboBox>(w.get(), "COfek");
+    QCOMPARE(place->currentText(), QStringLiteral("ירושלים"));
+    QCOMPARE(place->currentIndex(), 38);
+  }
+
   void placesEditorOpensWithThePlaces() {
     auto w = Start();
     Item(w.get(), "N5")->trigger();
@@ -574,9 +586,12 @@ private slots:
     QCOMPARE(buttons->Button(1)->PopupPoint(), QPoint(left + 635, under(1)));
     QVERIFY(under(0) >= 30 + 25);
     Item(w.get(), "d2")->trigger();
-    QCOMPARE(buttons->Button(0)->PopupPoint(), QPoint(left + 413, under(0)));
-    QCOMPARE(buttons->Button(1)->PopupPoint(), QPoint(left + 953, under(1)));
-    QVERIFY(under(0) >= 30 + 38);
+    // Larger than the offscreen screen, the window went to its top-right corner.
+    QCOMPARE(w->frameGeometry().topRight(), w->screen()->availableGeometry().topRight());
+    const int zoomedLeft = w->mapToGlobal(QPoint(0, 0)).x();
+    QCOMPARE(buttons->Button(0)->PopupPoint(), QPoint(zoomedLeft + 413, under(0)));
+    QCOMPARE(buttons->Button(1)->PopupPoint(), QPoint(zoomedLeft + 953, under(1)));
+    QVERIFY(under(0) >= w->frameGeometry().top() + 38);
     QVERIFY(qAbs(buttons->Button(0)->geometry().center().x() - (810 - 75)) <= 1);
 
     // (The offscreen screen is too small to hold the menu there, so it moves.)
@@ -584,7 +599,7 @@ private slots:
     QTest::mouseClick(buttons->Button(1), Qt::LeftButton);
     QTRY_VERIFY(w->SettingsMenu()->isVisible());
     QCOMPARE(opening.size(), 1);
-    QCOMPARE(opening.at(0).at(0).toPoint(), QPoint(left + 953, under(1)));
+    QCOMPARE(opening.at(0).at(0).toPoint(), QPoint(zoomedLeft + 953, under(1)));
     w->SettingsMenu()->hide();
   }
 };
