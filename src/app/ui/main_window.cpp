@@ -231,6 +231,8 @@ void MainWindow::CreateWeek() {
   constexpr int candlesOrEndCaptionTop[6] = {235, 302, 369, 436, 503, 567};
   constexpr int candlesOrEndTimeTop[6] = {250, 317, 384, 451, 518, 582};
 
+  // The Shema and prayer captions end a few pixels short of the dark day panel.
+  constexpr int captionLeft = 771;
   const QColor white(Qt::white), black(Qt::black);
   const Qt::Alignment centre = Qt::AlignHCenter;
   // A right-to-left label draws "left" at its right edge and "right" at its left edge.
@@ -252,6 +254,8 @@ void MainWindow::CreateWeek() {
                          WinColor(0x225184));
     r.omer = AddLabel(name("Omer"), QString(), QRect(j == 1 ? 262 : 263, omerTop[k], 114, 21), 13, false,
                       trailing, black);
+    // At the top of its box: the candle-lighting caption begins just under it.
+    r.omer->setAlignment(trailing | Qt::AlignTop);
     r.dafYomi = AddLabel(name("DY"), QStringLiteral("הדף היומי:"), QRect(263, dafYomiTop[k], 234, 21), 16, true,
                          trailing, WinColor(0x427BB9));
     r.shemaMga = AddTimeLabel(name("KSMGA"), QStringLiteral(":מג\"א"), QRect(693, shemaMgaTop[k], 90, 23),
@@ -263,9 +267,9 @@ void MainWindow::CreateWeek() {
     r.prayerGra = AddTimeLabel(name("STGRA"), QStringLiteral(":גר\"א"), QRect(693, prayerGraTop[k], 90, 23),
                                black, black);
     r.shemaCaption = AddLabel(kShemaCaptionNames[k], QStringLiteral("סו\"ז ק\"ש"),
-                              QRect(776, shemaCaptionTop[k], 72, 21), 16, true, leading, black);
+                              QRect(captionLeft, shemaCaptionTop[k], 72, 21), 16, true, leading, black);
     r.prayerCaption = AddLabel(kPrayerCaptionNames[k], QStringLiteral("סו\"ז תפילה"),
-                               QRect(776, prayerCaptionTop[k], 72, 21), 16, true, leading, black);
+                               QRect(captionLeft, prayerCaptionTop[k], 72, 21), 16, true, leading, black);
     const int narrow = j <= 2 ? 113 : 108, wide = j <= 2 ? 142 : 137;
     r.sunrise = AddTimeLabel(name("Netz"), QStringLiteral("הנץ החמה"), QRect(104, sunriseTop[k], narrow, 21),
                              white, white);
