@@ -306,6 +306,7 @@ void MainWindow::CreateWeek() {
     b->setObjectName(QString::fromLatin1(name));
     b->setText(glyph);
     b->setToolTip(hint);
+    b->setAccessibleName(hint);  // the glyph says nothing to a screen reader
     b->setCursor(Qt::PointingHandCursor);
     b->setAutoRaise(true);
     Place(b, QRect(left, 82, 23, 22), Face::Ui, 19, false);
@@ -341,6 +342,7 @@ void MainWindow::CreateTopPanel() {
   yearList_ = new QComboBox(yearGroup);
   yearList_->setObjectName(QStringLiteral("HYear"));
   yearList_->setEditable(false);
+  yearList_->setAccessibleName(yearGroup->title());
   yearList_->setMaxVisibleItems(32);
   Place(yearList_, QRect(8, 20, 102, 26), Face::Ui, 15, false);
 
@@ -351,6 +353,7 @@ void MainWindow::CreateTopPanel() {
   placeList_->setEditable(false);
   placeList_->setMaxVisibleItems(32);
   placeList_->setToolTip(QStringLiteral("שמור הגדרות לקביעה כברירת מחדל"));
+  placeList_->setAccessibleName(placeGroup->title());
   Place(placeList_, QRect(8, 20, 166, 26), Face::Ui, 15, false);
 
   // User choices only: the program's own selection changes run no command.
@@ -365,12 +368,14 @@ void MainWindow::CreateTopPanel() {
   exportAll->setObjectName(QStringLiteral("sSpeedButton1"));
   exportAll->setText(QStringLiteral("▦"));
   exportAll->setToolTip(QStringLiteral("ייצא לאקסל מלא כל השיטות"));
+  exportAll->setAccessibleName(exportAll->toolTip());
   exportAll->setEnabled(false);
   Place(exportAll, QRect(10, 10, 34, 34), Face::Ui, 20, false);
   aboutButton_ = new QToolButton(topPanel_);
   aboutButton_->setObjectName(QStringLiteral("sSpeedButton3"));
   aboutButton_->setText(QStringLiteral("ℹ"));
   aboutButton_->setToolTip(QStringLiteral("אודות חישוב הזמנים"));
+  aboutButton_->setAccessibleName(aboutButton_->toolTip());
   aboutButton_->setCursor(Qt::PointingHandCursor);
   Place(aboutButton_, QRect(50, 10, 34, 34), Face::Ui, 20, false);
   connect(aboutButton_, &QToolButton::clicked, this, &MainWindow::toggleAboutPanel);

@@ -67,6 +67,7 @@ PlacesEditor::PlacesEditor(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   list_ = new TEditableListView(this);
   list_->setObjectName("CList");
+  list_->setAccessibleName("רשימת הערים");
   list_->SetCheckBoxes(true);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->SetCSVSimpleComma(true);

@@ -1,5 +1,6 @@
 #include <stdlib.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -339,6 +340,57 @@ private slots:
     auto* place = Child<QComboBox>(w.get(), "COfek");
     QCOMPARE(place->currentText(), QStringLiteral("ירושלים"));
     QCOMPARE(place->currentIndex(), 38);
+  }
+
+  void everyControlHasAnAccessibleName() {
+    auto w = Start();
+    auto name = [](QObject* o) {
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+      return a != nullptr ? a->text(QAccessible::Name) : QString();
+    };
+    struct Row {
+      const char* object;
+      const char* expected;
+    };
+    const Row rows[] = {
+        {"FBTN0", "פעולות נוספות"}, {"FBTN1", "הגדרות"},           {"BPrev", "שבוע קודם"},
+        {"BToday", "היום"},          {"BNext", "שבוע הבא"},         {"sSpeedButton1", "ייצא לאקסל מלא כל השיטות"},
+        {"sSpeedButton3", "אודות חישוב הזמנים"},                    {"sSpeedButton5", "סגור"},
+        {"sDragBar1", "אודות חישוב הזמנים"},                         {"sWebLabel2", "להורדת הסכם השימוש"},
+        {"HDay2", "כט"},             {"Mag", "זכוכית מגדלת"},
+    };
+    for (const Row& row : rows) QCOMPARE(name(Child<QWidget>(w.get(), row.object)), QString::fromUtf8(row.expected));
+    // A list's name is its choice; its caption labels it.
+    for (const Row& row : {Row{"HYear", "שנה"}, Row{"COfek", "אופק"}}) {
+      QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Child<QWidget>(w.get(), row.object));
+      QStringList labels;
+      for (const auto& relation : list->relations(QAccessible::Label)) labels << relation.first->text(QAccessible::Name);
+      QVERIFY2(labels.contains(QString::fromUtf8(row.expected)), row.object);
+    }
+
+    // The time labels read as their captions and times.
+    auto* shema = Child<TLabelEx>(w.get(), "KSMGA1");
+    QCOMPARE(name(shema), QStringLiteral("מג\"א: ") + shema->AddedCaption());
+    auto* sunrise = Child<TLabelEx>(w.get(), "Netz7");
+    QCOMPARE(name(sunrise), QStringLiteral("הנץ החמה ") + sunrise->AddedCaption());
+    Child<QToolButton>(w.get(), "BNext")->click();  // a new week, new times, new names
+    QCOMPARE(name(shema), QStringLiteral("מג\"א: ") + shema->AddedCaption());
+
+    // Every button, list and painted control of the window has one.
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+      const bool acted = qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c) ||
+                         qobject_cast<FloatingButton*>(c) || qobject_cast<TLabelEx*>(c) || qobject_cast<DragBar*>(c);
+      if (acted && c->objectName() != QLatin1String("sSpeedButton4"))  // the mark at the panel's end does nothing
+        QVERIFY2(!name(c).isEmpty(), qPrintable(c->objectName()));
+    }
+
+    // A floating button is a button with a menu, and pressing it opens the menu.
+    QAccessibleInterface* settings = QAccessible::queryAccessibleInterface(Child<QWidget>(w.get(), "FBTN1"));
+    QCOMPARE(settings->role(), QAccessible::ButtonMenu);
+    QVERIFY(settings->actionInterface() != nullptr);
+    settings->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(w->SettingsMenu()->isVisible());
+    w->SettingsMenu()->hide();
   }
 
   void placesEditorOpensWithThePlaces() {

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -95,6 +96,16 @@ private slots:
                                   "810.00", "35.2350", "31.7780", "ירושלים"};
     QCOMPARE(list->Model()->Item(0).SubItems, expected);
     QCOMPARE(list->CellText(2, 10), QString("חיפה"));
+  }
+
+  void ListAndCellEditorHaveAccessibleNames() {
+    PlacesEditor form;
+    Open(form);
+    TEditableListView* list = form.List();
+    QCOMPARE(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name), QString("רשימת הערים"));
+    list->BeginEdit(0, 9);
+    QCOMPARE(QAccessible::queryAccessibleInterface(list->Editor())->text(QAccessible::Name), QString("קו רוחב"));
+    list->EndEdit(false);
   }
 
   void CheckBoxAndTimeZoneAreNotEditedAsText() {
