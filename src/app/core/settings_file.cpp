@@ -34,14 +34,41 @@ TSettingsRec DecodeSettingsRec(const unsigned char* b) {
   return rec;
 }
 
-int DefaultPlaceIndex(int placeCount) {
-  if (placeCount > 37) return 37;
-  return placeCount > 0 ? 0 : -1;
+std::vector<TPlaceRec> SortedPlaces(const std::vector<TPlaceRec>& places) {
+  auto folded = [](const std::string& name) {
+    std::string f = name;
+    for (char& c : f)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return f;
+  };
+  std::vector<std::pair<std::string, size_t>> keyed;  // folded name, position
+  keyed.reserve(places.size());
+  for (size_t i = 0; i < places.size(); ++i) keyed.emplace_back(folded(places[i].Name), i);
+  // UTF-8 bytes compare in the order of the characters.
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<TPlaceRec> sorted;
+  sorted.reserve(places.size());
+  for (const auto& [key, i] : keyed) sorted.push_back(places[i]);
+  return sorted;
 }
 
-TSettingsLoad ReadSettingsFile(int placeCount) {
+std::vector<std::string> SortedPlaceNames(const std::vector<TPlaceRec>& places) {
+  std::vector<std::string> names;
+  names.reserve(places.size());
+  for (const TPlaceRec& p : SortedPlaces(places)) names.push_back(p.Name);
+  return names;
+}
+
+int DefaultPlaceIndex(const std::vector<std::string>& names) {
+  const auto named = std::find(names.begin(), names.end(), kDefaultPlaceName);
+  if (named != names.end()) return static_cast<int>(named - names.begin());
+  if (names.size() > 37) return 37;
+  return names.empty() ? -1 : 0;
+}
+
+TSettingsLoad ReadSettingsFile(const std::vector<std::string>& placeNames) {
   TSettingsLoad out;
-  out.Rec.PlaceIndex = static_cast<int16_t>(DefaultPlaceIndex(placeCount));
+  out.Rec.PlaceIndex = static_cast<int16_t>(DefaultPlaceIndex(placeNames));
   if (!ProgramFileExists(kSettingsFileName)) return out;
 
   std::string bytes;
@@ -52,12 +79,13 @@ TSettingsLoad ReadSettingsFile(int placeCount) {
                            "; נקבעו הגדרות ברירת המחדל");
     return out;
   }
-  return DecodeSettingsFile(bytes, placeCount);
+  return DecodeSettingsFile(bytes, placeNames);
 }
 
-TSettingsLoad DecodeSettingsFile(std::string_view bytes, int placeCount) {
+TSettingsLoad DecodeSettingsFile(std::string_view bytes, const std::vector<std::string>& placeNames) {
+  const int placeCount = static_cast<int>(placeNames.size());
   TSettingsLoad out;
-  out.Rec.PlaceIndex = static_cast<int16_t>(DefaultPlaceIndex(placeCount));
+  out.Rec.PlaceIndex = static_cast<int16_t>(DefaultPlaceIndex(placeNames));
   const std::string prefix = kSettingsPrefix;
   if (bytes.size() < kSettingsRecSize) {
     out.Messages.push_back(prefix + "הקובץ קצר מ-" + std::to_string(kSettingsRecSize) +
@@ -79,7 +107,7 @@ TSettingsLoad DecodeSettingsFile(std::string_view bytes, int placeCount) {
     if (rec.PlaceIndex != -1)  // -1 is what a save with no place selected writes
       out.Messages.push_back(prefix + "מספר העיר " + std::to_string(rec.PlaceIndex) +
                            " אינו ברשימת הערים; נבחרה עיר ברירת המחדל");
-    rec.PlaceIndex = static_cast<int16_t>(DefaultPlaceIndex(placeCount));
+    rec.PlaceIndex = static_cast<int16_t>(DefaultPlaceIndex(placeNames));
   }
   out.Found = true;
   out.Rec = rec;
@@ -89,6 +117,21 @@ TSettingsLoad DecodeSettingsFile(std::string_view bytes, int placeCount) {
 void WriteSettingsFile(const TSettingsRec& rec) {
   TSettingsBytes b = EncodeSettingsRec(rec);
   WriteFileAtomically(ProgramFile(kSettingsFileName).string(), std::string(b.begin(), b.end()));
+}
+
+void MoveSavedPlace(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+  if (!ProgramFileExists(kSettingsFileName)) return;
+  const std::string path = ProgramFile(kSettingsFileName).string();
+  std::string bytes = ReadWholeFile(path, kSettingsFileCap);
+  if (bytes.size() < kSettingsRecSize) return;
+  auto* b = reinterpret_cast<unsigned char*>(bytes.data());
+  const int16_t index = GetLE<int16_t>(b + 2);
+  if (index < 0 || static_cast<size_t>(index) >= before.size()) return;
+  const auto same = std::find(after.begin(), after.end(), before[static_cast<size_t>(index)]);
+  const int moved = same != after.end() ? static_cast<int>(same - after.begin()) : DefaultPlaceIndex(after);
+  if (moved == index) return;
+  PutLE<int16_t>(b + 2, static_cast<int16_t>(moved));
+  WriteFileAtomically(path, bytes);
 }
 
 }  // namespace tov

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "zmanim/places.h"
+
 namespace tov {
 
 inline constexpr const char* kSettingsFileName = "Tovanor.Def";
@@ -26,10 +28,17 @@ using TSettingsBytes = std::array<unsigned char, kSettingsRecSize>;
 TSettingsBytes EncodeSettingsRec(const TSettingsRec& rec);
 TSettingsRec DecodeSettingsRec(const unsigned char* bytes);  // 38 bytes
 
-// The place selected when nothing else says which: item 37 of the sorted list
-// (Jerusalem among the built-in places), else the first item of a shorter
-// list, -1 for an empty one.
-int DefaultPlaceIndex(int placeCount);
+// The places of the place list, in its order: sorted without regard to the
+// case of Latin letters, equal names in the order of the places; and their names.
+std::vector<TPlaceRec> SortedPlaces(const std::vector<TPlaceRec>& places);
+std::vector<std::string> SortedPlaceNames(const std::vector<TPlaceRec>& places);
+
+inline constexpr const char* kDefaultPlaceName = "ירושלים";
+// The place selected when nothing else says which, in the sorted list: the
+// first place named kDefaultPlaceName; without one, item 37 (where the
+// built-in list has it), else the first item of a shorter list, -1 for an
+// empty one.
+int DefaultPlaceIndex(const std::vector<std::string>& names);
 
 struct TSettingsLoad {
   bool Found = false;  // false: no usable file; Rec holds the start-up values
@@ -37,19 +46,27 @@ struct TSettingsLoad {
   std::vector<std::string> Messages;  // problems to show the user
 };
 
-// Reads the settings file of the program folder, for a place list of
-// `placeCount` names. A missing file is no problem. A file that cannot be read
+// Reads the settings file of the program folder, for the sorted place list
+// `placeNames`. A missing file is no problem. A file that cannot be read
 // or is shorter than the record gives one message and the start-up values; a
 // margin above 9 counts as 0, a zoom other than 100, 125, 150 and 200 as 100,
 // a place index outside the list as DefaultPlaceIndex, each with a message
 // (except -1, "none", which silently takes the default place).
 // Never throws.
-TSettingsLoad ReadSettingsFile(int placeCount);
+TSettingsLoad ReadSettingsFile(const std::vector<std::string>& placeNames);
 // The same for the file's bytes (Found is then true for a whole record).
-TSettingsLoad DecodeSettingsFile(std::string_view bytes, int placeCount);
+TSettingsLoad DecodeSettingsFile(std::string_view bytes, const std::vector<std::string>& placeNames);
 
 // Replaces the settings file (through a temporary file; the reserved bytes
 // are written as they are in rec). Throws FileCreateError.
 void WriteSettingsFile(const TSettingsRec& rec);
+
+// After the places were replaced: the settings file's place index, which
+// counts in the sorted list `before`, moves to the same name in the sorted
+// list `after`, or to the default place when that name is gone. A missing
+// file, one shorter than the record, or an index that names no place is left
+// as it is; the rest of the file is kept byte for byte. Throws FileReadError
+// or FileCreateError.
+void MoveSavedPlace(const std::vector<std::string>& before, const std::vector<std::string>& after);
 
 }  // namespace tov

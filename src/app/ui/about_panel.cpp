@@ -58,6 +58,7 @@ QPoint ClampInside(QPoint wanted, QSize size, QSize area) {
 
 DragBar::DragBar(const QString& caption, QWidget* moved, QWidget* parent)
     : QWidget(parent), caption_(caption), moved_(moved) {
+  setAccessibleName(caption.trimmed());
   setCursor(Qt::PointingHandCursor);
 }
 
@@ -119,6 +120,7 @@ AboutPanel::AboutPanel(QWidget* parent) : QFrame(parent) {
   close_ = new QToolButton(titleBar_);
   close_->setObjectName(QStringLiteral("sSpeedButton5"));
   close_->setText(QStringLiteral("X"));
+  close_->setAccessibleName(QStringLiteral("סגור"));
   close_->setCursor(Qt::ArrowCursor);
   close_->setFixedSize(kBarHeight, kBarHeight);
   barRow->addWidget(close_);  // first item of a right-to-left row: the right end

@@ -175,8 +175,10 @@ public:
   explicit ListViewCellDelegate(TEditableListView* view) : QStyledItemDelegate(view), view_(view) {}
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                        const QModelIndex&) const override {
+                        const QModelIndex& index) const override {
     auto* editor = new TListViewInplaceEdit(parent);
+    // Known by its column's caption.
+    editor->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
     editor->setFont(view_->font());
     editor->ApplyEditStyle();
     editor->setText(view_->startText_);

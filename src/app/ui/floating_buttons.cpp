@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEnterEvent>
 #include <QEvent>
 #include <QFontMetrics>
@@ -24,12 +26,36 @@ constexpr int kMarkGap = 6;
 constexpr int kPlateAlpha = 200;
 constexpr int kHoverAlpha = 240;
 
+// A painted widget is a plain area to accessibility tools: this one is a
+// button that opens a menu, and pressing it opens the menu.
+class FloatingButtonAccessible : public QAccessibleWidget {
+public:
+  explicit FloatingButtonAccessible(FloatingButton* button) : QAccessibleWidget(button, QAccessible::ButtonMenu) {}
+
+  QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+  void doAction(const QString& name) override {
+    if (name == showMenuAction() || name == pressAction()) static_cast<FloatingButton*>(widget())->OpenMenu();
+  }
+};
+
+QAccessibleInterface* FloatingButtonAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String(FloatingButton::staticMetaObject.className()) && object->isWidgetType())
+    return new FloatingButtonAccessible(static_cast<FloatingButton*>(object));
+  return nullptr;
+}
+
 }  // namespace
 
 QPoint FloatMenuPoint(QPoint windowTopLeft, QPoint popupOffset) { return windowTopLeft + popupOffset; }
 
 FloatingButton::FloatingButton(const QString& caption, QMenu* menu, QPoint popupOffset, QWidget* parent)
     : QWidget(parent), caption_(caption), menu_(menu), popupOffset_(popupOffset) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(FloatingButtonAccessibleFactory);
+    return true;
+  }();
+  (void)factoryInstalled;
+  setAccessibleName(caption);
   setAttribute(Qt::WA_Hover);
   setCursor(Qt::PointingHandCursor);
   setFont(TovFont(Face::Letter, FloatingButtons::kCaptionPixels, true));
@@ -79,7 +105,11 @@ void FloatingButton::mousePressEvent(QMouseEvent* event) {
 
 void FloatingButton::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
-  if (!rect().contains(event->position().toPoint()) || menu_.isNull()) return;
+  if (rect().contains(event->position().toPoint())) OpenMenu();
+}
+
+void FloatingButton::OpenMenu() {
+  if (menu_.isNull()) return;
   const QPoint at = PopupPoint();
   emit MenuOpening(at);
   menu_->popup(at);

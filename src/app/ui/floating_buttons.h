@@ -38,6 +38,8 @@ public:
   void SetPopupOffset(QPoint offset) { popupOffset_ = offset; }
   QPoint PopupOffset() const { return popupOffset_; }
   QSize sizeHint() const override;
+  // What a click does: the menu at PopupPoint (also the accessible press).
+  void OpenMenu();
 
 signals:
   // Emitted with the screen point just before the menu opens.

@@ -32,20 +32,33 @@ TLabelEx::TLabelEx(QWidget* parent) : QWidget(parent), addedFont_(font()) {
 void TLabelEx::SetCaption(const QString& text) {
   if (text == caption_) return;
   caption_ = text;
+  UpdateAccessibleName();
   Relayout();
 }
 
 void TLabelEx::SetAddedCaption(const QString& text) {
   if (text == addedCaption_) return;
   addedCaption_ = text;
+  UpdateAccessibleName();
   Relayout();
 }
 
 void TLabelEx::SetAddedVisible(bool visible) {
   if (visible == addedVisible_) return;
   addedVisible_ = visible;
+  UpdateAccessibleName();
   Relayout();
 }
+
+QString TLabelEx::ReadingText() const {
+  // A caption stored to be drawn left to right keeps its colon in front.
+  QString caption = caption_;
+  if (caption.startsWith(QLatin1Char(':'))) caption = caption.mid(1) + QLatin1Char(':');
+  if (!AddedShown()) return caption;
+  return caption.isEmpty() ? addedCaption_ : caption + QLatin1Char(' ') + addedCaption_;
+}
+
+void TLabelEx::UpdateAccessibleName() { setAccessibleName(ReadingText()); }
 
 void TLabelEx::SetAddedFont(const QFont& font) {
   addedFont_ = font;

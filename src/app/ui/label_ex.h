@@ -45,6 +45,9 @@ public:
   void SetAddedFontColor(const QColor& color);
 
   bool AddedShown() const { return addedVisible_ && !addedCaption_.isEmpty(); }
+  // The two captions as they are read (":מג"א" and "08:35" read "מג"א: 08:35"):
+  // the label's accessible name.
+  QString ReadingText() const;
   // The two rectangles as they are drawn now (painting layout, offset applied).
   TLabelExRects PaintRects() const;
 
@@ -55,6 +58,7 @@ protected:
 private:
   TLabelExRects CalcRects(bool forMeasure) const;
   void Relayout();
+  void UpdateAccessibleName();
   void AdjustBounds();
 
   QString caption_;

@@ -18,6 +18,7 @@ constexpr int kBorder = 3;
 Magnifier::Magnifier(QWidget* source)
     : QWidget(source, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), source_(source) {
   setObjectName(QStringLiteral("Mag"));
+  setAccessibleName(QStringLiteral("זכוכית מגדלת"));
   setFixedSize(kSide, kSide);
   setCursor(Qt::SizeAllCursor);
   setFocusPolicy(Qt::StrongFocus);

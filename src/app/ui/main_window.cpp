@@ -33,6 +33,7 @@
 #include "app/ui/label_ex.h"
 #include "app/ui/magnifier.h"
 #include "app/ui/places_editor.h"
+#include "app/ui/screen_fit.h"
 #include "app/ui/user_input.h"
 #include "app/ui/web_times_window.h"
 #include "app/ui/week_background.h"
@@ -76,7 +77,8 @@ const char* kStyleSheet = R"(
            border-bottom: 2px solid #A8834A; }
 #sPanel1 QGroupBox { color: #F2E6D3; border: 1px solid #A8834A; border-radius: 5px; margin-top: 8px; }
 #sPanel1 QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top right; padding: 0 4px; right: 8px; }
-#sPanel1 QComboBox { background: #FBF5EA; color: #1E2A30; border: 1px solid #A8834A; border-radius: 3px; padding: 0 6px; }
+#sPanel1 QComboBox { background: #FBF5EA; color: #1E2A30; border: 1px solid #A8834A; border-radius: 3px; padding: 0 6px;
+                     combobox-popup: 0; }
 #sPanel1 QComboBox QAbstractItemView { background: #FBF5EA; color: #1E2A30; selection-background-color: #2B5363; selection-color: white; }
 #sPanel1 QToolButton { background: transparent; color: #F2E6D3; border: 1px solid #A8834A; border-radius: 4px; }
 #sPanel1 QToolButton:disabled { color: #7E97A0; border-color: #5E7C86; }
@@ -171,8 +173,14 @@ void MainWindow::Rescale() {
   // The gap between a time and its caption grows with the window.
   for (TLabelEx* l : page_->findChildren<TLabelEx*>()) l->SetSpacing(s(4));
   const QFont ui = TovFont(Face::Ui, s(15), false);
+  // Submenus are windows of their own and take no font from their menu.
+  const auto setMenuFont = [&ui](QMenu* menu, const auto& self) -> void {
+    menu->setFont(ui);
+    for (QAction* a : menu->actions())
+      if (a->menu() != nullptr) self(a->menu(), self);
+  };
   for (QMenu* m : {moreActionsMenu_, settingsMenu_})
-    if (m) m->setFont(ui);
+    if (m) setMenuFont(m, setMenuFont);
   setFont(ui);
   QToolTip::setFont(ui);
   aboutPanel_->SetZoom(layoutZoom_);
@@ -242,6 +250,8 @@ void MainWindow::CreateWeek() {
   constexpr int candlesOrEndCaptionTop[6] = {235, 302, 369, 436, 503, 567};
   constexpr int candlesOrEndTimeTop[6] = {250, 317, 384, 451, 518, 582};
 
+  // The Shema and prayer captions end a few pixels short of the dark day panel.
+  constexpr int captionLeft = 771;
   const QColor white(Qt::white), black(Qt::black);
   const Qt::Alignment centre = Qt::AlignHCenter;
   // A right-to-left label draws "left" at its right edge and "right" at its left edge.
@@ -263,6 +273,8 @@ void MainWindow::CreateWeek() {
                          WinColor(0x225184));
     r.omer = AddLabel(name("Omer"), QString(), QRect(j == 1 ? 262 : 263, omerTop[k], 114, 21), 13, false,
                       trailing, black);
+    // At the top of its box: the candle-lighting caption begins just under it.
+    r.omer->setAlignment(trailing | Qt::AlignTop);
     r.dafYomi = AddLabel(name("DY"), QStringLiteral("הדף היומי:"), QRect(263, dafYomiTop[k], 234, 21), 16, true,
                          trailing, WinColor(0x427BB9));
     r.shemaMga = AddTimeLabel(name("KSMGA"), QStringLiteral(":מג\"א"), QRect(693, shemaMgaTop[k], 90, 23),
@@ -274,9 +286,9 @@ void MainWindow::CreateWeek() {
     r.prayerGra = AddTimeLabel(name("STGRA"), QStringLiteral(":גר\"א"), QRect(693, prayerGraTop[k], 90, 23),
                                black, black);
     r.shemaCaption = AddLabel(kShemaCaptionNames[k], QStringLiteral("סו\"ז ק\"ש"),
-                              QRect(776, shemaCaptionTop[k], 72, 21), 16, true, leading, black);
+                              QRect(captionLeft, shemaCaptionTop[k], 72, 21), 16, true, leading, black);
     r.prayerCaption = AddLabel(kPrayerCaptionNames[k], QStringLiteral("סו\"ז תפילה"),
-                               QRect(776, prayerCaptionTop[k], 72, 21), 16, true, leading, black);
+                               QRect(captionLeft, prayerCaptionTop[k], 72, 21), 16, true, leading, black);
     const int narrow = j <= 2 ? 113 : 108, wide = j <= 2 ? 142 : 137;
     r.sunrise = AddTimeLabel(name("Netz"), QStringLiteral("הנץ החמה"), QRect(104, sunriseTop[k], narrow, 21),
                              white, white);
@@ -313,6 +325,7 @@ void MainWindow::CreateWeek() {
     b->setObjectName(QString::fromLatin1(name));
     b->setText(glyph);
     b->setToolTip(hint);
+    b->setAccessibleName(hint);  // the glyph says nothing to a screen reader
     b->setCursor(Qt::PointingHandCursor);
     b->setAutoRaise(true);
     Place(b, QRect(left, 82, 23, 22), Face::Ui, 19, false);
@@ -348,6 +361,8 @@ void MainWindow::CreateTopPanel() {
   yearList_ = new QComboBox(yearGroup);
   yearList_->setObjectName(QStringLiteral("HYear"));
   yearList_->setEditable(false);
+  yearList_->setAccessibleName(yearGroup->title());
+  yearList_->setMaxVisibleItems(32);
   Place(yearList_, QRect(8, 20, 102, 26), Face::Ui, 15, false);
 
   auto* placeGroup = new QGroupBox(QStringLiteral("אופק"), topPanel_);
@@ -357,6 +372,7 @@ void MainWindow::CreateTopPanel() {
   placeList_->setEditable(false);
   placeList_->setMaxVisibleItems(32);
   placeList_->setToolTip(QStringLiteral("שמור הגדרות לקביעה כברירת מחדל"));
+  placeList_->setAccessibleName(placeGroup->title());
   Place(placeList_, QRect(8, 20, 166, 26), Face::Ui, 15, false);
 
   // User choices only: the program's own selection changes run no command.
@@ -372,12 +388,14 @@ void MainWindow::CreateTopPanel() {
   exportAll->setText(QStringLiteral("▦"));
   exportAll->setToolTip(QStringLiteral("ייצא לאקסל מלא כל השיטות"));
   exportAll->setCursor(Qt::PointingHandCursor);
+  exportAll->setAccessibleName(exportAll->toolTip());
   Place(exportAll, QRect(10, 10, 34, 34), Face::Ui, 20, false);
   connect(exportAll, &QToolButton::clicked, this, &MainWindow::exportAllColumnsTable);
   aboutButton_ = new QToolButton(topPanel_);
   aboutButton_->setObjectName(QStringLiteral("sSpeedButton3"));
   aboutButton_->setText(QStringLiteral("ℹ"));
   aboutButton_->setToolTip(QStringLiteral("אודות חישוב הזמנים"));
+  aboutButton_->setAccessibleName(aboutButton_->toolTip());
   aboutButton_->setCursor(Qt::PointingHandCursor);
   Place(aboutButton_, QRect(50, 10, 34, 34), Face::Ui, 20, false);
   connect(aboutButton_, &QToolButton::clicked, this, &MainWindow::toggleAboutPanel);
@@ -466,7 +484,7 @@ void MainWindow::CreateActions() {
     connect(a, &QAction::triggered, this, [this, tag] { setZoom(tag); });
   }
   zoomMenu->addSeparator()->setObjectName(QStringLiteral("N39"));
-  QAction* magnifierAction = AddItem(zoomMenu, "N10", QStringLiteral("זכוכוית מגדלת"));
+  QAction* magnifierAction = AddItem(zoomMenu, "N10", QStringLiteral("זכוכית מגדלת"));
   connect(magnifierAction, &QAction::triggered, this, &MainWindow::openMagnifier);
   documentActions_[1] = AddItem(moreActionsMenu_, "N3", QStringLiteral("הפק יומן ספירת העומר"));
   documentActions_[2] = AddItem(moreActionsMenu_, "N4", QStringLiteral("הפק יומן נידה"));
@@ -648,13 +666,11 @@ void MainWindow::PrepareStart() {
   for (int y = kFirstListedYear; y <= kLastListedYear; ++y) yearList_->addItem(Q(HebrewYearLetters(y)));
 
   // The list is sorted by name; each item keeps the record it stands for.
-  listedPlaces_ = Places;
-  std::stable_sort(listedPlaces_.begin(), listedPlaces_.end(), [](const TPlaceRec& a, const TPlaceRec& b) {
-    return Q(a.Name).compare(Q(b.Name), Qt::CaseInsensitive) < 0;
-  });
+  listedPlaces_ = SortedPlaces(Places);
+  const std::vector<std::string> names = SortedPlaceNames(listedPlaces_);
   placeList_->clear();
-  for (const TPlaceRec& p : listedPlaces_) placeList_->addItem(Q(p.Name));
-  placeList_->setCurrentIndex(DefaultPlaceIndex(placeList_->count()));
+  for (const std::string& n : names) placeList_->addItem(Q(n));
+  placeList_->setCurrentIndex(DefaultPlaceIndex(names));
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -662,9 +678,12 @@ void MainWindow::showEvent(QShowEvent* event) {
   if (shown_ || event->spontaneous()) return;
   shown_ = true;
   RestoreSettingsAndShowToday();
-  // Centred on the desktop at the size the settings gave it.
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  // Centred on the desktop at the size the settings gave it, all of it on the screen.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(CentreOver(frameGeometry().size(), area, area));
+    KeepOnScreenWhenShown(this);
+  }
 }
 
 void MainWindow::RestoreSettingsAndShowToday() {
@@ -676,7 +695,7 @@ void MainWindow::RestoreSettingsAndShowToday() {
 }
 
 void MainWindow::ApplySettingsFile() {
-  const TSettingsLoad load = ReadSettingsFile(placeList_->count());
+  const TSettingsLoad load = ReadSettingsFile(SortedPlaceNames(Places));
   for (const std::string& message : load.Messages) ShowErrorBox(this, Q(message));
   if (!load.Found) return;
   const TSettingsRec& rec = load.Rec;
@@ -974,6 +993,8 @@ void MainWindow::ApplyZoom(int zoom) {
   } else {
     setFixedSize(level->width, level->height);
   }
+  // The window grows from its corner; what would leave the screen moves back onto it.
+  KeepOnScreen(this);
 }
 
 void MainWindow::exportRegularTable() { ExportYearTableFile(RegularTable()); }

@@ -1,6 +1,5 @@
 #include "app/ui/places_editor.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -9,14 +8,19 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/core/places_file.h"
+#include "app/core/settings_file.h"
 #include "app/ui/editable_list_view.h"
 #include "app/ui/error_box.h"
+#include "app/ui/file_dialogs.h"
 #include "app/ui/fonts.h"
+#include "app/ui/screen_fit.h"
 
 namespace tov {
 
@@ -50,11 +54,12 @@ PlacesEditor::PlacesEditor(QWidget* parent) : QWidget(parent, Qt::Window) {
   exportButton_->setObjectName("sButton3");
 
   auto* labels = new QVBoxLayout;
-  labels->setSpacing(0);
+  labels->setSpacing(2);
   labels->addWidget(israelOnlyNote_);
   labels->addWidget(checkValuesNote_);
   auto* top = new QHBoxLayout;
-  top->setContentsMargins(6, 2, 6, 2);
+  // The warnings keep clear of the window's edge and of the list.
+  top->setContentsMargins(6, 6, 6, 6);
   top->addWidget(saveButton_);
   top->addWidget(addButton_);
   top->addWidget(exportButton_);
@@ -62,6 +67,7 @@ PlacesEditor::PlacesEditor(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   list_ = new TEditableListView(this);
   list_->setObjectName("CList");
+  list_->setAccessibleName("רשימת הערים");
   list_->SetCheckBoxes(true);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->SetCSVSimpleComma(true);
@@ -98,6 +104,19 @@ PlacesEditor::PlacesEditor(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(addButton_, &QPushButton::clicked, this, &PlacesEditor::AddPlace);
   connect(exportButton_, &QPushButton::clicked, this, &PlacesEditor::exportCsvAs);
   connect(deleteAction_, &QAction::triggered, this, &PlacesEditor::DeleteSelectedPlaces);
+}
+
+void PlacesEditor::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (event->spontaneous()) return;
+  const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  const QScreen* on = owner != nullptr ? owner->screen() : screen();
+  if (on == nullptr) return;
+  const QRect area = on->availableGeometry();
+  const QSize frame = frameGeometry().size() - size();
+  resize(size().boundedTo(area.size() - frame));
+  move(CentreOver(frameGeometry().size(), owner != nullptr ? owner->frameGeometry() : area, area));
+  KeepOnScreenWhenShown(this);
 }
 
 char PlacesEditor::DecimalSeparator() {
@@ -171,9 +190,12 @@ bool PlacesEditor::SavePlaces() {
       ShowErrorBox(this, QString::fromUtf8(e.what()) + "\nהערים לא נשמרו.");
       return;
     }
+    const std::vector<std::string> before = SortedPlaceNames(Places);
     WritePlacesFile(places);
     Places = std::move(places);
     saved = true;
+    // The saved place stays the same place wherever the new order puts it.
+    MoveSavedPlace(before, SortedPlaceNames(Places));
   });
   if (saved) emit endProgramRequested();
   return saved;
@@ -208,7 +230,8 @@ void PlacesEditor::ExportCsv(const QString& fileName) {
 
 void PlacesEditor::exportCsvAs() {
   RunCommand(this, [&] {
-    const QString chosen = QFileDialog::getSaveFileName(this, exportButton_->text());
+    const QString chosen = AskSaveFileName(this, exportButton_->text(), QStringLiteral("ערים.CSV"),
+                                           {QStringLiteral("קובץ CSV"), QStringLiteral(".CSV")});
     if (!chosen.isEmpty()) ExportCsv(chosen);
   });
 }

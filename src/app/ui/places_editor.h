@@ -43,6 +43,10 @@ public:
   // The user's decimal separator when it is one ASCII character, else ".".
   static char DecimalSeparator();
 
+protected:
+  // Each showing opens centred over the main window, all of it on the screen.
+  void showEvent(QShowEvent* event) override;
+
 signals:
   // The places were saved; the program should end now.
   void endProgramRequested();

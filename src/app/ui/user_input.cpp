@@ -84,11 +84,22 @@ bool InputIntegerDialog(const QString& caption, const QString& prompt, int maxLe
   const DialogUnits du = AverageCharSize(form.font());
   const int left = MulDiv(8, du.x, 4);
   const int width = MulDiv(164, du.x, 4);
-  QLabel* label = WrappedLabel(form, prompt, left, MulDiv(8, du.y, 8), width);
+  // The caption stands inside the form too: without a title bar (a window
+  // manager that shows none) the field would stand there unexplained.
+  QLabel* label = WrappedLabel(form, prompt, left, 0, width);
+  QLabel* heading = WrappedLabel(form, caption, left, MulDiv(8, du.y, 8), width);
+  heading->setObjectName(QStringLiteral("caption"));
+  QFont bold = heading->font();
+  bold.setBold(true);
+  heading->setFont(bold);
+  heading->setGeometry(left, heading->y(), width, std::max(heading->heightForWidth(width), heading->height()));
+  label->move(left, heading->geometry().bottom() + 1 + 4);
 
   auto* edit = new QLineEdit(QString::number(value), &form);
   edit->setObjectName(QStringLiteral("value"));
   edit->setMaxLength(maxLength);
+  // A number has no direction of its own: it keeps to the right as the texts do.
+  edit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
   edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*")), edit));
   edit->setGeometry(left, label->geometry().bottom() + 1 + 5, width, edit->sizeHint().height());
   edit->selectAll();

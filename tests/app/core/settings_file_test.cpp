@@ -9,6 +9,13 @@ namespace {
 
 using SettingsFileTest = ProgramFolderTest;
 
+// n place names in their sorted order, none of them the default place's.
+std::vector<std::string> Names(int n) {
+  std::vector<std::string> names;
+  for (int i = 0; i < n; ++i) names.push_back("place " + std::to_string(100 + i));
+  return names;
+}
+
 std::string Bytes(const TSettingsRec& r) {
   TSettingsBytes b = EncodeSettingsRec(r);
   return std::string(b.begin(), b.end());
@@ -31,7 +38,7 @@ TEST(SettingsRec, Layout) {
 }
 
 TEST_F(SettingsFileTest, SavedSettingsComeBack) {
-  TSettingsLoad none = ReadSettingsFile(92);
+  TSettingsLoad none = ReadSettingsFile(Names(92));
   EXPECT_FALSE(none.Found);
   EXPECT_TRUE(none.Messages.empty());
   EXPECT_EQ(none.Rec.PlaceIndex, 37);
@@ -47,7 +54,7 @@ TEST_F(SettingsFileTest, SavedSettingsComeBack) {
   WriteSettingsFile(r);
   EXPECT_EQ(Files(), std::vector<std::string>{"Tovanor.Def"});
   EXPECT_EQ(Read(In("Tovanor.Def")).size(), 38u);
-  TSettingsLoad got = ReadSettingsFile(92);
+  TSettingsLoad got = ReadSettingsFile(Names(92));
   EXPECT_TRUE(got.Found);
   EXPECT_TRUE(got.Messages.empty());
   EXPECT_EQ(got.Rec, r);
@@ -57,7 +64,7 @@ TEST_F(SettingsFileTest, SavedSettingsComeBack) {
   r.Margin = 5;
   WriteSettingsFile(r);
   EXPECT_EQ(Files(), std::vector<std::string>{"TOVANOR.DEF"});
-  EXPECT_EQ(ReadSettingsFile(92).Rec.Margin, 5);
+  EXPECT_EQ(ReadSettingsFile(Names(92)).Rec.Margin, 5);
 }
 
 TEST_F(SettingsFileTest, BadFilesGiveDefaultsAndMessages) {
@@ -96,7 +103,7 @@ TEST_F(SettingsFileTest, BadFilesGiveDefaultsAndMessages) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Write("Tovanor.Def", row.bytes);
-    TSettingsLoad got = ReadSettingsFile(row.places);
+    TSettingsLoad got = ReadSettingsFile(Names(row.places));
     EXPECT_EQ(got.Found, row.found);
     EXPECT_EQ(got.Rec.Margin, row.margin);
     EXPECT_EQ(got.Rec.PlaceIndex, row.placeIndex);
@@ -107,17 +114,80 @@ TEST_F(SettingsFileTest, BadFilesGiveDefaultsAndMessages) {
 
   std::filesystem::remove(In("Tovanor.Def"));
   std::filesystem::create_directory(In("Tovanor.Def"));  // there, but not readable as a file
-  TSettingsLoad got = ReadSettingsFile(92);
+  TSettingsLoad got = ReadSettingsFile(Names(92));
   EXPECT_FALSE(got.Found);
   EXPECT_EQ(got.Messages.size(), 1u);
   EXPECT_EQ(got.Rec.PlaceIndex, 37);
 }
 
 TEST(DefaultPlaceIndex, ListLengths) {
-  EXPECT_EQ(DefaultPlaceIndex(92), 37);
-  EXPECT_EQ(DefaultPlaceIndex(38), 37);
-  EXPECT_EQ(DefaultPlaceIndex(37), 0);
-  EXPECT_EQ(DefaultPlaceIndex(0), -1);
+  EXPECT_EQ(DefaultPlaceIndex(Names(92)), 37);
+  EXPECT_EQ(DefaultPlaceIndex(Names(38)), 37);
+  EXPECT_EQ(DefaultPlaceIndex(Names(37)), 0);
+  EXPECT_EQ(DefaultPlaceIndex(Names(0)), -1);
+}
+
+TEST(DefaultPlaceIndex, JerusalemByName) {
+  const std::vector<std::string> builtIn = SortedPlaceNames(DefaultPlaces());
+  EXPECT_EQ(DefaultPlaceIndex(builtIn), 37);
+  EXPECT_EQ(builtIn[37], "ירושלים");
+
+  // Places added before it in the order move it; its name still finds it.
+  std::vector<TPlaceRec> more = DefaultPlaces();
+  for (const char* name : {"אבו גוש", "Zurich", "אאא"}) {
+    TPlaceRec p = more[0];
+    p.Name = name;
+    more.push_back(p);
+  }
+  const std::vector<std::string> grown = SortedPlaceNames(more);
+  EXPECT_EQ(grown[DefaultPlaceIndex(grown)], "ירושלים");
+  EXPECT_EQ(DefaultPlaceIndex(grown), 40);
+
+  std::vector<std::string> few = {"חיפה", "ירושלים"};
+  EXPECT_EQ(DefaultPlaceIndex(few), 1);
+}
+
+TEST(SortedPlaceNames, CaseOfLatinLettersAndEqualNames) {
+  std::vector<TPlaceRec> places(5);
+  const char* names[] = {"b", "תל אביב", "A", "a", "אילת"};
+  for (int i = 0; i < 5; ++i) places[i].Name = names[i];
+  EXPECT_EQ(SortedPlaceNames(places), (std::vector<std::string>{"A", "a", "b", "אילת", "תל אביב"}));
+}
+
+TEST_F(SettingsFileTest, SavedPlaceMovesWithItsName) {
+  const std::vector<std::string> before = {"אילת", "חיפה", "ירושלים", "צפת"};
+  struct Row {
+    const char* name;
+    int16_t saved;
+    std::vector<std::string> after;
+    int16_t expected;
+  };
+  const Row rows[] = {
+      {"a place added before it", 1, {"אבו גוש", "אילת", "חיפה", "ירושלים", "צפת"}, 2},
+      {"a place deleted before it", 3, {"חיפה", "ירושלים", "צפת"}, 2},
+      {"its own name gone: the default place", 1, {"אילת", "ירושלים", "צפת"}, 1},
+      {"no place and no default", 1, {"אילת", "צפת"}, 0},
+      {"none stays none", -1, {"אבו גוש", "אילת"}, -1},
+      {"outside the list stays", 9, {"אבו גוש", "אילת"}, 9},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TSettingsRec rec;
+    rec.Margin = 4;
+    rec.PlaceIndex = row.saved;
+    rec.Reserved[0] = 0x5A;
+    const std::string written = Bytes(rec) + "tail";
+    Write("Tovanor.Def", written);
+    MoveSavedPlace(before, row.after);
+    std::string expected = written;
+    expected[2] = static_cast<char>(row.expected & 0xFF);
+    expected[3] = static_cast<char>((row.expected >> 8) & 0xFF);
+    EXPECT_EQ(Read(In("Tovanor.Def")), expected);
+  }
+
+  std::filesystem::remove(In("Tovanor.Def"));
+  MoveSavedPlace(before, {"אבו גוש"});
+  EXPECT_TRUE(Files().empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
@@ -105,7 +106,19 @@ Answer ChooseFile(const fs::path& path) {
     // Typed into the name field, as a user would: selectFile is lost while
     // the dialog is still reading the folder.
     dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(path.string()));
-    static_cast<QDialog*>(dialog)->accept();  // the file dialog's own accept, as Enter would
+    // The file dialog's own accept, as Enter would; queued, since it may ask
+    // again (to replace a file) and this answer must have returned by then.
+    QMetaObject::invokeMethod(dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); },
+                              Qt::QueuedConnection);
+  };
+}
+
+// The save dialog's question whether to replace the file there: yes.
+Answer ConfirmReplace() {
+  return [](QWidget* d) {
+    auto* box = qobject_cast<QMessageBox*>(d);
+    if (box == nullptr) return Refuse(d, "the question to replace the file");
+    box->button(QMessageBox::Yes)->click();
   };
 }
 
@@ -303,7 +316,8 @@ private slots:
           status->CancelButton()->click();
       });
       during.start(0);
-      DialogAnswers dialogs({TypeYears("3"), ChooseFile(folder_ / "log")});
+      // The old log is there: the save dialog asks before it is replaced.
+      DialogAnswers dialogs({TypeYears("3"), ChooseFile(folder_ / "log"), ConfirmReplace()});
       Item(w.get(), "N4")->trigger();
       during.stop();
 
@@ -313,7 +327,7 @@ private slots:
       QCOMPARE(caption, QStringLiteral("תשפ\"ו"));
       QCOMPARE(maximum, HebrewYearLength(5786) + HebrewYearLength(5787) + HebrewYearLength(5788));
       QVERIFY2(dialogs.Unexpected().isEmpty(), qPrintable(dialogs.Unexpected().join('\n')));
-      QCOMPARE(dialogs.Seen(), 2);
+      QCOMPARE(dialogs.Seen(), 3);
       QCOMPARE(Contents(old), std::string("old"));
       QCOMPARE(Listing(folder_), before);
       QVERIFY(opened_.empty());

@@ -1,5 +1,6 @@
 #include <stdlib.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/core/places_file.h"
 #include "app/core/settings_file.h"
 #include "app/core/startup_files.h"
 #include "app/ui/about_panel.h"
@@ -216,7 +218,7 @@ private slots:
         {"N1251", "גדול 125%", 125, true},
         {"d2", "גדול 150%", 150, true},
         {"d1", "גדול 200%", 200, true},
-        {"N10", "זכוכוית מגדלת", 0, true},
+        {"N10", "זכוכית מגדלת", 0, true},
         {"TONET", "זמנים מאתר 2NET", 0, true},
         {"N5", "הגדרות ערים", 0, true},
         {"N7", "הגדר טווח ביטחון בדקות", 0, true},
@@ -339,10 +341,72 @@ private slots:
     QVERIFY(w->ActiveColumnSet() == PresetOfMethod(3));
     // Saving again after the restart keeps the zoom.
     Item(w.get(), "N8")->trigger();
-    const TSettingsLoad load = ReadSettingsFile(92);
+    const TSettingsLoad load = ReadSettingsFile(SortedPlaceNames(Places));
     QVERIFY(load.Found);
     QCOMPARE(int(load.Rec.Zoom), 125);
     QCOMPARE(int(load.Rec.Method), 3);
+  }
+
+  void theDefaultPlaceIsJerusalemByName() {
+    std::vector<TPlaceRec> places = DefaultPlaces();
+    places.push_back(places[5]);
+    places.back().Name = "אבו גוש";  // sorts before it
+    WritePlacesFile(places);
+    auto w = Start();
+    auto* place = Child<QComboBox>(w.get(), "COfek");
+    QCOMPARE(place->currentText(), QStringLiteral("ירושלים"));
+    QCOMPARE(place->currentIndex(), 38);
+  }
+
+  void everyControlHasAnAccessibleName() {
+    auto w = Start();
+    auto name = [](QObject* o) {
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+      return a != nullptr ? a->text(QAccessible::Name) : QString();
+    };
+    struct Row {
+      const char* object;
+      const char* expected;
+    };
+    const Row rows[] = {
+        {"FBTN0", "פעולות נוספות"}, {"FBTN1", "הגדרות"},           {"BPrev", "שבוע קודם"},
+        {"BToday", "היום"},          {"BNext", "שבוע הבא"},         {"sSpeedButton1", "ייצא לאקסל מלא כל השיטות"},
+        {"sSpeedButton3", "אודות חישוב הזמנים"},                    {"sSpeedButton5", "סגור"},
+        {"sDragBar1", "אודות חישוב הזמנים"},                         {"sWebLabel2", "להורדת הסכם השימוש"},
+        {"HDay2", "כט"},             {"Mag", "זכוכית מגדלת"},
+    };
+    for (const Row& row : rows) QCOMPARE(name(Child<QWidget>(w.get(), row.object)), QString::fromUtf8(row.expected));
+    // A list's name is its choice; its caption labels it.
+    for (const Row& row : {Row{"HYear", "שנה"}, Row{"COfek", "אופק"}}) {
+      QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Child<QWidget>(w.get(), row.object));
+      QStringList labels;
+      for (const auto& relation : list->relations(QAccessible::Label)) labels << relation.first->text(QAccessible::Name);
+      QVERIFY2(labels.contains(QString::fromUtf8(row.expected)), row.object);
+    }
+
+    // The time labels read as their captions and times.
+    auto* shema = Child<TLabelEx>(w.get(), "KSMGA1");
+    QCOMPARE(name(shema), QStringLiteral("מג\"א: ") + shema->AddedCaption());
+    auto* sunrise = Child<TLabelEx>(w.get(), "Netz7");
+    QCOMPARE(name(sunrise), QStringLiteral("הנץ החמה ") + sunrise->AddedCaption());
+    Child<QToolButton>(w.get(), "BNext")->click();  // a new week, new times, new names
+    QCOMPARE(name(shema), QStringLiteral("מג\"א: ") + shema->AddedCaption());
+
+    // Every button, list and painted control of the window has one.
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+      const bool acted = qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c) ||
+                         qobject_cast<FloatingButton*>(c) || qobject_cast<TLabelEx*>(c) || qobject_cast<DragBar*>(c);
+      if (acted && c->objectName() != QLatin1String("sSpeedButton4"))  // the mark at the panel's end does nothing
+        QVERIFY2(!name(c).isEmpty(), qPrintable(c->objectName()));
+    }
+
+    // A floating button is a button with a menu, and pressing it opens the menu.
+    QAccessibleInterface* settings = QAccessible::queryAccessibleInterface(Child<QWidget>(w.get(), "FBTN1"));
+    QCOMPARE(settings->role(), QAccessible::ButtonMenu);
+    QVERIFY(settings->actionInterface() != nullptr);
+    settings->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(w->SettingsMenu()->isVisible());
+    w->SettingsMenu()->hide();
   }
 
   void placesEditorOpensWithThePlaces() {
@@ -706,9 +770,12 @@ private slots:
     QCOMPARE(buttons->Button(1)->PopupPoint(), QPoint(left + 635, under(1)));
     QVERIFY(under(0) >= 30 + 25);
     Item(w.get(), "d2")->trigger();
-    QCOMPARE(buttons->Button(0)->PopupPoint(), QPoint(left + 413, under(0)));
-    QCOMPARE(buttons->Button(1)->PopupPoint(), QPoint(left + 953, under(1)));
-    QVERIFY(under(0) >= 30 + 38);
+    // Larger than the offscreen screen, the window went to its top-right corner.
+    QCOMPARE(w->frameGeometry().topRight(), w->screen()->availableGeometry().topRight());
+    const int zoomedLeft = w->mapToGlobal(QPoint(0, 0)).x();
+    QCOMPARE(buttons->Button(0)->PopupPoint(), QPoint(zoomedLeft + 413, under(0)));
+    QCOMPARE(buttons->Button(1)->PopupPoint(), QPoint(zoomedLeft + 953, under(1)));
+    QVERIFY(under(0) >= w->frameGeometry().top() + 38);
     QVERIFY(qAbs(buttons->Button(0)->geometry().center().x() - (810 - 75)) <= 1);
 
     // (The offscreen screen is too small to hold the menu there, so it moves.)
@@ -716,7 +783,7 @@ private slots:
     QTest::mouseClick(buttons->Button(1), Qt::LeftButton);
     QTRY_VERIFY(w->SettingsMenu()->isVisible());
     QCOMPARE(opening.size(), 1);
-    QCOMPARE(opening.at(0).at(0).toPoint(), QPoint(left + 953, under(1)));
+    QCOMPARE(opening.at(0).at(0).toPoint(), QPoint(zoomedLeft + 953, under(1)));
     w->SettingsMenu()->hide();
   }
 };

@@ -1,4 +1,8 @@
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QHeaderView>
 #include <QLocale>
@@ -10,9 +14,11 @@
 #include <filesystem>
 
 #include "app/core/places_file.h"
+#include "app/core/settings_file.h"
 #include "app/ui/editable_list_view.h"
 #include "app/ui/places_editor.h"
 #include "platform/program_files.h"
+#include "when_modal.h"
 
 using namespace tov;
 
@@ -90,6 +96,16 @@ private slots:
                                   "810.00", "35.2350", "31.7780", "ירושלים"};
     QCOMPARE(list->Model()->Item(0).SubItems, expected);
     QCOMPARE(list->CellText(2, 10), QString("חיפה"));
+  }
+
+  void ListAndCellEditorHaveAccessibleNames() {
+    PlacesEditor form;
+    Open(form);
+    TEditableListView* list = form.List();
+    QCOMPARE(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name), QString("רשימת הערים"));
+    list->BeginEdit(0, 9);
+    QCOMPARE(QAccessible::queryAccessibleInterface(list->Editor())->text(QAccessible::Name), QString("קו רוחב"));
+    list->EndEdit(false);
   }
 
   void CheckBoxAndTimeZoneAreNotEditedAsText() {
@@ -182,6 +198,42 @@ private slots:
     for (int row = 0; row < 3; ++row)
       QCOMPARE(again.List()->Model()->Item(row).SubItems, list->Model()->Item(row).SubItems);
     QVERIFY(!again.List()->Checked(0));
+  }
+
+  void SavingKeepsTheSavedPlaceByName() {
+    // The three places sort as חיפה, ירושלים, תל אביב; the settings keep תל אביב.
+    TSettingsRec rec;
+    rec.Margin = 3;
+    rec.PlaceIndex = 2;
+    WriteSettingsFile(rec);
+    BoxCatcher boxes;
+    {
+      PlacesEditor form;
+      Open(form);
+      form.AddPlace();
+      form.List()->BeginEdit(3, 10);
+      form.List()->Editor()->setText("אבו גוש");  // first in the new order
+      form.List()->EndEdit(true);
+      QVERIFY(form.SavePlaces());
+    }
+    TSettingsLoad load = ReadSettingsFile(SortedPlaceNames(Places));
+    QCOMPARE(load.Rec.PlaceIndex, int16_t{3});
+    QCOMPARE(SortedPlaceNames(Places)[3], std::string("תל אביב"));
+    QCOMPARE(int(load.Rec.Margin), 3);  // the rest of the settings as they were
+
+    // The saved place deleted: the default place, Jerusalem, by its name.
+    {
+      PlacesEditor form;
+      Open(form);
+      form.List()->setCurrentIndex(form.List()->Model()->index(1, 3));  // תל אביב
+      form.DeleteSelectedPlaces();
+      QVERIFY(form.SavePlaces());
+    }
+    load = ReadSettingsFile(SortedPlaceNames(Places));
+    QCOMPARE(SortedPlaceNames(Places)[static_cast<size_t>(load.Rec.PlaceIndex)], std::string("ירושלים"));
+    QCOMPARE(load.Rec.PlaceIndex, int16_t{2});
+    QVERIFY(boxes.texts.isEmpty());
+    QVERIFY(QFile::remove(dir.filePath("Tovanor.Def")));
   }
 
   void ABadRowWritesNothing() {
@@ -288,6 +340,23 @@ private slots:
     QCOMPARE(boxes.texts.size(), 1);
   }
 
+  void ExportButtonAsksWhereWithAProposedName() {
+    PlacesEditor form;
+    Open(form);
+    QString proposed, type;
+    WhenModal([&](QWidget* d) {
+      auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+      proposed = name->text();
+      type = d->findChild<QComboBox*>("fileTypeCombo")->currentText();
+      name->setText(dir.filePath("מקומות"));
+      QMetaObject::invokeMethod(d, "accept");  // the Save button
+    });
+    form.findChild<QPushButton*>("sButton3")->click();
+    QCOMPARE(proposed, QString("ערים.CSV"));
+    QCOMPARE(type, QString("קובץ CSV"));
+    QCOMPARE(ReadFile(dir.filePath("מקומות.CSV")).count('\n'), 4);
+  }
+
   void CsvFileNames() {
     QCOMPARE(PlacesEditor::CsvFileName("/home/User/Places"), QString("/home/User/Places.CSV"));
     QCOMPARE(PlacesEditor::CsvFileName("/home/User/Places.csv"), QString("/home/User/Places.CSV"));
@@ -298,6 +367,9 @@ private slots:
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The file dialog keeps its state in the user's settings: not the tester's.
+  QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
   QApplication app(argc, argv);
   PlacesEditorTest test;
   return QTest::qExec(&test, argc, argv);

@@ -79,6 +79,13 @@ private slots:
       QCOMPARE(edit->geometry().top(), label->geometry().bottom() + 1 + 5);
       QVERIFY(d->rect().contains(edit->geometry()));
       for (auto* b : d->findChildren<QPushButton*>()) QVERIFY(d->rect().contains(b->geometry()));
+      // The caption stands inside the form as well, above the field.
+      auto* heading = d->findChild<QLabel*>("caption");
+      QVERIFY(heading != nullptr);
+      QCOMPARE(heading->text(), QStringLiteral("לכמה שנים קדימה תרצה להפיק את הלוח?"));
+      QVERIFY(heading->isVisible());
+      QVERIFY(d->rect().contains(heading->geometry()));
+      QVERIFY(heading->geometry().bottom() < edit->geometry().top());
       QCOMPARE(d->height(), d->findChild<QPushButton*>("cancel")->geometry().bottom() + 1 + 13);
       QTest::keyClick(d, Qt::Key_Escape);
     });
