@@ -70,14 +70,9 @@ void AddRow(Sheet& sheet, const THDateRec& day, const THDateRec& eve, const TPla
 
 void BuildShabbatTimes(Workbook& book, const TableSource& source, const TShabbatYear& year, int fromIndex,
                        int toIndex) {
-  const int places = static_cast<int>(source.PlaceList.size());
-  if (fromIndex < 0 || toIndex < fromIndex || toIndex >= places)
-    throw std::invalid_argument("The places " + std::to_string(fromIndex) + " to " + std::to_string(toIndex) +
-                                " are not in the place list of " + std::to_string(places));
-  if (source.YearDays == nullptr) throw std::invalid_argument("No year to export");
-  const bool hasSelected = source.SelectedPlace >= 0 && source.SelectedPlace < places;
-  if (!hasSelected) throw std::invalid_argument("No place is selected");
-  const TPlaceRec& place = source.PlaceList[source.SelectedPlace];
+  const TPlaceRec* selected = CheckTableSource(source, fromIndex, toIndex);
+  if (selected == nullptr) throw std::invalid_argument("No place is selected");
+  const TPlaceRec& place = *selected;
 
   const StyleId header = Style(book, kHeaderFill, kHeaderFont);
   const StyleId summer = Style(book, kSummerRowFill, 0x000000);

@@ -141,15 +141,19 @@ RowFill FillOf(const THDateRec& day, TDateTime today) {
 
 }  // namespace
 
-bool BuildYearTable(Workbook& book, const YearTable& table, const TableSource& source, int fromIndex,
-                    int toIndex) {
+const TPlaceRec* CheckTableSource(const TableSource& source, int fromIndex, int toIndex) {
   const int places = static_cast<int>(source.PlaceList.size());
   if (fromIndex < 0 || toIndex < fromIndex || toIndex >= places)
     throw std::invalid_argument("The places " + std::to_string(fromIndex) + " to " + std::to_string(toIndex) +
                                 " are not in the place list of " + std::to_string(places));
   if (source.YearDays == nullptr) throw std::invalid_argument("No year to export");
   const bool hasSelected = source.SelectedPlace >= 0 && source.SelectedPlace < places;
-  const TPlaceRec* selected = hasSelected ? &source.PlaceList[source.SelectedPlace] : nullptr;
+  return hasSelected ? &source.PlaceList[source.SelectedPlace] : nullptr;
+}
+
+bool BuildYearTable(Workbook& book, const YearTable& table, const TableSource& source, int fromIndex,
+                    int toIndex) {
+  const TPlaceRec* selected = CheckTableSource(source, fromIndex, toIndex);
   if (selected == nullptr && !table.SheetWord.empty())
     throw std::invalid_argument("The table is named after the selected place, and no place is selected");
   const auto cancelled = [&source] { return source.Cancelled && source.Cancelled(); };

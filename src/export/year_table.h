@@ -135,6 +135,11 @@ constexpr SheetColor kDateKeyFill = 0x808000;
 SheetColor HeaderFill(ColumnGroup group);
 SheetColor HeaderFontColor(ColumnGroup group);
 
+// The selected place of the source (nullptr when none), once the range of
+// place indexes lies in its list and it has a year; std::invalid_argument
+// otherwise.
+const TPlaceRec* CheckTableSource(const TableSource& source, int fromIndex, int toIndex);
+
 // Adds to `book` one sheet per place index from `fromIndex` to `toIndex` of
 // the source's place list: the header row and a row per day. False when the
 // source's Cancelled answered true (the book then holds part of the sheets).
