@@ -1,6 +1,5 @@
 #include "app/ui/places_editor.h"
 
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,6 +20,7 @@
 #include "app/ui/file_dialogs.h"
 #include "app/ui/fonts.h"
 #include "app/ui/screen_fit.h"
+#include "platform/file_names.h"
 
 namespace tov {
 
@@ -216,12 +216,7 @@ void PlacesEditor::DeleteSelectedPlaces() {
 }
 
 QString PlacesEditor::CsvFileName(const QString& chosen) {
-  const QFileInfo info(chosen);
-  QString name = info.fileName();
-  const qsizetype dot = name.lastIndexOf('.');
-  if (dot > 0) name.truncate(dot);
-  const QString folder = chosen.left(chosen.size() - info.fileName().size());
-  return folder + name + ".CSV";
+  return QString::fromStdString(ForceExtension(chosen.toStdString(), ".CSV"));
 }
 
 void PlacesEditor::ExportCsv(const QString& fileName) {
