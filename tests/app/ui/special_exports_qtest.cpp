@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "app/ui/grid_styles_window.h"
 #include "app/ui/main_window.h"
@@ -37,6 +38,16 @@ void WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
 std::string RecordBytes(const TYearXLRec& rec) {
   const TYearXLBytes b = EncodeYearXLRec(rec);
   return std::string(b.begin(), b.end());
+}
+
+// What openpyxl reads in a written workbook, a "key\tvalue" line a fact;
+// nothing when the reader did not finish.
+std::optional<QString> XlsxFacts(const std::filesystem::path& file) {
+  QProcess reader;
+  reader.start("/usr/bin/python3", {TOV_SOURCE_DIR "/tests/platform/sheet/read_xlsx.py",
+                                    QString::fromStdString(file.string())});
+  if (!reader.waitForFinished(60000)) return std::nullopt;
+  return QString::fromUtf8(reader.readAllStandardOutput());
 }
 
 }  // namespace
@@ -218,14 +229,11 @@ private slots:
     QVERIFY(!std::filesystem::exists(folder_ / "YearXL.Def"));
     QCOMPARE(opened_, std::vector<std::filesystem::path>{file});
 
-    QProcess reader;
-    reader.start("/usr/bin/python3", {TOV_SOURCE_DIR "/tests/platform/sheet/read_xlsx.py",
-                                      QString::fromStdString(file.string())});
-    QVERIFY(reader.waitForFinished(60000));
-    const QString facts = QString::fromUtf8(reader.readAllStandardOutput());
-    QVERIFY(facts.contains(QStringLiteral("S0.name\tשנת לימודים תשפו\n")));
-    QVERIFY(facts.contains(QStringLiteral("S0!C1.value\tלוח שנתי תשפ\"ו\n")));
-    QVERIFY(facts.contains(QStringLiteral("S0!B3.value\tספטמבר-אוקטובר\n")));
+    const std::optional<QString> facts = XlsxFacts(file);
+    QVERIFY(facts);
+    QVERIFY(facts->contains(QStringLiteral("S0.name\tשנת לימודים תשפו\n")));
+    QVERIFY(facts->contains(QStringLiteral("S0!C1.value\tלוח שנתי תשפ\"ו\n")));
+    QVERIFY(facts->contains(QStringLiteral("S0!B3.value\tספטמבר-אוקטובר\n")));
 
     // Cancelled: nothing written, nothing opened.
     WhenModal([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
@@ -245,14 +253,11 @@ private slots:
     QVERIFY(proposed.endsWith(QStringLiteral("לוח תשפו")));
     const std::filesystem::path file = folder_ / "שבתות.Xlsx";
     QCOMPARE(opened_, std::vector<std::filesystem::path>{file});
-    QProcess reader;
-    reader.start("/usr/bin/python3", {TOV_SOURCE_DIR "/tests/platform/sheet/read_xlsx.py",
-                                      QString::fromStdString(file.string())});
-    QVERIFY(reader.waitForFinished(60000));
-    const QString facts = QString::fromUtf8(reader.readAllStandardOutput());
-    QVERIFY(facts.contains(QStringLiteral("S0.name\tזמני שבת ירושלים תשפ-ו\n")));
-    QVERIFY(facts.contains(QStringLiteral("S0.rows\t59\n")));
-    QVERIFY(facts.contains(QStringLiteral("S0!A2.value\tא דר\"ה\n")));
+    const std::optional<QString> facts = XlsxFacts(file);
+    QVERIFY(facts);
+    QVERIFY(facts->contains(QStringLiteral("S0.name\tזמני שבת ירושלים תשפ-ו\n")));
+    QVERIFY(facts->contains(QStringLiteral("S0.rows\t59\n")));
+    QVERIFY(facts->contains(QStringLiteral("S0!A2.value\tא דר\"ה\n")));
   }
 };
 
