@@ -3,58 +3,35 @@
 // .xls as the all-places command writes it. Prints the time of building and
 // of writing, and the process's peak memory (targets: under 2 s, under 250 MB);
 // first the same table of one place (Jerusalem) to .xlsx.
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "bench_timing.h"
 #include "export/catalogue_tables.h"
 #include "platform/sheet/save.h"
+#include "year_source.h"
 #include "zmanim/places.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-long PeakKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-}  // namespace
-
 int main() {
   using namespace tov;
-  Places = DefaultPlaces();
-  THDateArray days;
-  BuildHebrewYear(5786, days);
-  TableSource source;
-  source.YearDays = &days;
-  source.PlaceList = Places;
+  const Jerusalem5786 year;
+  const TableSource& source = year.Source();
+  const THDateArray& days = year.Days();
   const int last = static_cast<int>(Places.size()) - 1;
   const fs::path file = fs::temp_directory_path() / ("tov-all-places-" + std::to_string(getpid()) + ".xls");
 
-  int jerusalem = 0;
-  while (Places[jerusalem].Name != "ירושלים") ++jerusalem;
-  source.SelectedPlace = jerusalem;
+  const int jerusalem = year.Place();
   const fs::path one = fs::temp_directory_path() / ("tov-all-columns-" + std::to_string(getpid()) + ".xlsx");
-  double best = 1e300;
-  for (int run = 0; run < 5; ++run) {
-    const auto at = std::chrono::steady_clock::now();
-    ExportYearTable(AllColumnsTable(), source, jerusalem, jerusalem, one, nullptr, nullptr);
-    best = std::min(best, Seconds(at));
-  }
+  const double best =
+      BestOf(5, [&] { ExportYearTable(AllColumnsTable(), source, jerusalem, jerusalem, one, nullptr, nullptr); });
   std::printf("one place, %zu columns, to .xlsx: %.1f ms (best of 5), file %.0f KB, peak %.1f MB\n",
-              AllColumnsTable().Columns.size(), best * 1000, fs::file_size(one) / 1024.0, PeakKiB() / 1024.0);
+              AllColumnsTable().Columns.size(), best, fs::file_size(one) / 1024.0, PeakKiB() / 1024.0);
   fs::remove(one);
 
   const auto start = std::chrono::steady_clock::now();

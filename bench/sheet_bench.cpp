@@ -1,17 +1,15 @@
 // A yearly table's workbook (one sheet, 355 rows by 70 columns, every cell kind, ten
 // styles) written to .xlsx and to .csv: milliseconds per file and the process's peak
 // memory. With --large, also the widest book: 92 sheets of 355 rows by 169 columns.
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench_timing.h"
 #include "platform/file_io.h"
 #include "platform/sheet/save.h"
 
@@ -19,12 +17,6 @@ namespace fs = std::filesystem;
 
 namespace tov {
 namespace {
-
-long PeakKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
 
 std::vector<StyleId> TableStyles(Workbook& book) {
   std::vector<StyleId> styles;
@@ -71,22 +63,6 @@ void FillSheet(Sheet& sheet, int columns, const std::vector<StyleId>& styles) {
       }
     }
   }
-}
-
-double Milliseconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
-}
-
-// Best of `runs` saves, in milliseconds.
-template <typename Save>
-double BestOf(int runs, Save save) {
-  double best = 1e300;
-  for (int i = 0; i < runs; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    save();
-    best = std::min(best, Milliseconds(start));
-  }
-  return best;
 }
 
 }  // namespace

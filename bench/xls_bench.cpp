@@ -2,7 +2,6 @@
 // 355 rows by 169 columns of dates, numbers, times, repeated texts and empty
 // cells. Prints the time and peak memory of building the workbook and of
 // writing it.
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_timing.h"
 #include "platform/sheet/save.h"
 #include "platform/sheet/workbook.h"
 
@@ -19,16 +19,6 @@ namespace {
 constexpr int kSheets = 92;
 constexpr int kRows = 355;  // a header and 354 days
 constexpr int kColumns = 169;
-
-long PeakRssKb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
 
 void Build(tov::Workbook& book) {
   using namespace tov;
@@ -98,15 +88,15 @@ int main() {
   auto start = std::chrono::steady_clock::now();
   tov::Workbook book;
   Build(book);
-  const double buildSeconds = Seconds(start);
-  const long afterBuild = PeakRssKb();
+  const double buildSeconds = tov::Seconds(start);
+  const long afterBuild = tov::PeakKiB();
 
   const auto file = std::filesystem::temp_directory_path() /
                     ("tov_xls_bench_" + std::to_string(::getpid()) + ".xls");
   start = std::chrono::steady_clock::now();
   tov::WriteXls(book, file);
-  const double writeSeconds = Seconds(start);
-  const long afterWrite = PeakRssKb();
+  const double writeSeconds = tov::Seconds(start);
+  const long afterWrite = tov::PeakKiB();
   const auto bytes = std::filesystem::file_size(file);
   std::filesystem::remove(file);
 

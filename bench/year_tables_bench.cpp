@@ -1,43 +1,21 @@
 // The yearly tables of the reckonings for one place and one year (Jerusalem, 5786), each built
 // and written to .xlsx and to .csv: milliseconds per table, the share of the
 // rows' computation, and the process's peak memory.
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "bench_timing.h"
 #include "export/reckoning_tables.h"
+#include "year_source.h"
 #include "zmanim/places.h"
 
 namespace fs = std::filesystem;
 
 namespace tov {
 namespace {
-
-long PeakKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
-
-double Milliseconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
-}
-
-template <typename Run>
-double BestOf(int runs, Run run) {
-  double best = 1e300;
-  for (int i = 0; i < runs; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    best = std::min(best, Milliseconds(start));
-  }
-  return best;
-}
 
 class Utf8Comma : public CsvOptionsAsker {
   bool Ask(CsvOptions&) override { return true; }
@@ -48,16 +26,9 @@ class Utf8Comma : public CsvOptionsAsker {
 
 int main() {
   using namespace tov;
-  Places = DefaultPlaces();
-  THDateArray days;
-  BuildHebrewYear(5786, days);
-  TableSource source;
-  source.YearDays = &days;
-  source.PlaceList = Places;
-  const int place = static_cast<int>(
-      std::find_if(Places.begin(), Places.end(), [](const TPlaceRec& p) { return p.Name == "ירושלים"; }) -
-      Places.begin());
-  source.SelectedPlace = place;
+  const Jerusalem5786 year;
+  const TableSource& source = year.Source();
+  const int place = year.Place();
 
   const fs::path folder = fs::temp_directory_path() / ("tov-tables-bench-" + std::to_string(getpid()));
   fs::create_directories(folder);
@@ -74,7 +45,7 @@ int main() {
                 {"Sludin", SludinTable()},
                 {"Kornavel", KornavelTable()},
                 {"European", EuropeanTable()}};
-  std::printf("Jerusalem, 5786 (%zu days), best of 5\n", days.size());
+  std::printf("Jerusalem, 5786 (%zu days), best of 5\n", year.Days().size());
   for (const auto& t : tables) {
     const double build = BestOf(5, [&] {
       Workbook book;

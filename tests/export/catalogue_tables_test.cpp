@@ -13,6 +13,7 @@
 
 #include "export/column_catalogue.h"
 #include "export/table_columns.h"
+#include "export/year_table_file_fixture.h"
 #include "platform/date.h"
 #include "platform/sheet/sheet_test_util.h"
 #include "support/builtin_places_test.h"
@@ -25,100 +26,24 @@ namespace fs = std::filesystem;
 namespace tov {
 namespace {
 
-TDateTime gToday = 0;
-TDateTime FixedClock() { return gToday; }
-
-// "A", ..., "Z", "AA", ... for a 1-based column.
-std::string Letters(int col) {
-  std::string s;
-  for (; col > 0; col = (col - 1) / 26) s.insert(s.begin(), static_cast<char>('A' + (col - 1) % 26));
-  return s;
-}
-
-// 0-based index of a day of 5786 in its rows.
-int DayIndex(int y, int m, int d) { return SerialDay(EncodeDate(y, m, d)) - SerialDay(EncodeDate(2025, 9, 23)); }
-
-void ExpectTime(double written, double expected) {
-  EXPECT_NEAR(written - std::floor(written), expected - std::floor(expected), 1e-6);
-}
-
 TColumnSet SetOf(std::initializer_list<int> entries) {
   TColumnSet s{};
   for (int e : entries) s[e] = true;
   return s;
 }
 
-int Column(const YearTable& table, const std::string& title) {
-  for (size_t c = 0; c < table.Columns.size(); ++c)
-    if (table.Columns[c].Title == title) return static_cast<int>(c);
-  ADD_FAILURE() << "no column " << title;
-  return 0;
-}
-
 // The table of every entry for Jerusalem, 5786, written as a user's file and
 // read back by openpyxl.
-class AllColumnsFile : public testing::Test {
+class AllColumnsFile : public YearTableFile {
 protected:
   static void SetUpTestSuite() {
-    saved_ = new std::vector<TPlaceRec>(Places);
-    Places = DefaultPlaces();
-    gToday = EncodeDate(2025, 9, 24) + 0.7;
-    SetClockForTesting(FixedClock);
-    days_ = new THDateArray;
-    BuildHebrewYear(5786, *days_);
-    folder_ = new fs::path(MakeTempFolder());
+    YearTableFile::SetUpTestSuite();
     TableSource source;
-    source.YearDays = days_;
     source.PlaceList = {ResolvePlace("חיפה"), ResolvePlace("ירושלים")};
     source.SelectedPlace = 1;
-    const fs::path file = *folder_ / "לוח תשפו.Xlsx";
-    ASSERT_EQ(ExportYearTable(AllColumnsTable(), source, 1, 1, file, nullptr, nullptr), SaveResult::Saved);
-    facts_ = new std::map<std::string, std::string>(ReadXlsx(file));
-    columns_ = new std::map<std::string, std::string>;
-    for (int c = 1; c <= 140; ++c) {
-      const auto title = facts_->find("S0!" + Letters(c) + "1.value");
-      if (title != facts_->end()) (*columns_)[title->second] = Letters(c);
-    }
+    WriteAndReadBack(AllColumnsTable(), source);
   }
-  static void TearDownTestSuite() {
-    SetClockForTesting(nullptr);
-    Places = *saved_;
-    fs::remove_all(*folder_);
-    delete saved_;
-    delete days_;
-    delete folder_;
-    delete facts_;
-    delete columns_;
-  }
-
-  static std::string At(const std::string& title, int dayIndex, const char* property) {
-    const auto col = columns_->find(title);
-    if (col == columns_->end()) {
-      ADD_FAILURE() << "no column " << title;
-      return "?";
-    }
-    return Fact("S0!" + col->second + std::to_string(dayIndex + 2) + "." + property);
-  }
-  static std::string Fact(const std::string& key) {
-    const auto f = facts_->find(key);
-    return f == facts_->end() ? "(absent)" : f->second;
-  }
-  static double TimeAt(const std::string& title, int dayIndex) { return std::stod(At(title, dayIndex, "value")); }
-  static TDateTime DateOfDay(int index) { return days_->at(index).Date; }
-  static TDayInfo InfoOf(int index) { return DayInfoForPlace(0, DateOfDay(index), ResolvePlace("ירושלים")); }
-
-  static std::vector<TPlaceRec>* saved_;
-  static THDateArray* days_;
-  static fs::path* folder_;
-  static std::map<std::string, std::string>* facts_;
-  static std::map<std::string, std::string>* columns_;  // title -> column letters
 };
-
-std::vector<TPlaceRec>* AllColumnsFile::saved_;
-THDateArray* AllColumnsFile::days_;
-fs::path* AllColumnsFile::folder_;
-std::map<std::string, std::string>* AllColumnsFile::facts_;
-std::map<std::string, std::string>* AllColumnsFile::columns_;
 
 TEST_F(AllColumnsFile, SheetAndHeaders) {
   // The sheet is named after the place alone.
@@ -163,7 +88,7 @@ TEST_F(AllColumnsFile, TimesOfTheDays) {
   ASSERT_NE(info.Netz, info.NetzVisible);
   ExpectTime(TimeAt("הנץ מההר", 0), info.Netz);
   ExpectTime(TimeAt("הנץ הנראה", 0), info.NetzVisible);
-  ExpectTime(TimeAt("ק\"ש מג\"א חומרא", 0), ShemaMgaStrict(jerusalem, DateOfDay(0)));
+  ExpectTime(TimeAt("ק\"ש מג\"א חומרא", 0), ShemaMgaStrict(jerusalem, Day(0).Date));
   ExpectTime(TimeAt("משיכיר ספרדים", 0), RoundToMinute(TimeAt("משיכיר ספרדים", 0)));
   ExpectTime(TimeAt("ר\"ת 72 ספרדים", 0), RoundToMinute(info.RabbenuTam72Zmani));
   ExpectTime(TimeAt("שקיעה כאילו במישור", 0), info.ShkiaSeaLevel);
@@ -175,13 +100,13 @@ TEST_F(AllColumnsFile, TimesOfTheDays) {
   EXPECT_EQ(At("מוצ\"ש", friday, "type"), "(absent)");
   EXPECT_EQ(At("הד\"נ", saturday, "type"), "(absent)");
   ExpectTime(TimeAt("מוצ\"ש", saturday), RoundToMinute(InfoOf(saturday).ShabbatEnd));
-  ExpectTime(TimeAt("מוצ\"ש חזו\"א", saturday), TzeitChazonIsh(jerusalem, DateOfDay(saturday)));
+  ExpectTime(TimeAt("מוצ\"ש חזו\"א", saturday), TzeitChazonIsh(jerusalem, Day(saturday).Date));
   ExpectTime(TimeAt("מוצ\"ש 30 מישורי", saturday), RoundToMinute(InfoOf(saturday).ShabbatEnd30SeaLevel));
   ExpectTime(TimeAt("מוצ\"ש 30 בגובה", saturday), RoundToMinute(InfoOf(saturday).ShabbatEnd30));
 
   // The fast of Gedaliah has its three ends; a plain weekday has no candles,
   // no Sabbath end and no fast end.
-  const TDateTime usual = AddMinutesToTime(-1, FastEndTime(jerusalem, 1, DateOfDay(gedaliah)));
+  const TDateTime usual = AddMinutesToTime(-1, FastEndTime(jerusalem, 1, Day(gedaliah).Date));
   ExpectTime(TimeAt("יציאת הצום", gedaliah), usual);
   ExpectTime(TimeAt("יציאת הצום ספרדים", gedaliah), InfoOf(gedaliah).FastEndSephardi);
   ExpectTime(TimeAt("יציאת הצום לחומרא", gedaliah), AddMinutesToTime(10, usual));

@@ -12,6 +12,7 @@
 
 #include "export/derived_times.h"
 #include "export/table_rules.h"
+#include "export/year_table_file_fixture.h"
 #include "platform/date.h"
 #include "platform/sheet/sheet_test_util.h"
 #include "platform/text.h"
@@ -25,9 +26,6 @@ namespace fs = std::filesystem;
 namespace tov {
 namespace {
 
-TDateTime gToday = 0;
-TDateTime FixedClock() { return gToday; }
-
 std::vector<std::string> PlaceNamesOf(const std::vector<TPlaceRec>& places) {
   std::vector<std::string> names;
   for (const TPlaceRec& p : places) names.push_back(p.Name);
@@ -38,90 +36,18 @@ int IndexOf(const std::vector<std::string>& names, const std::string& name) {
   return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
 }
 
-// "A", ..., "Z", "AA", ... for a 1-based column.
-std::string Letters(int col) {
-  std::string s;
-  for (; col > 0; col = (col - 1) / 26) s.insert(s.begin(), static_cast<char>('A' + (col - 1) % 26));
-  return s;
-}
-
-// 0-based index of a day of 5786 in its rows.
-int DayIndex(int y, int m, int d) { return SerialDay(EncodeDate(y, m, d)) - SerialDay(EncodeDate(2025, 9, 23)); }
-
 // The regular table of 5786 for Jerusalem, written once as a user's file and
-// read back by openpyxl, with 2 Tishrei (24 September 2025) as today.
-class RegularTableFile : public testing::Test {
+// read back by openpyxl.
+class RegularTableFile : public YearTableFile {
 protected:
   static void SetUpTestSuite() {
-    saved_ = new std::vector<TPlaceRec>(Places);
-    Places = DefaultPlaces();
-    gToday = EncodeDate(2025, 9, 24) + 0.7;
-    SetClockForTesting(FixedClock);
-    days_ = new THDateArray;
-    BuildHebrewYear(5786, *days_);
-    folder_ = new fs::path(MakeTempFolder());
+    YearTableFile::SetUpTestSuite();
     TableSource source;
-    source.YearDays = days_;
     source.PlaceList = Places;
     source.SelectedPlace = IndexOf(PlaceNamesOf(Places), "ירושלים");
-    const fs::path file = *folder_ / "לוח תשפו.Xlsx";
-    ASSERT_EQ(ExportYearTable(RegularTable(), source, source.SelectedPlace, source.SelectedPlace, file, nullptr,
-                              nullptr),
-              SaveResult::Saved);
-    facts_ = new std::map<std::string, std::string>(ReadXlsx(file));
-    columns_ = new std::map<std::string, std::string>;
-    for (int c = 1; c <= 120; ++c) {
-      const auto title = facts_->find("S0!" + Letters(c) + "1.value");
-      if (title != facts_->end()) (*columns_)[title->second] = Letters(c);
-    }
+    WriteAndReadBack(RegularTable(), source);
   }
-  static void TearDownTestSuite() {
-    SetClockForTesting(nullptr);
-    Places = *saved_;
-    fs::remove_all(*folder_);
-    delete saved_;
-    delete days_;
-    delete folder_;
-    delete facts_;
-    delete columns_;
-  }
-
-  // A fact of the cell under `title` in the row of a day (0-based index in the year).
-  static std::string At(const std::string& title, int dayIndex, const char* property) {
-    const auto col = columns_->find(title);
-    if (col == columns_->end()) {
-      ADD_FAILURE() << "no column " << title;
-      return "?";
-    }
-    return Fact("S0!" + col->second + std::to_string(dayIndex + 2) + "." + property);
-  }
-  static std::string Fact(const std::string& key) {
-    const auto f = facts_->find(key);
-    return f == facts_->end() ? "(absent)" : f->second;
-  }
-  static double TimeAt(const std::string& title, int dayIndex) { return std::stod(At(title, dayIndex, "value")); }
-  static const THDateRec& Day(int index) { return days_->at(index); }
-  static TDayInfo InfoOf(int index) { return DayInfoForPlace(0, Day(index).Date, ResolvePlace("ירושלים")); }
-
-  static std::vector<TPlaceRec>* saved_;
-  static THDateArray* days_;
-  static fs::path* folder_;
-  static std::map<std::string, std::string>* facts_;
-  static std::map<std::string, std::string>* columns_;  // title -> column letters
 };
-
-std::vector<TPlaceRec>* RegularTableFile::saved_;
-THDateArray* RegularTableFile::days_;
-fs::path* RegularTableFile::folder_;
-std::map<std::string, std::string>* RegularTableFile::facts_;
-std::map<std::string, std::string>* RegularTableFile::columns_;
-
-// The written time against the computed one, to a tenth of a second (the
-// reader turns serials into times of day and back).
-void ExpectTime(double written, double expected) {
-  double e = expected - std::floor(expected);
-  EXPECT_NEAR(written - std::floor(written), e, 1e-6);
-}
 
 TEST_F(RegularTableFile, SheetColumnsAndHeaders) {
   EXPECT_EQ(Fact("S0.name"), "ירושלים רגיל");
@@ -307,12 +233,6 @@ protected:
     book_ = std::make_unique<Workbook>();
     BuildYearTable(*book_, table, source_, source_.SelectedPlace, source_.SelectedPlace);
     return book_->Sheets().at(0);
-  }
-  static int Column(const YearTable& table, const std::string& title) {
-    for (size_t c = 0; c < table.Columns.size(); ++c)
-      if (table.Columns[c].Title == title) return static_cast<int>(c);
-    ADD_FAILURE() << "no column " << title;
-    return 0;
   }
   // The cell of a day (0-based index in the year) under `title`.
   const Cell& CellOf(const Sheet& sheet, const YearTable& table, int dayIndex, const std::string& title) {

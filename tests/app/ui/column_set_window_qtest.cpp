@@ -1,5 +1,3 @@
-#include <stdlib.h>
-
 #include <QAction>
 #include <QListWidget>
 #include <QMenu>
@@ -11,18 +9,15 @@
 #include <memory>
 
 #include "app/ui/column_set_window.h"
-#include "app/ui/error_box.h"
 #include "export/column_catalogue.h"
 #include "platform/date.h"
 #include "platform/program_files.h"
 #include "times/column_sets.h"
+#include "window_test_support.h"
 #include "zmanim/places.h"
 
 namespace tov {
 namespace {
-TDateTime gNow = 0;
-TDateTime FixedClock() { return gNow; }
-
 int Checked(const QListWidget* list) {
   int n = 0;
   for (int p = 0; p < list->count(); ++p) n += list->item(p)->checkState() == Qt::Checked;
@@ -30,24 +25,16 @@ int Checked(const QListWidget* list) {
 }
 }  // namespace
 
-class ColumnSetWindowTest : public QObject {
+class ColumnSetWindowTest : public WindowTest {
   Q_OBJECT
 
 private:
-  std::filesystem::path folder_;
-  QStringList errors_;
   std::vector<TPlaceRec> savedPlaces_;
 
   std::unique_ptr<ColumnSetWindow> Make() {
     auto w = std::make_unique<ColumnSetWindow>([] { return SamplePlace{ResolvePlace("ירושלים"), 0}; });
     w->SetFolder(folder_);
     return w;
-  }
-  template <class T>
-  static T* Child(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (c == nullptr) qFatal("no child %s", name);
-    return c;
   }
   static void Click(QWidget* w, const char* button) { Child<QToolButton>(w, button)->click(); }
   static QStringList SampleLines(ColumnSetWindow* w) {
@@ -56,22 +43,13 @@ private:
 
 private slots:
   void init() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tovanor-sets-XXXXXX").string();
-    QVERIFY(mkdtemp(tmpl.data()) != nullptr);
-    folder_ = tmpl;
-    SetProgramFolder(folder_);
+    QVERIFY(BeginTest("tovanor-sets", EncodeDate(2025, 10, 28) + 0.4));  // a Tuesday
     savedPlaces_ = Places;
     Places = DefaultPlaces();
-    gNow = EncodeDate(2025, 10, 28) + 0.4;  // a Tuesday
-    SetClockForTesting(FixedClock);
-    errors_.clear();
-    SetErrorSinkForTesting([this](const QString& text) { errors_ << text; });
   }
   void cleanup() {
-    SetErrorSinkForTesting({});
-    SetClockForTesting(nullptr);
+    EndTest();
     Places = savedPlaces_;
-    std::filesystem::remove_all(folder_);
   }
 
   void startsWithTheTitlesInListOrderAndNothingChecked() {
@@ -158,7 +136,7 @@ private slots:
     QCOMPARE(lines.first().size(), QStringLiteral("עלות השחר א: 05:07").size());
 
     // On a Saturday the musaf lines come too.
-    gNow = EncodeDate(2025, 11, 1) + 0.4;
+    today_ = EncodeDate(2025, 11, 1) + 0.4;
     Click(w.get(), "sSpeedButton4");
     lines = SampleLines(w.get());
     QCOMPARE(lines.size(), 93 - 4);

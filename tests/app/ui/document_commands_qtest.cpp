@@ -1,16 +1,12 @@
 // The window's document commands: the PDF calendar, the Omer diary and the
 // family-purity log, each run with its dialogs answered.
-#include <stdlib.h>
-
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMenu>
-#include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -27,100 +23,15 @@
 #include <sstream>
 
 #include "app/ui/document_status.h"
-#include "app/ui/error_box.h"
 #include "app/ui/main_window.h"
 #include "calendar/hdater.h"
+#include "dialog_answers.h"
 #include "platform/date.h"
-#include "platform/file_opener.h"
-#include "platform/program_files.h"
+#include "window_test_support.h"
 
 namespace tov {
 namespace {
 namespace fs = std::filesystem;
-
-TDateTime gToday = 0;
-TDateTime FixedClock() { return gToday; }
-
-class RecordingOpener : public FileOpener {
-public:
-  explicit RecordingOpener(std::vector<fs::path>* opened) : opened_(opened) {}
-  bool Open(const fs::path& file) override {
-    opened_->push_back(file);
-    return true;
-  }
-
-private:
-  std::vector<fs::path>* opened_;
-};
-
-using Answer = std::function<void(QWidget*)>;
-
-// Dialogs that came up where an answer expected another kind.
-QStringList gWrongDialogs;
-
-void Refuse(QWidget* d, const char* expected) {
-  gWrongDialogs << QString::fromLatin1(expected) + ": " + QString::fromLatin1(d->metaObject()->className());
-  if (auto* other = qobject_cast<QDialog*>(d)) other->reject();
-}
-
-// Answers the modal dialogs as they come up, in order. A dialog beyond the
-// answers is noted and closed, so that an unexpected dialog fails the test
-// instead of hanging it.
-class DialogAnswers {
-public:
-  explicit DialogAnswers(std::deque<Answer> answers) : answers_(std::move(answers)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-    timer_.start(10);
-  }
-  int Seen() const { return seen_; }
-  const QStringList& Unexpected() const { return unexpected_; }
-
-private:
-  void Poll() {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (dialog == nullptr || (dialog == last_ && dialog->isVisible())) return;
-    last_ = dialog;
-    ++seen_;
-    if (answers_.empty()) {
-      unexpected_ << QString::fromLatin1(dialog->metaObject()->className()) + " " + dialog->windowTitle();
-      if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
-      return;
-    }
-    Answer answer = std::move(answers_.front());
-    answers_.pop_front();
-    answer(dialog);
-  }
-
-  std::deque<Answer> answers_;
-  QTimer timer_;
-  QPointer<QWidget> last_;
-  int seen_ = 0;
-  QStringList unexpected_;
-};
-
-// The save dialog takes `path`.
-Answer ChooseFile(const fs::path& path) {
-  return [path](QWidget* d) {
-    auto* dialog = qobject_cast<QFileDialog*>(d);
-    if (dialog == nullptr) return Refuse(d, "the save dialog");
-    // Typed into the name field, as a user would: selectFile is lost while
-    // the dialog is still reading the folder.
-    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(path.string()));
-    // The file dialog's own accept, as Enter would; queued, since it may ask
-    // again (to replace a file) and this answer must have returned by then.
-    QMetaObject::invokeMethod(dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); },
-                              Qt::QueuedConnection);
-  };
-}
-
-// The save dialog's question whether to replace the file there: yes.
-Answer ConfirmReplace() {
-  return [](QWidget* d) {
-    auto* box = qobject_cast<QMessageBox*>(d);
-    if (box == nullptr) return Refuse(d, "the question to replace the file");
-    box->button(QMessageBox::Yes)->click();
-  };
-}
 
 // The count dialog gets `text` typed and confirmed, or is cancelled.
 Answer TypeYears(const char* text) {
@@ -163,27 +74,10 @@ std::set<std::string> Listing(const fs::path& folder) {
 
 }  // namespace
 
-class DocumentCommandsTest : public QObject {
+class DocumentCommandsTest : public WindowTest {
   Q_OBJECT
 
 private:
-  fs::path folder_;
-  QStringList errors_;
-  std::vector<fs::path> opened_;
-
-  std::unique_ptr<MainWindow> Start() {
-    auto w = std::make_unique<MainWindow>();
-    w->SetFileOpener(std::make_unique<RecordingOpener>(&opened_));
-    w->show();
-    return w;
-  }
-  static QAction* Item(MainWindow* w, const char* name) {
-    for (QMenu* m : w->findChildren<QMenu*>())
-      for (QAction* a : m->actions())
-        if (a->objectName() == QLatin1String(name)) return a;
-    qFatal("no item %s", name);
-    return nullptr;
-  }
   static bool CommandsEnabled(MainWindow* w) {
     return Item(w, "N11")->isEnabled() && Item(w, "N3")->isEnabled() && Item(w, "N4")->isEnabled();
   }
@@ -198,22 +92,12 @@ private:
 private slots:
   void initTestCase() { QGuiApplication::setQuitOnLastWindowClosed(false); }
   void init() {
-    std::string tmpl = (fs::temp_directory_path() / "tovanor-documents-XXXXXX").string();
-    QVERIFY(mkdtemp(tmpl.data()) != nullptr);
-    folder_ = tmpl;
-    SetProgramFolder(folder_);
     // 2 Tishrei 5786: the shown year is 5786.
-    gToday = EncodeDate(2025, 9, 24) + 0.4;
-    SetClockForTesting(FixedClock);
-    errors_.clear();
-    opened_.clear();
+    QVERIFY(BeginTest("tovanor-documents", EncodeDate(2025, 9, 24) + 0.4));
     gWrongDialogs.clear();
-    SetErrorSinkForTesting([this](const QString& text) { errors_ << text; });
   }
   void cleanup() {
-    SetErrorSinkForTesting({});
-    SetClockForTesting(nullptr);
-    fs::remove_all(folder_);
+    EndTest();
     QCOMPARE(gWrongDialogs, QStringList());
   }
 
@@ -240,7 +124,7 @@ private slots:
       std::deque<Answer> answers;
       if (row.years != nullptr) answers.push_back(TypeYears(row.years));
       answers.push_back(ChooseFile(folder_ / row.typed));
-      DialogAnswers dialogs(std::move(answers));
+      DialogAnswersInOrder dialogs(std::move(answers));
       opened_.clear();
       Item(w.get(), row.item)->trigger();
 
@@ -267,7 +151,7 @@ private slots:
       Answer answer;
     } rows[] = {{"cancelled", CancelYears()}, {"zero", TypeYears("0")}, {"negative", TypeYears("-3")}};
     for (const auto& row : rows) {
-      DialogAnswers dialogs({row.answer});
+      DialogAnswersInOrder dialogs({row.answer});
       Item(w.get(), "N4")->trigger();
       QVERIFY2(dialogs.Unexpected().isEmpty(), row.name);
       QCOMPARE(dialogs.Seen(), 1);
@@ -317,7 +201,7 @@ private slots:
       });
       during.start(0);
       // The old log is there: the save dialog asks before it is replaced.
-      DialogAnswers dialogs({TypeYears("3"), ChooseFile(folder_ / "log"), ConfirmReplace()});
+      DialogAnswersInOrder dialogs({TypeYears("3"), ChooseFile(folder_ / "log"), ConfirmReplace()});
       Item(w.get(), "N4")->trigger();
       during.stop();
 
@@ -341,7 +225,7 @@ private slots:
     auto w = Start();
     fs::remove(folder_ / "TovanorA.JPG");
     const std::set<std::string> before = Listing(folder_);
-    DialogAnswers dialogs({ChooseFile(folder_ / "luach")});
+    DialogAnswersInOrder dialogs({ChooseFile(folder_ / "luach")});
     Item(w.get(), "N11")->trigger();
     QCOMPARE(dialogs.Seen(), 1);
     QCOMPARE(errors_.size(), 1);
@@ -355,7 +239,7 @@ private slots:
     auto w = Start();
     w->findChild<QComboBox*>(QStringLiteral("COfek"))->setCurrentIndex(-1);
     const std::set<std::string> before = Listing(folder_);
-    DialogAnswers dialogs({});
+    DialogAnswersInOrder dialogs({});
     Item(w.get(), "N11")->trigger();
     QCOMPARE(dialogs.Seen(), 0);
     QCOMPARE(errors_, QStringList());

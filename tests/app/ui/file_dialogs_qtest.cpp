@@ -10,7 +10,7 @@
 
 #include "app/ui/file_dialogs.h"
 #include "app/ui/qt_hebrew.h"
-#include "when_modal.h"
+#include "dialog_answers.h"
 
 namespace tov {
 namespace {
@@ -18,10 +18,6 @@ namespace {
 bool HasHebrew(const QString& text) {
   return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x05D0 && c.unicode() <= 0x05EA; });
 }
-
-// What the dialog's Save or Open button does (the button itself waits for
-// the folder to be read).
-void Accept(QWidget* dialog) { QMetaObject::invokeMethod(dialog, "accept"); }
 
 const FileType kCsv{QStringLiteral("קובץ CSV"), QStringLiteral(".CSV")};
 
@@ -69,7 +65,7 @@ private slots:
         for (int r = 0; r < list->model()->rowCount(list->rootIndex()); ++r)
           seen.listed << list->model()->index(r, 0, list->rootIndex()).data().toString();
       }
-      Accept(d);
+      AcceptFileDialog(d);
     });
     QCOMPARE(AskSaveFileName(nullptr, QStringLiteral("יצא ל-CSV"), proposed, kCsv), proposed);
     QCOMPARE(seen.title, QStringLiteral("יצא ל-CSV"));
@@ -86,11 +82,7 @@ private slots:
   }
 
   void aNameWithoutExtensionGetsTheTypes() {
-    WhenModal([](QWidget* d) {
-      auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      name->setText(QStringLiteral("לוח"));
-      Accept(d);
-    });
+    WhenModal([](QWidget* d) { ChooseFile(d, "לוח"); });
     const QString chosen = AskSaveFileName(nullptr, QStringLiteral("x"), dir_.filePath(QStringLiteral("a.CSV")), kCsv);
     QCOMPARE(chosen, dir_.filePath(QStringLiteral("לוח.CSV")));
 
@@ -108,10 +100,7 @@ private slots:
     QFile file(dir_.filePath(QStringLiteral("Places.csv")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    WhenModal([&](QWidget* d) {
-      d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file.fileName());
-      Accept(d);
-    });
+    WhenModal([&](QWidget* d) { ChooseFile(d, file.fileName().toStdString()); });
     QCOMPARE(AskOpenFileName(nullptr, QStringLiteral("פתח"), kCsv), file.fileName());
   }
 };

@@ -1,5 +1,3 @@
-#include <stdlib.h>
-
 #include <QAccessible>
 #include <QAction>
 #include <QAbstractItemModel>
@@ -17,9 +15,6 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
-
-#include "dialog_answers.h"
-#include "when_modal.h"
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -31,24 +26,22 @@
 #include "app/ui/about_panel.h"
 #include "app/ui/csv_options_dialog.h"
 #include "app/ui/editable_list_view.h"
-#include "app/ui/error_box.h"
 #include "app/ui/floating_buttons.h"
 #include "app/ui/label_ex.h"
 #include "app/ui/magnifier.h"
 #include "app/ui/main_window.h"
 #include "app/ui/places_editor.h"
 #include "app/ui/web_times_window.h"
+#include "dialog_answers.h"
 #include "platform/date.h"
 #include "platform/program_files.h"
 #include "platform/text.h"
 #include "times/column_sets.h"
+#include "window_test_support.h"
 #include "zmanim/places.h"
 
 namespace tov {
 namespace {
-TDateTime gToday = 0;
-TDateTime FixedClock() { return gToday; }
-
 // A mouse event with explicit screen points, as the window system sends it.
 void SendMouse(QWidget* to, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint global) {
   const QPointF local = to->mapFromGlobal(QPointF(global));
@@ -71,68 +64,21 @@ void Leave(QWidget* w) {
 }
 
 QColor TextColor(QWidget* w) { return w->palette().color(QPalette::WindowText); }
-
-// Records what it was asked to open instead of starting a program.
-class RecordingOpener : public FileOpener {
-public:
-  explicit RecordingOpener(std::vector<std::filesystem::path>* opened) : opened_(opened) {}
-  bool Open(const std::filesystem::path& file) override {
-    opened_->push_back(file);
-    return true;
-  }
-
-private:
-  std::vector<std::filesystem::path>* opened_;
-};
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowTest {
   Q_OBJECT
 
 private:
-  std::filesystem::path folder_;
-  QStringList errors_;
-
-  std::unique_ptr<MainWindow> Start() {
-    auto w = std::make_unique<MainWindow>();
-    w->show();
-    return w;
-  }
-  template <class T>
-  static T* Child(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (c == nullptr) qFatal("no child %s", name);
-    return c;
-  }
-  static QAction* Item(MainWindow* w, const char* name) {
-    for (QMenu* m : {w->MoreActionsMenu(), w->SettingsMenu()})
-      if (QAction* a = m->findChild<QAction*>(QString::fromLatin1(name))) return a;
-    for (QMenu* m : w->findChildren<QMenu*>())
-      for (QAction* a : m->actions())
-        if (a->objectName() == QLatin1String(name)) return a;
-    qFatal("no item %s", name);
-    return nullptr;
-  }
   static QString Text(QWidget* w, const char* name) { return Child<QLabel>(w, name)->text(); }
   static bool Shown(QWidget* w, const char* name) { return Child<QWidget>(w, name)->isVisible(); }
 
 private slots:
   void init() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tovanor-window-XXXXXX").string();
-    QVERIFY(mkdtemp(tmpl.data()) != nullptr);
-    folder_ = tmpl;
-    SetProgramFolder(folder_);
     // Wednesday 24 September 2025, 2 Tishrei 5786: week 0 of the year.
-    gToday = EncodeDate(2025, 9, 24) + 0.4;
-    SetClockForTesting(FixedClock);
-    errors_.clear();
-    SetErrorSinkForTesting([this](const QString& text) { errors_ << text; });
+    QVERIFY(BeginTest("tovanor-window", EncodeDate(2025, 9, 24) + 0.4));
   }
-  void cleanup() {
-    SetErrorSinkForTesting({});
-    SetClockForTesting(nullptr);
-    std::filesystem::remove_all(folder_);
-  }
+  void cleanup() { EndTest(); }
 
   void firstStartInAnEmptyFolder() {
     auto w = Start();
@@ -527,8 +473,6 @@ private slots:
 
   void aboutButtonAndTermsOfUse() {
     auto w = Start();
-    std::vector<std::filesystem::path> opened;
-    w->SetFileOpener(std::make_unique<RecordingOpener>(&opened));
     auto* button = Child<QToolButton>(w.get(), "sSpeedButton3");
     QVERIFY(button->isEnabled());
     QCOMPARE(button->toolTip(), QStringLiteral("אודות חישוב הזמנים"));
@@ -548,9 +492,9 @@ private slots:
     link->click();
     link->click();
     QCOMPARE(errors_, QStringList());
-    QCOMPARE(opened.size(), 2u);
-    QCOMPARE(opened[0], folder_ / "הסכם שימוש.PDF");
-    QVERIFY(std::filesystem::file_size(opened[0]) > 0);
+    QCOMPARE(opened_.size(), 2u);
+    QCOMPARE(opened_[0], folder_ / "הסכם שימוש.PDF");
+    QVERIFY(std::filesystem::file_size(opened_[0]) > 0);
 
     // The panel and its letters grow with the window.
     QCOMPARE(panel->geometry(), QRect(96, 120, 729, 481));
@@ -640,8 +584,6 @@ private slots:
 
   void exportsAYearTableToTheChosenName() {
     auto w = Start();
-    std::vector<std::filesystem::path> opened;
-    w->SetFileOpener(std::make_unique<RecordingOpener>(&opened));
     QString proposed;
     {
       DialogAnswers<QFileDialog> save([&](QFileDialog* d) {
@@ -656,14 +598,12 @@ private slots:
     const std::filesystem::path file = folder_ / "לוח שלי.Xlsx";
     QCOMPARE(errors_, QStringList());
     QVERIFY(std::filesystem::file_size(file) > 10000);
-    QCOMPARE(opened, std::vector<std::filesystem::path>{file});
+    QCOMPARE(opened_, std::vector<std::filesystem::path>{file});
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
   }
 
   void csvExportAsksItsQuestionsOnce() {
     auto w = Start();
-    std::vector<std::filesystem::path> opened;
-    w->SetFileOpener(std::make_unique<RecordingOpener>(&opened));
     Item(w.get(), "DOCSV")->trigger();
     QVERIFY(Item(w.get(), "DOCSV")->isChecked());
     const std::filesystem::path csv = folder_ / "לוח.CSV";
@@ -676,7 +616,7 @@ private slots:
       QCOMPARE(questions.count, 1);
     }
     QVERIFY(!std::filesystem::exists(csv));
-    QVERIFY(opened.empty());
+    QVERIFY(opened_.empty());
 
     // While one export waits for its answers, another command starts nothing.
     {
@@ -694,7 +634,7 @@ private slots:
       QCOMPARE(duringQuestions.shape(), Qt::ArrowCursor);
     }
     QCOMPARE(errors_, QStringList());
-    QCOMPARE(opened, std::vector<std::filesystem::path>{csv});
+    QCOMPARE(opened_, std::vector<std::filesystem::path>{csv});
     std::ifstream in(csv, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     QVERIFY(bytes.rfind(Utf8ToCp1255("תאריך,תאריך עברי מלא,Day,"), 0) == 0);  // code page 1255, no mark
@@ -703,8 +643,6 @@ private slots:
 
   void eachReckoningCommandWritesItsOwnTable() {
     auto w = Start();
-    std::vector<std::filesystem::path> opened;
-    w->SetFileOpener(std::make_unique<RecordingOpener>(&opened));
     Item(w.get(), "DOCSV")->trigger();
     // A title only that table has, and its column count.
     const struct {
@@ -731,20 +669,18 @@ private slots:
       QCOMPARE(std::count(header.begin(), header.end(), ','), row.columns - 1);  // no title holds a comma
     }
     QCOMPARE(errors_, QStringList());
-    QCOMPARE(opened.size(), std::size(rows));
+    QCOMPARE(opened_.size(), std::size(rows));
   }
 
   void aFailedExportIsShownAndOpensNothing() {
     auto w = Start();
-    std::vector<std::filesystem::path> opened;
-    w->SetFileOpener(std::make_unique<RecordingOpener>(&opened));
     {
       DialogAnswers<QFileDialog> save([&](QFileDialog* d) { ChooseFile(d, folder_ / "אין" / "לוח"); });
       Item(w.get(), "N15")->trigger();
     }
     QCOMPARE(errors_.size(), 1);
     QVERIFY2(errors_[0].contains(QStringLiteral("אין/לוח.Xlsx")), qPrintable(errors_[0]));
-    QVERIFY(opened.empty());
+    QVERIFY(opened_.empty());
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 
     // Without a selected place the commands do nothing at all.

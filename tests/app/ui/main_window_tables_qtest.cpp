@@ -2,7 +2,6 @@
 // custom and all-columns tables of the selected place, and the workbook of
 // every place.
 #include <freexl.h>
-#include <stdlib.h>
 
 #include <QAction>
 #include <QComboBox>
@@ -21,33 +20,17 @@
 #include "app/core/startup_files.h"
 #include "app/ui/column_set_window.h"
 #include "app/ui/csv_options_dialog.h"
-#include "app/ui/error_box.h"
 #include "app/ui/main_window.h"
 #include "dialog_answers.h"
 #include "export/catalogue_tables.h"
 #include "platform/date.h"
-#include "platform/file_opener.h"
 #include "platform/program_files.h"
 #include "times/place_day_times.h"
+#include "window_test_support.h"
 #include "zmanim/places.h"
 
 namespace tov {
 namespace {
-TDateTime gToday = 0;
-TDateTime FixedClock() { return gToday; }
-
-class RecordingOpener : public FileOpener {
-public:
-  explicit RecordingOpener(std::vector<std::filesystem::path>* opened) : opened_(opened) {}
-  bool Open(const std::filesystem::path& file) override {
-    opened_->push_back(file);
-    return true;
-  }
-
-private:
-  std::vector<std::filesystem::path>* opened_;
-};
-
 std::string ReadBytes(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -61,27 +44,10 @@ int SecondsOf(const std::string& text) {
 }
 }  // namespace
 
-class MainWindowTablesTest : public QObject {
+class MainWindowTablesTest : public WindowTest {
   Q_OBJECT
 
 private:
-  std::filesystem::path folder_;
-  QStringList errors_;
-  std::vector<std::filesystem::path> opened_;
-
-  std::unique_ptr<MainWindow> Start() {
-    auto w = std::make_unique<MainWindow>();
-    w->SetFileOpener(std::make_unique<RecordingOpener>(&opened_));
-    w->show();
-    return w;
-  }
-  static QAction* Item(MainWindow* w, const char* name) {
-    for (QMenu* m : w->findChildren<QMenu*>())
-      for (QAction* a : m->actions())
-        if (a->objectName() == QLatin1String(name)) return a;
-    qFatal("no item %s", name);
-    return nullptr;
-  }
   // Runs a command that asks for a file name, answering with `name` in the
   // test folder; gives the name the dialog proposed.
   QString ExportTo(const std::function<void()>& command, const std::string& name) {
@@ -95,22 +61,8 @@ private:
   }
 
 private slots:
-  void init() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tovanor-tables-XXXXXX").string();
-    QVERIFY(mkdtemp(tmpl.data()) != nullptr);
-    folder_ = tmpl;
-    SetProgramFolder(folder_);
-    gToday = EncodeDate(2025, 9, 24) + 0.4;
-    SetClockForTesting(FixedClock);
-    errors_.clear();
-    opened_.clear();
-    SetErrorSinkForTesting([this](const QString& text) { errors_ << text; });
-  }
-  void cleanup() {
-    SetErrorSinkForTesting({});
-    SetClockForTesting(nullptr);
-    std::filesystem::remove_all(folder_);
-  }
+  void init() { QVERIFY(BeginTest("tovanor-tables", EncodeDate(2025, 9, 24) + 0.4)); }
+  void cleanup() { EndTest(); }
 
   void theCustomTableReadsTheWindowsChecksWhenItStarts() {
     auto w = Start();

@@ -18,7 +18,7 @@
 #include "app/ui/editable_list_view.h"
 #include "app/ui/places_editor.h"
 #include "platform/program_files.h"
-#include "when_modal.h"
+#include "dialog_answers.h"
 
 using namespace tov;
 
@@ -26,20 +26,13 @@ namespace {
 
 // Answers every message box that comes up and keeps what it said.
 struct BoxCatcher {
-  QTimer timer;
   QStringList texts;
   bool rightToLeft = true;
-  BoxCatcher() {
-    timer.setInterval(5);
-    QObject::connect(&timer, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        texts.append(box->text());
-        rightToLeft = rightToLeft && box->layoutDirection() == Qt::RightToLeft;
-        box->accept();
-      }
-    });
-    timer.start();
-  }
+  DialogAnswers<QMessageBox> answers{[this](QMessageBox* box) {
+    texts.append(box->text());
+    rightToLeft = rightToLeft && box->layoutDirection() == Qt::RightToLeft;
+    box->accept();
+  }};
 };
 
 QByteArray ReadFile(const QString& path) {
@@ -348,8 +341,7 @@ private slots:
       auto* name = d->findChild<QLineEdit*>("fileNameEdit");
       proposed = name->text();
       type = d->findChild<QComboBox*>("fileTypeCombo")->currentText();
-      name->setText(dir.filePath("מקומות"));
-      QMetaObject::invokeMethod(d, "accept");  // the Save button
+      ChooseFile(d, dir.filePath("מקומות").toStdString());
     });
     form.findChild<QPushButton*>("sButton3")->click();
     QCOMPARE(proposed, QString("ערים.CSV"));

@@ -21,6 +21,7 @@
 #include "app/ui/places_editor.h"
 #include "app/ui/screen_fit.h"
 #include "platform/program_files.h"
+#include "window_test_support.h"
 
 namespace tov {
 
@@ -31,13 +32,6 @@ class ScreenFitTest : public QObject {
 
   std::unique_ptr<QTemporaryDir> folder_;
 
-  static QAction* Item(MainWindow* w, const char* name) {
-    for (QMenu* m : w->findChildren<QMenu*>())
-      for (QAction* a : m->actions())
-        if (a->objectName() == QLatin1String(name)) return a;
-    qFatal("no item %s", name);
-    return nullptr;
-  }
   static QRect Area(QWidget* w) { return w->screen()->availableGeometry(); }
 
 private slots:

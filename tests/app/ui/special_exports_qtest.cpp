@@ -1,5 +1,3 @@
-#include <stdlib.h>
-
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,20 +13,18 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
-#include "app/ui/error_box.h"
 #include "app/ui/grid_styles_window.h"
 #include "app/ui/main_window.h"
+#include "dialog_answers.h"
 #include "export/year_xl_rec.h"
 #include "platform/date.h"
-#include "platform/file_opener.h"
 #include "platform/program_files.h"
-#include "when_modal.h"
+#include "window_test_support.h"
 
 namespace tov {
 namespace {
-
-TDateTime FixedClock() { return EncodeDate(2025, 9, 24) + 0.4; }  // 2 Tishrei 5786
 
 std::string ReadBytes(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -44,74 +40,31 @@ std::string RecordBytes(const TYearXLRec& rec) {
   return std::string(b.begin(), b.end());
 }
 
-// A save or open dialog answered with this path, typed as a user types it.
-void ChooseFile(QWidget* dialog, const std::filesystem::path& path) {
-  auto* files = qobject_cast<QFileDialog*>(dialog);
-  QVERIFY(files);
-  files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(path.string()));
-  static_cast<QDialog*>(files)->accept();
+// What openpyxl reads in a written workbook, a "key\tvalue" line a fact;
+// nothing when the reader did not finish.
+std::optional<QString> XlsxFacts(const std::filesystem::path& file) {
+  QProcess reader;
+  reader.start("/usr/bin/python3", {TOV_SOURCE_DIR "/tests/platform/sheet/read_xlsx.py",
+                                    QString::fromStdString(file.string())});
+  if (!reader.waitForFinished(60000)) return std::nullopt;
+  return QString::fromUtf8(reader.readAllStandardOutput());
 }
-
-class RecordingOpener : public FileOpener {
-public:
-  explicit RecordingOpener(std::vector<std::filesystem::path>* opened) : opened_(opened) {}
-  bool Open(const std::filesystem::path& file) override {
-    opened_->push_back(file);
-    return true;
-  }
-
-private:
-  std::vector<std::filesystem::path>* opened_;
-};
 
 }  // namespace
 
-class SpecialExportsTest : public QObject {
+class SpecialExportsTest : public WindowTest {
   Q_OBJECT
 
 private:
-  std::filesystem::path folder_;
-  QStringList errors_;
-
-  template <class T>
-  static T* Child(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(QString::fromLatin1(name));
-    if (c == nullptr) qFatal("no child %s", name);
-    return c;
-  }
-  static QAction* Item(MainWindow* w, const char* name) {
-    for (QMenu* m : w->findChildren<QMenu*>())
-      for (QAction* a : m->actions())
-        if (a->objectName() == QLatin1String(name)) return a;
-    qFatal("no item %s", name);
-    return nullptr;
-  }
   static GridStylesWindow* StylesOf(MainWindow* w) {
     auto* styles = w->findChild<GridStylesWindow*>(QStringLiteral("Form7"));
     if (styles == nullptr) qFatal("no styles window");
     return styles;
   }
-  std::unique_ptr<MainWindow> Start() {
-    auto w = std::make_unique<MainWindow>();
-    w->show();
-    return w;
-  }
 
 private slots:
-  void init() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tovanor-special-XXXXXX").string();
-    QVERIFY(mkdtemp(tmpl.data()) != nullptr);
-    folder_ = tmpl;
-    SetProgramFolder(folder_);
-    SetClockForTesting(FixedClock);
-    errors_.clear();
-    SetErrorSinkForTesting([this](const QString& text) { errors_ << text; });
-  }
-  void cleanup() {
-    SetErrorSinkForTesting({});
-    SetClockForTesting(nullptr);
-    std::filesystem::remove_all(folder_);
-  }
+  void init() { QVERIFY(BeginTest("tovanor-special", EncodeDate(2025, 9, 24) + 0.4)); }  // 2 Tishrei 5786
+  void cleanup() { EndTest(); }
 
   void windowAsBuiltHoldsTheDesignedValues() {
     GridStylesWindow w;
@@ -259,8 +212,6 @@ private slots:
 
   void aGridIsWrittenWithTheWindowsCurrentValues() {
     auto w = Start();
-    std::vector<std::filesystem::path> opened;
-    w->SetFileOpener(std::make_unique<RecordingOpener>(&opened));
     // Changed and not saved: the next grid takes it.
     Child<QCheckBox>(StylesOf(w.get()), "ENames")->setChecked(true);
     QString proposed;
@@ -276,27 +227,22 @@ private slots:
     const std::filesystem::path file = folder_ / "שנה.XLSX";
     QVERIFY(std::filesystem::exists(file));
     QVERIFY(!std::filesystem::exists(folder_ / "YearXL.Def"));
-    QCOMPARE(opened, std::vector<std::filesystem::path>{file});
+    QCOMPARE(opened_, std::vector<std::filesystem::path>{file});
 
-    QProcess reader;
-    reader.start("/usr/bin/python3", {TOV_SOURCE_DIR "/tests/platform/sheet/read_xlsx.py",
-                                      QString::fromStdString(file.string())});
-    QVERIFY(reader.waitForFinished(60000));
-    const QString facts = QString::fromUtf8(reader.readAllStandardOutput());
-    QVERIFY(facts.contains(QStringLiteral("S0.name\tשנת לימודים תשפו\n")));
-    QVERIFY(facts.contains(QStringLiteral("S0!C1.value\tלוח שנתי תשפ\"ו\n")));
-    QVERIFY(facts.contains(QStringLiteral("S0!B3.value\tספטמבר-אוקטובר\n")));
+    const std::optional<QString> facts = XlsxFacts(file);
+    QVERIFY(facts);
+    QVERIFY(facts->contains(QStringLiteral("S0.name\tשנת לימודים תשפו\n")));
+    QVERIFY(facts->contains(QStringLiteral("S0!C1.value\tלוח שנתי תשפ\"ו\n")));
+    QVERIFY(facts->contains(QStringLiteral("S0!B3.value\tספטמבר-אוקטובר\n")));
 
     // Cancelled: nothing written, nothing opened.
     WhenModal([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
     Item(w.get(), "k1")->trigger();
-    QCOMPARE(opened.size(), size_t{1});
+    QCOMPARE(opened_.size(), size_t{1});
   }
 
   void theSabbathTableOfTheSelectedPlace() {
     auto w = Start();
-    std::vector<std::filesystem::path> opened;
-    w->SetFileOpener(std::make_unique<RecordingOpener>(&opened));
     QString proposed;
     WhenModal([this, &proposed](QWidget* d) {
       proposed = qobject_cast<QFileDialog*>(d)->selectedFiles().value(0);
@@ -306,15 +252,12 @@ private slots:
     QCOMPARE(errors_, QStringList());
     QVERIFY(proposed.endsWith(QStringLiteral("לוח תשפו")));
     const std::filesystem::path file = folder_ / "שבתות.Xlsx";
-    QCOMPARE(opened, std::vector<std::filesystem::path>{file});
-    QProcess reader;
-    reader.start("/usr/bin/python3", {TOV_SOURCE_DIR "/tests/platform/sheet/read_xlsx.py",
-                                      QString::fromStdString(file.string())});
-    QVERIFY(reader.waitForFinished(60000));
-    const QString facts = QString::fromUtf8(reader.readAllStandardOutput());
-    QVERIFY(facts.contains(QStringLiteral("S0.name\tזמני שבת ירושלים תשפ-ו\n")));
-    QVERIFY(facts.contains(QStringLiteral("S0.rows\t59\n")));
-    QVERIFY(facts.contains(QStringLiteral("S0!A2.value\tא דר\"ה\n")));
+    QCOMPARE(opened_, std::vector<std::filesystem::path>{file});
+    const std::optional<QString> facts = XlsxFacts(file);
+    QVERIFY(facts);
+    QVERIFY(facts->contains(QStringLiteral("S0.name\tזמני שבת ירושלים תשפ-ו\n")));
+    QVERIFY(facts->contains(QStringLiteral("S0.rows\t59\n")));
+    QVERIFY(facts->contains(QStringLiteral("S0!A2.value\tא דר\"ה\n")));
   }
 };
 

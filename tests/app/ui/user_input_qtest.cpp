@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "when_modal.h"
+#include "dialog_answers.h"
 #include <functional>
 
 #include "app/ui/user_input.h"

@@ -30,7 +30,8 @@
 #include "platform/text.h"
 #include "support/local_http_server.h"
 #include "webtimes/service_address.h"
-#include "when_modal.h"
+#include "dialog_answers.h"
+#include "window_test_support.h"
 
 using namespace tov;
 namespace chr = std::chrono;
@@ -117,13 +118,6 @@ private:
   std::atomic<Serve> mode_{Serve::Good};
   LocalHttpServer server_;
 };
-
-template <class T>
-T* Child(QWidget* w, const char* name) {
-  T* child = w->findChild<T*>(QString::fromLatin1(name));
-  if (!child) qFatal("no child %s", name);
-  return child;
-}
 
 // Presses "בצע" and waits for the fetch to end.
 bool FetchAndWait(WebTimesWindow& w) {
@@ -424,11 +418,9 @@ private slots:
     const QString chosen = dir.filePath("שנה.xls");
     bool asked = false;
     WhenModal([&](QWidget* dialog) {
-      auto* files = qobject_cast<QFileDialog*>(dialog);
-      QVERIFY(files);
+      QVERIFY(qobject_cast<QFileDialog*>(dialog));
       asked = true;
-      files->selectFile(chosen);
-      static_cast<QDialog*>(files)->accept();
+      ChooseFile(dialog, chosen.toStdString());
     });
     QTest::mouseClick(exportButton, Qt::LeftButton);
     QVERIFY(asked);

@@ -1,0 +1,95 @@
+#pragma once
+// What the window tests share: widgets and menu items found by name, and a
+// set-up that gives each test a program folder of its own, a clock that
+// stands still, the errors a window would show and the files it would open.
+#include <stdlib.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QObject>
+#include <QStringList>
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ui/error_box.h"
+#include "app/ui/main_window.h"
+#include "platform/date.h"
+#include "platform/file_opener.h"
+#include "platform/program_files.h"
+
+namespace tov {
+
+// The child of `w` of type T named `name`; a test cannot go on without it.
+template <class T>
+T* Child(QWidget* w, const char* name) {
+  T* c = w->findChild<T*>(QString::fromLatin1(name));
+  if (c == nullptr) qFatal("no child %s", name);
+  return c;
+}
+
+// The item of the window's menus named `name`.
+inline QAction* Item(MainWindow* w, const char* name) {
+  for (QMenu* m : w->findChildren<QMenu*>())
+    for (QAction* a : m->actions())
+      if (a->objectName() == QLatin1String(name)) return a;
+  qFatal("no item %s", name);
+  return nullptr;
+}
+
+// Records what it was asked to open instead of starting a program.
+class RecordingOpener : public FileOpener {
+public:
+  explicit RecordingOpener(std::vector<std::filesystem::path>* opened) : opened_(opened) {}
+  bool Open(const std::filesystem::path& file) override {
+    opened_->push_back(file);
+    return true;
+  }
+
+private:
+  std::vector<std::filesystem::path>* opened_;
+};
+
+// A base of window tests: BeginTest from init() and EndTest from cleanup().
+class WindowTest : public QObject {
+protected:
+  // A new program folder named after `name`, and today at `now` until the
+  // test moves it; false when no folder could be made.
+  bool BeginTest(const char* name, TDateTime now) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
+    if (mkdtemp(tmpl.data()) == nullptr) return false;
+    folder_ = tmpl;
+    SetProgramFolder(folder_);
+    today_ = now;
+    SetClockForTesting(Today);
+    errors_.clear();
+    opened_.clear();
+    SetErrorSinkForTesting([this](const QString& text) { errors_ << text; });
+    return true;
+  }
+  void EndTest() {
+    SetErrorSinkForTesting({});
+    SetClockForTesting(nullptr);
+    std::filesystem::remove_all(folder_);
+  }
+
+  // The main window, shown, with what it opens recorded in opened_.
+  std::unique_ptr<MainWindow> Start() {
+    auto w = std::make_unique<MainWindow>();
+    w->SetFileOpener(std::make_unique<RecordingOpener>(&opened_));
+    w->show();
+    return w;
+  }
+
+  static inline TDateTime today_ = 0;  // what the clock says
+  std::filesystem::path folder_;
+  QStringList errors_;
+  std::vector<std::filesystem::path> opened_;
+
+private:
+  static TDateTime Today() { return today_; }
+};
+
+}  // namespace tov

@@ -1,0 +1,116 @@
+#pragma once
+// What the tests of the year tables share: a table of 5786 written once for a
+// suite as a user's file and read back by openpyxl, with 2 Tishrei (24
+// September 2025) as today; and the lookups of days, columns and times.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calendar/hebrew_year.h"
+#include "export/year_table.h"
+#include "platform/date.h"
+#include "platform/sheet/sheet_test_util.h"
+#include "times/place_day_times.h"
+#include "zmanim/places.h"
+
+namespace tov {
+
+// "A", ..., "Z", "AA", ... for a 1-based column.
+inline std::string Letters(int col) {
+  std::string s;
+  for (; col > 0; col = (col - 1) / 26) s.insert(s.begin(), static_cast<char>('A' + (col - 1) % 26));
+  return s;
+}
+
+// 0-based index of a day of 5786 in its rows.
+inline int DayIndex(int y, int m, int d) {
+  return SerialDay(EncodeDate(y, m, d)) - SerialDay(EncodeDate(2025, 9, 23));
+}
+
+// The written time against the computed one, to a tenth of a second (the
+// reader turns serials into times of day and back).
+inline void ExpectTime(double written, double expected) {
+  EXPECT_NEAR(written - std::floor(written), expected - std::floor(expected), 1e-6);
+}
+
+// The index of the column of `table` titled `title`.
+inline int Column(const YearTable& table, const std::string& title) {
+  for (size_t c = 0; c < table.Columns.size(); ++c)
+    if (table.Columns[c].Title == title) return static_cast<int>(c);
+  ADD_FAILURE() << "no column " << title;
+  return 0;
+}
+
+// A suite's SetUpTestSuite calls this one's, then WriteAndReadBack.
+class YearTableFile : public testing::Test {
+protected:
+  // The built-in places, today fixed, the days of 5786.
+  static void SetUpTestSuite() {
+    saved_ = new std::vector<TPlaceRec>(Places);
+    Places = DefaultPlaces();
+    SetClockForTesting(Today);
+    days_ = new THDateArray;
+    BuildHebrewYear(5786, *days_);
+  }
+  // `table` for the selected place of `source`, over the days of 5786.
+  static void WriteAndReadBack(const YearTable& table, TableSource source) {
+    folder_ = new std::filesystem::path(MakeTempFolder());
+    source.YearDays = days_;
+    const std::filesystem::path file = *folder_ / "לוח תשפו.Xlsx";
+    ASSERT_EQ(ExportYearTable(table, source, source.SelectedPlace, source.SelectedPlace, file, nullptr, nullptr),
+              SaveResult::Saved);
+    facts_ = new std::map<std::string, std::string>(ReadXlsx(file));
+    columns_ = new std::map<std::string, std::string>;
+    for (int c = 1; c <= 200; ++c) {
+      const auto title = facts_->find("S0!" + Letters(c) + "1.value");
+      if (title != facts_->end()) (*columns_)[title->second] = Letters(c);
+    }
+  }
+  static void TearDownTestSuite() {
+    SetClockForTesting(nullptr);
+    Places = *saved_;
+    if (folder_ != nullptr) std::filesystem::remove_all(*folder_);
+    delete saved_;
+    delete days_;
+    delete folder_;
+    delete facts_;
+    delete columns_;
+    saved_ = nullptr;
+    days_ = nullptr;
+    folder_ = nullptr;
+    facts_ = nullptr;
+    columns_ = nullptr;
+  }
+
+  // A fact of the cell under `title` in the row of a day (0-based index in the year).
+  static std::string At(const std::string& title, int dayIndex, const char* property) {
+    const auto col = columns_->find(title);
+    if (col == columns_->end()) {
+      ADD_FAILURE() << "no column " << title;
+      return "?";
+    }
+    return Fact("S0!" + col->second + std::to_string(dayIndex + 2) + "." + property);
+  }
+  static std::string Fact(const std::string& key) {
+    const auto f = facts_->find(key);
+    return f == facts_->end() ? "(absent)" : f->second;
+  }
+  static double TimeAt(const std::string& title, int dayIndex) { return std::stod(At(title, dayIndex, "value")); }
+  static const THDateRec& Day(int index) { return days_->at(index); }
+  static TDayInfo InfoOf(int index) { return DayInfoForPlace(0, Day(index).Date, ResolvePlace("ירושלים")); }
+
+  static inline std::vector<TPlaceRec>* saved_ = nullptr;
+  static inline THDateArray* days_ = nullptr;
+  static inline std::filesystem::path* folder_ = nullptr;
+  static inline std::map<std::string, std::string>* facts_ = nullptr;
+  static inline std::map<std::string, std::string>* columns_ = nullptr;  // title -> column letters
+
+private:
+  static TDateTime Today() { return EncodeDate(2025, 9, 24) + 0.7; }
+};
+
+}  // namespace tov
