@@ -2,20 +2,20 @@
 
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
-#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "documents/jpeg_picture.h"
 #include "documents/pdf_fonts.h"
 #include "documents/visual_order.h"
+#include "platform/file_io.h"
 #include "platform/text.h"
 
 namespace tov {
@@ -68,11 +68,10 @@ void ColorToRGBParts(TColor color, double& r, double& g, double& b) {
 
 struct PdfCanvas::Document {
   std::string target;
-  std::string tmpName;
+  std::optional<TemporaryFile> temp;  // removed unless committed
   FILE* file = nullptr;
   int writeErrno = 0;
   bool discard = false;
-  bool committed = false;
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
   int pages = 0;
@@ -98,7 +97,6 @@ struct PdfCanvas::Document {
     for (cairo_font_face_t* f : fonts) cairo_font_face_destroy(f);
     for (cairo_surface_t* s : images) cairo_surface_destroy(s);
     if (file) std::fclose(file);
-    if (!committed && !tmpName.empty()) ::unlink(tmpName.c_str());
   }
 };
 
@@ -129,21 +127,12 @@ void PdfCanvas::BeginDocument() {
   if (OutputFileName.empty()) throw PdfError("No file name was given for the document.");
   auto d = std::make_unique<Document>();
   d->target = OutputFileName;
-  const size_t slash = d->target.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : d->target.substr(0, slash + 1);
-  static std::atomic<unsigned> counter = 0;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    d->tmpName =
-        folder + ".~tov" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".tmp";
-    fd = ::open(d->tmpName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
+  try {
+    d->temp.emplace(d->target);
+  } catch (const FileCreateError& e) {
+    throw PdfError(e.what());
   }
-  if (fd < 0) {
-    const int err = errno;
-    d->tmpName.clear();
-    throw PdfError(CannotWrite(d->target, std::strerror(err)));
-  }
+  const int fd = d->temp->TakeDescriptor();
   d->file = ::fdopen(fd, "wb");
   if (!d->file) {
     const int err = errno;
@@ -201,12 +190,15 @@ void PdfCanvas::FinishDocument() {
     throw PdfError(CannotWrite(
         d->target, cairo_status_to_string(drawn != CAIRO_STATUS_SUCCESS ? drawn : written)));
   int err = 0;
-  if (std::fflush(d->file) != 0 || ::fsync(::fileno(d->file)) != 0) err = errno;
+  if (std::fflush(d->file) != 0) err = errno;
   if (std::fclose(d->file) != 0 && err == 0) err = errno;
   d->file = nullptr;
-  if (err == 0 && std::rename(d->tmpName.c_str(), d->target.c_str()) != 0) err = errno;
   if (err != 0) throw PdfError(CannotWrite(d->target, std::strerror(err)));
-  d->committed = true;
+  try {
+    d->temp->Commit();  // flushes the file to disk before the rename
+  } catch (const FileCreateError& e) {
+    throw PdfError(e.what());
+  }
   const std::string written_name = d->target;
   d.reset();
   if (OpenAfterSave && Opener) Opener(written_name);

@@ -9,8 +9,9 @@
 // FinishDocument. The text settings may change between any two calls.
 //
 // The document is written to a temporary file beside OutputFileName and
-// renamed over it only by FinishDocument; a document that is abandoned, or
-// whose drawing fails, leaves any file of that name as it was.
+// renamed over it only by FinishDocument (through a symbolic link, over the
+// file it leads to); a document that is abandoned, or whose drawing fails,
+// leaves any file of that name as it was.
 #include <cairo.h>
 
 #include <cstdint>

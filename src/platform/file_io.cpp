@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -19,8 +21,31 @@ namespace {
   throw FileCreateError("Cannot create file \"" + path + "\". " + std::strerror(err));
 }
 
-constexpr const char* kTempPrefix = ".~tov";
-constexpr const char* kTempSuffix = ".tmp";
+// Temporary files are named .~tov<pid>-<n>.tmp.
+constexpr std::string_view kTempPrefix = ".~tov";
+constexpr std::string_view kTempSuffix = ".tmp";
+
+std::string TemporaryName(const std::string& folder, unsigned n) {
+  return folder + std::string(kTempPrefix) + std::to_string(getpid()) + "-" + std::to_string(n) +
+         std::string(kTempSuffix);
+}
+
+// The process whose temporary file has this name; 0 for a name not of the pattern.
+pid_t OwnerOfTemporary(std::string_view name) {
+  if (name.size() <= kTempPrefix.size() + kTempSuffix.size() || !name.starts_with(kTempPrefix) ||
+      !name.ends_with(kTempSuffix))
+    return 0;
+  name.remove_prefix(kTempPrefix.size());
+  name.remove_suffix(kTempSuffix.size());
+  const char* end = name.data() + name.size();
+  unsigned long pid = 0;
+  const auto [dash, ec] = std::from_chars(name.data(), end, pid);
+  if (ec != std::errc() || dash == end || *dash != '-') return 0;
+  const std::string_view counter(dash + 1, static_cast<size_t>(end - dash - 1));
+  if (counter.empty() || counter.find_first_not_of("0123456789") != std::string_view::npos)
+    return 0;
+  return pid > 0 && pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
+}
 
 std::string FolderOf(const std::string& path) {
   return path.substr(0, path.rfind('/') + 1);  // "" for a bare name
@@ -41,94 +66,97 @@ std::string SaveTarget(const std::string& path) {
   return {};
 }
 
-// Opens a fresh temporary file in the folder of `path`, with the permissions of the file it
-// will replace (the umask's for a new one). Its name is short, so that a target name of the
-// longest length the folder allows still works.
-int OpenTemporary(const std::string& path, std::string& tmpName) {
-  static unsigned counter = 0;
-  const std::string folder = FolderOf(path);
-  struct stat existing {};
-  const bool keepMode = ::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    tmpName = folder + kTempPrefix + std::to_string(getpid()) + "-" + std::to_string(++counter) +
-              kTempSuffix;
-    int fd = ::open(tmpName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 && keepMode) (void)::fchmod(fd, existing.st_mode & 07777);
-    if (fd >= 0 || errno != EEXIST) return fd;
+// Writes all the bytes and closes the descriptor; 0 or the error.
+int WriteAndClose(int fd, std::string_view bytes) {
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  int err = 0;
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      err = n < 0 ? errno : EIO;
+      break;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
   }
-  errno = EEXIST;
-  return -1;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  return err;
 }
 
-// Makes the finished temporary file the file at `path`, and the rename itself durable;
-// removes the temporary file on failure.
-void CommitTemporary(const std::string& tmpName, const std::string& path) {
-  int fd = ::open(tmpName.c_str(), O_RDONLY | O_CLOEXEC);
-  int err = fd < 0 ? errno : (::fsync(fd) == 0 ? 0 : errno);
-  if (fd >= 0) ::close(fd);
-  if (err == 0 && std::rename(tmpName.c_str(), path.c_str()) != 0) err = errno;
-  if (err != 0) {
-    ::unlink(tmpName.c_str());
-    Fail(path, err);
+}  // namespace
+
+TemporaryFile::TemporaryFile(const std::string& path) {
+  if (path.empty()) Fail(path, ENOENT);
+  target_ = SaveTarget(path);
+  if (target_.empty()) Fail(path, errno);
+  static std::atomic<unsigned> counter = 0;
+  const std::string folder = FolderOf(target_);
+  struct stat existing {};
+  const bool keepMode = ::stat(target_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name_ = TemporaryName(folder, ++counter);
+    fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ >= 0) {
+      if (keepMode) (void)::fchmod(fd_, existing.st_mode & 07777);
+      return;
+    }
+    if (errno != EEXIST) break;
   }
-  const std::string folder = FolderOf(path);
-  int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int err = errno;
+  done_ = true;  // nothing to remove
+  Fail(target_, err);
+}
+
+TemporaryFile::~TemporaryFile() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!done_) ::unlink(name_.c_str());
+}
+
+int TemporaryFile::TakeDescriptor() {
+  const int fd = fd_;
+  fd_ = -1;
+  return fd;
+}
+
+void TemporaryFile::Commit() {
+  if (done_) throw std::logic_error("temporary file committed twice");
+  int err = 0;
+  if (fd_ >= 0 && ::close(TakeDescriptor()) != 0) err = errno;
+  if (err == 0) {
+    const int fd = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC);
+    err = fd < 0 ? errno : (::fsync(fd) == 0 ? 0 : errno);
+    if (fd >= 0) ::close(fd);
+  }
+  if (err == 0 && std::rename(name_.c_str(), target_.c_str()) != 0) err = errno;
+  done_ = true;
+  if (err != 0) {
+    ::unlink(name_.c_str());
+    Fail(target_, err);
+  }
+  // The rename itself made durable.
+  const std::string folder = FolderOf(target_);
+  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     (void)::fsync(dir);
     ::close(dir);
   }
 }
 
-// Resolves the target, opens the temporary file and, once `fill` has written and
-// closed it (removing it on failure), commits it.
-template <class Fill>
-void WriteThroughTemporary(const std::string& givenPath, Fill fill) {
-  if (givenPath.empty()) Fail(givenPath, ENOENT);
-  const std::string path = SaveTarget(givenPath);
-  if (path.empty()) Fail(givenPath, errno);
-  std::string tmpName;
-  const int fd = OpenTemporary(path, tmpName);
-  if (fd < 0) Fail(path, errno);
-  fill(fd, tmpName, path);
-  CommitTemporary(tmpName, path);
-}
-
-}  // namespace
-
-void WriteFileAtomicallyWith(const std::string& givenPath,
+void WriteFileAtomicallyWith(const std::string& path,
                              const std::function<void(const std::string& tempPath)>& write) {
-  WriteThroughTemporary(givenPath, [&](int fd, const std::string& tmpName, const std::string&) {
-    ::close(fd);
-    try {
-      write(tmpName);
-    } catch (...) {
-      ::unlink(tmpName.c_str());
-      throw;
-    }
-  });
+  TemporaryFile temp(path);
+  ::close(temp.TakeDescriptor());
+  write(temp.Name());
+  temp.Commit();
 }
 
-void WriteFileAtomically(const std::string& givenPath, std::string_view bytes) {
-  WriteThroughTemporary(givenPath, [&](int fd, const std::string& tmpName, const std::string& path) {
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    int err = 0;
-    while (left > 0 && err == 0) {
-      const ssize_t n = ::write(fd, p, left);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        err = n < 0 ? errno : EIO;
-        break;
-      }
-      p += n;
-      left -= static_cast<size_t>(n);
-    }
-    if (::close(fd) != 0 && err == 0) err = errno;
-    if (err != 0) {
-      ::unlink(tmpName.c_str());
-      Fail(path, err);
-    }
-  });
+void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  TemporaryFile temp(path);
+  const int err = WriteAndClose(temp.TakeDescriptor(), bytes);
+  if (err != 0) Fail(temp.Target(), err);
+  temp.Commit();
 }
 
 int RemoveLeftoverTemporaries(const std::string& folder) {
@@ -136,22 +164,10 @@ int RemoveLeftoverTemporaries(const std::string& folder) {
   int removed = 0;
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    const size_t prefix = std::strlen(kTempPrefix), suffix = std::strlen(kTempSuffix);
-    if (name.size() <= prefix + suffix || name.compare(0, prefix, kTempPrefix) != 0 ||
-        name.compare(name.size() - suffix, suffix, kTempSuffix) != 0)
-      continue;
-    // .~tov<pid>-<n>.tmp: another running copy of the program may still be writing it.
-    const std::string middle = name.substr(prefix, name.size() - prefix - suffix);
-    const size_t dash = middle.find('-');
-    if (dash == 0 || dash == std::string::npos || dash + 1 == middle.size() ||
-        middle.find_first_not_of("0123456789-") != std::string::npos ||
-        middle.find('-', dash + 1) != std::string::npos)
-      continue;
-    const long pid = std::strtol(middle.substr(0, dash).c_str(), nullptr, 10);
-    if (pid <= 0 || pid > INT_MAX) continue;
-    if (pid == getpid()) continue;
-    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;  // still running
+    // Another running copy of the program may still be writing its own.
+    const pid_t pid = OwnerOfTemporary(it->path().filename().string());
+    if (pid == 0 || pid == getpid()) continue;
+    if (::kill(pid, 0) == 0 || errno == EPERM) continue;  // still running
     if (fs::is_regular_file(it->path(), ec) && fs::remove(it->path(), ec)) ++removed;
   }
   return removed;

@@ -14,6 +14,38 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// A new file beside the file a save of `path` replaces, which Commit puts in that file's
+// place; one dropped uncommitted is removed. A symbolic link at `path` stays and the file it
+// leads to is replaced; the new file takes the replaced file's permissions (the umask's when
+// there is none). The name is short, so that a target name of the longest length the folder
+// allows still works.
+class TemporaryFile {
+public:
+  // Creates the file, empty and open for writing; throws FileCreateError.
+  explicit TemporaryFile(const std::string& path);
+  ~TemporaryFile();
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  const std::string& Name() const { return name_; }
+  // The file Commit replaces: `path`, its symbolic links followed.
+  const std::string& Target() const { return target_; }
+
+  // The open descriptor, handed over to the caller, who closes it; -1 once taken.
+  int TakeDescriptor();
+
+  // Closes the descriptor unless it was taken, flushes the file to disk, renames it over
+  // Target and flushes the folder. Throws FileCreateError naming Target, the temporary file
+  // then removed.
+  void Commit();
+
+private:
+  std::string target_;
+  std::string name_;
+  int fd_ = -1;
+  bool done_ = false;  // committed or removed
+};
+
 // Writes the bytes to a new file beside `path` and renames it over `path`. On any failure
 // the temporary file is removed, an existing file at `path` is left as it was, and
 // FileCreateError is thrown. A symbolic link at `path` stays and its target is replaced;

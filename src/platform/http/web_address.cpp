@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/ascii.h"
 #include "platform/http/http_get.h"
 
 namespace tov {
@@ -38,13 +39,10 @@ bool Has(CURLU* u, CURLUPart part) {
 }  // namespace
 
 bool IsLoopbackHost(std::string_view host) {
-  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-  std::string h;
-  for (char c : host) h += lower(c);
-  if (h == "localhost" || h == "::1") return true;
-  if (h.rfind("127.", 0) != 0) return false;
+  if (SameIgnoringAsciiCase(host, "localhost") || host == "::1") return true;
+  if (!host.starts_with("127.")) return false;
   int dots = 0;
-  for (char c : h) {
+  for (char c : host) {
     if (c == '.') ++dots;
     else if (c < '0' || c > '9') return false;
   }
@@ -64,8 +62,7 @@ WebAddress ParseWebAddress(std::string_view url) {
     Refuse(url, "אינה כתובת אינטרנט תקינה");
 
   WebAddress out;
-  for (char c : Part(u.get(), CURLUPART_SCHEME))
-    out.Scheme += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+  out.Scheme = LowerAscii(Part(u.get(), CURLUPART_SCHEME));
   out.Host = Part(u.get(), CURLUPART_HOST);
   if (out.Host.size() >= 2 && out.Host.front() == '[' && out.Host.back() == ']')
     out.Host = out.Host.substr(1, out.Host.size() - 2);

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/bytes.h"
 #include "platform/sheet/save.h"
 
 namespace tov {
@@ -30,14 +31,6 @@ constexpr uint8_t kTypeStream = 2;
 constexpr uint8_t kTypeRoot = 5;
 constexpr uint8_t kBlack = 1;
 
-void Put16(uint8_t* p, uint16_t v) {
-  p[0] = static_cast<uint8_t>(v);
-  p[1] = static_cast<uint8_t>(v >> 8);
-}
-void Put32(uint8_t* p, uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
 uint64_t CeilDiv(uint64_t a, uint64_t b) {
   return (a + b - 1) / b;
 }
@@ -45,15 +38,15 @@ uint64_t CeilDiv(uint64_t a, uint64_t b) {
 // One 128-byte directory entry.
 void PutEntry(uint8_t* e, std::u16string_view name, uint8_t type, uint32_t child, uint32_t start,
               uint32_t size) {
-  for (size_t i = 0; i < name.size(); ++i) Put16(e + 2 * i, static_cast<uint16_t>(name[i]));
-  Put16(e + 64, static_cast<uint16_t>(2 * (name.size() + 1)));  // with the terminating zero
+  for (size_t i = 0; i < name.size(); ++i) PutLE<uint16_t>(e + 2 * i, name[i]);
+  PutLE<uint16_t>(e + 64, 2 * (name.size() + 1));  // with the terminating zero
   e[66] = type;
   e[67] = kBlack;
-  Put32(e + 68, kNoStream);  // left sibling
-  Put32(e + 72, kNoStream);  // right sibling
-  Put32(e + 76, child);
-  Put32(e + 116, start);
-  Put32(e + 120, size);  // the high half stays zero in a file of 512-byte sectors
+  PutLE<uint32_t>(e + 68, kNoStream);  // left sibling
+  PutLE<uint32_t>(e + 72, kNoStream);  // right sibling
+  PutLE<uint32_t>(e + 76, child);
+  PutLE<uint32_t>(e + 116, start);
+  PutLE<uint32_t>(e + 120, size);  // the high half stays zero in a file of 512-byte sectors
 }
 
 }  // namespace
@@ -134,10 +127,10 @@ void CompoundFileWriter::Finish() {
   PutEntry(dir, kRootName, kTypeRoot, 1, kEndOfChain, 0);
   PutEntry(dir + 128, name_, kTypeStream, kNoStream, 0, static_cast<uint32_t>(streamSize_));
   for (uint8_t* unused = dir + 256; unused < dir + kSectorSize; unused += 128)
-    for (int link = 68; link <= 76; link += 4) Put32(unused + link, kNoStream);
+    for (int link = 68; link <= 76; link += 4) PutLE<uint32_t>(unused + link, kNoStream);
 
   uint8_t* fat = dir + kSectorSize;
-  auto setFat = [fat](uint32_t sector, uint32_t next) { Put32(fat + 4 * sector, next); };
+  auto setFat = [fat](uint32_t sector, uint32_t next) { PutLE<uint32_t>(fat + 4 * sector, next); };
   for (uint32_t s = 0; s + 1 < dirSector; ++s) setFat(s, s + 1);
   setFat(dirSector - 1, kEndOfChain);
   setFat(dirSector, kEndOfChain);
@@ -149,29 +142,29 @@ void CompoundFileWriter::Finish() {
   uint8_t header[kSectorSize] = {};
   static constexpr uint8_t kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
   std::memcpy(header, kSignature, sizeof kSignature);
-  Put16(header + 24, 0x003E);  // minor version
-  Put16(header + 26, 0x0003);  // major version: 512-byte sectors
-  Put16(header + 28, 0xFFFE);  // little-endian
-  Put16(header + 30, 9);       // sector size 2^9
-  Put16(header + 32, 6);       // mini sector size 2^6
-  Put32(header + 44, static_cast<uint32_t>(fatSectors));
-  Put32(header + 48, dirSector);
-  Put32(header + 56, kMiniStreamCutoff);
-  Put32(header + 60, kEndOfChain);  // no mini FAT
-  Put32(header + 68, difatSectors ? firstDifat : kEndOfChain);
-  Put32(header + 72, static_cast<uint32_t>(difatSectors));
+  PutLE<uint16_t>(header + 24, 0x003E);  // minor version
+  PutLE<uint16_t>(header + 26, 0x0003);  // major version: 512-byte sectors
+  PutLE<uint16_t>(header + 28, 0xFFFE);  // little-endian
+  PutLE<uint16_t>(header + 30, 9);       // sector size 2^9
+  PutLE<uint16_t>(header + 32, 6);       // mini sector size 2^6
+  PutLE<uint32_t>(header + 44, static_cast<uint32_t>(fatSectors));
+  PutLE<uint32_t>(header + 48, dirSector);
+  PutLE<uint32_t>(header + 56, kMiniStreamCutoff);
+  PutLE<uint32_t>(header + 60, kEndOfChain);  // no mini FAT
+  PutLE<uint32_t>(header + 68, difatSectors ? firstDifat : kEndOfChain);
+  PutLE<uint32_t>(header + 72, static_cast<uint32_t>(difatSectors));
   // The first 109 FAT sector numbers sit in the header, the rest in DIFAT sectors.
   uint8_t* difat = fat + fatSectors * kSectorSize;
   for (uint32_t i = 0; i < kFatSectorsInHeader; ++i)
-    Put32(header + 76 + 4 * i, i < fatSectors ? firstFat + i : kFreeSect);
+    PutLE<uint32_t>(header + 76 + 4 * i, i < fatSectors ? firstFat + i : kFreeSect);
   for (uint64_t d = 0; d < difatSectors; ++d) {
     uint8_t* sector = difat + d * kSectorSize;
     for (uint32_t i = 0; i < kFatSectorsPerDifatSector; ++i) {
       const uint64_t f = kFatSectorsInHeader + d * kFatSectorsPerDifatSector + i;
-      Put32(sector + 4 * i, f < fatSectors ? static_cast<uint32_t>(firstFat + f) : kFreeSect);
+      PutLE<uint32_t>(sector + 4 * i, f < fatSectors ? firstFat + f : kFreeSect);
     }
-    Put32(sector + 4 * kFatSectorsPerDifatSector,
-          d + 1 < difatSectors ? static_cast<uint32_t>(firstDifat + d + 1) : kEndOfChain);
+    PutLE<uint32_t>(sector + 4 * kFatSectorsPerDifatSector,
+                    d + 1 < difatSectors ? firstDifat + d + 1 : kEndOfChain);
   }
 
   // The stream's last sector is filled out to its end.

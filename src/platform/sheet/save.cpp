@@ -15,33 +15,24 @@ std::string CannotSave(const std::filesystem::path& fileName) {
 SaveResult SaveWorkbook(const Workbook& book, const std::filesystem::path& fileName,
                         CsvOptionsAsker* asker) {
   const std::string ext = UpperAscii(fileName.extension().string());
-  if (ext == ".CSV") {
-    CsvOptions options;
-    if (!asker || !asker->Ask(options)) return SaveResult::Cancelled;
-    std::string bytes;
-    try {
-      bytes = CsvBytes(book, options);
-    } catch (const SheetWriteError& e) {
-      throw SheetWriteError(CannotSave(fileName) + e.what());
-    }
-    try {
-      WriteFileAtomically(fileName.string(), bytes);
-    } catch (const FileCreateError& e) {
-      throw SheetWriteError(e.what());
-    }
-    return SaveResult::Saved;
-  }
-  if (ext != ".XLSX" && ext != ".XLS")
+  const bool csv = ext == ".CSV";
+  if (!csv && ext != ".XLSX" && ext != ".XLS")
     throw SheetWriteError(CannotSave(fileName) + "The file type must be .xlsx, .xls or .csv");
+  CsvOptions options;
+  if (csv && (!asker || !asker->Ask(options))) return SaveResult::Cancelled;
   try {
-    WriteFileAtomicallyWith(fileName.string(), [&](const std::string& temp) {
-      if (ext == ".XLSX")
-        WriteXlsx(book, temp);
-      else
-        WriteXls(book, temp);
-    });
+    if (csv) {
+      WriteFileAtomically(fileName.string(), CsvBytes(book, options));
+    } else {
+      WriteFileAtomicallyWith(fileName.string(), [&](const std::string& temp) {
+        if (ext == ".XLSX")
+          WriteXlsx(book, temp);
+        else
+          WriteXls(book, temp);
+      });
+    }
   } catch (const FileCreateError& e) {
-    throw SheetWriteError(e.what());
+    throw SheetWriteError(e.what());  // names the file already
   } catch (const SheetWriteError& e) {
     throw SheetWriteError(CannotSave(fileName) + e.what());
   }

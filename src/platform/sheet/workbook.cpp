@@ -1,6 +1,7 @@
 #include "platform/sheet/workbook.h"
 
 #include <array>
+#include <functional>
 #include <stdexcept>
 
 #include "platform/ascii.h"
@@ -19,26 +20,6 @@ constexpr std::array<uint32_t, 31> kSystemColorsRgb = {
 };
 
 constexpr size_t kMaxSheetName = 31;
-
-std::string StyleKey(const CellStyle& s) {
-  std::string key;
-  auto put = [&key](uint64_t v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
-  put(s.HasFill);
-  put(s.Fill);
-  put(s.HasFontColor);
-  put(s.FontColor);
-  put(static_cast<uint64_t>(s.Horizontal));
-  put(static_cast<uint64_t>(s.Vertical));
-  put(static_cast<uint64_t>(static_cast<int64_t>(s.FontSize * 100)));
-  put(static_cast<uint64_t>(static_cast<int64_t>(s.Rotation)));
-  put(s.Wrap);
-  for (const CellBorder* b : {&s.Left, &s.Right, &s.Top, &s.Bottom}) {
-    put(static_cast<uint64_t>(b->Style));
-    put(b->Color);
-  }
-  key += s.FontName;
-  return key;
-}
 
 }  // namespace
 
@@ -139,9 +120,23 @@ void Sheet::Merge(int firstRow, int firstCol, int lastRow, int lastCol) {
   merges_.push_back({firstRow, firstCol, lastRow, lastCol});
 }
 
+size_t Workbook::StyleHash::operator()(const CellStyle& s) const noexcept {
+  size_t h = std::hash<std::string>{}(s.FontName);
+  auto mix = [&h](size_t v) { h ^= v + 0x9E3779B97F4A7C15u + (h << 6) + (h >> 2); };
+  mix(s.HasFill | s.HasFontColor << 1 | s.Wrap << 2 | static_cast<size_t>(s.Horizontal) << 3 |
+      static_cast<size_t>(s.Vertical) << 5);
+  mix(s.Fill);
+  mix(s.FontColor);
+  mix(std::hash<double>{}(s.FontSize));
+  mix(static_cast<size_t>(s.Rotation));
+  for (const CellBorder* b : {&s.Left, &s.Right, &s.Top, &s.Bottom})
+    mix(static_cast<size_t>(b->Style) | static_cast<size_t>(b->Color) << 8);
+  return h;
+}
+
 Workbook::Workbook() {
   styles_.emplace_back();
-  styleIndex_.emplace(StyleKey(styles_.front()), 0);
+  styleIndex_.emplace(styles_.front(), 0);
 }
 
 Sheet& Workbook::AddSheet(std::string_view name) {
@@ -154,12 +149,11 @@ Sheet& Workbook::AddSheet(std::string_view name) {
 
 StyleId Workbook::AddStyle(const CellStyle& style) {
   // Tables ask for a style per cell: a map keeps that cheap.
-  std::string key = StyleKey(style);
-  if (auto it = styleIndex_.find(key); it != styleIndex_.end()) return it->second;
+  if (auto it = styleIndex_.find(style); it != styleIndex_.end()) return it->second;
   if (styles_.size() >= 0xFFFF) throw std::length_error("too many cell styles");
   const auto id = static_cast<StyleId>(styles_.size());
   styles_.push_back(style);
-  styleIndex_.emplace(std::move(key), id);
+  styleIndex_.emplace(style, id);
   return id;
 }
 

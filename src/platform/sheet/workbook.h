@@ -36,6 +36,15 @@ struct CellBorder {
   bool operator==(const CellBorder&) const = default;
 };
 
+// The border style of the spreadsheet files, 0 for no line: the line codes
+// from Thin on, shifted down by one.
+constexpr uint8_t FileLineStyle(LineStyle style) {
+  const int code = static_cast<int>(style);
+  if (code <= static_cast<int>(LineStyle::None) || code > static_cast<int>(LineStyle::SlantDashDot))
+    return 0;
+  return static_cast<uint8_t>(code - 1);
+}
+
 // Everything but the value. A default member means "as the reader shows it".
 struct CellStyle {
   bool HasFill = false;
@@ -51,6 +60,18 @@ struct CellStyle {
   CellBorder Left, Right, Top, Bottom;
   bool operator==(const CellStyle&) const = default;
 };
+
+// A style's font name split into the face and whether it is bold: "David Bold"
+// names the bold face of David, " Bold" the bold default face (empty Face).
+struct FontFace {
+  std::string_view Face;
+  bool Bold = false;
+};
+constexpr FontFace SplitBoldFace(std::string_view fontName) {
+  constexpr std::string_view kBold = " Bold";
+  if (!fontName.ends_with(kBold)) return {fontName, false};
+  return {fontName.substr(0, fontName.size() - kBold.size()), true};
+}
 
 using StyleId = uint16_t;  // index into the workbook's styles; 0 is the plain style
 
@@ -152,9 +173,13 @@ public:
   const std::vector<std::string>& Texts() const { return texts_; }
 
 private:
+  struct StyleHash {
+    size_t operator()(const CellStyle& style) const noexcept;
+  };
+
   std::deque<Sheet> sheets_;  // stable addresses
   std::vector<CellStyle> styles_;
-  std::unordered_map<std::string, StyleId> styleIndex_;
+  std::unordered_map<CellStyle, StyleId, StyleHash> styleIndex_;
   std::vector<std::string> texts_;
   std::unordered_map<std::string, uint32_t> textIndex_;
 };

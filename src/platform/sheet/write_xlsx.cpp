@@ -36,13 +36,9 @@ lxw_color_t LxwColor(SheetColor color) {
   return rgb == 0 ? lxw_color_t{LXW_COLOR_BLACK} : rgb;  // to the library 0 means "no colour"
 }
 
-// Our line codes are the library's border styles shifted by one (code 1 is "none").
-uint8_t LxwBorder(LineStyle style) {
-  const int code = static_cast<int>(style);
-  if (code <= static_cast<int>(LineStyle::None) || code > static_cast<int>(LineStyle::SlantDashDot))
-    return LXW_BORDER_NONE;
-  return static_cast<uint8_t>(code - 1);
-}
+static_assert(LXW_BORDER_NONE == 0 && LXW_BORDER_THIN == FileLineStyle(LineStyle::Thin) &&
+                  LXW_BORDER_SLANT_DASH_DOT == FileLineStyle(LineStyle::SlantDashDot),
+              "the library numbers border styles as the files do");
 
 std::string CellName(int row, int col) {
   return "row " + std::to_string(row + 1) + ", column " + std::to_string(col + 1);
@@ -131,16 +127,9 @@ private:
     }
     if (s.Rotation != 0) format_set_rotation(f, static_cast<int16_t>(s.Rotation));
     if (s.Wrap) format_set_text_wrap(f);
-    if (!s.FontName.empty()) {
-      // "David Bold" names the bold face of David.
-      static constexpr std::string_view kBold = " Bold";
-      std::string_view name = s.FontName;
-      if (name.size() >= kBold.size() && name.substr(name.size() - kBold.size()) == kBold) {
-        name.remove_suffix(kBold.size());
-        format_set_bold(f);
-      }
-      if (!name.empty()) format_set_font_name(f, std::string(name).c_str());
-    }
+    const auto [face, bold] = SplitBoldFace(s.FontName);
+    if (bold) format_set_bold(f);
+    if (!face.empty()) format_set_font_name(f, std::string(face).c_str());
     if (s.FontSize > 0) format_set_font_size(f, s.FontSize);
     SetBorder(f, s.Left, format_set_left, format_set_left_color);
     SetBorder(f, s.Right, format_set_right, format_set_right_color);
@@ -151,7 +140,7 @@ private:
 
   static void SetBorder(lxw_format* f, const CellBorder& b, void (*setStyle)(lxw_format*, uint8_t),
                         void (*setColor)(lxw_format*, lxw_color_t)) {
-    const uint8_t style = LxwBorder(b.Style);
+    const uint8_t style = FileLineStyle(b.Style);
     if (style == LXW_BORDER_NONE) return;
     setStyle(f, style);
     setColor(f, LxwColor(b.Color));

@@ -1,16 +1,14 @@
 #pragma once
 // The record layer of an .xls workbook stream: little-endian fields in a
 // growing byte buffer, and records with their 4-byte headers (type, length).
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 
-namespace tov::xls {
+#include "platform/bytes.h"
 
-static_assert(std::endian::native == std::endian::little,
-              "fields are copied as they lie in memory");
+namespace tov::xls {
 
 // Record data longer than this goes on in CONTINUE records.
 constexpr size_t kMaxRecordData = 8224;
@@ -44,16 +42,6 @@ constexpr uint16_t kWindow2 = 0x023E;
 constexpr uint16_t kMergedCells = 0x00E5;
 }  // namespace rec
 
-inline void Put16(uint8_t* p, uint16_t v) {
-  std::memcpy(p, &v, 2);
-}
-inline void Put32(uint8_t* p, uint32_t v) {
-  std::memcpy(p, &v, 4);
-}
-inline void PutF64(uint8_t* p, double v) {
-  std::memcpy(p, &v, 8);
-}
-
 class BiffBuffer {
 public:
   size_t Size() const { return size_; }
@@ -69,9 +57,9 @@ public:
     return p;
   }
   void U8(uint8_t v) { *Grow(1) = v; }
-  void U16(uint16_t v) { Put16(Grow(2), v); }
-  void U32(uint32_t v) { Put32(Grow(4), v); }
-  void F64(double v) { PutF64(Grow(8), v); }
+  void U16(uint16_t v) { PutLE(Grow(2), v); }
+  void U32(uint32_t v) { PutLE(Grow(4), v); }
+  void F64(double v) { PutDoubleLE(Grow(8), v); }
   void Bytes(const void* p, size_t n) {
     if (n) std::memcpy(Grow(n), p, n);
   }
@@ -80,10 +68,10 @@ public:
   void Begin(uint16_t type) {
     recordStart_ = size_;
     uint8_t* h = Grow(4);
-    Put16(h, type);
-    Put16(h + 2, 0);
+    PutLE<uint16_t>(h, type);
+    PutLE<uint16_t>(h + 2, 0);
   }
-  void End() { Put16(At(recordStart_ + 2), static_cast<uint16_t>(RecordDataSize())); }
+  void End() { PutLE(At(recordStart_ + 2), static_cast<uint16_t>(RecordDataSize())); }
   size_t RecordDataSize() const { return size_ - recordStart_ - 4; }
   size_t RecordStart() const { return recordStart_; }
   // A record without fields.

@@ -1,6 +1,7 @@
 #include "platform/sheet/xls_strings.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/sheet/save.h"
 #include "platform/text.h"
@@ -18,6 +19,9 @@ bool IsHighSurrogate(char16_t c) {
 bool FitsOneByte(std::u16string_view text) {
   return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x100; });
 }
+
+static_assert(std::endian::native == std::endian::little,
+              "two-byte characters are copied as they lie in memory");
 
 void AppendChars(BiffBuffer& out, std::u16string_view text, bool oneByte) {
   if (oneByte) {

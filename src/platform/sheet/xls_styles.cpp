@@ -80,11 +80,7 @@ uint8_t RotationCode(int degrees) {
 }
 
 bool HasLine(const CellBorder& b) {
-  return b.Style != LineStyle::Automatic && b.Style != LineStyle::None;
-}
-// The file's line codes run one below the styles window's, from thin on.
-uint32_t LineCode(const CellBorder& b) {
-  return HasLine(b) ? static_cast<uint32_t>(b.Style) - 1 : 0;
+  return FileLineStyle(b.Style) != 0;
 }
 
 struct FontSpec {
@@ -97,16 +93,10 @@ struct FontSpec {
 };
 
 FontSpec FontOf(const CellStyle& s, const XlsPalette& palette) {
-  std::string name = s.FontName.empty() ? kDefaultFontName : s.FontName;
-  bool bold = false;
-  constexpr std::string_view kBold = " Bold";
-  if (name.size() > kBold.size() && name.ends_with(kBold)) {
-    name.resize(name.size() - kBold.size());
-    bold = true;
-  }
+  const auto [face, bold] = SplitBoldFace(s.FontName);
   const auto twips = static_cast<uint16_t>(
       s.FontSize > 0 ? std::clamp(s.FontSize * 20 + 0.5, 20.0, 8180.0) : kDefaultFontTwips);
-  return {Utf16(name), twips, bold, false,
+  return {Utf16(face.empty() ? kDefaultFontName : face), twips, bold, false,
           s.HasFontColor ? palette.IndexOf(SheetRgb(s.FontColor)) : kAutomaticColor};
 }
 
@@ -278,11 +268,12 @@ void XlsFormats::Append(BiffBuffer& out) const {
                                    (VerticalCode(s.Vertical) << 4));
     x.Rotation = RotationCode(s.Rotation);
     x.Used = 0xFC;  // every attribute is the XF's own
+    auto line = [](const CellBorder& b) -> uint32_t { return FileLineStyle(b.Style); };
     auto color = [&palette](const CellBorder& b) -> uint32_t {
       return HasLine(b) ? palette.IndexOf(SheetRgb(b.Color)) : 0;
     };
-    x.Border1 = LineCode(s.Left) | LineCode(s.Right) << 4 | LineCode(s.Top) << 8 |
-                LineCode(s.Bottom) << 12 | color(s.Left) << 16 | color(s.Right) << 23;
+    x.Border1 = line(s.Left) | line(s.Right) << 4 | line(s.Top) << 8 | line(s.Bottom) << 12 |
+                color(s.Left) << 16 | color(s.Right) << 23;
     x.Border2 = color(s.Top) | color(s.Bottom) << 7;
     if (s.HasFill) {
       x.Border2 |= 1u << 26;  // solid pattern

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/bytes.h"
 #include "platform/sheet/compound_file.h"
 #include "platform/sheet/save.h"
 #include "platform/sheet/xls_biff.h"
@@ -29,20 +30,6 @@ constexpr uint16_t kDefaultRowTwips = 255;  // the default font's row: 12.75 poi
 constexpr size_t kMergesPerRecord = 1026;
 
 enum class CellRecord : uint8_t { None, Label, Number, Blank };
-
-struct Extent {
-  int FirstRow = -1, LastRow = -1, FirstCol = -1, LastCol = -1;
-  void Add(int row, int col) {
-    if (FirstRow < 0) {
-      FirstRow = LastRow = row;
-      FirstCol = LastCol = col;
-      return;
-    }
-    LastRow = row;  // rows come in order
-    FirstCol = std::min(FirstCol, col);
-    LastCol = std::max(LastCol, col);
-  }
-};
 
 NumFmt FormatOf(CellKind kind) {
   switch (kind) {
@@ -84,12 +71,12 @@ public:
     std::vector<uint32_t> sheetPos;
     for (size_t i = 0; i < book_.Sheets().size(); ++i) {
       sheetPos.push_back(static_cast<uint32_t>(Position()));
-      AppendSheet(book_.Sheets()[i], extents_[i], i == 0);
+      AppendSheet(book_.Sheets()[i], i == 0);
     }
     Flush();
     for (size_t i = 0; i < sheetPos.size(); ++i) {
       uint8_t pos[4];
-      Put32(pos, sheetPos[i]);
+      PutLE<uint32_t>(pos, sheetPos[i]);
       Patch(boundSheetPos_[i], pos, sizeof pos);
     }
     file_->Finish();
@@ -102,19 +89,17 @@ private:
     switch (c.Kind) {
       case CellKind::Empty: return CellRecord::None;
       case CellKind::Text:
-        if (!emptyText_[c.Text]) return CellRecord::Label;
+        if (!book_.TextAt(c.Text).empty()) return CellRecord::Label;
         return c.Style != 0 ? CellRecord::Blank : CellRecord::None;
       default: return std::isfinite(c.Value) ? CellRecord::Number : CellRecord::Blank;
     }
   }
 
-  // Checks the limits of the format and finds the cell formats, the number of
-  // shared-text cells and each sheet's used range.
+  // Checks the limits of the format and finds the cell formats and the number
+  // of shared-text cells.
   void Scan() {
     if (book_.Sheets().empty()) throw SheetWriteError("A workbook without sheets cannot be saved");
     const std::vector<std::string>& texts = book_.Texts();
-    emptyText_.resize(texts.size());
-    for (size_t i = 0; i < texts.size(); ++i) emptyText_[i] = texts[i].empty();
     constexpr uint32_t kUnused = UINT32_MAX;
     sstIndex_.assign(texts.size(), kUnused);
 
@@ -130,21 +115,17 @@ private:
           TooLarge(sheet,
                    "has a merged range beyond the 65,536 rows and 256 columns of an .xls sheet");
 
-      Extent extent;
-      for (size_t r = 0; r < rows; ++r) {
-        const std::vector<Cell>& cells = sheet.Rows()[r].Cells;
-        for (size_t c = 0; c < cells.size(); ++c) {
-          const CellRecord kind = RecordOf(cells[c]);
+      for (const SheetRow& row : sheet.Rows()) {
+        for (const Cell& cell : row.Cells) {
+          const CellRecord kind = RecordOf(cell);
           if (kind == CellRecord::None) continue;
-          formats_.Use(cells[c].Style, FormatOf(cells[c].Kind));
+          formats_.Use(cell.Style, FormatOf(cell.Kind));
           if (kind == CellRecord::Label) {
             ++textCells_;
-            sstIndex_[cells[c].Text] = 0;
+            sstIndex_[cell.Text] = 0;
           }
-          extent.Add(static_cast<int>(r), static_cast<int>(c));
         }
       }
-      extents_.push_back(extent);
     }
     // The table holds the texts cells show, in the workbook's order.
     for (size_t i = 0; i < sstIndex_.size(); ++i) {
@@ -252,18 +233,36 @@ private:
     }
   }
 
+  // The rows and columns of the sheet's written cells, from its row spans;
+  // FirstRow -1 for none.
+  struct UsedRange {
+    int FirstRow = -1, LastRow = -1, FirstCol = -1, LastCol = -1;
+  };
+  UsedRange FindUsedRange() const {
+    UsedRange used;
+    for (int r = 0; r < static_cast<int>(spans_.size()); ++r) {
+      const RowSpan& span = spans_[r];
+      if (span.First < 0) continue;
+      if (used.FirstRow < 0) used = {r, r, span.First, span.Last};
+      used.LastRow = r;
+      used.FirstCol = std::min(used.FirstCol, span.First);
+      used.LastCol = std::max(used.LastCol, span.Last);
+    }
+    return used;
+  }
+
   void AppendRow(int r, const SheetRow& row) {
     const RowSpan& span = spans_[r];
     const bool customHeight = row.Height >= 0;
     uint8_t* p = out_.Grow(20);
-    Put16(p, rec::kRow);
-    Put16(p + 2, 16);
-    Put16(p + 4, static_cast<uint16_t>(r));
-    Put16(p + 6, static_cast<uint16_t>(span.First < 0 ? 0 : span.First));
-    Put16(p + 8, static_cast<uint16_t>(span.Last + 1));
-    Put16(p + 10, customHeight ? RowHeightTwips(row.Height) : kDefaultRowTwips);
-    Put32(p + 12, 0);
-    Put32(p + 16, customHeight ? 0x0140 : 0x0100);  // 0x40: the height is the row's own
+    PutLE<uint16_t>(p, rec::kRow);
+    PutLE<uint16_t>(p + 2, 16);
+    PutLE<uint16_t>(p + 4, static_cast<uint16_t>(r));
+    PutLE<uint16_t>(p + 6, static_cast<uint16_t>(span.First < 0 ? 0 : span.First));
+    PutLE<uint16_t>(p + 8, static_cast<uint16_t>(span.Last + 1));
+    PutLE<uint16_t>(p + 10, customHeight ? RowHeightTwips(row.Height) : kDefaultRowTwips);
+    PutLE<uint32_t>(p + 12, 0);
+    PutLE<uint32_t>(p + 16, customHeight ? 0x0140 : 0x0100);  // 0x40: the height is the row's own
   }
 
   void AppendCells(int r, const SheetRow& row) {
@@ -274,17 +273,17 @@ private:
       const uint16_t xf = formats_.Xf(cell.Style, FormatOf(cell.Kind));
       const uint16_t size = kind == CellRecord::Label ? 10 : kind == CellRecord::Number ? 14 : 6;
       uint8_t* p = out_.Grow(4 + size);
-      Put16(p, kind == CellRecord::Label    ? rec::kLabelSst
-               : kind == CellRecord::Number ? rec::kNumber
-                                            : rec::kBlank);
-      Put16(p + 2, size);
-      Put16(p + 4, static_cast<uint16_t>(r));
-      Put16(p + 6, static_cast<uint16_t>(c));
-      Put16(p + 8, xf);
+      PutLE<uint16_t>(p, kind == CellRecord::Label    ? rec::kLabelSst
+                         : kind == CellRecord::Number ? rec::kNumber
+                                                      : rec::kBlank);
+      PutLE<uint16_t>(p + 2, size);
+      PutLE<uint16_t>(p + 4, static_cast<uint16_t>(r));
+      PutLE<uint16_t>(p + 6, static_cast<uint16_t>(c));
+      PutLE<uint16_t>(p + 8, xf);
       if (kind == CellRecord::Label)
-        Put32(p + 10, sstIndex_[cell.Text]);
+        PutLE<uint32_t>(p + 10, sstIndex_[cell.Text]);
       else if (kind == CellRecord::Number)  // a date is the whole day
-        PutF64(p + 10, cell.Kind == CellKind::Date ? std::floor(cell.Value) : cell.Value);
+        PutDoubleLE(p + 10, cell.Kind == CellKind::Date ? std::floor(cell.Value) : cell.Value);
     }
   }
 
@@ -303,10 +302,11 @@ private:
     if (size) std::memcpy(out_.At(static_cast<size_t>(pos - held)), data, size);
   }
 
-  void AppendSheet(const Sheet& sheet, const Extent& extent, bool first) {
+  void AppendSheet(const Sheet& sheet, bool first) {
     const std::vector<SheetRow>& rows = sheet.Rows();
     const int rowCount = static_cast<int>(rows.size());
     FindRowSpans(sheet);
+    const UsedRange used = FindUsedRange();
     int blocks = 0;
     for (int block = 0; block < rowCount; block += kRowsPerBlock)
       for (int r = block; r < std::min(rowCount, block + kRowsPerBlock); ++r)
@@ -315,13 +315,13 @@ private:
           break;
         }
 
-    const bool any = extent.FirstRow >= 0;
+    const bool any = used.FirstRow >= 0;
     AppendBof(0x0010);
     // INDEX: where each block's DBCELL is, filled in once the blocks are written.
     out_.Begin(rec::kIndex);
     out_.U32(0);
-    out_.U32(any ? extent.FirstRow : 0);
-    out_.U32(any ? extent.LastRow + 1 : 0);
+    out_.U32(any ? used.FirstRow : 0);
+    out_.U32(any ? used.LastRow + 1 : 0);
     const uint64_t defColWidthPos = Position() + 4 + 4 * blocks;
     out_.U32(static_cast<uint32_t>(defColWidthPos));
     const uint64_t dbCellListPos = Position();
@@ -338,10 +338,10 @@ private:
     AppendColumnWidths(sheet);
 
     out_.Begin(rec::kDimensions);
-    out_.U32(any ? extent.FirstRow : 0);
-    out_.U32(any ? extent.LastRow + 1 : 0);
-    out_.U16(static_cast<uint16_t>(any ? extent.FirstCol : 0));
-    out_.U16(static_cast<uint16_t>(any ? extent.LastCol + 1 : 0));
+    out_.U32(any ? used.FirstRow : 0);
+    out_.U32(any ? used.LastRow + 1 : 0);
+    out_.U16(static_cast<uint16_t>(any ? used.FirstCol : 0));
+    out_.U16(static_cast<uint16_t>(any ? used.LastCol + 1 : 0));
     out_.U16(0);
     out_.End();
 
@@ -373,7 +373,7 @@ private:
       for (uint16_t offset : cellOffsets) out_.U16(offset);
       out_.End();
       uint8_t pos[4];
-      Put32(pos, static_cast<uint32_t>(dbCellPos));
+      PutLE<uint32_t>(pos, static_cast<uint32_t>(dbCellPos));
       dbCells.insert(dbCells.end(), pos, pos + 4);
       if (out_.Size() >= kFlushSize) Flush();
     }
@@ -413,10 +413,8 @@ private:
   std::filesystem::path path_;
   std::optional<CompoundFileWriter> file_;
   BiffBuffer out_;
-  std::vector<uint8_t> emptyText_;  // by the workbook's text index
   std::vector<uint32_t> sstIndex_;  // by the workbook's text index
   std::vector<std::string_view> sstTexts_;
-  std::vector<Extent> extents_;
   std::vector<uint64_t> boundSheetPos_;
   std::vector<RowSpan> spans_;  // of the sheet being written
   uint32_t textCells_ = 0;

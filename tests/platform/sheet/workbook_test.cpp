@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/text.h"
@@ -109,6 +111,34 @@ TEST(Workbook, RowsCellsWidthsAndMerges) {
   EXPECT_EQ(sheet.Merges().size(), 1u);
   EXPECT_THROW(sheet.Merge(2, 0, 1, 0), std::out_of_range);
   EXPECT_THROW(sheet.Merge(0, -1, 0, 0), std::out_of_range);
+}
+
+// Both writers read the bold face and the border lines through these.
+TEST(CellStyleParts, BoldFaceAndFileLineStyle) {
+  struct Case {
+    const char* name;
+    std::string_view face;
+    bool bold;
+  };
+  const std::pair<const char*, Case> cases[] = {
+      {"", {"default face", "", false}},
+      {"David Bold", {"bold face", "David", true}},
+      {" Bold", {"bold default face", "", true}},
+      {"Bold", {"a face named Bold", "Bold", false}},
+      {"David bold", {"case counts", "David bold", false}},
+      {"Frank Bold Bold", {"one suffix only", "Frank Bold", true}},
+  };
+  for (const auto& [name, c] : cases) {
+    SCOPED_TRACE(c.name);
+    const FontFace split = SplitBoldFace(name);
+    EXPECT_EQ(split.Face, c.face);
+    EXPECT_EQ(split.Bold, c.bold);
+  }
+  EXPECT_EQ(FileLineStyle(LineStyle::Automatic), 0);
+  EXPECT_EQ(FileLineStyle(LineStyle::None), 0);
+  EXPECT_EQ(FileLineStyle(LineStyle::Thin), 1);
+  EXPECT_EQ(FileLineStyle(LineStyle::SlantDashDot), 13);
+  EXPECT_EQ(FileLineStyle(static_cast<LineStyle>(15)), 0);
 }
 
 TEST(SheetRgb, PlainAndSystemColours) {
