@@ -5,9 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/file_io.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -79,50 +79,35 @@ TEST(CsvText, AListWithoutColumnsWritesTheCaptionOnly) {
   EXPECT_EQ(CsvText(TCsvList{}, false, ','), "");
 }
 
-class CsvFileTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("tov_csv_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  static std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  fs::path dir;
-};
+using CsvFileTest = TempFolderTest;
 
 TEST_F(CsvFileTest, WritesCodePage1255WithCrLf) {
   TCsvList list;
   list.Columns = {"", "שם"};
   list.Rows = {{"", "ק\"ש – א׳"}, {"", "€ ✓"}};
-  const fs::path file = dir / "places.csv";
+  const fs::path file = folder_ / "places.csv";
   SaveCsvFile(file, list, true, ',');
   // The bytes are built by hand from the code page table: ש=F9 ם=ED ק=F7 en dash=96
   // geresh=D7 א=E0 euro=80; the check mark has no form and becomes '?'.
-  EXPECT_EQ(ReadAll(file),
+  EXPECT_EQ(ReadFile(file),
             ",\xF9\xED\r\n"
             ",\"\xF7\"\"\xF9 \x96 \xE0\xD7\"\r\n"
             ",\x80 ?\r\n");
 }
 
 TEST_F(CsvFileTest, AnUnwritableFileRaisesAndKeepsTheOldOne) {
-  const fs::path file = dir / "keep.csv";
+  const fs::path file = folder_ / "keep.csv";
   { std::ofstream(file, std::ios::binary) << "old"; }
   TCsvList list;
   list.Rows = {{"new"}};
-  EXPECT_THROW(SaveCsvFile((dir / "no such folder" / "x.csv").string(), list, false, ','),
+  EXPECT_THROW(SaveCsvFile((folder_ / "no such folder" / "x.csv").string(), list, false, ','),
                FileCreateError);
-  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-  if (::access(dir.c_str(), W_OK) != 0) {  // root ignores the permission
+  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+  if (::access(folder_.c_str(), W_OK) != 0) {  // root ignores the permission
     EXPECT_THROW(SaveCsvFile(file, list, false, ','), FileCreateError);
-    EXPECT_EQ(ReadAll(file), "old");
+    EXPECT_EQ(ReadFile(file), "old");
   }
-  fs::permissions(dir, fs::perms::owner_all);
+  fs::permissions(folder_, fs::perms::owner_all);
 }
 
 }  // namespace

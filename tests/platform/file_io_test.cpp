@@ -1,5 +1,4 @@
 #include "platform/file_io.h"
-#include "support/dead_process.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -7,54 +6,37 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "support/dead_process.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace tov {
 namespace {
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class FileIoTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("tov_file_io_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  size_t FileCount() const {
-    return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
-  }
-  fs::path dir;
-};
+using FileIoTest = TempFolderTest;
 
 TEST_F(FileIoTest, ReplacesTheFileAndLeavesNothingElse) {
-  const fs::path file = dir / "a.csv";
+  const fs::path file = folder_ / "a.csv";
   WriteFileAtomically(file, std::string("first\0x", 7));
-  EXPECT_EQ(ReadAll(file), std::string("first\0x", 7));
+  EXPECT_EQ(ReadFile(file), std::string("first\0x", 7));
   WriteFileAtomically(file, "");
-  EXPECT_EQ(ReadAll(file), "");
-  EXPECT_EQ(FileCount(), 1u);
+  EXPECT_EQ(ReadFile(file), "");
+  EXPECT_EQ(FilesIn(folder_), 1u);
 }
 
 TEST_F(FileIoTest, ANameOfTheLongestLengthIsWritten) {
-  const fs::path file = dir / (std::string(251, 'x') + ".csv");  // 255 bytes, the limit
+  const fs::path file = folder_ / (std::string(251, 'x') + ".csv");  // 255 bytes, the limit
   WriteFileAtomically(file, "first");
   WriteFileAtomically(file, "second");
-  EXPECT_EQ(ReadAll(file), "second");
-  EXPECT_EQ(FileCount(), 1u);
+  EXPECT_EQ(ReadFile(file), "second");
+  EXPECT_EQ(FilesIn(folder_), 1u);
 }
 
 TEST_F(FileIoTest, AFailedWriteKeepsTheOldFileAndNamesIt) {
   // The target is a folder that holds something: the rename onto it must fail.
-  const fs::path blocked = dir / "blocked";
+  const fs::path blocked = folder_ / "blocked";
   fs::create_directories(blocked / "inside");
   try {
     WriteFileAtomically(blocked, "new");
@@ -64,32 +46,63 @@ TEST_F(FileIoTest, AFailedWriteKeepsTheOldFileAndNamesIt) {
         << e.what();
   }
   EXPECT_TRUE(fs::is_directory(blocked / "inside"));
-  EXPECT_EQ(FileCount(), 1u);  // no temporary left behind
+  EXPECT_EQ(FilesIn(folder_), 1u);  // no temporary left behind
 
-  EXPECT_THROW(WriteFileAtomically(dir / "missing" / "a.csv", "x"), FileCreateError);
+  EXPECT_THROW(WriteFileAtomically(folder_ / "missing" / "a.csv", "x"), FileCreateError);
   EXPECT_THROW(WriteFileAtomically("", "x"), FileCreateError);
 }
 
 // Saving through a symbolic link replaces what it points to and keeps the link
 // and the file's permissions.
 TEST_F(FileIoTest, SavingThroughALinkUpdatesItsTarget) {
-  fs::create_directories(dir / "real");
-  const fs::path target = dir / "real" / "Cities.Dat";
+  fs::create_directories(folder_ / "real");
+  const fs::path target = folder_ / "real" / "Cities.Dat";
   WriteFileAtomically(target, "old");
   fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  fs::create_symlink("real/Cities.Dat", dir / "Cities.Dat");
+  fs::create_symlink("real/Cities.Dat", folder_ / "Cities.Dat");
 
-  WriteFileAtomically(dir / "Cities.Dat", "new");
-  EXPECT_TRUE(fs::is_symlink(dir / "Cities.Dat"));
-  EXPECT_EQ(ReadAll(target), "new");
+  WriteFileAtomically(folder_ / "Cities.Dat", "new");
+  EXPECT_TRUE(fs::is_symlink(folder_ / "Cities.Dat"));
+  EXPECT_EQ(ReadFile(target), "new");
   EXPECT_EQ(fs::status(target).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
-  WriteFileAtomicallyWith((dir / "Cities.Dat").string(), [](const std::string& temp) {
+  WriteFileAtomicallyWith((folder_ / "Cities.Dat").string(), [](const std::string& temp) {
     std::ofstream(temp, std::ios::binary) << "newer";
   });
-  EXPECT_TRUE(fs::is_symlink(dir / "Cities.Dat"));
-  EXPECT_EQ(ReadAll(target), "newer");
+  EXPECT_TRUE(fs::is_symlink(folder_ / "Cities.Dat"));
+  EXPECT_EQ(ReadFile(target), "newer");
+}
+
+// The temporary file sits beside the file a link leads to, bears the leftover pattern, and is
+// removed unless committed; a commit replaces the target.
+TEST_F(FileIoTest, ATemporaryFileIsRemovedUnlessCommitted) {
+  fs::create_directories(folder_ / "real");
+  const fs::path target = folder_ / "real" / "a.pdf";
+  fs::create_symlink("real/a.pdf", folder_ / "a.pdf");
+  std::string name;
+  {
+    TemporaryFile temp((folder_ / "a.pdf").string());
+    name = temp.Name();
+    EXPECT_EQ(temp.Target(), target.string());
+    EXPECT_EQ(fs::path(name).parent_path(), folder_ / "real");
+    EXPECT_TRUE(fs::exists(name));
+    const std::string ours = ".~tov" + std::to_string(::getpid()) + "-";
+    EXPECT_EQ(fs::path(name).filename().string().rfind(ours, 0), 0u);
+  }
+  EXPECT_FALSE(fs::exists(name));
+  EXPECT_EQ(FilesIn(folder_ / "real"), 0u);
+
+  TemporaryFile temp((folder_ / "a.pdf").string());
+  const int fd = temp.TakeDescriptor();
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "pdf", 3), 3);
+  ::close(fd);
+  EXPECT_EQ(temp.TakeDescriptor(), -1);
+  temp.Commit();
+  EXPECT_EQ(ReadFile(target), "pdf");
+  EXPECT_TRUE(fs::is_symlink(folder_ / "a.pdf"));
+  EXPECT_EQ(FilesIn(folder_ / "real"), 1u);
 }
 
 // What a save killed half-way leaves is removed when the folder is opened;
@@ -100,13 +113,13 @@ TEST_F(FileIoTest, LeftoverTemporariesAreRemoved) {
   const std::string mine = ".~tov" + std::to_string(::getpid()) + "-1.tmp";
   for (const std::string& name : {gone, mine, std::string(".~tovx-1.tmp"), std::string("keep.tmp"),
                                   std::string(".~tov12-.tmp")})
-    std::ofstream(dir / name) << "x";
-  EXPECT_EQ(RemoveLeftoverTemporaries(dir.string()), 1);
-  EXPECT_FALSE(fs::exists(dir / gone));
-  EXPECT_TRUE(fs::exists(dir / mine));
-  EXPECT_TRUE(fs::exists(dir / "keep.tmp"));
-  EXPECT_TRUE(fs::exists(dir / ".~tovx-1.tmp"));
-  EXPECT_TRUE(fs::exists(dir / ".~tov12-.tmp"));
+    std::ofstream(folder_ / name) << "x";
+  EXPECT_EQ(RemoveLeftoverTemporaries(folder_.string()), 1);
+  EXPECT_FALSE(fs::exists(folder_ / gone));
+  EXPECT_TRUE(fs::exists(folder_ / mine));
+  EXPECT_TRUE(fs::exists(folder_ / "keep.tmp"));
+  EXPECT_TRUE(fs::exists(folder_ / ".~tovx-1.tmp"));
+  EXPECT_TRUE(fs::exists(folder_ / ".~tov12-.tmp"));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
-// A temporary folder per test and the read-back of written .xlsx files.
+// The read-back of written .xlsx files (and the temporary folders they are written to).
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,23 +8,9 @@
 #include <map>
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace tov {
-
-inline std::filesystem::path MakeTempFolder() {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "tov-sheet-XXXXXX").string();
-  if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-  return tmpl;
-}
-
-inline std::string ReadFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline size_t FilesIn(const std::filesystem::path& folder) {
-  return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder),
-                                           std::filesystem::directory_iterator()));
-}
 
 // What read_xlsx.py (openpyxl) finds in the file, by key; empty on failure.
 inline std::map<std::string, std::string> ReadXlsx(const std::filesystem::path& file) {
@@ -45,6 +30,13 @@ inline std::map<std::string, std::string> ReadXlsx(const std::filesystem::path& 
   }
   std::filesystem::remove(out);
   return facts;
+}
+
+// A fact of ReadXlsx, or "<none>" where the file has none.
+inline std::string FactOrNone(const std::map<std::string, std::string>& facts,
+                              const std::string& key) {
+  const auto it = facts.find(key);
+  return it == facts.end() ? "<none>" : it->second;
 }
 
 }  // namespace tov

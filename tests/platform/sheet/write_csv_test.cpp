@@ -94,9 +94,10 @@ private:
   CsvOptions options_;
 };
 
-TEST(SaveCsv, TheAnswerDecidesTheFile) {
-  const fs::path folder = MakeTempFolder();
-  const fs::path file = folder / "לוח.Csv";
+using SaveCsv = TempFolderTest;
+
+TEST_F(SaveCsv, TheAnswerDecidesTheFile) {
+  const fs::path file = folder_ / "לוח.Csv";
   std::ofstream(file, std::ios::binary) << "old";
   Workbook book;
   BuildBook(book);
@@ -105,19 +106,18 @@ TEST(SaveCsv, TheAnswerDecidesTheFile) {
   EXPECT_EQ(SaveWorkbook(book, file, &cancel), SaveResult::Cancelled);
   EXPECT_EQ(cancel.asked, 1);
   EXPECT_EQ(ReadFile(file), "old");
-  EXPECT_EQ(SaveWorkbook(book, folder / "new.csv", &cancel), SaveResult::Cancelled);
-  EXPECT_FALSE(fs::exists(folder / "new.csv"));
+  EXPECT_EQ(SaveWorkbook(book, folder_ / "new.csv", &cancel), SaveResult::Cancelled);
+  EXPECT_FALSE(fs::exists(folder_ / "new.csv"));
 
   const CsvOptions options{';', CsvEncoding::Cp1255, false};
   CsvAsker accept(true, options);
   EXPECT_EQ(SaveWorkbook(book, file, &accept), SaveResult::Saved);
   EXPECT_EQ(ReadFile(file), CsvBytes(book, options));
-  EXPECT_EQ(FilesIn(folder), 1u);
+  EXPECT_EQ(FilesIn(folder_), 1u);
 
   CsvAsker again(true, {});
-  EXPECT_THROW(SaveWorkbook(book, folder / "missing" / "a.csv", &again), SheetWriteError);
-  EXPECT_EQ(FilesIn(folder), 1u);
-  fs::remove_all(folder);
+  EXPECT_THROW(SaveWorkbook(book, folder_ / "missing" / "a.csv", &again), SheetWriteError);
+  EXPECT_EQ(FilesIn(folder_), 1u);
 }
 
 }  // namespace

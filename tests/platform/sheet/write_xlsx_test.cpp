@@ -106,10 +106,7 @@ protected:
   }
   static void TearDownTestSuite() { fs::remove_all(folder_); }
 
-  static std::string Fact(const std::string& key) {
-    auto it = facts_.find(key);
-    return it == facts_.end() ? "<none>" : it->second;
-  }
+  static std::string Fact(const std::string& key) { return FactOrNone(facts_, key); }
 
   static fs::path folder_;
   static std::map<std::string, std::string> facts_;
@@ -234,9 +231,10 @@ TEST_F(XlsxTable, MergedRangeTakesTheTopLeftCell) {
   }
 }
 
+using XlsxGrid = TempFolderTest;
+
 // A grid: a month name down three rows beside three rows of days.
-TEST(XlsxGrid, MergesAcrossRowsKeepTheRowsAround) {
-  const fs::path folder = MakeTempFolder();
+TEST_F(XlsxGrid, MergesAcrossRowsKeepTheRowsAround) {
   Workbook book;
   CellStyle month;
   month.HasFill = true;
@@ -255,12 +253,9 @@ TEST(XlsxGrid, MergesAcrossRowsKeepTheRowsAround) {
   sheet.Merge(3, 1, 4, 2);  // below the data: an empty merged block
   sheet.AddRow();
   sheet.AddText("אייר");
-  WriteXlsx(book, folder / "grid.xlsx");
-  const auto facts = ReadXlsx(folder / "grid.xlsx");
-  auto fact = [&facts](const std::string& key) {
-    auto it = facts.find(key);
-    return it == facts.end() ? std::string("<none>") : it->second;
-  };
+  WriteXlsx(book, folder_ / "grid.xlsx");
+  const auto facts = ReadXlsx(folder_ / "grid.xlsx");
+  auto fact = [&facts](const std::string& key) { return FactOrNone(facts, key); };
   EXPECT_EQ(fact("S0.merges"), "A1:A3 B4:C5");
   EXPECT_EQ(fact("S0!A1.value"), "ניסן");
   EXPECT_EQ(fact("S0!A3.fill"), "solid FFFFFF00");  // 0x00FFFF is red and green
@@ -269,13 +264,11 @@ TEST(XlsxGrid, MergesAcrossRowsKeepTheRowsAround) {
   EXPECT_EQ(fact("S0!D3.value"), "9.0");
   EXPECT_EQ(fact("S0!A4.value"), "אייר");
   EXPECT_EQ(fact("S0!B4.type"), "<none>");  // neither value nor style
-  fs::remove_all(folder);
 }
 
 // The sheet's default border: the sides a cell's style leaves open take it,
 // from the moment it is set until it is set again. And a sheet printed on one page.
-TEST(XlsxGrid, DefaultBorderAndOnePagePrint) {
-  const fs::path folder = MakeTempFolder();
+TEST_F(XlsxGrid, DefaultBorderAndOnePagePrint) {
   Workbook book;
   Sheet& sheet = book.AddSheet("גבולות");
   CellStyle right;
@@ -298,9 +291,8 @@ TEST(XlsxGrid, DefaultBorderAndOnePagePrint) {
   sheet.SetDefaultBorder({});
   sheet.AddNumber(1);
   sheet.SetPrintOnOnePage(true);
-  WriteXlsx(book, folder / "borders.xlsx");
-  const auto facts = ReadXlsx(folder / "borders.xlsx");
-  fs::remove_all(folder);
+  WriteXlsx(book, folder_ / "borders.xlsx");
+  const auto facts = ReadXlsx(folder_ / "borders.xlsx");
 
   const std::string thin = "thin FF538DD5";
   struct Case {
@@ -318,8 +310,7 @@ TEST(XlsxGrid, DefaultBorderAndOnePagePrint) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell);
     auto fact = [&](const char* side) {
-      auto it = facts.find(std::string("S0!") + c.cell + ".border." + side);
-      return it == facts.end() ? std::string("<none>") : it->second;
+      return FactOrNone(facts, std::string("S0!") + c.cell + ".border." + side);
     };
     EXPECT_EQ(fact("left"), c.left);
     EXPECT_EQ(fact("right"), c.right);
@@ -331,14 +322,13 @@ TEST(XlsxGrid, DefaultBorderAndOnePagePrint) {
   EXPECT_EQ(facts.at("S0.fit"), "1x1");
 }
 
-class XlsxSaveFailure : public ::testing::Test {
+class XlsxSaveFailure : public TempFolderTest {
 protected:
   void SetUp() override {
-    folder_ = MakeTempFolder();
+    TempFolderTest::SetUp();
     target_ = folder_ / "table.xlsx";
     std::ofstream(target_, std::ios::binary) << "old";
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
   // Saving fails with a message holding `part`; the old file stays, nothing else is left.
   void ExpectFailure(const Workbook& book, const fs::path& target, const std::string& part) {
@@ -352,7 +342,7 @@ protected:
     EXPECT_EQ(FilesIn(folder_), 1u);
   }
 
-  fs::path folder_, target_;
+  fs::path target_;
 };
 
 TEST_F(XlsxSaveFailure, BadCellsAreNamed) {

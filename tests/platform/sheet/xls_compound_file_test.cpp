@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <random>
@@ -13,16 +12,7 @@ namespace fs = std::filesystem;
 namespace tov {
 namespace {
 
-class CompoundFileTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("tov_cfb_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
-};
+using CompoundFileTest = TempFolderTest;
 
 std::string RandomBytes(size_t n, unsigned seed) {
   std::mt19937 gen(seed);
@@ -50,7 +40,7 @@ TEST_F(CompoundFileTest, StreamsOfEverySizeReadBackThroughTheFatAndDifat) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const fs::path file = dir / "f.bin";
+    const fs::path file = folder_ / "f.bin";
     const std::string data = RandomBytes(c.bytes, static_cast<unsigned>(c.bytes));
     CompoundFileWriter writer(file, "Workbook");
     // In uneven pieces, as the workbook writer hands them over.
@@ -69,7 +59,7 @@ TEST_F(CompoundFileTest, StreamsOfEverySizeReadBackThroughTheFatAndDifat) {
 }
 
 TEST_F(CompoundFileTest, OverwriteReplacesBytesAlreadyWritten) {
-  const fs::path file = dir / "f.bin";
+  const fs::path file = folder_ / "f.bin";
   std::string data(10000, 'a');
   CompoundFileWriter writer(file, "Workbook");
   writer.Append(data.data(), data.size());
@@ -80,7 +70,7 @@ TEST_F(CompoundFileTest, OverwriteReplacesBytesAlreadyWritten) {
 }
 
 TEST_F(CompoundFileTest, AFolderThatDoesNotExistIsAWriteError) {
-  EXPECT_THROW(CompoundFileWriter(dir / "missing" / "f.xls", "Workbook"), SheetWriteError);
+  EXPECT_THROW(CompoundFileWriter(folder_ / "missing" / "f.xls", "Workbook"), SheetWriteError);
 }
 
 }  // namespace

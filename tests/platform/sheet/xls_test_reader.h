@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "support/temp_folder.h"
 
 namespace tov::xls_test {
 
@@ -26,13 +26,6 @@ inline double GetF64(const std::string& s, size_t at) {
   double v;
   std::memcpy(&v, s.data() + at, 8);
   return v;
-}
-
-inline std::string ReadFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 struct CompoundFile {

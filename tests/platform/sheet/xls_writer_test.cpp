@@ -3,7 +3,6 @@
 // layout), with a small record reader of the test's own.
 #include <freexl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -25,16 +24,7 @@ using xls_test::Get16;
 using xls_test::Get32;
 using xls_test::Record;
 
-class XlsWriterTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("tov_xls_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
-};
+using XlsWriterTest = TempFolderTest;
 
 class FreeXl {
 public:
@@ -110,7 +100,7 @@ TEST_F(XlsWriterTest, SheetsAndCellsOfEveryKindReadBack) {
   book.AddSheet("תל אביב-יפו").AddText("x");
   book.AddSheet("Haifa");
 
-  const fs::path file = dir / "table.XLS";
+  const fs::path file = folder_ / "table.XLS";
   ASSERT_EQ(SaveWorkbook(book, file, nullptr), SaveResult::Saved);
 
   FreeXl xl(file);
@@ -241,6 +231,8 @@ TEST_F(XlsWriterTest, WidthsHeightsDirectionMergesAndColoursAreInTheFile) {
   system.HasFill = true;
   system.Fill = clHotLight;
   system.Vertical = VAlign::Center;
+  CellStyle defaultBold;
+  defaultBold.FontName = " Bold";
   const StyleId tealId = book.AddStyle(teal);
   const StyleId systemId = book.AddStyle(system);
 
@@ -260,9 +252,11 @@ TEST_F(XlsWriterTest, WidthsHeightsDirectionMergesAndColoursAreInTheFile) {
     if (r % 7 == 0) sheet.AddText("ז");
     if (r == 40) sheet.SetRowHeight(25);
   }
-  book.AddSheet("ב").AddNumber(1);
+  Sheet& second = book.AddSheet("ב");
+  second.AddNumber(1);
+  second.AddText("x", book.AddStyle(defaultBold));
 
-  const fs::path file = dir / "layout.xls";
+  const fs::path file = folder_ / "layout.xls";
   WriteXls(book, file);
   const Parsed p = Parse(file);
   ASSERT_EQ(p.sheets.size(), 2u);
@@ -308,6 +302,13 @@ TEST_F(XlsWriterTest, WidthsHeightsDirectionMergesAndColoursAreInTheFile) {
   EXPECT_EQ(font.substr(14), std::string("\x05\x00"
                                          "David",
                                          7));
+  // " Bold" alone is the default face, bold.
+  const std::string& defaultBoldFont = p.fonts.at(Get16(p.XfOf(1, 0, 1), 0));
+  EXPECT_EQ(Get16(defaultBoldFont, 0), 200);
+  EXPECT_EQ(Get16(defaultBoldFont, 6), 700);
+  EXPECT_EQ(defaultBoldFont.substr(14), std::string("\x05\x00"
+                                                    "Arial",
+                                                    7));
 
   for (int s = 0; s < 2; ++s) ExpectIndexFindsEveryRow(p, s);
 
@@ -415,7 +416,7 @@ TEST_F(XlsWriterTest, ManyAndLongStringsCrossContinueRecordsIntact) {
     for (int n = 0; n < 1500 + 7 * k; ++n) clefs += "\xF0\x9D\x84\x9E";  // U+1D11E
     texts.push_back(clefs);
   }
-  const fs::path file = dir / "strings.xls";
+  const fs::path file = folder_ / "strings.xls";
   const Parsed p = WriteTexts(texts, file);
   const std::vector<SstString> sst = DecodeSst(p.globals);
   ASSERT_EQ(sst.size(), texts.size());
@@ -434,7 +435,7 @@ TEST_F(XlsWriterTest, ManyAndLongStringsCrossContinueRecordsIntact) {
 // test's own reader.
 TEST_F(XlsWriterTest, AStringOverThreeRecordsIsIntact) {
   const std::vector<std::string> texts = {"a", Hebrew(9200), "b"};
-  const std::vector<SstString> sst = DecodeSst(WriteTexts(texts, dir / "long.xls").globals);
+  const std::vector<SstString> sst = DecodeSst(WriteTexts(texts, folder_ / "long.xls").globals);
   ASSERT_EQ(sst.size(), 3u);
   EXPECT_EQ(sst[1].Records, 3);
   for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(sst[i].Text, Utf16Of(texts[i])) << i;
@@ -457,7 +458,7 @@ TEST_F(XlsWriterTest, AWorkbookOfManyMegabytesNeedsDifatSectorsAndReadsBack) {
       }
     }
   }
-  const fs::path file = dir / "big.xls";
+  const fs::path file = folder_ / "big.xls";
   WriteXls(book, file);
   EXPECT_GT(fs::file_size(file), 7'500'000u);
   EXPECT_GE(xls_test::ReadCompoundFile(file).DifatSectors, 1u);
@@ -502,15 +503,15 @@ TEST_F(XlsWriterTest, WhatAnXlsSheetCannotHoldIsAnErrorAndKeepsTheOldFile) {
       {"a text over 32,767 characters",
        [](Workbook& b) { b.AddSheet("a").AddText(std::string(32768, 'a')); }},
   };
-  const fs::path file = dir / "keep.xls";
+  const fs::path file = folder_ / "keep.xls";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     { std::ofstream(file, std::ios::binary) << "old"; }
     Workbook book;
     c.fill(book);
     EXPECT_THROW(SaveWorkbook(book, file, nullptr), SheetWriteError);
-    EXPECT_EQ(xls_test::ReadFile(file), "old");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    EXPECT_EQ(ReadFile(file), "old");
+    EXPECT_EQ(FilesIn(folder_), 1u);
   }
   // The largest sheet does fit.
   Workbook book;
