@@ -4,7 +4,6 @@
 #include "calendar/molad.h"
 #include "calendar/parshiot.h"
 #include "learning/text_replace.h"
-#include "times/clock_change.h"
 #include "zmanim/timeops.h"
 
 namespace tov {
