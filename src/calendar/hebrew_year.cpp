@@ -30,12 +30,12 @@ constexpr FixedText kFixedHolidays[] = {
     {kTishrei, 10, {"יום הכיפורים", {Festival, FestivalEnd}}},
     {kTishrei, 14, {"ערב סוכות", {FestivalEve}}},
     {kTishrei, 15, {"חג הסוכות", {Festival, FestivalEnd}}},
-    {kTishrei, 16, {"א דחוה\"מ סוכות", {CholHaMoed}}},
-    {kTishrei, 17, {"ב דחוה\"מ סוכות", {CholHaMoed}}},
-    {kTishrei, 18, {"ג דחוה\"מ סוכות", {CholHaMoed}}},
-    {kTishrei, 19, {"ד דחוה\"מ סוכות", {CholHaMoed}}},
-    {kTishrei, 20, {"ה דחוה\"מ סוכות", {CholHaMoed}}},
-    {kTishrei, 21, {"הושענה רבא", {CholHaMoed, FestivalEve}}},
+    {kTishrei, 16, {"א דחוה\"מ סוכות", {}}},
+    {kTishrei, 17, {"ב דחוה\"מ סוכות", {}}},
+    {kTishrei, 18, {"ג דחוה\"מ סוכות", {}}},
+    {kTishrei, 19, {"ד דחוה\"מ סוכות", {}}},
+    {kTishrei, 20, {"ה דחוה\"מ סוכות", {}}},
+    {kTishrei, 21, {"הושענה רבא", {FestivalEve}}},
     {kTishrei, 22, {"שמיני עצרת\\שמחת תורה", {Festival, FestivalEnd}}},
     {kShevat, 15, {"ט\"ו בשבט", {}}},
     {kSivan, 5, {"ערב שבועות", {FestivalEve}}},
@@ -61,16 +61,16 @@ constexpr DayText kSearchForChametz = {"בדיקת חמץ", {}};
 constexpr DayText kPesach[] = {
     {"ערב פסח", {FestivalEve}},
     {"חג הפסח", {Festival, FestivalEnd}},
-    {"א דחוה\"מ פסח", {CholHaMoed}},
-    {"ב דחוה\"מ פסח", {CholHaMoed}},
-    {"ג דחוה\"מ פסח", {CholHaMoed}},
-    {"ד דחוה\"מ פסח", {CholHaMoed}},
-    {"ערב דשביעי של פסח - ה דחוה\"מ פסח", {CholHaMoed, FestivalEve}},
+    {"א דחוה\"מ פסח", {}},
+    {"ב דחוה\"מ פסח", {}},
+    {"ג דחוה\"מ פסח", {}},
+    {"ד דחוה\"מ פסח", {}},
+    {"ערב דשביעי של פסח - ה דחוה\"מ פסח", {FestivalEve}},
     {"שביעי של פסח", {Festival, FestivalEnd}},
 };
 
-// Writes the texts of the days; every text of Holiday and RoshChodesh is
-// written with the kinds of day it stands for.
+// Writes the texts of the days; every Holiday text is written with the kinds
+// of day it stands for.
 class YearTexts {
 public:
   explicit YearTexts(THDateArray& days) : days_(days) {}
@@ -151,11 +151,10 @@ private:
     return portion;
   }
 
-  // The holiday text of a day replaces its kinds too; the new-month kind stays.
+  // The holiday text of a day replaces its kinds too.
   void SetHoliday(size_t i, std::string_view text, DayKinds kinds) {
     if (i >= days_.size()) return;
     THDateRec& r = days_[i];
-    kinds.Set(RoshChodesh, r.Kinds.Has(RoshChodesh));
     r.Holiday = text;
     r.Kinds = kinds;
   }
@@ -164,7 +163,6 @@ private:
   void SetNewMonth(size_t i, std::string_view text) {
     if (i >= days_.size()) return;
     days_[i].RoshChodesh = text;
-    days_[i].Kinds.Set(RoshChodesh, !text.empty());
   }
 
   // Writes a field of another day when it belongs to this year.

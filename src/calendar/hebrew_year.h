@@ -30,7 +30,7 @@ struct THDateRec {
   std::string Holiday;
   std::string Omer;
   std::string RoshChodesh;
-  DayKinds Kinds;  // what kind of day it is, set with Holiday and RoshChodesh
+  DayKinds Kinds;  // what kind of day it is, set with Holiday
 };
 
 // One Hebrew year in day order; index 0 is 1 Tishrei.

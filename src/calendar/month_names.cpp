@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "calendar/hdater.h"
+
 namespace tov {
 namespace {
 
@@ -10,11 +12,9 @@ constexpr std::array<std::string_view, 12> kGregorianEn = {
     "July",    "August",   "September", "October", "November", "December"};
 constexpr std::array<std::string_view, 12> kGregorianHe = {
     "ינואר", "פברואר", "מרץ", "אפריל", "מאי", "יוני", "יולי", "אוגוסט", "ספטמבר", "אוקטובר", "נובמבר", "דצמבר"};
-constexpr std::array<std::string_view, 13> kHebrewCommon = {
-    "Tishrei", "Cheshvan", "Kislev", "Tevet", "Shevat", "Adar", "", "Nisan", "Iyar", "Sivan", "Tammuz", "Av", "Elul"};
-constexpr std::array<std::string_view, 13> kHebrewLeap = {
-    "Tishrei", "Cheshvan", "Kislev", "Tevet", "Shevat", "Adar I", "Adar II",
-    "Nisan",   "Iyar",     "Sivan",  "Tammuz", "Av",    "Elul"};
+// The two months of Adar depend on the year.
+constexpr std::array<std::string_view, 13> kHebrew = {
+    "Tishrei", "Cheshvan", "Kislev", "Tevet", "Shevat", "", "", "Nisan", "Iyar", "Sivan", "Tammuz", "Av", "Elul"};
 
 constexpr std::string_view kInvalidMonth = "Invalid Month";
 
@@ -30,7 +30,9 @@ std::string_view GregorianMonthNameHe(int month) {
 
 std::string_view HebrewMonthNameEn(int month, bool leap) {
   if (month < 1 || month > 13) return kInvalidMonth;
-  return (leap ? kHebrewLeap : kHebrewCommon)[month - 1];
+  if (month == kAdar) return leap ? "Adar I" : "Adar";
+  if (month == kAdarII) return leap ? "Adar II" : "";
+  return kHebrew[month - 1];
 }
 
 }  // namespace tov

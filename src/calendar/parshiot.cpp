@@ -37,9 +37,6 @@ constexpr int kLeapYearJoins[] = {kMatot};
 // The one row of the table that spells the portion without the yod.
 constexpr int32_t kNitzavimSpelledShort = 45920;  // Saturday 20 September 2025
 
-int SaturdayAfter(int fixed) { return fixed + 7 - (FixedWeekday(fixed) % 7); }
-int SaturdayOnOrBefore(int fixed) { return fixed - (FixedWeekday(fixed) % 7); }
-
 std::string PortionText(int first, int last) {
   std::string text = kPortions[first - 1];
   if (last != first) text += std::string(" ") + kPortions[last - 1];
@@ -80,14 +77,16 @@ struct Row {
 std::vector<Row> CycleReadings(int hyear) {
   const bool leap = IsHebrewLeapYear(hyear);
   const int pesach = FixedFromHebrew(hyear, kNisan, 15);
-  const int lastBeforeAv = SaturdayOnOrBefore(FixedFromHebrew(hyear, kAv, 9));
+  const int lastBeforeAv = WeekdayOnOrBefore(FixedFromHebrew(hyear, kAv, 9), kSaturday);
   const int newYear = HebrewNewYearFixed(hyear + 1);
   const int end = FixedFromHebrew(hyear + 1, 1, 22);
 
   std::vector<Row> rows;
   // Indices into rows of the ordinary Saturdays of each stretch.
   std::vector<std::size_t> beforePesach, beforeAv, beforeNewYear, tishrei;
-  for (int sat = SaturdayAfter(FixedFromHebrew(hyear, kTishrei, 22)); sat <= end; sat += 7) {
+  // From the first Saturday after 22 Tishrei.
+  for (int sat = WeekdayOnOrBefore(FixedFromHebrew(hyear, kTishrei, 22) + 7, kSaturday); sat <= end;
+       sat += 7) {
     const char* festival = FestivalText(sat);
     rows.push_back({sat, festival ? festival : ""});
     if (festival) continue;

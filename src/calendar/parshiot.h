@@ -33,11 +33,9 @@ int16_t FindParashaIndex(double date);
 // Label of a special Sabbath ("שקלים", "שבת חנוכה", "שבת ראש חודש", ...) or
 // empty. `day` and `month` are the Hebrew date of a Saturday (months counted
 // from Tishrei, 7 = Adar II) in Hebrew year `hyear`; the length of Kislev
-// decides the last day of Chanukah. The portion does not change the label.
-void SpecialShabbatName(const std::string& parasha, int day, int month, int hyear,
-                        std::string& label);
+// decides the last day of Chanukah.
+std::string SpecialShabbatName(int day, int month, int hyear);
 // The year replaced the leap flag: a bool would silently pass as a year.
-void SpecialShabbatName(const std::string& parasha, int day, int month, bool leap,
-                        std::string& label) = delete;
+std::string SpecialShabbatName(int day, int month, bool leap) = delete;
 
 }  // namespace tov

@@ -35,18 +35,14 @@ const char* OwnLabel(int day, int month, int hyear) {
 
 }  // namespace
 
-void SpecialShabbatName(const std::string& /*parasha*/, int day, int month, int hyear,
-                        std::string& label) {
-  if (const char* own = OwnLabel(day, month, hyear)) {
-    label = own;
-    return;
-  }
-  label.clear();
+std::string SpecialShabbatName(int day, int month, int hyear) {
+  if (const char* own = OwnLabel(day, month, hyear)) return own;
   // From 17 Tammuz to the new year the readings of affliction and
   // consolation stand even on a new moon.
-  if (month == kTammuz ? day >= 17 : month >= kAv) return;
-  if ((day == 30 || day == 1) && !(month == kTishrei && day == 1)) label = "שבת ראש חודש";
-  else if (day == 29) label = "שבת מחר חודש";
+  if (month == kTammuz ? day >= 17 : month >= kAv) return {};
+  if ((day == 30 || day == 1) && !(month == kTishrei && day == 1)) return "שבת ראש חודש";
+  if (day == 29) return "שבת מחר חודש";
+  return {};
 }
 
 }  // namespace tov

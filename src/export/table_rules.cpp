@@ -4,7 +4,6 @@
 #include "calendar/molad.h"
 #include "calendar/parshiot.h"
 #include "learning/text_replace.h"
-#include "times/clock_change.h"
 #include "zmanim/timeops.h"
 
 namespace tov {
@@ -45,7 +44,7 @@ void ReplaceWhole(std::string& text, std::string_view sought, std::string_view r
 TableReadings ReadingsOf(const THDateRec& day) {
   TableReadings r;
   if (day.DayOfWeek != kSaturday) return r;
-  SpecialShabbatName(day.Parasha, day.HDay, day.HMonth, day.HYear, r.Special);
+  r.Special = SpecialShabbatName(day.HDay, day.HMonth, day.HYear);
   FindHaftara(day.Parasha, r.Special, r.Haftara);
   if (r.Special == "אחרי י״ז בתמוז") r.Special.clear();
   return r;

@@ -36,10 +36,9 @@ std::string GetBavliDaf(TDateTime date) {
   if (!(date >= kFirstShownSerial)) {
     return {};
   }
-  const int index = StudyDayIndex(date);
-  const TStudyCell cell = index >= 0 ? BavliDays()[index]
-                                     : Cycle()[DailyCyclePosition(static_cast<int>(Cycle().size()),
-                                                                  kBerachotTwoSerial, 0, SerialDay(date))];
+  const std::vector<TStudyCell>& cycle = Cycle();
+  const TStudyCell cell =
+      cycle[DailyCyclePosition(static_cast<int>(cycle.size()), kBerachotTwoSerial, 0, SerialDay(date))];
   return StudyCellText(BavliTractates, cell, StudyCycleNumeral);
 }
 

@@ -136,10 +136,6 @@ int RowOfChapter(int index, int& chapter_in_row) {
   throw std::logic_error("chapter index past the Rambam rows");
 }
 
-TRambamThreeSeg Segment(int row, int from, int to) {
-  return TRambamThreeSeg{kRows[row].Halachot, from, to};
-}
-
 std::string SegmentText(const TRambamThreeSeg& seg) {
   return seg.Halachot + " פרקים " + ChapterNumeral(seg.FromChapter) + "–" +
          ChapterNumeral(seg.ToChapter);
@@ -249,33 +245,6 @@ TRambamOneRec RambamChapterAt(int index) {
   int chapter = 0;
   const int row = RowOfChapter(index, chapter);
   return TRambamOneRec{kRows[row].Book, kRows[row].Halachot, chapter + 1};
-}
-
-TRambamThreeRec BuildRambamThree(int start, int count) {
-  const int a = FloorMod(start, RambamTotalChapters);
-  const int b = FloorMod(a + count - 1, RambamTotalChapters);
-  int ca = 0, cb = 0;
-  const int ra = RowOfChapter(a, ca);
-  const int rb = RowOfChapter(b, cb);
-  TRambamThreeRec rec;
-  if (ra == rb) {
-    rec.Kind = 1;
-    rec.First = Segment(ra, ca + 1, cb + 1);
-    return rec;
-  }
-  rec.First = Segment(ra, ca + 1, kRows[ra].Chapters);
-  const TRambamThreeSeg last = Segment(rb, 1, cb + 1);
-  const int middle = (ra + 1) % kRambamHilchotCount;
-  if (middle != rb && (middle + 1) % kRambamHilchotCount == rb) {
-    // One whole halachot lies between: the reader studies it that day too.
-    rec.Kind = 3;
-    rec.Second = Segment(middle, 1, kRows[middle].Chapters);
-    rec.Third = last;
-  } else {
-    rec.Kind = 2;
-    rec.Second = last;
-  }
-  return rec;
 }
 
 TRambamOneRec GetRambamOne(TDateTime date) {

@@ -21,11 +21,10 @@ struct TRambamThreeSeg {
   int32_t ToChapter = 0;
 };
 
-// Kind is the number of halachot the chapters touch: 1, 2 or 3. Segments
-// past Kind are empty. Kind 3 happens when a single-chapter halachot lies
-// wholly between the first and the last chapter, or, in the three-chapter
-// programme, on the day of the last chapter of Chametz uMatza, which is read
-// with the Text of the Haggadah.
+// Kind is the number of halachot the day's chapters touch: 1, 2 or 3.
+// Segments past Kind are empty. Kind 3 happens when a single-chapter halachot
+// lies wholly between the first and the last chapter, and on the day of the
+// last chapter of Chametz uMatza, which is read with the Text of the Haggadah.
 struct TRambamThreeRec {
   int32_t Kind = 0;
   TRambamThreeSeg First;
@@ -58,11 +57,6 @@ constexpr int RambamThreeRoundDays = 339;
 
 // Chapter index (taken modulo 1017) to its book, halachot and 1-based chapter.
 TRambamOneRec RambamChapterAt(int index);
-
-// The segments of `count` (1..1017) consecutive chapters from `start` (taken
-// modulo 1017). Only a single halachot lying between the first and the last
-// is named; counts above 3 that span more are not expected.
-TRambamThreeRec BuildRambamThree(int start, int count);
 
 // Each reads the whole day of `date`; ConvertError for a value that is not a date.
 // The three-chapter programme follows its own count, three slots a day: a

@@ -45,6 +45,10 @@ void GregorianFromFixed(int n, int& y, int& m, int& d) {
 
 Weekday FixedWeekday(int n) { return static_cast<Weekday>(FloorMod(n, 7) + 1); }
 
+int WeekdayOnOrBefore(int fixed, Weekday weekday) {
+  return fixed - FloorMod(FixedWeekday(fixed) - weekday, 7);  // [0, 6] days back
+}
+
 bool IsValidDate(int year, int month, int day) {
   return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
          day <= DaysInMonth(year, month);

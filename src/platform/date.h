@@ -47,6 +47,8 @@ constexpr int FixedFromSerial(int serial) { return serial + kSerialToFixed; }
 constexpr int SerialFromFixed(int fixed) { return fixed - kSerialToFixed; }
 // The weekday of a fixed day number.
 Weekday FixedWeekday(int fixed);
+// The fixed day number of the last `weekday` on or before the day `fixed`.
+int WeekdayOnOrBefore(int fixed, Weekday weekday);
 
 bool IsValidDate(int year, int month, int day);
 bool TryEncodeDate(int year, int month, int day, TDateTime& out);

@@ -1,7 +1,6 @@
 #include "times/place_day_times.h"
 
 #include "zmanim/compute_day_info.h"
-#include "zmanim/rules.h"
 #include "zmanim/timeops.h"
 
 namespace tov {
@@ -27,7 +26,9 @@ void ExpressAfterTheChange(TDayInfo& info, TDateTime day, int hours) {
 
 TDayInfo DayInfoForPlace(uint8_t margin, TDateTime date, const TPlaceRec& place) {
   TDayInfo info = ComputeDayInfo(place, date);
-  const TDayInfo prev = ComputeDayInfo(place, date - 1);
+  // Midday + 12 h from the sun's transit itself, not from the whole minute
+  // of Chatzot: the engine's Malbim midnight, before any clock-change mend.
+  const TDateTime graMidnight = info.WatchMidMalbim;
 
   // On the eve of a clock change the engine's night is all in the eve's zone.
   // Its midnight spans two zones: the night before, computed in one zone,
@@ -38,13 +39,10 @@ TDayInfo DayInfoForPlace(uint8_t margin, TDateTime date, const TPlaceRec& place)
   const bool summerTimeEnds = next_day == SerialDay(SummerTimeEnd(y));
   const bool summerTimeStarts = next_day == SerialDay(SummerTimeStart(y));
   if (summerTimeEnds || summerTimeStarts) {
-    info.ChatzotLayla = prev.ChatzotLayla;
+    info.ChatzotLayla = ComputeDayInfo(place, date - 1).ChatzotLayla;
     ExpressAfterTheChange(info, DateOf(date), summerTimeStarts ? 1 : -1);
   }
-
-  // Midday + 12 h from the sun's transit itself, not from the whole minute
-  // of Chatzot.
-  info.Watch2MidGra = AddMinutes(ExactMidday(place, date), 720);
+  info.Watch2MidGra = graMidnight;
 
   const int later = margin;
   const int earlier = -later;

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "platform/date.h"
-#include "times/clock_change.h"
 #include "zmanim/day_info_record.h"
 #include "zmanim/places.h"
 

@@ -69,10 +69,6 @@ TDateTime PlagOn645Day(const TDaySun& sun) {
   return SeasonalTime(sun.Rise(kTzeit645Altitude), sun.Set(kTzeit645Altitude), 10.75);
 }
 
-TDateTime ExactMidday(const TPlaceRec& place, TDateTime date) {
-  return ExactMidday(DaySunOf(place, date));
-}
-
 TDateTime MusafGra(const TPlaceRec& place, TDateTime date) {
   return MusafGra(DaySunOf(place, date));
 }

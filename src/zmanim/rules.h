@@ -45,8 +45,6 @@ public:
 };
 
 // The results carry the date.
-// Midday: the sun's transit, not cut to the minute as TDayInfo::Chatzot is.
-TDateTime ExactMidday(const TPlaceRec& place, TDateTime date);
 TDateTime MusafGra(const TPlaceRec& place, TDateTime date);         // 7 h, sunrise day
 TDateTime MusafMga(const TPlaceRec& place, TDateTime date);         // 7 h, -19.75 day
 TDateTime MinchaKetanaGra(const TPlaceRec& place, TDateTime date);  // 9.5 h, sunrise day
@@ -63,6 +61,7 @@ TDateTime RabbenuTamDegrees(const TPlaceRec& place, TDateTime date);  // -16.0
 TDateTime PlagOn645Day(TDateTime date, double latitude, double longitude, double timeZone);
 
 // The same rules for a sun already found.
+// Midday: the sun's transit, not cut to the minute as TDayInfo::Chatzot is.
 TDateTime ExactMidday(const TDaySun& sun);
 TDateTime MusafGra(const TDaySun& sun);
 TDateTime MusafMga(const TDaySun& sun);

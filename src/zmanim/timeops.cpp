@@ -56,20 +56,22 @@ TDateTime AddMinutesToTime(int minutes, TDateTime t) {
   return EncodeTime(static_cast<int>(total / 60), static_cast<int>(total % 60), s, ms);
 }
 
-TDateTime LastSundayOfMonth(int year, int month) {
-  const TDateTime last = EncodeDate(year, month, DaysInMonth(year, month));
-  return last - (DayOfWeek(last) - kSunday) % 7;
+TDateTime LastWeekdayOfMonth(int year, int month, Weekday weekday) {
+  const int last = SerialDay(EncodeDate(year, month, DaysInMonth(year, month)));
+  return SerialFromFixed(WeekdayOnOrBefore(FixedFromSerial(last), weekday));
 }
 
-TDateTime FridayOnOrBefore(TDateTime t) { return t - (DayOfWeek(t) - kFriday + 7) % 7; }
+TDateTime SummerTimeStart(int year) {
+  return LastWeekdayOfMonth(year, 3, kSunday) - 2;  // the Friday before it
+}
+
+TDateTime SummerTimeEnd(int year) { return LastWeekdayOfMonth(year, 10, kSunday); }
 
 bool IsIsraelSummerTime(TDateTime t) {
   int y, m, d;
   DecodeDate(t, y, m, d);
-  const TDateTime start = FridayOnOrBefore(LastSundayOfMonth(y, 3));
-  const TDateTime end = LastSundayOfMonth(y, 10);
   const double day = DateOf(t);
-  return start <= day && day < end;
+  return SummerTimeStart(y) <= day && day < SummerTimeEnd(y);
 }
 
 }  // namespace tov

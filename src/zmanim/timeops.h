@@ -21,11 +21,16 @@ TDateTime RoundToMinute(TDateTime t);
 // when the result would leave the day [00:00, 24:00).
 TDateTime AddMinutesToTime(int minutes, TDateTime t);
 
-TDateTime LastSundayOfMonth(int year, int month);
-TDateTime FridayOnOrBefore(TDateTime t);  // keeps T's time of day
+// The date of the last `weekday` of the month. ConvertError for a month
+// outside 1..12.
+TDateTime LastWeekdayOfMonth(int year, int month, Weekday weekday);
 
 // Summer time runs from the Friday before the last Sunday of March up to,
-// not including, the last Sunday of October, by whole civil days.
+// not including, the last Sunday of October, by whole civil days. The
+// engine's zone, the midnight mend on the eves and the clock-change column of
+// the tables all follow this one rule.
+TDateTime SummerTimeStart(int year);
+TDateTime SummerTimeEnd(int year);
 bool IsIsraelSummerTime(TDateTime t);
 
 }  // namespace tov

@@ -41,8 +41,7 @@ TEST(Haftarot, EverySaturdayOf5786To5885FindsAReading) {
     const int16_t index = FindParashaIndex(SerialFromFixed(sat));
     ASSERT_GE(index, 0);
     const std::string& parasha = AParasha[index].Parasha;
-    std::string label;
-    SpecialShabbatName(parasha, hd, hm, hy, label);
+    const std::string label = SpecialShabbatName(hd, hm, hy);
     const THaftaraRec rec = Find(parasha, label);
     ASSERT_FALSE(rec.Key.empty()) << parasha << " / " << label;
     ++byKey[rec.Key];

@@ -9,12 +9,6 @@
 namespace tov {
 namespace {
 
-std::string Label(int day, int month, int hyear) {
-  std::string label = "stale";
-  SpecialShabbatName("", day, month, hyear, label);
-  return label;
-}
-
 int SaturdayOnOrBefore(int fixed) { return fixed - FixedWeekday(fixed) % 7; }
 
 bool IsNewMoonDay(int fixed) {
@@ -62,7 +56,7 @@ TEST(SpecialShabbat, EverySaturdayOf5786To5885) {
     int hy, hm, hd;
     HebrewFromFixed(sat, hy, hm, hd);
     SCOPED_TRACE(testing::Message() << hd << '/' << hm << '/' << hy);
-    const std::string label = Label(hd, hm, hy);
+    const std::string label = SpecialShabbatName(hd, hm, hy);
     ASSERT_EQ(label, ExpectedLabel(sat));
     ++counts[label];
   }
@@ -111,6 +105,7 @@ TEST(SpecialShabbat, DatesAndPrecedenceByHand) {
       {"21 Tishrei", 21, 1, 5786, "שבת חול המועד סוכות"},
       {"22 Tishrei", 22, 1, 5786, "שמחת תורה"},
       {"30 Tishrei", 30, 1, 5786, "שבת ראש חודש"},
+      {"10 Cheshvan", 10, 2, 5786, ""},
       {"29 Cheshvan", 29, 2, 5786, "שבת מחר חודש"},
       {"25 Kislev", 25, 3, 5786, "שבת חנוכה"},
       {"30 Kislev, new moon in Chanukah", 30, 3, 5786, "שבת חנוכה"},
@@ -131,17 +126,7 @@ TEST(SpecialShabbat, DatesAndPrecedenceByHand) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Label(c.day, c.month, c.hyear), c.label);
-  }
-}
-
-TEST(SpecialShabbat, ThePortionDoesNotMatter) {
-  for (const char* parasha : {"", "שקלים", "מקץ", "צו", "פסח"}) {
-    std::string label;
-    SpecialShabbatName(parasha, 25, 3, 5786, label);
-    EXPECT_EQ(label, "שבת חנוכה");
-    SpecialShabbatName(parasha, 10, 2, 5786, label);
-    EXPECT_EQ(label, "");
+    EXPECT_EQ(SpecialShabbatName(c.day, c.month, c.hyear), c.label);
   }
 }
 

@@ -74,12 +74,9 @@ TEST(DayTables, KnownDaysWorkedExamples) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string text = "stale";
-    text = c.lookup(EncodeDate(c.y, c.m, c.d));
-    EXPECT_EQ(text, c.expected);
+    EXPECT_EQ(c.lookup(EncodeDate(c.y, c.m, c.d)), c.expected);
     // The time of day does not matter.
-    text = c.lookup(EncodeDate(c.y, c.m, c.d) + 0.999);
-    EXPECT_EQ(text, c.expected);
+    EXPECT_EQ(c.lookup(EncodeDate(c.y, c.m, c.d) + 0.999), c.expected);
   }
 }
 
@@ -90,18 +87,11 @@ TEST(DayTables, DatesThatAreNoDays) {
                           GetMishnaPerek, GetBavliWeekly, GetHalachaYomit};
   for (double date : {nan, inf, -inf, 1e300, -1e300}) {
     SCOPED_TRACE(date);
-    std::string text = GetYerushalmiDaf(date);
-    EXPECT_EQ(text, "Out Of Range");
-    for (Lookup lookup : quiet) {
-      text = "stale";
-      text = lookup(date);
-      EXPECT_EQ(text, "");
-    }
+    EXPECT_EQ(GetYerushalmiDaf(date), "Out Of Range");
+    for (Lookup lookup : quiet) EXPECT_EQ(lookup(date), "");
   }
-  std::string text = GetBavliDaf(nan);
-  EXPECT_EQ(text, "");
-  text = GetBavliDaf(-1e300);
-  EXPECT_EQ(text, "");
+  EXPECT_EQ(GetBavliDaf(nan), "");
+  EXPECT_EQ(GetBavliDaf(-1e300), "");
   EXPECT_THROW(GetBavliDaf(inf), ConvertError);
   EXPECT_THROW(GetBavliDaf(1e300), ConvertError);
 }

@@ -128,45 +128,44 @@ TEST(RambamThree, DaysAndTextsWorkedExamples) {
   EXPECT_EQ(EncodeDate(2036, 4, 24) - EncodeDate(2035, 5, 21), 339);
 }
 
-// Index of the first chapter of a row.
-int RowStart(int row) {
-  int start = 0;
-  for (int r = 0; r < row; ++r) start += RambamHilchot[r].Chapters;
-  return start;
+// A record of the segments given, its Kind their number.
+TRambamThreeRec RecordOf(const std::vector<Seg>& segs) {
+  TRambamThreeRec r;
+  r.Kind = static_cast<int>(segs.size());
+  TRambamThreeSeg* out[] = {&r.First, &r.Second, &r.Third};
+  for (size_t i = 0; i < segs.size(); ++i) *out[i] = {segs[i].halachot, segs[i].from, segs[i].to};
+  return r;
 }
 
-// By hand from the rows and their chapter counts.
-TEST(RambamThree, SegmentsAndTextsByHand) {
+// The texts of records by hand: one chapter, a range, two and three halachot,
+// with and without the word "הלכות".
+TEST(RambamThree, TextsOfRecordsByHand) {
   struct Case {
     const char* name;
-    int start_row, offset, count;
     std::vector<Seg> segs;
     std::string text;
   } cases[] = {
-      {"one chapter", 3, 6, 1, {{"הלכות עבודה זרה וחוקות הגויים", 7, 7}},
+      {"one chapter", {{"הלכות עבודה זרה וחוקות הגויים", 7, 7}},
        "הַלְכוֹת הלכות עבודה זרה וחוקות הגויים פרק ז"},
-      {"fifteen", 6, 12, 3, {{"הלכות תפילה וברכת כהנים", 13, 15}},
+      {"fifteen", {{"הלכות תפילה וברכת כהנים", 13, 15}},
        "הַלְכוֹת הלכות תפילה וברכת כהנים פרקים יג–טו"},
-      {"sixteen", 62, 13, 3, {{"הלכות טומאת צרעת", 14, 16}},
+      {"sixteen", {{"הלכות טומאת צרעת", 14, 16}},
        "הַלְכוֹת הלכות טומאת צרעת פרקים יד–טז"},
-      {"thirty", 15, 28, 3, {{"הלכות שבת", 29, 30}, {"הלכות עירובין", 1, 1}},
+      {"thirty", {{"הלכות שבת", 29, 30}, {"הלכות עירובין", 1, 1}},
        "הלכות שבת פרקים כט–ל; הלכות עירובין פרקים א–א"},
-      {"start past the list", 0, 1017 + 1016, 1, {{"ספר טהרה ספר שופטים ", 1, 1}},
+      {"one chapter without the word", {{"ספר טהרה ספר שופטים ", 1, 1}},
        "הַלְכוֹת ספר טהרה ספר שופטים  פרק א"},
-      // A halachot lying wholly between the first and the last chapter is named.
-      {"three rows without the word", 91, 0, 3,
+      {"three rows without the word",
        {{"מצוות עשה אפג", 1, 1}, {"מצוות עשה פדקסו", 1, 1}, {"מצוות עשה קסזרמח", 1, 1}},
        "מצוות עשה אפג פרקים א–א מצוות עשה פדקסו פרקים א–א מצוות עשה קסזרמח פרקים א–א"},
-      {"the Haggadah between two books", 19, 7, 3,
+      {"the Haggadah between two books",
        {{"הלכות חמץ ומצה", 8, 8}, {"נוסח ההגדה", 1, 1}, {"הלכות שופר וסוכה ולולב", 1, 1}},
        "הלכות חמץ ומצה פרקים ח–ח; נוסח ההגדה פרקים א–א; הלכות שופר וסוכה ולולב פרקים א–א"},
-      {"two rows without the word", 92, 0, 2,
-       {{"מצוות עשה פדקסו", 1, 1}, {"מצוות עשה קסזרמח", 1, 1}},
+      {"two rows without the word", {{"מצוות עשה פדקסו", 1, 1}, {"מצוות עשה קסזרמח", 1, 1}},
        "מצוות עשה פדקסו פרקים א–א מצוות עשה קסזרמח פרקים א–א"},
-      {"across the end of the list", 99, 0, 3,
-       {{"ספר טהרה ספר שופטים ", 1, 1}, {"הלכות יסודי התורה", 1, 2}},
+      {"across the end of the list", {{"ספר טהרה ספר שופטים ", 1, 1}, {"הלכות יסודי התורה", 1, 2}},
        "ספר טהרה ספר שופטים  פרקים א–א; הלכות יסודי התורה פרקים א–ב"},
-      {"across the end, one row between", 98, 0, 3,
+      {"across the end, one row between",
        {{"ספר קדושה ספר קרבנות", 1, 1}, {"ספר טהרה ספר שופטים ", 1, 1},
         {"הלכות יסודי התורה", 1, 1}},
        "ספר קדושה ספר קרבנות פרקים א–א; ספר טהרה ספר שופטים  פרקים א–א; "
@@ -174,9 +173,7 @@ TEST(RambamThree, SegmentsAndTextsByHand) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const TRambamThreeRec r = BuildRambamThree(RowStart(c.start_row) + c.offset, c.count);
-    ExpectSegs(r, c.segs);
-    EXPECT_EQ(RambamThreeText(r), c.text);
+    EXPECT_EQ(RambamThreeText(RecordOf(c.segs)), c.text);
   }
 }
 

@@ -84,5 +84,25 @@ TEST(FloorArithmetic, NegativeOperands) {
   }
 }
 
+// Friday 26 September 2025 is the Friday on or before itself and the six days
+// after it; around day 0 every weekday is found in the seven days up to a day.
+TEST(Weekdays, OnOrBeforeADay) {
+  const int friday = FixedFromGregorian(2025, 9, 26);
+  ASSERT_EQ(FixedWeekday(friday), kFriday);
+  for (int offset = 0; offset < 7; ++offset) {
+    SCOPED_TRACE(offset);
+    EXPECT_EQ(WeekdayOnOrBefore(friday + offset, kFriday), friday);
+  }
+  for (int day = -10; day <= 10; ++day) {
+    for (int wd = kSunday; wd <= kSaturday; ++wd) {
+      SCOPED_TRACE(testing::Message() << day << ' ' << wd);
+      const int got = WeekdayOnOrBefore(day, static_cast<Weekday>(wd));
+      EXPECT_EQ(FixedWeekday(got), wd);
+      EXPECT_LE(got, day);
+      EXPECT_GT(got, day - 7);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tov

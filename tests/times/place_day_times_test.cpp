@@ -113,7 +113,7 @@ TEST(DayInfoForPlaceTest, MarginMidnightAndGraMiddleOfTheNight) {
 
 // Haifa with a margin of 5, around both clock changes (times of day, to the
 // second), as an independent computation of the same rules gives them: the
-// rows are the output of tests/zmanim/data/make_haifa_day_times.py, which
+// rows are the output of tests/times/data/make_haifa_day_times.py, which
 // works from the solar series and the rules without this code.
 TEST(DayInfoForPlaceTest, HaifaAroundTheClockChangesByIndependentComputation) {
   struct Row {

@@ -4,7 +4,6 @@
 
 #include "calendar/hdater.h"
 #include "platform/date.h"
-#include "times/time_text.h"
 
 namespace tov {
 namespace {
@@ -113,25 +112,6 @@ TEST(YearModel, MonthCaptionsByHand) {
     SCOPED_TRACE(row.week);
     EXPECT_EQ(WeekHebrewMonthCaption(m.YearWeeks[row.week]), row.hebrew);
     EXPECT_EQ(WeekGregorianMonthCaption(m.YearWeeks[row.week]), row.gregorian);
-  }
-}
-
-TEST(FormatHHMMTest, CutsOffTheSeconds) {
-  struct Row {
-    const char* name;
-    TDateTime t;
-    const char* text;
-  };
-  const Row rows[] = {
-      {"seconds cut", EncodeTime(5, 42, 59, 0), "05:42"},
-      {"date ignored", 45923 + EncodeTime(17, 3, 0, 0), "17:03"},
-      {"last second", EncodeTime(23, 59, 59, 999), "23:59"},
-      {"midnight", 0.0, "00:00"},
-      {"midnight with date", 45923.0, "00:00"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(FormatHHMM(row.t), row.text);
   }
 }
 

@@ -85,6 +85,8 @@ TEST(PlaceRecLayout, NameLengthClampedAndLongNamesCut) {
   EXPECT_EQ(DecodePlaceRec(w.data()).Name, "abcdefghijklmno");
 }
 
+// Every number of the record is checked, not only the coordinates: a NaN
+// elevation once turned every time of its place into 00:00.
 TEST(PlaceValidation, RefusesUnusableValuesNamingThePlace) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
@@ -93,6 +95,8 @@ TEST(PlaceValidation, RefusesUnusableValuesNamingThePlace) {
     double lat, lon, tz;
     int candle;
     bool ok;
+    double TPlaceRec::*field = nullptr;  // one more number, set on top of the others
+    double value = 0;
   } rows[] = {
       {"usable", 31.778, 35.235, 2, 40, true},
       {"edges", -89.999, -180, -12, 0, true},
@@ -107,6 +111,14 @@ TEST(PlaceValidation, RefusesUnusableValuesNamingThePlace) {
       {"tznan", 31, 35, nan, 20, false},
       {"candle60", 31, 35, 2, 60, false},
       {"candlem1", 31, 35, 2, -1, false},
+      {"elevation NaN", 31.778, 35.235, 2, 40, false, &TPlaceRec::Elevation, nan},
+      {"elevation 20 km", 31.778, 35.235, 2, 40, false, &TPlaceRec::Elevation, 20000},
+      {"misheyakir NaN", 31.778, 35.235, 2, 40, false, &TPlaceRec::MisheyakirAngle, nan},
+      {"misheyakir above the horizon", 31.778, 35.235, 2, 40, false, &TPlaceRec::MisheyakirAngle, 5},
+      {"strict misheyakir infinite", 31.778, 35.235, 2, 40, false, &TPlaceRec::StrictMisheyakirAngle,
+       -inf},
+      {"horizon NaN", 31.778, 35.235, 2, 40, false, &TPlaceRec::HorizonOffset, nan},
+      {"ridge 45", 31.778, 35.235, 2, 40, false, &TPlaceRec::RidgeOffset, 45},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -116,6 +128,7 @@ TEST(PlaceValidation, RefusesUnusableValuesNamingThePlace) {
     r.Longitude = row.lon;
     r.TimeZone = row.tz;
     r.CandleMinutes = row.candle;
+    if (row.field) r.*row.field = row.value;
     std::string problem = PlaceProblem(r);
     EXPECT_EQ(problem.empty(), row.ok) << problem;
     if (!row.ok) {
@@ -126,35 +139,6 @@ TEST(PlaceValidation, RefusesUnusableValuesNamingThePlace) {
     }
   }
   for (const TPlaceRec& p : DefaultPlaces()) EXPECT_EQ(PlaceProblem(p), "") << p.Name;
-}
-
-// Every number of the record is checked, not only the coordinates: a NaN
-// elevation once turned every time of its place into 00:00.
-TEST(Places, EveryNumberIsChecked) {
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const double inf = std::numeric_limits<double>::infinity();
-  struct Row {
-    const char* name;
-    double TPlaceRec::*field;
-    double value;
-  } rows[] = {
-      {"elevation NaN", &TPlaceRec::Elevation, nan},
-      {"elevation 20 km", &TPlaceRec::Elevation, 20000},
-      {"misheyakir NaN", &TPlaceRec::MisheyakirAngle, nan},
-      {"misheyakir above the horizon", &TPlaceRec::MisheyakirAngle, 5},
-      {"strict misheyakir infinite", &TPlaceRec::StrictMisheyakirAngle, -inf},
-      {"horizon NaN", &TPlaceRec::HorizonOffset, nan},
-      {"ridge 45", &TPlaceRec::RidgeOffset, 45},
-      {"latitude NaN", &TPlaceRec::Latitude, nan},
-      {"longitude infinite", &TPlaceRec::Longitude, inf},
-      {"time zone NaN", &TPlaceRec::TimeZone, nan},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    TPlaceRec r = DefaultPlaces().front();
-    r.*row.field = row.value;
-    EXPECT_NE(PlaceProblem(r), "");
-  }
 }
 
 TEST(ResolvePlace, DuplicateNamesFirstRecordExceptStrictAngle) {

@@ -36,7 +36,8 @@ TEST(SummerTime, EveryYear2012To2125) {
                        std::end(kEarlyStartYears);
     const TDateTime start = LastWeekday(y, 3, 6) - (early ? 7 : 0);
     const TDateTime end = LastWeekday(y, 10, 1);
-    ASSERT_EQ(start, FridayOnOrBefore(LastSundayOfMonth(y, 3)));
+    ASSERT_EQ(start, SummerTimeStart(y));
+    ASSERT_EQ(end, SummerTimeEnd(y));
     EXPECT_FALSE(IsIsraelSummerTime(start - 1 + EncodeTime(23, 59, 59, 999)));
     EXPECT_TRUE(IsIsraelSummerTime(start));
     EXPECT_TRUE(IsIsraelSummerTime(end - 1 + EncodeTime(23, 59, 0, 0)));
@@ -83,21 +84,66 @@ TEST(MonthOps, LengthsAndSundays) {
   EXPECT_EQ(DaysInMonth(2025, 12), 31);
   EXPECT_THROW(DaysInMonth(2025, 13), ConvertError);
   EXPECT_THROW(DaysInMonth(2025, 0), ConvertError);
-  EXPECT_EQ(LastSundayOfMonth(2025, 3), EncodeDate(2025, 3, 30));
-  EXPECT_EQ(LastSundayOfMonth(2025, 8), EncodeDate(2025, 8, 31));  // the last day itself
-  EXPECT_EQ(LastSundayOfMonth(2025, 10), EncodeDate(2025, 10, 26));
+  EXPECT_EQ(LastWeekdayOfMonth(2025, 3, kSunday), EncodeDate(2025, 3, 30));
+  EXPECT_EQ(LastWeekdayOfMonth(2025, 8, kSunday), EncodeDate(2025, 8, 31));  // the last day itself
+  EXPECT_EQ(LastWeekdayOfMonth(2025, 10, kSunday), EncodeDate(2025, 10, 26));
   EXPECT_EQ(DayOfWeek(At(2025, 9, 27, 18)), 7);
 }
 
-TEST(MonthOps, FridayOnOrBefore) {
-  const TDateTime friday = At(2025, 9, 26, 10, 30);
-  struct Row {
-    int offset;  // days after the Friday
-    int back;    // days to go back
-  } rows[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}};
-  for (auto r : rows) {
-    SCOPED_TRACE(r.offset);
-    EXPECT_EQ(FridayOnOrBefore(friday + r.offset), friday + r.offset - r.back);
+// By hand from a calendar; the first two rows are worked examples.
+TEST(MonthOps, LastWeekdayOfMonthByHand) {
+  struct Case {
+    const char* name;
+    int year, month;
+    Weekday weekday;
+    int y, m, d;
+  } cases[] = {
+      {"December, the month before a new year", 2025, 12, kWednesday, 2025, 12, 31},
+      {"February, last day itself", 2025, 2, kFriday, 2025, 2, 28},
+      {"leap February", 2024, 2, kThursday, 2024, 2, 29},
+      {"six days back", 2025, 12, kThursday, 2025, 12, 25},
+      {"last Sunday of March", 2026, 3, kSunday, 2026, 3, 29},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TDateTime got = LastWeekdayOfMonth(c.year, c.month, c.weekday);
+    EXPECT_EQ(got, EncodeDate(c.y, c.m, c.d));
+    EXPECT_EQ(DayOfWeek(got), c.weekday);
+  }
+  EXPECT_THROW(LastWeekdayOfMonth(2025, 13, kSunday), ConvertError);
+  EXPECT_THROW(LastWeekdayOfMonth(2025, 0, kSunday), ConvertError);
+}
+
+// The clock-change days by hand from a calendar.
+TEST(SummerTime, ClockChangeDaysByHand) {
+  struct Case {
+    int year;
+    int start_m, start_d, end_d;
+  } cases[] = {
+      {2023, 3, 24, 29},  // 31 March a Friday: the start is the Friday a week before it
+      {2025, 3, 28, 26},
+      {2026, 3, 27, 25},
+      {2029, 3, 23, 28},
+      {2034, 3, 24, 29},  // 31 March a Friday
+      {2040, 3, 23, 28},  // 30 March a Friday
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.year);
+    EXPECT_EQ(SummerTimeStart(c.year), EncodeDate(c.year, c.start_m, c.start_d));
+    EXPECT_EQ(SummerTimeEnd(c.year), EncodeDate(c.year, 10, c.end_d));
+  }
+  for (int y = 2009; y <= 2125; ++y) {
+    SCOPED_TRACE(y);
+    const TDateTime start = SummerTimeStart(y);
+    EXPECT_EQ(DayOfWeek(start), 6);
+    EXPECT_EQ(start + 2, LastWeekdayOfMonth(y, 3, kSunday));
+    EXPECT_EQ(DayOfWeek(SummerTimeEnd(y)), 1);
+    EXPECT_GT(SummerTimeEnd(y) + 7, EncodeDate(y, 10, 31));
+    // The days on which the engine changes its zone.
+    EXPECT_TRUE(IsIsraelSummerTime(start));
+    EXPECT_FALSE(IsIsraelSummerTime(start - 1));
+    EXPECT_FALSE(IsIsraelSummerTime(SummerTimeEnd(y)));
+    EXPECT_TRUE(IsIsraelSummerTime(SummerTimeEnd(y) - 1));
   }
 }
 
@@ -128,7 +174,7 @@ TEST(RoundToMinuteTest, Boundaries) {
   EXPECT_THROW(RoundToMinute(std::numeric_limits<double>::quiet_NaN()), ConvertError);
 }
 
-TEST(ShiftTimeOfDayTest, StaysWithinTheDay) {
+TEST(AddMinutesToTimeTest, StaysWithinTheDay) {
   struct Row {
     const char* name;
     int minutes;
@@ -143,7 +189,6 @@ TEST(ShiftTimeOfDayTest, StaysWithinTheDay) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    EXPECT_EQ(AddMinutesToTime(r.minutes, r.in), r.out);
     EXPECT_EQ(AddMinutesToTime(r.minutes, r.in), r.out);
   }
   const struct {

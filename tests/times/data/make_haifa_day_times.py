@@ -5,15 +5,15 @@ that table within the test's tolerance.
 
 Written from the rules alone, without our C++ or its tables: the NOAA
 low-precision solar series for 0 h UT of the civil date, the hour angle at an
-altitude, the two Israeli summer-time rules (from the Friday before the last
-Sunday of March for the zone of a day, from the last Friday of March for the
-midnight of the eves; both to the last Sunday of October), and the day-time
-rules with a safety margin of 5 minutes. Haifa as a new places file holds it.
+altitude, the engine's Israeli summer-time rule (from the Friday before the
+last Sunday of March to the last Sunday of October), which gives both the
+zone of a day and the eves of the clock changes, and the day-time rules with
+a safety margin of 5 minutes. Haifa as a new places file holds it.
 Times of day are rounded to the second; the test allows one second (none for
 midday, a whole minute).
 
-Run: /usr/bin/python3 tests/zmanim/data/make_haifa_day_times.py
-     /usr/bin/python3 tests/zmanim/data/make_haifa_day_times.py --check \
+Run: /usr/bin/python3 tests/times/data/make_haifa_day_times.py
+     /usr/bin/python3 tests/times/data/make_haifa_day_times.py --check \
          tests/times/place_day_times_test.cpp
 """
 import datetime
@@ -76,11 +76,18 @@ def sun_position(d):
     return decl, eqt
 
 
+def summer_time_start(year):
+    """The engine's rule: the Friday before the last Sunday of March."""
+    return last_weekday(year, 3, 6) - datetime.timedelta(days=2)
+
+
+def summer_time_end(year):
+    """The last Sunday of October, the first day of winter time."""
+    return last_weekday(year, 10, 6)
+
+
 def israel_summer_time(d):
-    """The engine's rule: from the Friday before the last Sunday of March
-    to the day before the last Sunday of October."""
-    start = last_weekday(d.year, 3, 6) - datetime.timedelta(days=2)
-    return start <= d < last_weekday(d.year, 10, 6)
+    return summer_time_start(d.year) <= d < summer_time_end(d.year)
 
 
 def last_weekday(year, month, weekday):
@@ -130,7 +137,7 @@ def day_times(d):
     # On the eve of a clock change the midnight is the night before's, which
     # lies on one zone on both sides.
     eve_of_change = d + datetime.timedelta(days=1) in (
-        last_weekday(d.year, 10, 6), last_weekday(d.year, 3, 4))
+        summer_time_end(d.year), summer_time_start(d.year))
     return [
         netz + MARGIN,
         netz + 3 * hour_gra - MARGIN,
