@@ -7,6 +7,7 @@
 #include "export/day_hint.h"
 #include "export/day_predicates.h"
 #include "export/table_columns.h"
+#include "learning/text_replace.h"
 
 namespace tov {
 namespace {
@@ -41,53 +42,29 @@ WidthRange TimeWidths(int index, CatalogueTable table) {
   throw std::logic_error("No widths for catalogue entry " + std::to_string(index));
 }
 
-DayInfoField FieldNamed(const char* name) {
-  const TDayField* field = FindDayInfoField(name);
-  if (field == nullptr) throw std::logic_error(std::string("No day-times field ") + name);
-  return field->Member;
-}
-
-// The entry's time for the day, before its condition. Fields are looked up
-// once here rather than by name on every row.
+// The entry's time for the day, before its condition. Single-time rules are
+// computed for the place of the sheet.
 ValueFn TimeOf(const CatalogueEntry& e, NetzOrder order) {
+  ValueFn time;
   switch (e.source) {
-    case CatalogueSource::Field: {
-      const DayInfoField field = FieldNamed(e.name);
-      return e.rounded ? Rounded(field) : Field(field);
-    }
-    case CatalogueSource::NetzPair: {
-      const bool visible = (e.index == column::kNetzFromMountain) == (order == NetzOrder::HintOrder);
-      return Field(visible ? &TDayInfo::NetzVisible : &TDayInfo::Netz);
-    }
-    case CatalogueSource::Derived:
-    case CatalogueSource::Rule:
-      // Single-time rules are computed for the place of the sheet.
-      return [entry = &e, order](const TableRow& row) -> CellValue {
-        return CatalogueTimeValue(*entry, row.Info(), row.PlaceOf(PlaceRole::Sheet), row.Day().Date,
-                                  row.Margin(), order);
-      };
-    case CatalogueSource::FastEndUsual: return FastEndUsual();
-    case CatalogueSource::FastEndStringent: return FastEndStringent();
-    default: break;
+    case CatalogueSource::Field: time = Field(e.field); break;
+    case CatalogueSource::NetzPair: time = Field(NetzPairField(e.index, order)); break;
+    case CatalogueSource::Derived: time = Derived(e.derived); break;
+    case CatalogueSource::Rule: time = Rule(e.rule, PlaceRole::Sheet); break;
+    case CatalogueSource::FastEndUsual: time = RowTime(&TableRow::FastEnd); break;
+    case CatalogueSource::FastEndStringent: time = RowTime(&TableRow::StringentFastEnd); break;
+    default: throw std::logic_error("Catalogue entry " + std::to_string(e.index) + " is not a time");
   }
-  throw std::logic_error("Catalogue entry " + std::to_string(e.index) + " is not a time");
+  return e.rounded ? Rounded(std::move(time)) : time;
 }
 
 ValueFn WithCondition(const CatalogueEntry& e, ValueFn time) {
   switch (e.condition) {
     case CatalogueCondition::Always: return time;
-    case CatalogueCondition::NonZero:
-      return [time = std::move(time)](const TableRow& row) -> CellValue {
-        CellValue v = time(row);
-        if (std::get<double>(v) == 0) return {};
-        return v;
-      };
+    case CatalogueCondition::NonZero: return NonZero(std::move(time));
     case CatalogueCondition::CandleDay: return When(IsCandleLightingDay, std::move(time));
     case CatalogueCondition::HolidayEnd: return When(IsHolidayEndDay, std::move(time));
-    case CatalogueCondition::FastDay:
-      // The two fast ends of their own carry the condition already.
-      if (e.source == CatalogueSource::FastEndUsual || e.source == CatalogueSource::FastEndStringent) return time;
-      return When(IsFastDay, std::move(time));
+    case CatalogueCondition::FastDay: return When(IsFastDay, std::move(time));
   }
   throw std::logic_error("Unknown condition of catalogue entry " + std::to_string(e.index));
 }
@@ -96,11 +73,7 @@ ValueFn WithCondition(const CatalogueEntry& e, ValueFn time) {
 ValueFn WithGershayim(ValueFn value) {
   return [value = std::move(value)](const TableRow& row) -> CellValue {
     CellValue v = value(row);
-    if (auto* text = std::get_if<std::string>(&v)) {
-      std::string out;
-      for (char c : *text) out += c == '"' ? std::string("\u05F4") : std::string(1, c);
-      *text = std::move(out);
-    }
+    if (auto* text = std::get_if<std::string>(&v)) ReplaceAll(*text, "\"", "\u05F4");
     return v;
   };
 }

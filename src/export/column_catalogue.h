@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "export/derived_times.h"
 #include "times/catalogue_columns.h"
 #include "times/column_sets.h"
 
@@ -16,8 +17,8 @@ namespace tov {
 
 enum class CatalogueSource : uint8_t {
   Leading,           // a leading date column of the yearly tables (entries 0..12)
-  Field,             // a TDayInfo field, by name
-  NetzPair,          // entries 31/32: which sunrise field depends on the consumer
+  Field,             // a TDayInfo field
+  NetzPair,          // entries 31/32: which sunrise field depends on the consumer (NetzPairField)
   Derived,           // a derived time computed from the day's record
   Rule,              // a single-time rule computed for the place and date
   FastEndUsual,      // the usual end of a fast
@@ -45,13 +46,17 @@ enum class CatalogueHint : uint8_t {
   Watches,                // only when the night watches are asked for
 };
 
+// A derived time of the day's record and the safety margin.
+using DerivedTime = TDateTime (*)(const TDayInfo& info, uint8_t margin);
+
 struct CatalogueEntry {
   int index;  // a constant of times/catalogue_columns.h
   const char* title;
   CatalogueSource source;
-  // TDayInfo field, derived time or rule name; for NetzPair the field the day
-  // hint, the sample and the custom table take.
-  const char* name = "";
+  // The value of a Field, Derived or Rule entry; the others leave them unset.
+  double TDayInfo::*field = nullptr;
+  DerivedTime derived = nullptr;
+  TimeRule rule{};
   bool rounded = false;  // passed through RoundToMinute before it is shown
   CatalogueCell cell;
   CatalogueCondition condition = CatalogueCondition::Always;

@@ -19,6 +19,8 @@ enum class DayTimesVariant { Hint, Sample };
 // the hint, the sample and the custom table take the visible sunrise for 31,
 // every other table the sunrise over the local horizon.
 enum class NetzOrder { HintOrder, TableOrder };
+// The field of a sunrise entry (31 or 32) in `order`.
+double TDayInfo::*NetzPairField(int index, NetzOrder order);
 
 // The value of a time entry (13..105) of the catalogue for the day's record
 // as DayInfoForPlace returns it, rounded where the entry says so. Rules are

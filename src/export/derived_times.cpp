@@ -1,5 +1,8 @@
 #include "export/derived_times.h"
 
+#include <stdexcept>
+
+#include "zmanim/rules.h"
 #include "zmanim/timeops.h"
 
 namespace tov {
@@ -40,6 +43,16 @@ TDateTime KSGraSefaradi(const TDayInfo& info, uint8_t margin) {
 TDateTime STMgaB(const TDayInfo& info, uint8_t margin) {
   return AddMinutesToTime(
       -margin, AddMinutes(info.TefilaMga, MinutesBetween(info.Alot16013, info.Alot1975) / 3));
+}
+
+TDateTime RuleTime(TimeRule rule, const TPlaceRec& place, TDateTime date) {
+  switch (rule) {
+    case TimeRule::ShemaMgaStrict: return ShemaMgaStrict(place, date);
+    case TimeRule::LateSunset: return LateSunset(place, date);
+    case TimeRule::TzeitChazonIsh: return TzeitChazonIsh(place, date);
+    case TimeRule::RabbenuTamDegrees: return RabbenuTamDegrees(place, date);
+  }
+  throw std::logic_error("Unknown time rule");
 }
 
 }  // namespace tov

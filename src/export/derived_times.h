@@ -1,11 +1,13 @@
 #pragma once
 // Times the yearly tables, the day hint and the column sample show that the
 // engine does not keep: computed from a day's record as DayInfoForPlace
-// returns it (margin already applied to its 21 margin fields).
+// returns it (margin already applied to its 21 margin fields), and the
+// single-time rules they show.
 #include <cstdint>
 
 #include "platform/date.h"
 #include "zmanim/day_info_record.h"
+#include "zmanim/places.h"
 
 namespace tov {
 
@@ -23,5 +25,10 @@ TDateTime MisheyakirSefaradim(const TDayInfo& info, uint8_t margin);
 TDateTime KSMgaSefaradi(const TDayInfo& info, uint8_t margin);
 TDateTime KSGraSefaradi(const TDayInfo& info, uint8_t margin);
 TDateTime STMgaB(const TDayInfo& info, uint8_t margin);
+
+// The single-time rules the tables and the day hint show, each computed for a
+// place and the day.
+enum class TimeRule : uint8_t { ShemaMgaStrict, LateSunset, TzeitChazonIsh, RabbenuTamDegrees };
+TDateTime RuleTime(TimeRule rule, const TPlaceRec& place, TDateTime date);
 
 }  // namespace tov

@@ -35,16 +35,6 @@ constexpr ShabbatColumn kColumns[] = {
     {"רבינו תם", CellKind::Time, 115},
 };
 
-StyleId Style(Workbook& book, SheetColor fill, SheetColor font) {
-  CellStyle s;
-  s.HasFill = true;
-  s.Fill = fill;
-  s.HasFontColor = true;
-  s.FontColor = font;
-  s.Horizontal = HAlign::Right;
-  return book.AddStyle(s);
-}
-
 void AddRow(Sheet& sheet, const THDateRec& day, const THDateRec& eve, const TPlaceRec& place, uint8_t margin,
             StyleId style) {
   const TDayInfo info = DayInfoForPlace(margin, day.Date, place);
@@ -74,9 +64,9 @@ void BuildShabbatTimes(Workbook& book, const TableSource& source, const TShabbat
   if (selected == nullptr) throw std::invalid_argument("No place is selected");
   const TPlaceRec& place = *selected;
 
-  const StyleId header = Style(book, kHeaderFill, kHeaderFont);
-  const StyleId summer = Style(book, kSummerRowFill, 0x000000);
-  const StyleId winter = Style(book, kWinterRowFill, 0x000000);
+  const StyleId header = FilledCellStyle(book, kHeaderFill, kHeaderFont, HAlign::Right);
+  const StyleId summer = FilledCellStyle(book, kSummerRowFill, 0x000000, HAlign::Right);
+  const StyleId winter = FilledCellStyle(book, kWinterRowFill, 0x000000, HAlign::Right);
   const THDateArray& days = *source.YearDays;
   for (int p = fromIndex; p <= toIndex; ++p) {
     Sheet& sheet = book.AddSheet("זמני שבת " + place.Name + " " + std::string(year.Letters));
@@ -97,10 +87,7 @@ SaveResult ExportShabbatTimes(const TableSource& source, const TShabbatYear& yea
                               const std::filesystem::path& fileName, CsvOptionsAsker* asker, FileOpener* opener) {
   Workbook book;
   BuildShabbatTimes(book, source, year, fromIndex, toIndex);
-  const SaveResult result = SaveWorkbook(book, fileName, asker);
-  // A viewer that cannot be started is not an error of the export.
-  if (result == SaveResult::Saved && opener != nullptr) opener->Open(fileName);
-  return result;
+  return SaveAndShow(book, fileName, asker, opener);
 }
 
 }  // namespace tov

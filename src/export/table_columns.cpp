@@ -48,6 +48,10 @@ ValueFn Rule(TimeRule rule, PlaceRole place) {
   return [rule, place](const TableRow& row) -> CellValue { return row.RuleTime(rule, place); };
 }
 
+ValueFn RowTime(TDateTime (TableRow::*time)() const) {
+  return [time](const TableRow& row) -> CellValue { return (row.*time)(); };
+}
+
 ValueFn Derived(TDateTime (*time)(const TDayInfo&)) {
   return [time](const TableRow& row) -> CellValue { return time(row.Info()); };
 }
@@ -63,27 +67,23 @@ ValueFn When(bool (*holds)(const THDateRec&), ValueFn value) {
   };
 }
 
-ValueFn SeaLevelSunset() {
-  return [](const TableRow& row) -> CellValue {
-    if (row.Info().ShkiaSeaLevel == 0) return {};
-    return row.Info().ShkiaSeaLevel;
+ValueFn NonZero(ValueFn value) {
+  return [value = std::move(value)](const TableRow& row) -> CellValue {
+    CellValue v = value(row);
+    if (const auto* t = std::get_if<double>(&v); t != nullptr && *t == 0) return {};
+    return v;
   };
 }
 
+ValueFn SeaLevelSunset() { return NonZero(Field(&TDayInfo::ShkiaSeaLevel)); }
+
 ValueFn CandleLighting() { return When(IsCandleLightingDay, Field(&TDayInfo::CandleLighting)); }
 
-ValueFn FastEndUsual() {
-  return When(IsFastDay, [](const TableRow& row) -> CellValue { return row.FastEnd(); });
-}
+ValueFn FastEndUsual() { return When(IsFastDay, RowTime(&TableRow::FastEnd)); }
 
 ValueFn FastEndSephardi() { return When(IsFastDay, Field(&TDayInfo::FastEndSephardi)); }
 
-ValueFn FastEndStringent() {
-  return When(IsFastDay, [](const TableRow& row) -> CellValue {
-    if (row.Day().HMonthStr == "אב") return row.Info().Tzeit85;
-    return AddMinutesToTime(10, row.FastEnd());
-  });
-}
+ValueFn FastEndStringent() { return When(IsFastDay, RowTime(&TableRow::StringentFastEnd)); }
 
 namespace {
 
@@ -195,10 +195,7 @@ const std::vector<TableColumn>& TrailingTextColumns() {
       Trailing("רמב\"ם שלושה פרקים", G::Study, 115, 500,
                [](const TableRow& row) -> CellValue { return row.Rambam().Three; }),
       Trailing("הלכה יומית", G::Study, 90, 150, StudyText(GetHalachaYomit)),
-      Trailing("עומר קצר", G::Texts, 70, 100,
-               DayText([](const THDateRec& d) {
-                 return OmerShortText(OmerDayOf(static_cast<uint8_t>(d.HDay), d.HMonth));
-               })),
+      Trailing("עומר קצר", G::Texts, 70, 100, DayText([](const THDateRec& d) { return d.Omer; })),
       Trailing("עומר מלא", G::Texts, 350, 350,
                DayText([](const THDateRec& d) { return OmerSentence(OmerDayOf(static_cast<uint8_t>(d.HDay), d.HMonth)); })),
       Trailing("מולד", G::Texts, 300, 300, DayText(MoladTableText)),

@@ -80,12 +80,6 @@ RambamTableTexts RambamTextsOf(const TLearnRec& learning) {
   return t;
 }
 
-std::string OmerShortText(int omerDay) {
-  if (omerDay < 1) return {};
-  const std::string numeral = HebrewYearLetters(omerDay);
-  return numeral.empty() ? numeral : numeral + " לעומר";
-}
-
 std::string MoladTableText(const THDateRec& day) {
   std::string text = NextMoladText(day.HYear, day.HMonth, day.HDay);
   if (text.empty()) return text;

@@ -28,9 +28,6 @@ struct RambamTableTexts {
 };
 RambamTableTexts RambamTextsOf(const TLearnRec& learning);
 
-// The Omer count as "ל"ג לעומר"; empty outside the Omer.
-std::string OmerShortText(int omerDay);
-
 // On the last day of a month the next month's molad, with its weekday after
 // the month's name: "מולד תשרי: שישי, שעה 20:59 ו־1 חלקים"; else empty.
 std::string MoladTableText(const THDateRec& day);

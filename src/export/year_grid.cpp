@@ -5,15 +5,16 @@
 #include <stdexcept>
 
 #include "calendar/hdater.h"
+#include "calendar/hebrew_numerals.h"
 #include "calendar/month_names.h"
 #include "export/day_predicates.h"
+#include "export/year_table.h"
 #include "learning/bavli_daf.h"
 #include "learning/bavli_weekly.h"
 #include "learning/text_replace.h"
 #include "learning/yerushalmi_daf.h"
 #include "learning/yerushalmi_oz.h"
 #include "platform/file_names.h"
-#include "platform/sheet/save.h"
 
 namespace tov {
 
@@ -90,17 +91,12 @@ std::string ShortenedHoliday(std::string_view holiday) {
 }
 
 SheetColor GridDayColour(const THDateRec& day, const TYearXLRec& style) {
-  const int m = day.HMonth, d = day.HDay;
   SheetColor colour = style.J2;
-  const bool festival = (m == kTishrei && (d == 1 || d == 2 || d == 10 || (d >= 15 && d <= 22))) ||
-                        (m == kNisan && d >= 15 && d <= 21) || (m == kSivan && d == 6) ||
-                        (m == kTevet && d == 10);
-  if (festival) colour = style.I1;
-  if (m == kShevat && d == 15) colour = style.I4;
-  const HebrewMonth purimMonth = IsHebrewLeapYear(day.HYear) ? kAdarII : kAdar;
-  if (m == purimMonth && (d == 14 || d == 15)) colour = style.I1;
-  // The kinds the year builder records with the texts: Chanukah's eight days,
-  // Purim and Shushan Purim (not Purim Katan), and the fasts with their own end.
+  // The kinds the year builder records with the texts: the festivals with
+  // their Chol HaMoed, Chanukah's eight days, Purim and Shushan Purim (not
+  // Purim Katan), and the fasts with their own end.
+  if (day.Kinds.Has(DayKind::Festival) || day.Kinds.Has(DayKind::CholHaMoed)) colour = style.I1;
+  if (day.HMonth == kShevat && day.HDay == 15) colour = style.I4;
   if (day.Kinds.Has(DayKind::Chanukah)) colour = style.I2;
   if (day.Kinds.Has(DayKind::Purim) || day.Kinds.Has(DayKind::ShushanPurim)) colour = style.I3;
   if (IsFastDay(day)) colour = style.I5;
@@ -206,14 +202,13 @@ private:
   }
 
   void WeekdayRow() {
-    static const char* const kDayNames[7] = {"ראשון", "שני", "שלישי", "רביעי", "חמישי", "שישי", "שבת"};
     sheet_.AddRow();
     for (int i = 0; i < lead_; ++i) sheet_.AddText(" ", book_.AddStyle(FillOnly(s_.B1)));
     sheet_.SetRowHeight(RowPixelsForFont(s_.Bfs));
     const StyleId style = book_.AddStyle(Text(s_.BFN, s_.Bfs, s_.B2, s_.B1));
-    for (const char* name : kDayNames) {
+    for (int wd = kSunday; wd <= kSaturday; ++wd) {
       sheet_.SetColumnWidth(sheet_.NextColumn(), kDayNumberPixels);
-      sheet_.AddText(name, style);
+      sheet_.AddText(HebrewWeekdayName(static_cast<Weekday>(wd)), style);
       Span(3);
     }
   }
@@ -315,9 +310,7 @@ void ExportYearGrid(const TGridCommand& command, const TGridYear& year, const TY
                     const std::filesystem::path& file, FileOpener* opener) {
   Workbook book;
   BuildYearGrid(book, command, year, style);
-  SaveWorkbook(book, file, nullptr);
-  // A viewer that cannot be started is not an error of the export.
-  if (opener != nullptr) opener->Open(file);
+  SaveAndShow(book, file, nullptr, opener);
 }
 
 }  // namespace tov

@@ -19,14 +19,7 @@ const TPlaceRec& TableRow::PlaceOf(PlaceRole role) const {
 }
 
 TDateTime TableRow::RuleTime(TimeRule rule, PlaceRole role) const {
-  const TPlaceRec& place = PlaceOf(role);
-  switch (rule) {
-    case TimeRule::ShemaMgaStrict: return ShemaMgaStrict(place, day_.Date);
-    case TimeRule::LateSunset: return LateSunset(place, day_.Date);
-    case TimeRule::TzeitChazonIsh: return TzeitChazonIsh(place, day_.Date);
-    case TimeRule::RabbenuTamDegrees: return RabbenuTamDegrees(place, day_.Date);
-  }
-  throw std::logic_error("Unknown time rule");
+  return tov::RuleTime(rule, PlaceOf(role), day_.Date);
 }
 
 TDateTime TableRow::FastEnd() const {
@@ -35,11 +28,16 @@ TDateTime TableRow::FastEnd() const {
     const int margin = places_.Margin;
     // The fast of Av ends by the stringent depression; the others by the
     // lesser one, a minute earlier.
-    fastEnd_ = day_.HMonthStr == "אב"
+    fastEnd_ = day_.Kinds.Has(DayKind::NinthOfAv)
                    ? AddMinutesToTime(margin, FastEndTime(place, 2, day_.Date))
                    : AddMinutesToTime(margin, AddMinutesToTime(-1, FastEndTime(place, 1, day_.Date)));
   }
   return *fastEnd_;
+}
+
+TDateTime TableRow::StringentFastEnd() const {
+  if (day_.Kinds.Has(DayKind::NinthOfAv)) return info_.Tzeit85;
+  return AddMinutesToTime(10, FastEnd());
 }
 
 const TableReadings& TableRow::Readings() const {
@@ -73,19 +71,19 @@ SheetColor HeaderFill(ColumnGroup group) {
 
 SheetColor HeaderFontColor(ColumnGroup group) { return group == ColumnGroup::Study ? 0x0000FF : 0x00FFFF; }
 
-namespace {
-
-enum RowFill : uint8_t { kSummer, kWinter, kToday, kRowFillCount };
-
-StyleId Style(Workbook& book, SheetColor fill, SheetColor font, HAlign align) {
+StyleId FilledCellStyle(Workbook& book, SheetColor fill, SheetColor fontColor, HAlign align) {
   CellStyle s;
   s.HasFill = true;
   s.Fill = fill;
   s.HasFontColor = true;
-  s.FontColor = font;
+  s.FontColor = fontColor;
   s.Horizontal = align;
   return book.AddStyle(s);
 }
+
+namespace {
+
+enum RowFill : uint8_t { kSummer, kWinter, kToday, kRowFillCount };
 
 // The styles of every column, found once per table.
 struct ColumnStyles {
@@ -99,10 +97,10 @@ std::vector<ColumnStyles> StylesOf(Workbook& book, const std::vector<TableColumn
   styles.reserve(columns.size());
   for (const TableColumn& c : columns) {
     ColumnStyles s{};
-    s.Header = Style(book, HeaderFill(c.Group), HeaderFontColor(c.Group), c.HeaderAlign);
+    s.Header = FilledCellStyle(book, HeaderFill(c.Group), HeaderFontColor(c.Group), c.HeaderAlign);
     for (int f = 0; f < kRowFillCount; ++f)
-      s.Row[f] = c.Group == ColumnGroup::DateKey ? Style(book, kDateKeyFill, 0xFFFFFF, c.RowAlign)
-                                                 : Style(book, kFills[f], 0x000000, c.RowAlign);
+      s.Row[f] = c.Group == ColumnGroup::DateKey ? FilledCellStyle(book, kDateKeyFill, 0xFFFFFF, c.RowAlign)
+                                                 : FilledCellStyle(book, kFills[f], 0x000000, c.RowAlign);
     styles.push_back(s);
   }
   return styles;
@@ -203,8 +201,12 @@ SaveResult ExportYearTable(const YearTable& table, const TableSource& source, in
                            const std::filesystem::path& fileName, CsvOptionsAsker* asker, FileOpener* opener) {
   Workbook book;
   if (!BuildYearTable(book, table, source, fromIndex, toIndex)) return SaveResult::Cancelled;
+  return SaveAndShow(book, fileName, asker, opener);
+}
+
+SaveResult SaveAndShow(const Workbook& book, const std::filesystem::path& fileName, CsvOptionsAsker* asker,
+                       FileOpener* opener) {
   const SaveResult result = SaveWorkbook(book, fileName, asker);
-  // A viewer that cannot be started is not an error of the export.
   if (result == SaveResult::Saved && opener != nullptr) opener->Open(fileName);
   return result;
 }

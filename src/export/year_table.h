@@ -1,5 +1,5 @@
 #pragma once
-// The yearly day-by-day tables: a table is data, a list of column specs, and
+// The yearly day-by-day tables: a table is data, a list of column descriptions, and
 // one frame writes any such list to a workbook, one sheet per place and one
 // row per day of the shown year, with the header colours of the column
 // groups, the summer, winter and today row fills and the column widths.
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "calendar/hebrew_year.h"
+#include "export/derived_times.h"
 #include "export/table_rules.h"
 #include "platform/file_opener.h"
 #include "platform/sheet/save.h"
@@ -36,9 +37,6 @@ enum class ColumnGroup : uint8_t { DateKey, GregorianDate, Details, HebrewDate, 
 // window's list, or the place whose sheet is being written. The two differ
 // only in a workbook of several places.
 enum class PlaceRole : uint8_t { Selected, Sheet };
-
-// The single-time rules a table may show, each computed for a place and the day.
-enum class TimeRule : uint8_t { ShemaMgaStrict, LateSunset, TzeitChazonIsh, RabbenuTamDegrees };
 
 // What a sheet's rows are computed with.
 struct TableSheetPlaces {
@@ -62,9 +60,12 @@ public:
   // Raises std::invalid_argument for the selected place when none is selected.
   const TPlaceRec& PlaceOf(PlaceRole role) const;
   TDateTime RuleTime(TimeRule rule, PlaceRole role) const;
-  // The end of a fast before the stringent and Sephardi variants: on Av days
-  // the stringent end, else the usual end less a minute; with the margin.
+  // The end of a fast before the stringent and Sephardi variants: on the
+  // Ninth of Av the stringent end, else the usual end less a minute; with the
+  // margin. Asked on fast days only.
   TDateTime FastEnd() const;
+  // The stringent end: on the Ninth of Av Tzeit85, else ten minutes after FastEnd().
+  TDateTime StringentFastEnd() const;
   const TableReadings& Readings() const;
   const RambamTableTexts& Rambam() const;
 
@@ -134,6 +135,8 @@ constexpr SheetColor kTodayRowFill = 0x00FFFF;
 constexpr SheetColor kDateKeyFill = 0x808000;
 SheetColor HeaderFill(ColumnGroup group);
 SheetColor HeaderFontColor(ColumnGroup group);
+// A cell style of a fill, a font colour and a horizontal alignment, added to `book`.
+StyleId FilledCellStyle(Workbook& book, SheetColor fill, SheetColor fontColor, HAlign align);
 
 // The selected place of the source (nullptr when none), once the range of
 // place indexes lies in its list and it has a year; std::invalid_argument
@@ -156,5 +159,11 @@ bool BuildYearTable(Workbook& book, const YearTable& table, const TableSource& s
 // SheetWriteError and leaves any file of that name as it was.
 SaveResult ExportYearTable(const YearTable& table, const TableSource& source, int fromIndex, int toIndex,
                            const std::filesystem::path& fileName, CsvOptionsAsker* asker, FileOpener* opener);
+
+// Saves `book` to `fileName` in the format of its extension (a CSV file asks
+// `asker` first) and, once the file is written, has `opener` (when given)
+// show it; a viewer that cannot be started is not an error of the export.
+SaveResult SaveAndShow(const Workbook& book, const std::filesystem::path& fileName, CsvOptionsAsker* asker,
+                       FileOpener* opener);
 
 }  // namespace tov

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ascii.h"
 #include "platform/bytes.h"
 #include "platform/file_io.h"
 #include "platform/program_files.h"
@@ -142,10 +143,7 @@ double GridProportion(uint8_t L7, uint16_t GW, bool leap) {
 
 std::string FontDialogFace(std::string_view text) {
   std::string face(text);
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; });
-  if (lower.find(" bold") != std::string::npos)
+  if (UpperAscii(text).find(" BOLD") != std::string::npos)
     if (const size_t at = face.find(" Bold"); at != std::string::npos) face.erase(at, 5);
   return face;
 }

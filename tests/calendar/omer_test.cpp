@@ -8,6 +8,22 @@
 namespace tov {
 namespace {
 
+// By hand; the worked examples among them.
+TEST(OmerDays, DayOfDateByHand) {
+  struct Case {
+    uint8_t day;
+    HebrewMonth month;
+    int expected;
+  } cases[] = {
+      {15, kNisan, -1}, {16, kNisan, 1}, {30, kNisan, 15}, {1, kIyar, 16}, {29, kIyar, 44},
+      {1, kSivan, 45}, {5, kSivan, 49}, {6, kSivan, -1}, {1, kNisan, -1}, {16, kTishrei, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.day) << '/' << int(c.month));
+    EXPECT_EQ(OmerDayOf(c.day, c.month), c.expected);
+  }
+}
+
 // By hand from the counting rule; days 1, 10, 12, 33 and 49 are its worked
 // examples.
 TEST(OmerSentences, KnownDaysByHand) {

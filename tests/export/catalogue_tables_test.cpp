@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "export/column_catalogue.h"
+#include "export/derived_times.h"
 #include "export/table_columns.h"
 #include "export/year_table_file_fixture.h"
 #include "platform/date.h"
@@ -89,7 +90,7 @@ TEST_F(AllColumnsFile, TimesOfTheDays) {
   ExpectTime(TimeAt("הנץ מההר", 0), info.Netz);
   ExpectTime(TimeAt("הנץ הנראה", 0), info.NetzVisible);
   ExpectTime(TimeAt("ק\"ש מג\"א חומרא", 0), ShemaMgaStrict(jerusalem, Day(0).Date));
-  ExpectTime(TimeAt("משיכיר ספרדים", 0), RoundToMinute(TimeAt("משיכיר ספרדים", 0)));
+  ExpectTime(TimeAt("משיכיר ספרדים", 0), RoundToMinute(MisheyakirSefaradim(info, 0)));
   ExpectTime(TimeAt("ר\"ת 72 ספרדים", 0), RoundToMinute(info.RabbenuTam72Zmani));
   ExpectTime(TimeAt("שקיעה כאילו במישור", 0), info.ShkiaSeaLevel);
   EXPECT_EQ(At("שעה זמנית מג\"א", 0, "numfmt"), "h:mm:ss");

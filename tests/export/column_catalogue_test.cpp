@@ -2,17 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <numeric>
 #include <set>
 
-#include <unistd.h>
-
 namespace tov {
 namespace {
-
-namespace fs = std::filesystem;
 
 int Count(const TColumnSet& s) { return std::accumulate(s.begin(), s.end(), 0); }
 
@@ -72,75 +66,10 @@ TEST(ColumnCatalogue, ListOrderIsABijection) {
   auto choices = ColumnSetToChoices(only49);
   EXPECT_TRUE(choices[131]);
   EXPECT_EQ(Count(choices), 1);
-}
-
-// Sizes as the presets were given.
-TEST(ColumnCatalogue, PresetsAsGiven) {
-  const int sizes[] = {92, 79, 84, 77, 85, 80, 81, 84, 75};
   for (int m = 1; m <= 9; ++m) {
-    SCOPED_TRACE(m);
-    TColumnSet s = PresetOfMethod(m);
-    EXPECT_EQ(Count(s), sizes[m - 1]);
-    for (int i = 0; i <= 12; ++i) EXPECT_TRUE(s[i]);
-    for (int i = 106; i <= 131; ++i) EXPECT_TRUE(s[i]);
-    for (int i = 98; i <= 105; ++i) EXPECT_EQ(s[i], m != 2);
-    EXPECT_EQ(s[91], m == 9);
-    EXPECT_EQ(s[49], m == 2);
-    EXPECT_EQ(s[89], m == 2);
-    EXPECT_EQ(s[83], m == 3);
-    EXPECT_EQ(ChoicesToColumnSet(ColumnSetToChoices(s)), s);
+    const TColumnSet preset = PresetOfMethod(m);
+    EXPECT_EQ(ChoicesToColumnSet(ColumnSetToChoices(preset)), preset) << m;
   }
-  EXPECT_THROW(PresetOfMethod(10), std::out_of_range);
-}
-
-class ColumnSetFileTest : public testing::Test {
-protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("colset_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
-};
-
-TEST_F(ColumnSetFileTest, RoundTripIs132Bytes) {
-  TColumnSet s = PresetOfMethod(5);
-  auto path = (dir_ / "a.STS").string();
-  WriteColumnSetFile(path, s);
-  EXPECT_EQ(fs::file_size(path), 132u);
-  EXPECT_EQ(ReadColumnSetFile(path), s);
-  std::ifstream in(path, std::ios::binary);
-  char b;
-  while (in.get(b)) EXPECT_TRUE(b == 0 || b == 1);
-}
-
-TEST_F(ColumnSetFileTest, AnyNonZeroByteIsChosenAndExtraBytesIgnored) {
-  auto path = (dir_ / "b.sts").string();
-  {
-    std::ofstream out(path, std::ios::binary);
-    for (int i = 0; i < 140; ++i) out.put(i % 3 == 0 ? static_cast<char>(0x7F) : 0);
-  }
-  TColumnSet s = ReadColumnSetFile(path);
-  for (int i = 0; i < 132; ++i) EXPECT_EQ(s[i], i % 3 == 0);
-}
-
-TEST_F(ColumnSetFileTest, ShortOrMissingFileIsAnError) {
-  auto path = (dir_ / "short.STS").string();
-  {
-    std::ofstream out(path, std::ios::binary);
-    out << std::string(131, '\1');
-  }
-  EXPECT_THROW(ReadColumnSetFile(path), ColumnSetFileError);
-  EXPECT_THROW(ReadColumnSetFile((dir_ / "none.STS").string()), ColumnSetFileError);
-}
-
-TEST_F(ColumnSetFileTest, FailedWriteKeepsTheOldFile) {
-  auto path = (dir_ / "keep.STS").string();
-  TColumnSet s = PresetOfMethod(1);
-  WriteColumnSetFile(path, s);
-  EXPECT_THROW(WriteColumnSetFile((dir_ / "missing" / "x.STS").string(), PresetOfMethod(2)),
-               ColumnSetFileError);
-  EXPECT_EQ(ReadColumnSetFile(path), s);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "calendar/hebrew_year.h"
-#include "calendar/omer.h"
 
 namespace tov {
 namespace {
@@ -75,22 +74,6 @@ TEST(DayPredicates, TachanunAndTzidkatchaByHand) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(IsTachanunSaid(c.month, c.day), c.tachanun);
     EXPECT_EQ(IsTzidkatchaSaid(c.month, c.day), c.tzidkatcha);
-  }
-}
-
-// By hand; the worked examples among them.
-TEST(DayPredicates, OmerDayByHand) {
-  struct Case {
-    uint8_t day;
-    HebrewMonth month;
-    int expected;
-  } cases[] = {
-      {15, kNisan, -1}, {16, kNisan, 1}, {30, kNisan, 15}, {1, kIyar, 16}, {29, kIyar, 44},
-      {1, kSivan, 45}, {5, kSivan, 49}, {6, kSivan, -1}, {1, kNisan, -1}, {16, kTishrei, -1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << int(c.day) << '/' << int(c.month));
-    EXPECT_EQ(OmerDayOf(c.day, c.month), c.expected);
   }
 }
 

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "calendar/hebrew_numerals.h"
+#include "export/year_table_file_fixture.h"
 #include "platform/date.h"
 #include "platform/sheet/sheet_test_util.h"
 #include "support/builtin_places_test.h"
@@ -30,16 +29,9 @@ bool RestDayByDate(const THDateRec& d) {
   return false;
 }
 
-const TYearModel& Model(int year) {
-  static std::map<int, TYearModel> models;
-  auto [it, added] = models.try_emplace(year);
-  if (added) BuildYearModel(static_cast<uint16_t>(year), it->second);
-  return it->second;
-}
-
 TEST(ShabbatTimes, SabbathsAndFestivalDaysOfRest) {
   for (int year = 5786; year <= 5886; ++year)
-    for (const THDateRec& d : Model(year).YearDays)
+    for (const THDateRec& d : YearModelOf(year).YearDays)
       ASSERT_EQ(IsShabbatOrYomTov(d), RestDayByDate(d)) << d.HDay << "/" << d.HMonth << "/" << year;
 }
 
@@ -52,7 +44,7 @@ protected:
   }
   // The workbook of a year for the selected place.
   void Build(Workbook& book, int year) {
-    const TYearModel& m = Model(year);
+    const TYearModel& m = YearModelOf(year);
     source_.YearDays = &m.YearDays;
     letters_ = HebrewYearLetters(year);
     BuildShabbatTimes(book, source_, {m.PrevYearDays.back(), letters_}, 1, 1);
@@ -114,7 +106,7 @@ TEST_F(ShabbatTable, TimesAreTwelveHoursEarly) {
 
 TEST_F(ShabbatTable, TheFileOf5786) {
   const fs::path folder = MakeTempFolder();
-  const TYearModel& m = Model(5786);
+  const TYearModel& m = YearModelOf(5786);
   source_.YearDays = &m.YearDays;
   const std::string letters = HebrewYearLetters(5786);
   ASSERT_EQ(ExportShabbatTimes(source_, {m.PrevYearDays.back(), letters}, 1, 1, folder / "שבתות.xlsx", nullptr,
@@ -143,8 +135,7 @@ TEST_F(ShabbatTable, TheFileOf5786) {
     EXPECT_EQ(fact("S0!" + col + "1.value"), titles[c]);
     EXPECT_EQ(fact("S0!" + col + "1.fill"), "solid FF000080");
     EXPECT_EQ(fact("S0!" + col + "1.align"), "right||0|0");
-    const double w = std::stod(fact("S0.width." + col));
-    EXPECT_EQ(static_cast<int>(std::floor((256 * w + std::floor(128.0 / 7)) / 256 * 7)), widths[c]);
+    EXPECT_EQ(WidthPixels(fact("S0.width." + col)), widths[c]);
   }
   EXPECT_EQ(fact("S0!A1.font"), "Calibri|0|11|FFFFFF00");
 

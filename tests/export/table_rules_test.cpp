@@ -74,12 +74,7 @@ TEST(TableRules, RambamTexts) {
   EXPECT_EQ(RambamTextsOf(learning).One, " סדר תפילות כל השנה  ימלוך עלינו ");
 }
 
-TEST(TableRules, OmerMoladAndClockTexts) {
-  EXPECT_EQ(OmerShortText(1), "א' לעומר");
-  EXPECT_EQ(OmerShortText(33), "ל\"ג לעומר");
-  EXPECT_EQ(OmerShortText(49), "מ\"ט לעומר");
-  EXPECT_EQ(OmerShortText(-1), "");
-
+TEST(TableRules, MoladAndClockTexts) {
   const struct {
     const char* name;
     int hyear, y, m, d;

@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "calendar/hdater.h"
 #include "calendar/hebrew_numerals.h"
+#include "export/year_table_file_fixture.h"
 #include "learning/bavli_daf.h"
 #include "platform/sheet/sheet_test_util.h"
 #include "times/year_model.h"
@@ -26,18 +27,11 @@ const THDateRec& DayOf(const THDateArray& days, int month, int day) {
   throw std::out_of_range("no such day");
 }
 
-const TYearModel& Model(int year) {
-  static std::map<int, TYearModel> models;
-  auto [it, added] = models.try_emplace(year);
-  if (added) BuildYearModel(static_cast<uint16_t>(year), it->second);
-  return it->second;
-}
-
 TEST(MonthGrid, EachDayInTheRowAndColumnOfItsDate) {
   // A month's week row worked out from the weekday of its first day alone.
   for (int year = 5786; year <= 5886; ++year) {
     SCOPED_TRACE(year);
-    const TYearModel& model = Model(year);
+    const TYearModel& model = YearModelOf(year);
     const TMonthGrid grid = FillMonthGrid(model.PrevYearDays, model.YearDays);
     auto check = [&grid](int block, const THDateArray& days, size_t from) {
       int firstWeekday = 0, filled = 0;
@@ -80,7 +74,7 @@ TEST(MonthGrid, GregorianMonthsInCalendarOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const TYearModel& model = Model(c.year);
+    const TYearModel& model = YearModelOf(c.year);
     EXPECT_EQ(GregorianMonthsText(FillMonthGrid(model.PrevYearDays, model.YearDays), c.block), c.text);
   }
 }
@@ -137,11 +131,11 @@ TEST(YearGrid, DayColours) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const THDateRec& d = DayOf(Model(c.year).YearDays, c.month, c.day);
+    const THDateRec& d = DayOf(YearModelOf(c.year).YearDays, c.month, c.day);
     EXPECT_EQ(GridDayColour(d, style), d.DayOfWeek == kSaturday ? 7u : c.colour);
   }
   // The Sabbath colour always wins.
-  for (const THDateRec& d : Model(5786).YearDays)
+  for (const THDateRec& d : YearModelOf(5786).YearDays)
     if (d.DayOfWeek == kSaturday) {
       ASSERT_EQ(GridDayColour(d, style), 7u) << d.HDay << "/" << d.HMonth;
     }
@@ -157,25 +151,13 @@ TEST(YearGrid, CommandsByTag) {
   EXPECT_EQ(GridMonthName(0, false), "אלול");
 }
 
-// Spreadsheet column letters of a 0-based column.
-std::string ColumnName(int col) {
-  std::string s;
-  for (++col; col > 0; col = (col - 1) / 26) s.insert(s.begin(), static_cast<char>('A' + (col - 1) % 26));
-  return s;
-}
-
 // The cell of a day (0 Hebrew day, 1 Gregorian day, 2 details) in the block
 // `block` (0 the first written) of a grid with `lead` columns before the days.
 std::string DayCell(const THDateArray& days, int month, int day, int block, int lead, int part) {
   const THDateRec& d = DayOf(days, month, day);
   const int firstWeekday = DayOf(days, month, 1).DayOfWeek;
   const int row = (day + firstWeekday - 2) / 7 + 1;
-  return ColumnName(lead + 3 * (d.DayOfWeek - 1) + part) + std::to_string(3 + 6 * block + row - 1);
-}
-
-// Pixels of a stored column width (maximum digit width 7).
-int WidthPixels(const std::string& width) {
-  return static_cast<int>(std::floor((256 * std::stod(width) + std::floor(128.0 / 7)) / 256 * 7));
+  return Letters(lead + 3 * (d.DayOfWeek - 1) + part + 1) + std::to_string(3 + 6 * block + row - 1);
 }
 
 std::set<std::string> Words(const std::string& text) {
@@ -190,7 +172,7 @@ protected:
   static void SetUpTestSuite() {
     folder_ = MakeTempFolder();
     auto write = [](int tag, int year, const TYearXLRec& style, const char* name) {
-      const TYearModel& m = Model(year);
+      const TYearModel& m = YearModelOf(year);
       ExportYearGrid(*FindGridCommand(tag), {m.PrevYearDays, m.YearDays, year, HebrewYearLetters(year)}, style,
                      folder_ / name, nullptr);
       facts_[name] = ReadXlsx(folder_ / name);
@@ -240,7 +222,7 @@ TEST_F(GridFiles, TitleWeekdaysAndMonthBlocksAreMerged) {
   EXPECT_EQ(Fact(f, "S0.rtl"), "1");
   EXPECT_EQ(Fact(f, "S0.rows"), "74");  // title, weekdays, 12 months of six rows
   std::set<std::string> merges = {"B1:V1"};
-  for (int d = 0; d < 7; ++d) merges.insert(ColumnName(1 + 3 * d) + "2:" + ColumnName(3 + 3 * d) + "2");
+  for (int d = 0; d < 7; ++d) merges.insert(Letters(2 + 3 * d) + "2:" + Letters(4 + 3 * d) + "2");
   for (int b = 0; b < 12; ++b) merges.insert("A" + std::to_string(3 + 6 * b) + ":A" + std::to_string(8 + 6 * b));
   EXPECT_EQ(Words(Fact(f, "S0.merges")), merges);
 
@@ -275,9 +257,9 @@ TEST_F(GridFiles, WidthsAndRowHeights) {
   const char* f = "designed.xlsx";
   EXPECT_EQ(WidthPixels(Fact(f, "S0.width.A")), 30);
   for (int d = 0; d < 7; ++d) {
-    EXPECT_EQ(WidthPixels(Fact(f, "S0.width." + ColumnName(1 + 3 * d))), 35);
-    EXPECT_EQ(WidthPixels(Fact(f, "S0.width." + ColumnName(2 + 3 * d))), 35);
-    EXPECT_EQ(WidthPixels(Fact(f, "S0.width." + ColumnName(3 + 3 * d))), 130);
+    EXPECT_EQ(WidthPixels(Fact(f, "S0.width." + Letters(2 + 3 * d))), 35);
+    EXPECT_EQ(WidthPixels(Fact(f, "S0.width." + Letters(3 + 3 * d))), 35);
+    EXPECT_EQ(WidthPixels(Fact(f, "S0.width." + Letters(4 + 3 * d))), 130);
   }
   // The title and weekday rows are as tall as their fonts need.
   EXPECT_EQ(Fact(f, "S0.height.1"), "33.75");  // 24 points
@@ -295,7 +277,7 @@ TEST_F(GridFiles, WidthsAndRowHeights) {
 
 TEST_F(GridFiles, DaysOfTishrei5786) {
   const char* f = "designed.xlsx";
-  const THDateArray& days = Model(5786).YearDays;
+  const THDateArray& days = YearModelOf(5786).YearDays;
   // Blocks Tishrei to Elul; a common year has no Adar II.
   auto cell = [&days](int month, int day, int part) {
     return DayCell(days, month, day, month <= kAdar ? month - 1 : month - 2, 1, part);
@@ -348,7 +330,7 @@ TEST_F(GridFiles, GregorianMonthColumnAndStyleChoices) {
   EXPECT_EQ(Cell(f, "B9", "fill"), "solid FF332211");
   EXPECT_EQ(Cell(f, "B9", "align"), "center|center|90|0");
   EXPECT_EQ(Cell(f, "C1", "font"), "David|1|1|FF000000");  // a size of 0 is the smallest there is
-  const THDateArray& days = Model(5786).YearDays;
+  const THDateArray& days = YearModelOf(5786).YearDays;
   // Line style 0 takes the frame's thin line; style 1 draws no line between months.
   const std::string details = DayCell(days, kTishrei, 1, 1, 2, 2);
   EXPECT_EQ(Cell(f, details, "border.right"), "thin FFFF0000");
@@ -365,16 +347,35 @@ TEST_F(GridFiles, LeapYearFromElulToElul) {
                          "אדר ב", "ניסן", "אייר", "סיוון", "תמוז", "אב", "אלול"};
   for (int b = 0; b < 14; ++b) EXPECT_EQ(Cell(f, "A" + std::to_string(3 + 6 * b), "value"), names[b]) << b;
   // 30 Tishrei 5787, a Sunday in the sixth row, closes the block with the month line.
-  EXPECT_EQ(DayCell(Model(5787).YearDays, kTishrei, 30, 1, 1, 0), "B14");
+  EXPECT_EQ(DayCell(YearModelOf(5787).YearDays, kTishrei, 30, 1, 1, 0), "B14");
   EXPECT_EQ(Cell(f, "B14", "value"), "ל");
   EXPECT_EQ(Cell(f, "B14", "border.bottom"), "medium FF538DD5");
   EXPECT_EQ(Cell(f, "D14", "border.bottom"), "medium FF538DD5");
   EXPECT_EQ(Cell(f, "E14", "border.bottom"), "medium FF538DD5");  // the empty Monday after it
 }
 
+// A grid is opened only once its file is written: a CSV name asks no one
+// and writes nothing.
+TEST_F(GridFiles, OnlyAWrittenFileIsOpened) {
+  struct Opener : FileOpener {
+    bool Open(const fs::path& file) override {
+      opened.push_back(file);
+      return true;
+    }
+    std::vector<fs::path> opened;
+  } opener;
+  const TYearModel& m = YearModelOf(5786);
+  const TGridYear year{m.PrevYearDays, m.YearDays, 5786, HebrewYearLetters(5786)};
+  ExportYearGrid(*FindGridCommand(1), year, YearXLDesigned(), folder_ / "grid.csv", &opener);
+  EXPECT_FALSE(fs::exists(folder_ / "grid.csv"));
+  EXPECT_TRUE(opener.opened.empty());
+  ExportYearGrid(*FindGridCommand(1), year, YearXLDesigned(), folder_ / "grid.xlsx", &opener);
+  EXPECT_EQ(opener.opened, std::vector<fs::path>{folder_ / "grid.xlsx"});
+}
+
 TEST_F(GridFiles, StudyCalendarShowsThePageEveryDay) {
   const char* f = "study.xlsx";
-  const THDateArray& days = Model(5786).YearDays;
+  const THDateArray& days = YearModelOf(5786).YearDays;
   EXPECT_EQ(Fact(f, "S0.name"), "דף היומי בבלי תשפו");
   EXPECT_EQ(Cell(f, "B1", "value"), "לוח הדף היומי בבלי תשפ\"ו");
   for (int day : {1, 19, 22}) {

@@ -1,7 +1,8 @@
 #pragma once
-// What the tests of the year tables share: a table of 5786 written once for a
-// suite as a user's file and read back by openpyxl, with 2 Tishrei (24
-// September 2025) as today; and the lookups of days, columns and times.
+// What the tests of the year tables and grids share: a table of 5786 written
+// once for a suite as a user's file and read back by openpyxl, with 2 Tishrei
+// (24 September 2025) as today; the lookups of days, columns and times; the
+// year models, each built once; and the pixels of a written column width.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "platform/date.h"
 #include "platform/sheet/sheet_test_util.h"
 #include "times/place_day_times.h"
+#include "times/year_model.h"
 #include "zmanim/places.h"
 
 namespace tov {
@@ -24,6 +26,19 @@ inline std::string Letters(int col) {
   std::string s;
   for (; col > 0; col = (col - 1) / 26) s.insert(s.begin(), static_cast<char>('A' + (col - 1) % 26));
   return s;
+}
+
+// Pixels of a column width as a written file stores it (maximum digit width 7).
+inline int WidthPixels(const std::string& width) {
+  return static_cast<int>(std::floor((256 * std::stod(width) + std::floor(128.0 / 7)) / 256 * 7));
+}
+
+// The model of a year, built once per test program.
+inline const TYearModel& YearModelOf(int year) {
+  static std::map<int, TYearModel> models;
+  auto [it, added] = models.try_emplace(year);
+  if (added) BuildYearModel(static_cast<uint16_t>(year), it->second);
+  return it->second;
 }
 
 // 0-based index of a day of 5786 in its rows.

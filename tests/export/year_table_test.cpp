@@ -1,7 +1,6 @@
 #include "export/year_table.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 
 #include "export/table_columns.h"
 #include "platform/date.h"
+#include "platform/sheet/sheet_test_util.h"
 #include "support/builtin_places_test.h"
 #include "times/place_day_times.h"
 #include "zmanim/rules.h"
@@ -272,17 +272,11 @@ class YearTableFileTest : public YearTableTest {
 protected:
   void SetUp() override {
     YearTableTest::SetUp();
-    std::string tmpl = (fs::temp_directory_path() / "tov-table-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    folder_ = tmpl;
+    folder_ = MakeTempFolder();
   }
   void TearDown() override {
     fs::remove_all(folder_);
     YearTableTest::TearDown();
-  }
-  static std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
   }
   fs::path folder_;
   const YearTable table_{"w", {Time("שקיעה", 60, 90, Sunset())}};
@@ -301,7 +295,7 @@ TEST_F(YearTableFileTest, SavedFilesAreOpenedAndOnlyThey) {
   EXPECT_EQ(ExportYearTable(table_, source_, 0, 0, csv, &cancel, &opener), SaveResult::Cancelled);
   EXPECT_FALSE(fs::exists(csv));
   EXPECT_EQ(ExportYearTable(table_, source_, 0, 0, csv, &accept, &opener), SaveResult::Saved);
-  EXPECT_EQ(Read(csv).substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_EQ(ReadFile(csv).substr(0, 3), "\xEF\xBB\xBF");
   EXPECT_EQ(opener.opened, (std::vector<fs::path>{xlsx, csv}));
 }
 
@@ -320,15 +314,15 @@ TEST_F(YearTableFileTest, ACancelledExportWritesNothing) {
     EXPECT_EQ(started, (cancelAfter == 1 ? std::vector<int>{0} : std::vector<int>{0, 1}));
     if (cancelAfter < 3) {
       EXPECT_EQ(result, SaveResult::Cancelled);
-      EXPECT_EQ(Read(old), "old");
+      EXPECT_EQ(ReadFile(old), "old");
       EXPECT_TRUE(opener.opened.empty());
     } else {
       EXPECT_EQ(result, SaveResult::Saved);
-      EXPECT_NE(Read(old), "old");
+      EXPECT_NE(ReadFile(old), "old");
       EXPECT_EQ(opener.opened, std::vector<fs::path>{old});
     }
   }
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+  EXPECT_EQ(FilesIn(folder_), 1u);
 }
 
 TEST_F(YearTableFileTest, AFailedSaveKeepsTheOldFileAndOpensNothing) {
@@ -344,12 +338,12 @@ TEST_F(YearTableFileTest, AFailedSaveKeepsTheOldFileAndOpensNothing) {
     }
   } bad;
   EXPECT_THROW(ExportYearTable(table_, source_, 0, 0, old, &bad, &opener), SheetWriteError);
-  EXPECT_EQ(Read(old), "old");
+  EXPECT_EQ(ReadFile(old), "old");
   EXPECT_THROW(ExportYearTable(table_, source_, 0, 0, folder_ / "אין" / "לוח.xlsx", &accept, &opener),
                SheetWriteError);
   EXPECT_THROW(ExportYearTable(table_, source_, 0, 0, folder_ / "לוח.txt", &accept, &opener), SheetWriteError);
   EXPECT_TRUE(opener.opened.empty());
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+  EXPECT_EQ(FilesIn(folder_), 1u);
 }
 
 }  // namespace

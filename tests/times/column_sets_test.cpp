@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace tov {
 namespace {
@@ -39,20 +43,32 @@ TEST(ColumnSets, Files) {
   WriteColumnSetFile(path, set);
   EXPECT_EQ(std::filesystem::file_size(path), 132u);
   EXPECT_EQ(ReadColumnSetFile(path), set);
+  {  // One byte per entry, 0 or 1.
+    std::ifstream in(path, std::ios::binary);
+    const std::string written(std::istreambuf_iterator<char>(in), {});
+    for (char b : written) EXPECT_TRUE(b == 0 || b == 1);
+  }
 
-  {  // Any byte other than 0 is a chosen entry; bytes past 132 are not read.
+  {  // Any byte other than 0 is a chosen entry; bytes past 132, chosen or not, are not read.
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     std::string bytes(140, '\0');
+    for (size_t i = 0; i < bytes.size(); i += 3) bytes[i] = 0x7F;
     bytes[5] = 7;
     out << bytes;
   }
   TColumnSet expected{};
-  expected[5] = true;
+  for (int i = 0; i < 132; ++i) expected[i] = i % 3 == 0 || i == 5;
   EXPECT_EQ(ReadColumnSetFile(path), expected);
 
   std::filesystem::resize_file(path, 131);
   EXPECT_THROW(ReadColumnSetFile(path), ColumnSetFileError);
   EXPECT_THROW(ReadColumnSetFile((dir / "missing").string()), ColumnSetFileError);
+
+  // A write that fails keeps the file it would have replaced.
+  const std::string kept = (dir / "Keep.STS").string();
+  WriteColumnSetFile(kept, PresetOfMethod(1));
+  EXPECT_THROW(WriteColumnSetFile((dir / "missing" / "x.STS").string(), PresetOfMethod(2)), ColumnSetFileError);
+  EXPECT_EQ(ReadColumnSetFile(kept), PresetOfMethod(1));
   std::filesystem::remove_all(dir);
 }
 
