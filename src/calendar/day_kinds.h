@@ -11,6 +11,7 @@ enum class DayKind : uint8_t {
   Festival,      // a day of rest other than the Sabbath: the festivals, both days of Rosh Hashana, Yom Kippur
   FestivalEnd,   // a day of rest ends in the evening: every Festival day but the first of Rosh Hashana
   FestivalEve,   // a festival starts in the evening (Hoshana Rabba and 20 Nisan included)
+  CholHaMoed,    // 16..21 Tishrei, 16..20 Nisan
   Fast,          // a fast with its own end of the fast (not Yom Kippur), also when moved
   NinthOfAv,     // the fast of the Ninth of Av, also when postponed to the Tenth
   Chanukah,      // the eight days from 25 Kislev

@@ -307,6 +307,7 @@ DayKinds KindsByDate(const THDateRec& r) {
   k.Set(FestivalEnd, festival && !is(kTishrei, 1));
   k.Set(FestivalEve, is(kElul, 29) || is(kTishrei, 9) || is(kTishrei, 14) || is(kTishrei, 21) ||
                          is(kNisan, 14) || is(kNisan, 20) || is(kSivan, 5));
+  k.Set(CholHaMoed, (m == kTishrei && d >= 16 && d <= 21) || (m == kNisan && d >= 16 && d <= 20));
   // The fast of Esther moves back to Thursday instead.
   const bool esther = (is(adar, 13) && wd != kSaturday) || (is(adar, 11) && wd == kThursday);
   k.Set(Fast, fast(kTishrei, 3) || fast(kTevet, 10) || fast(kTammuz, 17) || fast(kAv, 9) || esther);
@@ -333,13 +334,14 @@ TEST(HebrewYear, KindsOfEveryDay5786To5885) {
       ASSERT_EQ(r.Kinds.Has(Chanukah), Contains(r.Holiday, "חנוכה"));
       ASSERT_EQ(r.Kinds.Has(Purim) || r.Kinds.Has(ShushanPurim), Contains(r.Holiday, "פורים ד"));
       ASSERT_EQ(!r.RoshChodesh.empty(), (r.HDay == 1 && r.HMonth != kTishrei) || r.HDay == 30);
-      for (DayKind k : {Festival, FestivalEnd, FestivalEve, Fast, NinthOfAv, Chanukah, Purim})
+      for (DayKind k : {Festival, FestivalEnd, FestivalEve, CholHaMoed, Fast, NinthOfAv, Chanukah, Purim})
         count[k] += r.Kinds.Has(k);
     }
     SCOPED_TRACE(year);
     EXPECT_EQ(count[Festival], 8);
     EXPECT_EQ(count[FestivalEnd], 7);
     EXPECT_EQ(count[FestivalEve], 7);
+    EXPECT_EQ(count[CholHaMoed], 11);
     EXPECT_EQ(count[Fast], 5);
     EXPECT_EQ(count[NinthOfAv], 1);
     EXPECT_EQ(count[Chanukah], 8);
