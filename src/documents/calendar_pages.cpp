@@ -29,8 +29,6 @@ constexpr const char* kFaces[] = {
     "EFT_Pegasus Bold", "EFT_Pegasus Black", "EFT_Pegasus UltraBlack",
 };
 
-constexpr std::array<const char*, 7> kWeekdayNames = {"ראשון", "שני",  "שלישי", "רביעי",
-                                                      "חמישי", "שישי", "שבת"};
 // Per day row: the tops of the civil and Hebrew day numbers, of the weekday
 // name, of the two labels of the morning limits, and of the day's band.
 constexpr std::array<double, 7> kDayNumberY = {70, 97, 124, 151, 178, 205, 232};
@@ -85,18 +83,9 @@ private:
 
 bool CalendarDocument::Write(const DocumentTarget& target) {
   const int total = static_cast<int>(model_.YearWeeks.size()) + 1;
-  auto step = [&](int done, std::string_view caption) {
-    return !target.Progress || target.Progress->Step(done, total, caption);
-  };
-  if (!step(0, "")) return false;
+  if (!target.Step(0, total, "")) return false;
 
-  pdf_.OutputFileName = target.FileName;
-  pdf_.OpenAfterSave = true;
-  pdf_.Opener = target.Open;
-  pdf_.SetPageSize(6, true);
-  pdf_.BeginDocument();
-  pdf_.FirstPage();
-  for (int s = 1; s <= 7; ++s) slot_[s] = pdf_.AddFont(kFaces[s - 1]);
+  StartPdf(pdf_, target, 6, true, kFaces, slot_);
   pdf_.HorzScaling = 100;
 
   Cover();
@@ -106,7 +95,8 @@ bool CalendarDocument::Write(const DocumentTarget& target) {
   pdf_.SetFillColor(kWhite);
   for (size_t w = 0; w < model_.YearWeeks.size(); ++w) {
     const THweekArray& week = model_.YearWeeks[w];
-    if (!step(static_cast<int>(w) + 1, WeekHebrewMonthCaption(week))) return false;
+    if (!target.Step(static_cast<int>(w) + 1, total, WeekHebrewMonthCaption(week)))
+      return false;
     Week(week);
     pdf_.TextAlign = 1;
     if (w + 1 < model_.YearWeeks.size()) {
@@ -147,7 +137,8 @@ void CalendarDocument::Week(const THweekArray& week) {
 
   pdf_.HorzScaling = 90;
   for (int k = 0; k < 7; ++k)
-    pdf_.DrawTextInCell(kWeekdayNames[k], slot_[1], kWeekdayY[k], 241.5, 241.5, 11);
+    pdf_.DrawTextInCell(HebrewWeekdayName(static_cast<Weekday>(kSunday + k)), slot_[1],
+                        kWeekdayY[k], 241.5, 241.5, 11);
 
   pdf_.HorzScaling = 80;
   pdf_.SetFillColor(kBlack);

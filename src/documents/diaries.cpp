@@ -22,14 +22,8 @@ constexpr double kBottomMargin = 50;
 // that go on over as many pages as they need, each page under its title.
 class Diary {
 public:
-  Diary(const DocumentTarget& target, const char* const (&faces)[3]) : target_(target) {
-    pdf_.OutputFileName = target.FileName;
-    pdf_.OpenAfterSave = true;
-    pdf_.Opener = target.Open;
-    pdf_.SetPageSize(4, false);
-    pdf_.BeginDocument();
-    pdf_.FirstPage();
-    for (int s = 1; s <= 3; ++s) slot[s] = pdf_.AddFont(faces[s - 1]);
+  Diary(const DocumentTarget& target, const char* const (&faces)[3]) {
+    StartPdf(pdf_, target, 4, false, faces, slot);
     pdf_.ReorderHebrew = true;
     pdf_.HorzScaling = 100;
     pdf_.TextAlign = 1;
@@ -48,7 +42,7 @@ public:
   // the row's band. Returns the row's top. A page is begun only for a row
   // that goes on it, so that no page ends up with a title alone.
   double BeginRow(const std::string& pageTitle, int titleFont, TPdfRGB fill) {
-    if (y_ > pdf_.PageHeight - kBottomMargin) {
+    if (AtPageStart()) {
       pdf_.NewPage();
       Title(pageTitle, titleFont, 40, 24);
       y_ = kFirstRowY;
@@ -74,13 +68,10 @@ public:
     pdf_.DrawText(d.HYearStr, slot[1], 105, y_, kRowSize);
     pdf_.DrawText(d.DayName, slot[1], 140, y_, kRowSize);
   }
-  bool Step(int done, int total, std::string_view caption) {
-    return !target_.Progress || target_.Progress->Step(done, total, caption);
-  }
+  // True when the next row goes on a new page.
   bool AtPageStart() const { return y_ > pdf_.PageHeight - kBottomMargin; }
 
 private:
-  const DocumentTarget& target_;
   PdfCanvas pdf_;
   double y_ = kFirstRowY;
 };
@@ -104,7 +95,7 @@ bool WriteOmerDiary(const THDateArray& yearDays, const DocumentTarget& target) {
   constexpr const char* kFaces[3] = {"David", "David Bold", "EFT_NewLetter Black"};
   constexpr int kRows = 49;
   const std::string title = "יומן ספירת העומר לשנת " + HebrewYearLetters(yearDays.front().HYear);
-  if (target.Progress && !target.Progress->Step(0, kRows, title)) return false;
+  if (!target.Step(0, kRows, title)) return false;
 
   Diary diary(target, kFaces);
   PdfCanvas& pdf = diary.pdf();
@@ -116,7 +107,7 @@ bool WriteOmerDiary(const THDateArray& yearDays, const DocumentTarget& target) {
   for (const THDateRec& d : yearDays) {
     const int n = OmerDayOf(static_cast<uint8_t>(d.HDay), d.HMonth);
     if (n == -1) continue;
-    if (diary.AtPageStart() && !diary.Step(done, kRows, title)) return false;
+    if (diary.AtPageStart() && !target.Step(done, kRows, title)) return false;
     const double y =
         diary.BeginRow(title, diary.slot[2], n % 2 ? SetRGB(0.8, 0.8, 0.8) : SetRGB(0.9, 0.9, 0.9));
     pdf.TextAlign = 2;
@@ -148,8 +139,7 @@ bool WriteFamilyPurityDiary(int firstYear, int years, const DocumentTarget& targ
   const std::string titleHead = "לוח נידה לשנת ";
   int total = 0;
   for (int y = firstYear; y <= lastYear; ++y) total += HebrewYearLength(y);
-  if (target.Progress && !target.Progress->Step(0, total, HebrewYearLetters(firstYear)))
-    return false;
+  if (!target.Step(0, total, HebrewYearLetters(firstYear))) return false;
 
   Diary diary(target, kFaces);
   PdfCanvas& pdf = diary.pdf();
@@ -162,10 +152,10 @@ bool WriteFamilyPurityDiary(int firstYear, int years, const DocumentTarget& targ
   for (int year = firstYear; year <= lastYear; ++year) {
     BuildHebrewYear(static_cast<uint16_t>(year), days);
     const std::string caption = HebrewYearLetters(year);
-    if (year != firstYear && !diary.Step(n, total, caption)) return false;
+    if (year != firstYear && !target.Step(n, total, caption)) return false;
     for (const THDateRec& d : days) {
       ++n;
-      if (diary.AtPageStart() && !diary.Step(n - 1, total, caption)) return false;
+      if (diary.AtPageStart() && !target.Step(n - 1, total, caption)) return false;
       const double y = diary.BeginRow(Utf8Left(titleHead + d.HYearStr, 22), diary.slot[3],
                                       n % 2 ? SetRGB(0.85, 0.85, 0.85) : SetRGB(0.95, 0.95, 0.95));
       pdf.TextAlign = 2;

@@ -1,5 +1,7 @@
 #pragma once
 // Where a document goes, who shows it, and how it reports its progress.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,26 @@ struct DocumentTarget {
   std::string FileName;                  // the finished name, extension included
   PdfFileOpener Open;                    // shows the written file; may be empty
   DocumentProgress* Progress = nullptr;  // may be null
+
+  // The progress's Step; without a progress the document goes on.
+  bool Step(int done, int total, std::string_view caption) const {
+    return Progress == nullptr || Progress->Step(done, total, caption);
+  }
 };
+
+// Begins the target's document on `pdf`: its file name, opened after saving by
+// the target's opener, the paper (PdfCanvas::SetPageSize), the first page, and
+// the faces, faces[i] becoming slot[i + 1].
+template <size_t N>
+void StartPdf(PdfCanvas& pdf, const DocumentTarget& target, uint8_t paperIndex, bool landscape,
+              const char* const (&faces)[N], int (&slot)[N + 1]) {
+  pdf.OutputFileName = target.FileName;
+  pdf.OpenAfterSave = true;
+  pdf.Opener = target.Open;
+  pdf.SetPageSize(paperIndex, landscape);
+  pdf.BeginDocument();
+  pdf.FirstPage();
+  for (size_t s = 1; s <= N; ++s) slot[s] = pdf.AddFont(faces[s - 1]);
+}
 
 }  // namespace tov

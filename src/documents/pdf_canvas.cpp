@@ -309,28 +309,26 @@ double PdfCanvas::FitFontSize(std::string_view text, int font, double maxWidth) 
 }
 
 void PdfCanvas::DrawRectRGB(TPdfRect rect, TPdfRGB fill, TPdfRGB stroke, double lineWidth) {
-  cairo_t* cr = PageContext("DrawRectRGB");
-  fill_ = fill;
-  cairo_new_path(cr);
-  cairo_rectangle(cr, rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
-  cairo_set_source_rgb(cr, Clamp01(fill.R), Clamp01(fill.G), Clamp01(fill.B));
-  cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, lineWidth > 0 ? lineWidth : kHairline);
-  cairo_set_source_rgb(cr, Clamp01(stroke.R), Clamp01(stroke.G), Clamp01(stroke.B));
-  cairo_stroke(cr);
+  FillAndStroke("DrawRectRGB", rect.Left, rect.Top, rect.Right, rect.Bottom, fill, stroke,
+                lineWidth);
 }
 
 void PdfCanvas::DrawRectColor(TColor fill, TColor stroke, double left, double top, double right,
                               double bottom, double lineWidth) {
-  cairo_t* cr = PageContext("DrawRectColor");
-  const TPdfRGB f = ColorToRGBRec(fill), s = ColorToRGBRec(stroke);
-  fill_ = f;
+  FillAndStroke("DrawRectColor", left, top, right, bottom, ColorToRGBRec(fill),
+                ColorToRGBRec(stroke), lineWidth);
+}
+
+void PdfCanvas::FillAndStroke(const char* operation, double left, double top, double right,
+                              double bottom, TPdfRGB fill, TPdfRGB stroke, double lineWidth) {
+  cairo_t* cr = PageContext(operation);
+  fill_ = fill;
   cairo_new_path(cr);
   cairo_rectangle(cr, left, top, right - left, bottom - top);
-  cairo_set_source_rgb(cr, f.R, f.G, f.B);
+  cairo_set_source_rgb(cr, Clamp01(fill.R), Clamp01(fill.G), Clamp01(fill.B));
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, lineWidth > 0 ? lineWidth : kHairline);
-  cairo_set_source_rgb(cr, s.R, s.G, s.B);
+  cairo_set_source_rgb(cr, Clamp01(stroke.R), Clamp01(stroke.G), Clamp01(stroke.B));
   cairo_stroke(cr);
 }
 

@@ -150,6 +150,9 @@ private:
   cairo_t* PageContext(const char* operation);
   void SelectFont(int font, double size);
   TPdfPos DrawAt(const std::string& line, int font, double x, double y, double size);
+  // The rectangle filled, then outlined; the fill becomes the current colour.
+  void FillAndStroke(const char* operation, double left, double top, double right, double bottom,
+                     TPdfRGB fill, TPdfRGB stroke, double lineWidth);
 };
 
 }  // namespace tov

@@ -1,10 +1,9 @@
 #include "webtimes/service_address.h"
 
-#include <fstream>
-
 #include "platform/file_io.h"
 #include "platform/http/http_get.h"
 #include "platform/http/web_address.h"
+#include "platform/program_files.h"
 #include "webtimes/page_text.h"
 #include "webtimes/web_times_error.h"
 
@@ -34,17 +33,15 @@ ServiceAddressLoad ReadServiceAddress(const std::filesystem::path& folder) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return out;
   const std::string prefix = "קובץ כתובת האתר " + path.string() + ": ";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    out.Message = prefix + "הקובץ אינו נקרא; לא נקבעה כתובת";
-    return out;
-  }
-  std::string bytes(kServiceAddressMaxBytes + 1, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<size_t>(in.gcount()));
-  if (bytes.size() > kServiceAddressMaxBytes) {
-    out.Message = prefix + "הקובץ גדול מ-" + std::to_string(kServiceAddressMaxBytes) +
-                  " בתים; לא נקבעה כתובת";
+  std::string bytes;
+  try {
+    // Read at start-up: a folder, a FIFO or a device in the file's place must
+    // neither block nor pass for an empty file.
+    bytes = ReadWholeFile(path, kServiceAddressMaxBytes);
+  } catch (const FileReadError& e) {
+    std::string why = e.what();
+    if (!why.empty() && why.back() == '.') why.pop_back();  // the "; ..." goes on the sentence
+    out.Message = prefix + why + "; לא נקבעה כתובת";
     return out;
   }
   try {

@@ -21,8 +21,9 @@ struct ServiceAddressLoad {
 };
 
 // Reads the address file of `folder`. A missing file is no problem; a file that
-// cannot be read, is larger than kServiceAddressMaxBytes or holds no valid address
-// gives an empty address and a message. Never throws.
+// cannot be read, is no regular file (a folder, a FIFO), is larger than
+// kServiceAddressMaxBytes or holds no valid address gives an empty address and a
+// message. Never blocks; never throws.
 ServiceAddressLoad ReadServiceAddress(const std::filesystem::path& folder);
 
 // Checks the address (CheckServiceAddress) and replaces the file of `folder` with

@@ -1,5 +1,6 @@
 #include "webtimes/shabbat_page.h"
 
+#include "platform/text.h"
 #include "webtimes/page_text.h"
 
 namespace tov {
@@ -11,17 +12,6 @@ constexpr auto npos = std::string_view::npos;
 constexpr std::string_view kDroppedMarks[] = {
     "\u05F3", "\u05F4", "\u2018", "\u2019", "\u201C", "\u201D",
 };
-
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// The byte index just past `count` characters from `pos`.
-size_t Utf8Advance(std::string_view s, size_t pos, size_t count) {
-  for (size_t n = 0; n < count && pos < s.size(); ++n) {
-    ++pos;
-    while (pos < s.size() && IsContinuation(s[pos])) ++pos;
-  }
-  return pos;
-}
 
 }  // namespace
 
@@ -68,18 +58,10 @@ ShabbatTimes ExtractShabbatTimes(std::string_view line) {
   ShabbatTimes out;
   const size_t colon = line.find(':');
   if (colon != npos) {
-    // Two characters back from the colon, when there are two.
-    size_t start = colon;
-    size_t back = 0;
-    while (back < 2 && start > 0) {
-      --start;
-      while (start > 0 && IsContinuation(line[start])) --start;
-      ++back;
-    }
-    if (back == 2) {
-      const size_t end = Utf8Advance(line, start, 5);
-      out.CandleTime = std::string(line.substr(start, end - start));
-    }
+    // From two characters before the colon, when two stand before it.
+    const std::string_view before = line.substr(0, colon);
+    if (Utf8TailStart(before, 1) > 0)
+      out.CandleTime = Utf8Left(line.substr(Utf8TailStart(before, 2)), 5);
   }
   for (char c : line.substr(Utf8TailStart(line, 13)))
     if ((c >= '0' && c <= '9') || c == ':') out.EndTime += c;

@@ -1,7 +1,5 @@
 #include "webtimes/web_times_list.h"
 
-#include <map>
-
 #include "calendar/hebrew_numerals.h"
 #include "platform/date.h"
 #include "platform/text.h"
@@ -41,8 +39,6 @@ std::string TimeCell(const std::vector<std::string>& times, size_t i) {
   if (i >= 10) return To24HourText(times[i], HourShift::PlusTwelve);
   return ClockOrEmpty(times[i]);
 }
-
-int DateKey(int year, int month, int day) { return (year * 100 + month) * 100 + day; }
 
 }  // namespace
 
@@ -141,17 +137,17 @@ std::optional<CivilDate> ParseWebDate(std::string_view dateDigits) {
 
 std::vector<WebTimesRow> MergeWebTimes(const THDateArray& days, const TParashaArray& rows,
                                        const ShabbatPage& shabbat) {
-  std::map<int, size_t> dayOfDate;
-  for (size_t i = 0; i < days.size(); ++i)
-    dayOfDate.emplace(DateKey(days[i].GYear, days[i].GMonth, days[i].GDay), i);
-
+  // The days are consecutive civil days: a date's day is its distance from the first.
   std::vector<const TParashaTimeRec*> rowOfDay(days.size(), nullptr);
   for (const TParashaTimeRec& row : rows) {
     const std::optional<CivilDate> date = ParseWebDate(DateDigitsOnly(row.DateCell));
-    if (!date) continue;
-    auto it = dayOfDate.find(DateKey(date->Year, date->Month, date->Day));
-    if (it == dayOfDate.end() || rowOfDay[it->second] != nullptr) continue;
-    rowOfDay[it->second] = &row;
+    TDateTime serial = 0;
+    if (!date || days.empty() || !TryEncodeDate(date->Year, date->Month, date->Day, serial))
+      continue;
+    const double offset = serial - days.front().Date;
+    if (offset < 0 || offset >= static_cast<double>(days.size())) continue;
+    const size_t i = static_cast<size_t>(offset);
+    if (rowOfDay[i] == nullptr) rowOfDay[i] = &row;
   }
 
   std::vector<WebTimesRow> list;

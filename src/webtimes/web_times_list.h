@@ -66,14 +66,14 @@ std::optional<CivilDate> ParseWebDate(std::string_view dateDigits);
 
 using WebTimesRow = std::array<std::string, kWebTimesColumnCount>;
 
-// One list row per day of `days` (BuildHebrewYear) that has a row of the annual
-// page, in day order. A web row pairs with the day of its civil date; rows whose
-// date is unreadable or outside the year, and later rows of a date already paired,
-// are left out. Time cells hold only times of day (anything else leaves the cell
-// empty): times 0..8 as they are, time 9 with HourShift::OneToThirteen, times
-// 10..15 with HourShift::PlusTwelve; times past the sixteenth are not shown. The
-// portion, candle-lighting and end-of-Sabbath cells come from the Sabbath page's
-// row of the day's FormatHebrewDate.
+// One list row per day of `days` (BuildHebrewYear: consecutive civil days) that
+// has a row of the annual page, in day order. A web row pairs with the day of its
+// civil date; rows whose date is unreadable or outside the year, and later rows of
+// a date already paired, are left out. Time cells hold only times of day (anything
+// else leaves the cell empty): times 0..8 as they are, time 9 with
+// HourShift::OneToThirteen, times 10..15 with HourShift::PlusTwelve; times past
+// the sixteenth are not shown. The portion, candle-lighting and end-of-Sabbath
+// cells come from the Sabbath page's row of the day's FormatHebrewDate.
 std::vector<WebTimesRow> MergeWebTimes(const THDateArray& days, const TParashaArray& rows,
                                        const ShabbatPage& shabbat);
 

@@ -117,14 +117,15 @@ protected:
     double rowY;
     const THDateRec* day;
   };
-  static Where Find(int y, int m, int d) {
-    for (size_t w = 0; w < model_->YearWeeks.size(); ++w)
-      for (const THDateRec& r : model_->YearWeeks[w])
+  static Where Find(const TYearModel& model, int y, int m, int d) {
+    for (size_t w = 0; w < model.YearWeeks.size(); ++w)
+      for (const THDateRec& r : model.YearWeeks[w])
         if (r.GYear == y && r.GMonth == m && r.GDay == d)
           return {static_cast<int>(w) + 2, kRowY[r.DayOfWeek - 1], &r};
     ADD_FAILURE() << "no such day in the model";
     return {0, 0, nullptr};
   }
+  static Where Find(int y, int m, int d) { return Find(*model_, y, m, d); }
   // The words of a line in the lighting and end cell (centred on x 135).
   static std::string Cell(const Where& at, double dy) {
     return LineAt(*words_, at.page, at.rowY + dy, 90, 180);
@@ -274,13 +275,38 @@ TEST_F(Calendar5786, TheMorningLimitsAndTheSunTimes) {
   EXPECT_EQ(LineAt(*words_, at.page, at.rowY + 18, 40, 104), FormatHHMM(i.Shkia) + " :המחה תעיקש");
 }
 
+// A Friday fast and a Sabbath that is a festival eve draw two blocks; the
+// second stands lower with its time under it.
+struct TwoBlockDay {
+  int year, y, m, d;
+  const char* first;
+  const char* second;
+};
+constexpr TwoBlockDay kTwoBlockDays[] = {
+    {5789, 2029, 5, 19, "ט\"וי תורנ תקלדה", "תבשה תאצ"},  // eve of Shavuot on a Sabbath
+    {5795, 2034, 12, 22, "תבש תורנ תקלדה", "םוצה תאצ"},   // 10 Tevet on a Friday
+    {5805, 2045, 4, 1, "ט\"וי תורנ תקלדה", "תבשה תאצ"},   // eve of Pesach on a Sabbath
+};
+
 // Twenty years hold every kind of week the layout meets, the three kinds of
-// day with two blocks among them (5789, 5795, 5805).
+// day with two blocks among them.
 TEST_F(Calendar5786, NoWordsCollideOverTwentyYears) {
   for (int page = 1; page <= 52; ++page) {
     SCOPED_TRACE(page);
     EXPECT_EQ(Collisions(*words_, page), std::vector<std::string>{});
   }
+  auto twoBlocks = [](const std::vector<Word>& words, const Where& at, const TwoBlockDay& c) {
+    ASSERT_NE(at.day, nullptr);
+    EXPECT_EQ(LineAt(words, at.page, at.rowY + 5, 90, 180), c.first);
+    EXPECT_EQ(LineAt(words, at.page, at.rowY + 11, 90, 180).size(), 5u);  // hh:mm
+    // The second label, somewhere lower in the day, with its time under it.
+    double second = 0;
+    for (double dy = 6; dy <= 14 && !second; dy += 0.5)
+      if (LineAt(words, at.page, at.rowY + dy, 150, 281) == c.second) second = at.rowY + dy;
+    ASSERT_NE(second, 0) << "no second block";
+    EXPECT_EQ(LineAt(words, at.page, second + 6, 150, 225).size(), 5u);
+  };
+  int twoBlockDaysSeen = 0;
   TempFolder folder;
   for (int year = 5787; year <= 5805; ++year) {
     SCOPED_TRACE(year);
@@ -292,49 +318,13 @@ TEST_F(Calendar5786, NoWordsCollideOverTwentyYears) {
     const auto words = Words(folder / "c.pdf");
     for (int page = 1; page <= static_cast<int>(model.YearWeeks.size()) + 1; ++page)
       EXPECT_EQ(Collisions(words, page), std::vector<std::string>{}) << "page " << page;
+    for (const TwoBlockDay& c : kTwoBlockDays) {
+      if (c.year != year) continue;
+      twoBlocks(words, Find(model, c.y, c.m, c.d), c);
+      ++twoBlockDaysSeen;
+    }
   }
-}
-
-// A Friday fast and a Sabbath that is a festival eve draw two blocks; the
-// second stands lower with its time under it (the test above finds nothing
-// colliding on those days).
-TEST_F(Calendar5786, TwoBlocksOnOneDayDoNotCollide) {
-  struct Case {
-    int year, y, m, d;
-    const char* first;
-    const char* second;
-  } cases[] = {
-      {5795, 2034, 12, 22, "תבש תורנ תקלדה", "םוצה תאצ"},   // 10 Tevet on a Friday
-      {5789, 2029, 5, 19, "ט\"וי תורנ תקלדה", "תבשה תאצ"},  // eve of Shavuot on a Sabbath
-      {5805, 2045, 4, 1, "ט\"וי תורנ תקלדה", "תבשה תאצ"},   // eve of Pesach on a Sabbath
-  };
-  TempFolder folder;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.year);
-    TYearModel model;
-    BuildYearModel(static_cast<uint16_t>(c.year), model);
-    DocumentTarget target;
-    target.FileName = (folder / "c.pdf").string();
-    ASSERT_TRUE(WritePdfCalendar(model, kPlace, 0, kPictures, target));
-    const auto words = Words(folder / "c.pdf");
-    int page = 0;
-    double rowY = 0;
-    for (size_t w = 0; w < model.YearWeeks.size(); ++w)
-      for (const THDateRec& r : model.YearWeeks[w])
-        if (r.GYear == c.y && r.GMonth == c.m && r.GDay == c.d) {
-          page = static_cast<int>(w) + 2;
-          rowY = kRowY[r.DayOfWeek - 1];
-        }
-    ASSERT_NE(page, 0);
-    EXPECT_EQ(LineAt(words, page, rowY + 5, 90, 180), c.first);
-    EXPECT_EQ(LineAt(words, page, rowY + 11, 90, 180).size(), 5u);  // hh:mm
-    // The second label, somewhere lower in the day, with its time under it.
-    double second = 0;
-    for (double dy = 6; dy <= 14 && !second; dy += 0.5)
-      if (LineAt(words, page, rowY + dy, 150, 281) == c.second) second = rowY + dy;
-    ASSERT_NE(second, 0) << "no second block";
-    EXPECT_EQ(LineAt(words, page, second + 6, 150, 225).size(), 5u);
-  }
+  EXPECT_EQ(twoBlockDaysSeen, 3);
 }
 
 class CountingProgress : public DocumentProgress {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include <sys/stat.h>
 
-#include <unistd.h>
+#include <functional>
 
+#include "support/program_folder_fixture.h"
 #include "webtimes/web_times_error.h"
 
 namespace tov {
@@ -14,25 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ServiceAddressFile : public testing::Test {
+class ServiceAddressFile : public ProgramFolderTest {
 protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("tov-address-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  fs::path File() const { return folder_ / kServiceAddressFileName; }
-  void Put(const std::string& bytes) const { std::ofstream(File(), std::ios::binary) << bytes; }
-  std::string Content() const {
-    std::ifstream in(File(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-
-  fs::path folder_;
+  fs::path File() const { return In(kServiceAddressFileName); }
+  void Put(const std::string& bytes) const { Write(kServiceAddressFileName, bytes); }
+  std::string Content() const { return Read(File()); }
 };
 
 TEST(CheckServiceAddress, HttpsOrThisMachine) {
@@ -87,15 +73,23 @@ TEST_F(ServiceAddressFile, ARefusedAddressLeavesTheFileAsItWas) {
 }
 
 TEST_F(ServiceAddressFile, UnusableFilesGiveNoAddressAndAMessage) {
-  struct Row { const char* name; std::string bytes; };
+  struct Row {
+    const char* name;
+    std::function<void()> make;
+  };
   const Row rows[] = {
-      {"plain http elsewhere", "http://times.example\n"},
-      {"not an address", "\xFF\xFE garbage"},
-      {"larger than the cap", "https://times.example/" + std::string(kServiceAddressMaxBytes, 'a')},
+      {"plain http elsewhere", [&] { Put("http://times.example\n"); }},
+      {"not an address", [&] { Put("\xFF\xFE garbage"); }},
+      {"larger than the cap",
+       [&] { Put("https://times.example/" + std::string(kServiceAddressMaxBytes, 'a')); }},
+      // Read at start-up: neither may hold the program nor pass for "no address".
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0); }},
+      {"a folder", [&] { fs::create_directory(File()); }},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    Put(r.bytes);
+    fs::remove_all(File());
+    r.make();
     const ServiceAddressLoad load = ReadServiceAddress(folder_);
     EXPECT_EQ(load.Address, "");
     EXPECT_NE(load.Message, "");

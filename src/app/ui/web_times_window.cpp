@@ -22,6 +22,7 @@
 #include "app/ui/error_box.h"
 #include "app/ui/file_dialogs.h"
 #include "app/ui/fonts.h"
+#include "app/ui/screen_fit.h"
 #include "platform/file_names.h"
 #include "platform/http/http_get.h"
 #include "platform/program_files.h"
@@ -200,8 +201,10 @@ void WebTimesWindow::showEvent(QShowEvent* event) {
   // showings keep where the user put it.
   if (const QScreen* s = screen()) {
     const QRect area = s->availableGeometry();
-    resize(size().boundedTo(area.size()));
-    move(area.center() - rect().center());
+    const QSize frame = frameGeometry().size() - size();
+    resize(size().boundedTo(area.size() - frame));
+    move(CentreOver(frameGeometry().size(), area, area));
+    KeepOnScreenWhenShown(this);
   }
 }
 
