@@ -15,6 +15,7 @@ TEST(FileNames, ForceExtension) {
       {"folders keep their case", "/home/u/Docs/Diary.pdf", ".PDF", "/home/u/Docs/Diary.PDF"},
       {"a dot in a folder is not an extension", "/home/u/My.PDF files/Diary", ".PDF",
        "/home/u/My.PDF files/Diary.PDF"},
+      {"a dotted folder, the name's own extension replaced", "/a.b/ערים.txt", ".CSV", "/a.b/ערים.CSV"},
       {"only the last extension goes", "/tmp/a.pdf.txt", ".PDF", "/tmp/a.pdf.PDF"},
       {"other extension replaced", "Styles.txt", ".Def", "Styles.Def"},
       {"no extension", "/tmp/לוח תשפו", ".Xlsx", "/tmp/לוח תשפו.Xlsx"},

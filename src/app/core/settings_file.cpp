@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ascii.h"
 #include "platform/bytes.h"
 #include "platform/file_io.h"
 #include "platform/program_files.h"
@@ -35,10 +36,10 @@ TSettingsRec DecodeSettingsRec(const unsigned char* b) {
 }
 
 std::vector<TPlaceRec> SortedPlaces(const std::vector<TPlaceRec>& places) {
+  // Folded to lower case: the signs between the two cases ([ \ ] ^ _ `) sort before the letters.
   auto folded = [](const std::string& name) {
     std::string f = name;
-    for (char& c : f)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (char& c : f) c = AsciiLower(c);
     return f;
   };
   std::vector<std::pair<std::string, size_t>> keyed;  // folded name, position
@@ -124,14 +125,16 @@ void MoveSavedPlace(const std::vector<std::string>& before, const std::vector<st
   const std::string path = ProgramFile(kSettingsFileName).string();
   std::string bytes = ReadWholeFile(path, kSettingsFileCap);
   if (bytes.size() < kSettingsRecSize) return;
-  auto* b = reinterpret_cast<unsigned char*>(bytes.data());
-  const int16_t index = GetLE<int16_t>(b + 2);
+  TSettingsRec rec = DecodeSettingsRec(reinterpret_cast<const unsigned char*>(bytes.data()));
+  const int16_t index = rec.PlaceIndex;
   if (index < 0 || static_cast<size_t>(index) >= before.size()) return;
   const auto same = std::find(after.begin(), after.end(), before[static_cast<size_t>(index)]);
   const int moved = same != after.end() ? static_cast<int>(same - after.begin()) : DefaultPlaceIndex(after);
   if (moved == index) return;
-  PutLE<int16_t>(b + 2, static_cast<int16_t>(moved));
-  WriteFileAtomically(path, bytes);
+  rec.PlaceIndex = static_cast<int16_t>(moved);
+  const TSettingsBytes b = EncodeSettingsRec(rec);
+  // Whatever follows the record stays.
+  WriteFileAtomically(path, std::string(b.begin(), b.end()) + bytes.substr(kSettingsRecSize));
 }
 
 }  // namespace tov

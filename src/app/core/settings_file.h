@@ -65,8 +65,8 @@ void WriteSettingsFile(const TSettingsRec& rec);
 // counts in the sorted list `before`, moves to the same name in the sorted
 // list `after`, or to the default place when that name is gone. A missing
 // file, one shorter than the record, or an index that names no place is left
-// as it is; the rest of the file is kept byte for byte. Throws FileReadError
-// or FileCreateError.
+// as it is; the record's other fields and whatever follows the record are
+// kept. Throws FileReadError or FileCreateError.
 void MoveSavedPlace(const std::vector<std::string>& before, const std::vector<std::string>& after);
 
 }  // namespace tov

@@ -46,8 +46,6 @@ QAccessibleInterface* FloatingButtonAccessibleFactory(const QString& className, 
 
 }  // namespace
 
-QPoint FloatMenuPoint(QPoint windowTopLeft, QPoint popupOffset) { return windowTopLeft + popupOffset; }
-
 FloatingButton::FloatingButton(const QString& caption, QMenu* menu, QPoint popupOffset, QWidget* parent)
     : QWidget(parent), caption_(caption), menu_(menu), popupOffset_(popupOffset) {
   static const bool factoryInstalled = [] {
@@ -64,7 +62,7 @@ FloatingButton::FloatingButton(const QString& caption, QMenu* menu, QPoint popup
 QPoint FloatingButton::PopupPoint() const {
   // The offsets count from the window's inner corner: a native title bar lies
   // above it. A menu never opens over its own button.
-  QPoint p = FloatMenuPoint(window()->mapToGlobal(QPoint(0, 0)), popupOffset_);
+  QPoint p = window()->mapToGlobal(QPoint(0, 0)) + popupOffset_;
   p.setY(std::max(p.y(), mapToGlobal(QPoint(0, height())).y()));
   return p;
 }

@@ -17,13 +17,10 @@ namespace tov {
 inline constexpr QPoint kMoreActionsPopupOffset{275, 25};
 inline constexpr QPoint kSettingsPopupOffset{635, 25};
 
-// The screen point at which a menu opens for a window whose inner top-left
-// corner is at windowTopLeft, before it is lowered under its button.
-QPoint FloatMenuPoint(QPoint windowTopLeft, QPoint popupOffset);
-
 // One floating button: a caption in bold on a light, semi-transparent plate
 // with a menu mark on its right. Releasing a mouse button over it opens its
-// menu at the point of FloatMenuPoint for the window that holds it.
+// menu at its offset from the inner top-left corner of the window that holds
+// it, lowered under the button where the button reaches further down.
 class FloatingButton : public QWidget {
   Q_OBJECT
 

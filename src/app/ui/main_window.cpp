@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QFontMetrics>
 #include <QShowEvent>
@@ -19,6 +20,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "app/core/settings_file.h"
 #include "app/core/startup_files.h"
@@ -69,7 +71,46 @@ constexpr int kFirstListedYear = 5770;
 constexpr int kLastListedYear = 5885;
 constexpr int kFirstShownYear = 5786;
 
+// The zooms of the window: its size limits and the size of its time texts.
+struct ZoomLevel {
+  int zoom, height, width, points;
+};
+// 200 % has no size limits of its own.
+constexpr ZoomLevel kZoomLevels[] = {{100, 826, 1080, 12}, {125, 1033, 1350, 14}, {150, 1240, 1620, 18},
+                                     {200, 0, 0, 24}};
+
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// An AfterRow step of a long export: the pending events at most every 50 ms,
+// so that the window is painted meanwhile.
+std::function<void()> EventsNowAndThen(QEventLoop::ProcessEventsFlags flags) {
+  auto sinceEvents = std::make_shared<QElapsedTimer>();
+  sinceEvents->start();
+  return [sinceEvents, flags] {
+    if (sinceEvents->elapsed() < 50) return;
+    QCoreApplication::processEvents(flags);
+    sinceEvents->restart();
+  };
+}
+
+// `flag` is set until the returned guard goes.
+auto SetWhileInScope(bool& flag) {
+  flag = true;
+  return qScopeGuard([&flag] { flag = false; });
+}
+
+// The wait cursor until the returned guard goes.
+auto WaitCursorWhileInScope() {
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  return qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+}
+
+std::vector<std::string> NamesOf(const std::vector<TPlaceRec>& places) {
+  std::vector<std::string> names;
+  names.reserve(places.size());
+  for (const TPlaceRec& p : places) names.push_back(p.Name);
+  return names;
+}
 
 const char* kStyleSheet = R"(
 #TForm1 { background: #EFE3CB; }
@@ -133,6 +174,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   CreateActions();
   CreateDocumentCommands();
   CreateChrome();
+  SetTimeLabelsFontSize(kZoomLevels[0].points);
   Rescale();
   Guarded([this] { PrepareStart(); });
 
@@ -146,6 +188,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   // The sample of the column window is today's times of the day hint's place.
   columnSetWindow_ =
       new ColumnSetWindow([this] { return SamplePlace{ResolvePlace(PlaceName()), safetyMargin_}; }, this);
+  // The texts of the week until the first week is shown.
+  PaintWeek();
 }
 
 MainWindow::~MainWindow() = default;
@@ -166,9 +210,6 @@ void MainWindow::Rescale() {
     p.widget->setFont(TovFont(p.face, s(p.pixelSize), p.bold));
   }
   FitLabelsToWidth();
-  // The time texts have sizes of their own per zoom.
-  for (const DayRowLabels& row : rows_)
-    for (TLabelEx* l : row.Times()) l->SetAddedFont(TovFont(Face::Display, timeTextPixels_));
   fridayFastEnd_->SetAddedFont(TovFont(Face::Display, s(16)));
   // The gap between a time and its caption grows with the window.
   for (TLabelEx* l : page_->findChildren<TLabelEx*>()) l->SetSpacing(s(4));
@@ -211,7 +252,6 @@ TLabelEx* MainWindow::AddTimeLabel(const QByteArray& name, const QString& captio
   label->SetLayout(TLabelLayout::Center);
   label->SetAddedPosition(TAddedPosition::apLeft);
   label->SetCaption(caption);
-  label->SetAddedCaption(QStringLiteral("00:00"));
   label->SetFontColor(captionColor);
   label->SetAddedFontColor(timeColor);
   Place(label, base, Face::Display, 16);
@@ -224,8 +264,9 @@ void MainWindow::CreateWeek() {
   Place(weekPicture_, QRect(0, 55, kWeekPictureWidth, kWeekPictureHeight), Face::Display, 16);
 
   // Positions in pixels of the 100 % window; row j = 1 .. 7 is Sunday .. Saturday.
+  // The texts that change with the week, and whether they show, are painted
+  // from the week's content.
   static const char* kDayNames[7] = {"Sunday", "Monday", "Tuesday", "Wendsday", "Thursday", "FriDay", "Shabat"};
-  static const char* kDayTexts[7] = {"ראשון", "שני", "שלישי", "רביעי", "חמישי", "שישי", "שבת"};
   static const char* kShemaCaptionNames[7] = {"Label17", "Label15", "Label19", "Label21",
                                               "Label23", "Label25", "Label27"};
   static const char* kPrayerCaptionNames[7] = {"Label16", "Label18", "Label20", "Label22",
@@ -261,8 +302,8 @@ void MainWindow::CreateWeek() {
     const int k = j - 1;
     // The labels of a family are named by their row: HDay1 .. HDay7.
     auto name = [j](const char* family) { return family + QByteArray::number(j); };
-    r.dayName = AddLabel(kDayNames[k], QString::fromUtf8(kDayTexts[k]), QRect(851, dayNameTop[k], 69, 56), 24,
-                         true, centre, WinColor(0xD3E6F2));
+    r.dayName = AddLabel(kDayNames[k], QString::fromUtf8(HebrewWeekdayName(static_cast<Weekday>(j))),
+                         QRect(851, dayNameTop[k], 69, 56), 24, true, centre, WinColor(0xD3E6F2));
     r.hebrewDay = AddLabel(name("HDay"), QString(), QRect(921, hebrewDayTop[k], 69, 56), 48, true, centre,
                            WinColor(kDayColor));
     r.hebrewDay->setProperty("Tag", j);
@@ -275,8 +316,8 @@ void MainWindow::CreateWeek() {
                       trailing, black);
     // At the top of its box: the candle-lighting caption begins just under it.
     r.omer->setAlignment(trailing | Qt::AlignTop);
-    r.dafYomi = AddLabel(name("DY"), QStringLiteral("הדף היומי:"), QRect(263, dafYomiTop[k], 234, 21), 16, true,
-                         trailing, WinColor(0x427BB9));
+    r.dafYomi = AddLabel(name("DY"), QString(), QRect(263, dafYomiTop[k], 234, 21), 16, true, trailing,
+                         WinColor(0x427BB9));
     r.shemaMga = AddTimeLabel(name("KSMGA"), QStringLiteral(":מג\"א"), QRect(693, shemaMgaTop[k], 90, 23),
                               black, black);
     r.shemaGra = AddTimeLabel(name("KSGRA"), QStringLiteral(":גר\"א"), QRect(693, shemaGraTop[k], 90, 23),
@@ -299,21 +340,18 @@ void MainWindow::CreateWeek() {
     r.sunset = AddTimeLabel(name("Sunset"), QStringLiteral("שקיעת החמה"), QRect(104, sunsetTop[k], wide, 21),
                             white, white);
     if (j <= 6) {
-      r.candlesOrEndCaption = AddLabel(name("Tl"), QStringLiteral("הדלקת נרות שבת"),
+      r.candlesOrEndCaption = AddLabel(name("Tl"), QString(),
                                        QRect(269, candlesOrEndCaptionTop[k], 116, j == 4 ? 29 : 21), 16, true,
                                        centre, WinColor(0x2A6194));
-      r.candlesOrEndTime = AddLabel(name("YTime"), QStringLiteral("00:00"),
-                                    QRect(269, candlesOrEndTimeTop[k], 116, 21), 16, true, centre, black);
-      r.candlesOrEndCaption->setVisible(j == 6);
-      r.candlesOrEndTime->setVisible(j == 6);
+      r.candlesOrEndTime = AddLabel(name("YTime"), QString(), QRect(269, candlesOrEndTimeTop[k], 116, 21), 16,
+                                    true, centre, black);
     }
   }
   sabbathEndCaption_ = AddLabel("Label3", QStringLiteral("צאת השבת"), QRect(266, 633, 116, 21), 16, true,
                                 centre, WinColor(0x2A6194));
-  sabbathEndTime_ = AddLabel("TS7", QStringLiteral("00:00"), QRect(266, 648, 116, 21), 16, true, centre, black);
+  sabbathEndTime_ = AddLabel("TS7", QString(), QRect(266, 648, 116, 21), 16, true, centre, black);
   fridayFastEnd_ = AddTimeLabel("FastFri", QStringLiteral("יציאת הצום"), QRect(575, 585, 117, 23),
                                 WinColor(0x225184), black);
-  fridayFastEnd_->hide();
   parasha_ = AddLabel("Parashat", QString(), QRect(28, 620, 961, 29), 21, true, centre, WinColor(0x2A6194));
   hebrewMonths_ = AddLabel("HMon", QString(), QRect(577, 121, 414, 56), 48, true, leading, WinColor(0x2A6194));
   placed_.back().face = Face::DisplayBlack;
@@ -425,25 +463,32 @@ void MainWindow::CreateActions() {
   allPlacesWorkbookAction_->setVisible(false);
   connect(allPlacesWorkbookAction_, &QAction::triggered, this, &MainWindow::exportAllPlacesWorkbook);
   QMenu* methodWorkbooksMenu = submenu(moreActionsMenu_, "N13", QStringLiteral("ייצוא לאקסל לפי שיטות"));
-  QAction* regularTable = AddItem(methodWorkbooksMenu, "N16", QStringLiteral("לוח רגיל גר\"א\\רמ\"א"));
-  connect(regularTable, &QAction::triggered, this, &MainWindow::exportRegularTable);
-  QAction* halachaLeMaaseTable = AddItem(methodWorkbooksMenu, "N22", QStringLiteral("לוח הלכה למעשה"));
-  connect(halachaLeMaaseTable, &QAction::triggered, this, &MainWindow::exportHalachaLeMaaseTable);
-  later(AddItem(methodWorkbooksMenu, "N23", QStringLiteral("לוח הלכה למעשה מורחב")));  // has no command at all
-  QAction* orHaChaimTable = AddItem(methodWorkbooksMenu, "N14", QStringLiteral("לוח אור החיים"));
-  connect(orHaChaimTable, &QAction::triggered, this, &MainWindow::exportOrHaChaimTable);
-  QAction* kisseRachamimTable = AddItem(methodWorkbooksMenu, "N21", QStringLiteral("לוח כסא רחמים"));
-  connect(kisseRachamimTable, &QAction::triggered, this, &MainWindow::exportKisseRachamimTable);
-  QAction* maaseNissimTable = AddItem(methodWorkbooksMenu, "N19", QStringLiteral("לוח מעשה ניסים"));
-  connect(maaseNissimTable, &QAction::triggered, this, &MainWindow::exportMaaseNissimTable);
-  QAction* europeanTable = AddItem(methodWorkbooksMenu, "N17", QStringLiteral("לוח אירופאי"));
-  connect(europeanTable, &QAction::triggered, this, &MainWindow::exportEuropeanTable);
-  QAction* chabadTable = AddItem(methodWorkbooksMenu, "N15", QStringLiteral("לשיטת חב\"ד (מורחב)"));
-  connect(chabadTable, &QAction::triggered, this, &MainWindow::exportChabadTable);
-  QAction* kornavelTable = AddItem(methodWorkbooksMenu, "N18", QStringLiteral("הרב קורנבל"));
-  connect(kornavelTable, &QAction::triggered, this, &MainWindow::exportKornavelTable);
-  QAction* sludinTable = AddItem(methodWorkbooksMenu, "N20", QStringLiteral("הרב סלודין"));
-  connect(sludinTable, &QAction::triggered, this, &MainWindow::exportSludinTable);
+  // The tables by reckoning share one command, told apart by their table.
+  const struct {
+    const char* name;
+    const char* caption;
+    const YearTable& (*table)();
+  } reckonings[] = {
+      {"N16", "לוח רגיל גר\"א\\רמ\"א", RegularTable},
+      {"N22", "לוח הלכה למעשה", HalachaLeMaaseTable},
+      {"N23", "לוח הלכה למעשה מורחב", nullptr},  // has no command at all
+      {"N14", "לוח אור החיים", OrHaChaimTable},
+      {"N21", "לוח כסא רחמים", KisseRachamimTable},
+      {"N19", "לוח מעשה ניסים", MaaseNissimTable},
+      {"N17", "לוח אירופאי", EuropeanTable},
+      {"N15", "לשיטת חב\"ד (מורחב)", ChabadTable},
+      {"N18", "הרב קורנבל", KornavelTable},
+      {"N20", "הרב סלודין", SludinTable},
+  };
+  for (const auto& r : reckonings) {
+    QAction* a = AddItem(methodWorkbooksMenu, r.name, QString::fromUtf8(r.caption));
+    if (r.table == nullptr) {
+      later(a);
+      continue;
+    }
+    const auto table = r.table;
+    connect(a, &QAction::triggered, this, [this, table] { ExportYearTableFile(table()); });
+  }
   methodWorkbooksMenu->addSeparator()->setObjectName(QStringLiteral("N36"));
   QAction* columnSetAction = AddItem(methodWorkbooksMenu, "N12", QStringLiteral("קבע ייצוא מותאם אישית"));
   connect(columnSetAction, &QAction::triggered, this, &MainWindow::showColumnSetWindow);
@@ -554,10 +599,7 @@ void MainWindow::RunDocument(const QString& chosenName,
   };
   target.Progress = documentStatus_;
   documentStatus_->Start();
-  struct FinishOnExit {
-    DocumentStatusPanel* panel;
-    ~FinishOnExit() { panel->Finish(); }
-  } finish{documentStatus_};
+  const auto finish = qScopeGuard([this] { documentStatus_->Finish(); });
   draw(target);
 }
 
@@ -654,20 +696,12 @@ void MainWindow::PrepareStart() {
   for (const std::string& message : files.Messages) ShowErrorBox(this, Q(message));
   allPlacesWorkbookAction_->setVisible(files.ShowAllPlaces);
 
-  // Colours set at start.
-  for (const DayRowLabels& r : rows_) SetTextColor(r.dayName, WinColor(0xD3E6F2));
-  for (QToolButton* b : {previousWeekButton_, nextWeekButton_, todayButton_}) {
-    QPalette pal = b->palette();
-    pal.setColor(QPalette::ButtonText, WinColor(0x2A6194));
-    b->setPalette(pal);
-  }
-
   yearList_->clear();
   for (int y = kFirstListedYear; y <= kLastListedYear; ++y) yearList_->addItem(Q(HebrewYearLetters(y)));
 
   // The list is sorted by name; each item keeps the record it stands for.
   listedPlaces_ = SortedPlaces(Places);
-  const std::vector<std::string> names = SortedPlaceNames(listedPlaces_);
+  const std::vector<std::string> names = NamesOf(listedPlaces_);
   placeList_->clear();
   for (const std::string& n : names) placeList_->addItem(Q(n));
   placeList_->setCurrentIndex(DefaultPlaceIndex(names));
@@ -695,7 +729,7 @@ void MainWindow::RestoreSettingsAndShowToday() {
 }
 
 void MainWindow::ApplySettingsFile() {
-  const TSettingsLoad load = ReadSettingsFile(SortedPlaceNames(Places));
+  const TSettingsLoad load = ReadSettingsFile(NamesOf(listedPlaces_));
   for (const std::string& message : load.Messages) ShowErrorBox(this, Q(message));
   if (!load.Found) return;
   const TSettingsRec& rec = load.Rec;
@@ -706,16 +740,14 @@ void MainWindow::ApplySettingsFile() {
     zoomPercent_ = rec.Zoom;
     ApplyZoom(rec.Zoom);
   }
-  if (rec.Method >= 1 && rec.Method <= 9) {
+  if (rec.Method >= 1 && rec.Method <= 10) {
     FindMenuItemByTag(displayMethodMenu_, rec.Method)->setChecked(true);
-    activeColumnSet_ = PresetOfMethod(rec.Method);
-  } else if (rec.Method == 10) {
-    FindMenuItemByTag(displayMethodMenu_, 10)->setChecked(true);
-    activeColumnSet_ = ReadMyShitaDef();
+    activeColumnSet_ = ColumnSetOfMethod(rec.Method);
   }
 }
 
-TColumnSet MainWindow::ReadMyShitaDef() const {
+TColumnSet MainWindow::ColumnSetOfMethod(int method) const {
+  if (method != 10) return PresetOfMethod(method);
   if (!ProgramFileExists(kMyShitaFileName)) return TColumnSet{};
   return ReadColumnSetFile(ProgramFile(kMyShitaFileName).string());
 }
@@ -860,10 +892,7 @@ void MainWindow::chooseDisplayMethod(int method) {
   // The item has checked itself already; the week stays as it is, since only
   // the day hint reads the column set.
   Guarded([this, method] {
-    if (method >= 1 && method <= 9)
-      activeColumnSet_ = PresetOfMethod(method);
-    else if (method == 10)
-      activeColumnSet_ = ReadMyShitaDef();
+    if (method >= 1 && method <= 10) activeColumnSet_ = ColumnSetOfMethod(method);
   });
 }
 
@@ -967,20 +996,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::SetTimeLabelsFontSize(int points) {
-  timeTextPixels_ = PointsToPixels(points);
+  const QFont font = TovFont(Face::Display, PointsToPixels(points));
   for (const DayRowLabels& row : rows_)
-    for (TLabelEx* l : row.Times()) l->SetAddedFont(TovFont(Face::Display, timeTextPixels_));
+    for (TLabelEx* l : row.Times()) l->SetAddedFont(font);
 }
 
 void MainWindow::ApplyZoom(int zoom) {
-  struct Level {
-    int zoom, height, width, points;
-  };
-  // 200 % has no size limits of its own.
-  static constexpr Level kLevels[] = {{100, 826, 1080, 12}, {125, 1033, 1350, 14}, {150, 1240, 1620, 18},
-                                      {200, 0, 0, 24}};
-  const Level* level = nullptr;
-  for (const Level& l : kLevels)
+  const ZoomLevel* level = nullptr;
+  for (const ZoomLevel& l : kZoomLevels)
     if (l.zoom == zoom) level = &l;
   if (level == nullptr) return;
   SetTimeLabelsFontSize(level->points);
@@ -996,16 +1019,6 @@ void MainWindow::ApplyZoom(int zoom) {
   // The window grows from its corner; what would leave the screen moves back onto it.
   KeepOnScreen(this);
 }
-
-void MainWindow::exportRegularTable() { ExportYearTableFile(RegularTable()); }
-void MainWindow::exportOrHaChaimTable() { ExportYearTableFile(OrHaChaimTable()); }
-void MainWindow::exportChabadTable() { ExportYearTableFile(ChabadTable()); }
-void MainWindow::exportHalachaLeMaaseTable() { ExportYearTableFile(HalachaLeMaaseTable()); }
-void MainWindow::exportKisseRachamimTable() { ExportYearTableFile(KisseRachamimTable()); }
-void MainWindow::exportMaaseNissimTable() { ExportYearTableFile(MaaseNissimTable()); }
-void MainWindow::exportEuropeanTable() { ExportYearTableFile(EuropeanTable()); }
-void MainWindow::exportKornavelTable() { ExportYearTableFile(KornavelTable()); }
-void MainWindow::exportSludinTable() { ExportYearTableFile(SludinTable()); }
 
 void MainWindow::exportAllColumnsTable() { ExportYearTableFile(AllColumnsTable()); }
 // The checks of the column window as they are when the command starts.
@@ -1029,6 +1042,10 @@ TableSource MainWindow::ExportSource() const {
   return source;
 }
 
+QString MainWindow::ProposedName(const std::string& prefix) const {
+  return Q(prefix + StripQuote(yearList_->currentText().toStdString()));
+}
+
 void MainWindow::ExportYearTableFile(const YearTable& table) {
   ExportTableFile([this, &table](const TableSource& source, int place, const std::string& fileName) {
     ExportYearTable(table, source, place, place, fileName, csvOptionsDialog_, fileOpener_.get());
@@ -1047,32 +1064,16 @@ void MainWindow::ExportTableFile(const TableWriter& write) {
   Guarded([this, &write] {
     const int place = placeList_->currentIndex();
     if (exportRunning_ || place < 0 || !model_.IsBuilt()) return;
-    const QString proposed = QStringLiteral("לוח ") + Q(StripQuote(yearList_->currentText().toStdString()));
-    const QString chosen = AskSaveFileName(this, QString(), proposed, FileType{});
+    const QString chosen = AskSaveFileName(this, QString(), ProposedName("לוח "), FileType{});
     if (chosen.isEmpty()) return;
     const std::string fileName =
         ForceExtension(chosen.toStdString(), csvExportAction_->isChecked() ? ".CSV" : ".Xlsx");
 
     TableSource source = ExportSource();
     // The window is painted now and then; the user's input waits for the end.
-    QElapsedTimer sincePainted;
-    sincePainted.start();
-    source.AfterRow = [&sincePainted] {
-      if (sincePainted.elapsed() < 50) return;
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-      sincePainted.restart();
-    };
-    struct Busy {
-      bool& running;
-      explicit Busy(bool& r) : running(r) {
-        running = true;
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-      }
-      ~Busy() {
-        QGuiApplication::restoreOverrideCursor();
-        running = false;
-      }
-    } busy(exportRunning_);
+    source.AfterRow = EventsNowAndThen(QEventLoop::ExcludeUserInputEvents);
+    const auto running = SetWhileInScope(exportRunning_);
+    const auto cursor = WaitCursorWhileInScope();
     write(source, place, fileName);
   });
 }
@@ -1105,12 +1106,9 @@ void MainWindow::exportYearGrid(int tag) {
     if (!command || !model_.IsBuilt()) return;
     const TYearXLRec style = gridStylesWindow_->FormToYearXL();
     const std::string letters = yearList_->currentText().toStdString();
-    const QString chosen = AskSaveFileName(this, QString(), Q(command->FileWord + StripQuote(letters)), FileType{});
+    const QString chosen = AskSaveFileName(this, QString(), ProposedName(command->FileWord), FileType{});
     if (chosen.isEmpty()) return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    struct RestoreCursor {
-      ~RestoreCursor() { QGuiApplication::restoreOverrideCursor(); }
-    } restoreCursor;
+    const auto cursor = WaitCursorWhileInScope();
     ExportYearGrid(*command, {model_.PrevYearDays, model_.YearDays, model_.Year, letters}, style,
                    ForceExtension(chosen.toStdString(), ".XLSX"), fileOpener_.get());
   });
@@ -1120,8 +1118,7 @@ void MainWindow::exportAllPlacesWorkbook() {
   Guarded([this] {
     // No place need be selected.
     if (exportRunning_ || listedPlaces_.empty() || !model_.IsBuilt()) return;
-    const QString proposed = QStringLiteral("טובנור ") + Q(StripQuote(yearList_->currentText().toStdString()));
-    const QString chosen = AskSaveFileName(this, QString(), proposed, FileType{});
+    const QString chosen = AskSaveFileName(this, QString(), ProposedName("טובנור "), FileType{});
     if (chosen.isEmpty()) return;
     const std::string fileName = ForceExtension(chosen.toStdString(), ".Xls");
 
@@ -1137,23 +1134,13 @@ void MainWindow::exportAllPlacesWorkbook() {
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     TableSource source = ExportSource();
-    QElapsedTimer sinceEvents;
-    sinceEvents.start();
     source.BeforeSheet = [this, &progress](int p) {
       progress.setLabelText(Q(listedPlaces_[p].Name));
       progress.setValue(p);
     };
-    source.AfterRow = [&sinceEvents] {
-      if (sinceEvents.elapsed() < 50) return;
-      QCoreApplication::processEvents();
-      sinceEvents.restart();
-    };
+    source.AfterRow = EventsNowAndThen(QEventLoop::AllEvents);
     source.Cancelled = [&progress] { return progress.wasCanceled(); };
-    exportRunning_ = true;
-    struct Done {
-      bool& running;
-      ~Done() { running = false; }
-    } done{exportRunning_};
+    const auto running = SetWhileInScope(exportRunning_);
     ExportYearTable(AllColumnsTable(), source, 0, places - 1, fileName, nullptr, fileOpener_.get());
   });
 }

@@ -102,16 +102,6 @@ private slots:
   // mouse is on it, white again when it leaves (the hint text stays).
   void showDayHint(QLabel* day);
   void unhighlightDay(QLabel* day);
-  // The yearly day-by-day tables of the shown year for the selected place.
-  void exportRegularTable();
-  void exportOrHaChaimTable();
-  void exportChabadTable();
-  void exportHalachaLeMaaseTable();
-  void exportKisseRachamimTable();
-  void exportMaaseNissimTable();
-  void exportEuropeanTable();
-  void exportKornavelTable();
-  void exportSludinTable();
   // The printed documents: the calendar of the shown year for the selected
   // place, its Omer diary, and the family-purity log of years from it.
   void writePdfCalendar();
@@ -202,8 +192,13 @@ private:
   void SetTimeLabelsFontSize(int points);
   void PaintWeek();
   void FitLabelsToWidth();
-  TColumnSet ReadMyShitaDef() const;
-  // Asks for the file and writes the table, a .CSV or an .Xlsx by the
+  // The column set of display method 1..10: a preset, or for 10 the user's
+  // own from its file (none without the file).
+  TColumnSet ColumnSetOfMethod(int method) const;
+  // The proposed name of an export's file: `prefix` and the shown year's letters without their quote.
+  QString ProposedName(const std::string& prefix) const;
+  // The yearly day-by-day table of the shown year for the selected place:
+  // asks for the file and writes the table, a .CSV or an .Xlsx by the
   // settings item; one export at a time, the window painted meanwhile.
   void ExportYearTableFile(const YearTable& table);
   // The same for any table: `write` is given the source, the selected place
@@ -219,7 +214,6 @@ private:
   uint8_t safetyMargin_ = 0;
   uint8_t zoomPercent_ = 100;  // the setting
   int layoutZoom_ = 100;        // the zoom the window is laid out at
-  int timeTextPixels_ = 16;
   int currentWeek_ = 0;
   TYearModel model_;
   TColumnSet activeColumnSet_{};

@@ -215,12 +215,10 @@ void PlacesEditor::DeleteSelectedPlaces() {
   });
 }
 
-QString PlacesEditor::CsvFileName(const QString& chosen) {
-  return QString::fromStdString(ForceExtension(chosen.toStdString(), ".CSV"));
-}
-
 void PlacesEditor::ExportCsv(const QString& fileName) {
-  RunCommand(this, [&] { list_->SaveToCSV(CsvFileName(fileName), true, ','); });
+  RunCommand(this, [&] {
+    list_->SaveToCSV(QString::fromStdString(ForceExtension(fileName.toStdString(), ".CSV")), true, ',');
+  });
 }
 
 void PlacesEditor::exportCsvAs() {

@@ -37,9 +37,6 @@ public:
   void DeleteSelectedPlaces();
   // "יצא ל-CSV" to a chosen file name; the extension becomes ".CSV".
   void ExportCsv(const QString& fileName);
-
-  // The file name the export writes for a chosen name: its extension replaced by ".CSV".
-  static QString CsvFileName(const QString& chosen);
   // The user's decimal separator when it is one ASCII character, else ".".
   static char DecimalSeparator();
 

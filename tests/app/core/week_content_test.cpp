@@ -37,8 +37,6 @@ protected:
   static std::string Hhmm(TDateTime t) { return FormatHHMM(t); }
   // The record the week resolves "ירושלים" to.
   static TPlaceRec Jerusalem() { return DefaultPlaces()[0]; }
-
-  std::vector<TPlaceRec> saved_;
 };
 
 // Minutes of a "HH:MM" text.

@@ -11,16 +11,10 @@
 #include "app/ui/floating_buttons.h"
 #include "app/ui/magnifier.h"
 #include "app/ui/window_drag.h"
+#include "window_test_support.h"
 
 namespace tov {
 namespace {
-
-// Sends a mouse event with explicit screen points, as the window system would.
-void SendMouse(QWidget* to, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint global) {
-  const QPointF local = to->mapFromGlobal(QPointF(global));
-  QMouseEvent event(type, local, local, QPointF(global), button, held, Qt::NoModifier);
-  QCoreApplication::sendEvent(to, &event);
-}
 
 // A top-level window of the main window's size at a given point.
 std::unique_ptr<QWidget> ShownWindow(QPoint at, QSize size = QSize(1080, 826)) {
@@ -40,21 +34,6 @@ class ChromeTest : public QObject {
 
 private slots:
   void menuPointsFollowTheWindow() {
-    struct Row {
-      const char* name;
-      QPoint window;
-      QPoint more, settings;
-    };
-    const Row rows[] = {
-        {"origin", {0, 0}, {275, 25}, {635, 25}},
-        {"moved", {140, 90}, {415, 115}, {775, 115}},
-        {"left of the screen", {-300, 12}, {-25, 37}, {335, 37}},
-    };
-    for (const Row& r : rows) {
-      QCOMPARE(FloatMenuPoint(r.window, kMoreActionsPopupOffset), r.more);
-      QCOMPARE(FloatMenuPoint(r.window, kSettingsPopupOffset), r.settings);
-    }
-
     // The buttons compute the point from where the window is at the moment of the click.
     auto window = ShownWindow({0, 0});
     QMenu more, settings;

@@ -29,8 +29,6 @@ class ColumnSetWindowTest : public WindowTest {
   Q_OBJECT
 
 private:
-  std::vector<TPlaceRec> savedPlaces_;
-
   std::unique_ptr<ColumnSetWindow> Make() {
     auto w = std::make_unique<ColumnSetWindow>([] { return SamplePlace{ResolvePlace("ירושלים"), 0}; });
     w->SetFolder(folder_);
@@ -44,13 +42,8 @@ private:
 private slots:
   void init() {
     QVERIFY(BeginTest("tovanor-sets", EncodeDate(2025, 10, 28) + 0.4));  // a Tuesday
-    savedPlaces_ = Places;
-    Places = DefaultPlaces();
   }
-  void cleanup() {
-    EndTest();
-    Places = savedPlaces_;
-  }
+  void cleanup() { EndTest(); }
 
   void startsWithTheTitlesInListOrderAndNothingChecked() {
     auto w = Make();

@@ -90,26 +90,25 @@ private:
 
 using Answer = std::function<void(QWidget*)>;
 
-// Dialogs that came up where an answer expected another kind.
-inline QStringList gWrongDialogs;
-
-// Notes a dialog an answer did not expect, and closes it.
-inline void Refuse(QWidget* d, const char* expected) {
-  gWrongDialogs << QString::fromLatin1(expected) + ": " + QString::fromLatin1(d->metaObject()->className());
-  if (auto* other = qobject_cast<QDialog*>(d)) other->reject();
-}
-
 // Answers the modal dialogs as they come up, in order. A dialog beyond the
-// answers is noted and closed, so that an unexpected dialog fails the test
-// instead of hanging it.
+// answers, or one an answer refused, is noted and closed, so that an
+// unexpected dialog fails the test instead of hanging it.
 class DialogAnswersInOrder {
 public:
   explicit DialogAnswersInOrder(std::deque<Answer> answers)
-      : answers_(std::move(answers)), watch_([this](QWidget* d) { return Next(d); }) {}
+      : answers_(std::move(answers)), outer_(running_), watch_([this](QWidget* d) { return Next(d); }) {
+    running_ = this;
+  }
+  ~DialogAnswersInOrder() { running_ = outer_; }
+  DialogAnswersInOrder(const DialogAnswersInOrder&) = delete;
+  DialogAnswersInOrder& operator=(const DialogAnswersInOrder&) = delete;
+
   int Seen() const { return seen_; }
   const QStringList& Unexpected() const { return unexpected_; }
 
 private:
+  friend void Refuse(QWidget* d, const char* expected);
+
   bool Next(QWidget* dialog) {
     ++seen_;
     if (answers_.empty()) {
@@ -123,11 +122,22 @@ private:
     return true;
   }
 
+  static inline DialogAnswersInOrder* running_ = nullptr;  // the one answering now
   std::deque<Answer> answers_;
   int seen_ = 0;
   QStringList unexpected_;
-  ModalDialogWatch watch_;  // last: it calls on the members above
+  DialogAnswersInOrder* outer_;  // the one running before this one
+  ModalDialogWatch watch_;       // last: it calls on the members above
 };
+
+// Notes a dialog an answer in turn did not expect among the running answers'
+// unexpected ones, and closes it.
+inline void Refuse(QWidget* d, const char* expected) {
+  DialogAnswersInOrder* answers = DialogAnswersInOrder::running_;
+  if (answers == nullptr) QFAIL("a dialog refused with no answers in turn running");
+  answers->unexpected_ << QString::fromLatin1(expected) + ": " + QString::fromLatin1(d->metaObject()->className());
+  if (auto* other = qobject_cast<QDialog*>(d)) other->reject();
+}
 
 // What a file dialog's Save or Open button does (the button itself waits for
 // the folder to be read); queued, since the dialog may ask again (to replace

@@ -20,7 +20,6 @@
 #include <functional>
 #include <memory>
 #include <set>
-#include <sstream>
 
 #include "app/ui/document_status.h"
 #include "app/ui/main_window.h"
@@ -59,19 +58,6 @@ int PdfPages(const fs::path& file) {
   return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-std::string Contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::set<std::string> Listing(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
-  return names;
-}
-
 }  // namespace
 
 class DocumentCommandsTest : public WindowTest {
@@ -94,12 +80,8 @@ private slots:
   void init() {
     // 2 Tishrei 5786: the shown year is 5786.
     QVERIFY(BeginTest("tovanor-documents", EncodeDate(2025, 9, 24) + 0.4));
-    gWrongDialogs.clear();
   }
-  void cleanup() {
-    EndTest();
-    QCOMPARE(gWrongDialogs, QStringList());
-  }
+  void cleanup() { EndTest(); }
 
   void eachCommandWritesItsDocumentAndOpensIt() {
     auto w = Start();
@@ -156,7 +138,7 @@ private slots:
       QVERIFY2(dialogs.Unexpected().isEmpty(), row.name);
       QCOMPARE(dialogs.Seen(), 1);
       QCOMPARE(Listing(folder_), before);
-      QCOMPARE(Contents(old), std::string("old"));
+      QCOMPARE(ReadBytes(old), std::string("old"));
     }
     QVERIFY(opened_.empty());
     QCOMPARE(errors_, QStringList());
@@ -212,7 +194,7 @@ private slots:
       QCOMPARE(maximum, HebrewYearLength(5786) + HebrewYearLength(5787) + HebrewYearLength(5788));
       QVERIFY2(dialogs.Unexpected().isEmpty(), qPrintable(dialogs.Unexpected().join('\n')));
       QCOMPARE(dialogs.Seen(), 3);
-      QCOMPARE(Contents(old), std::string("old"));
+      QCOMPARE(ReadBytes(old), std::string("old"));
       QCOMPARE(Listing(folder_), before);
       QVERIFY(opened_.empty());
       QCOMPARE(errors_, QStringList());
@@ -228,6 +210,7 @@ private slots:
     DialogAnswersInOrder dialogs({ChooseFile(folder_ / "luach")});
     Item(w.get(), "N11")->trigger();
     QCOMPARE(dialogs.Seen(), 1);
+    QVERIFY2(dialogs.Unexpected().isEmpty(), qPrintable(dialogs.Unexpected().join('\n')));
     QCOMPARE(errors_.size(), 1);
     QCOMPARE(Listing(folder_), before);
     QVERIFY(opened_.empty());
@@ -242,6 +225,7 @@ private slots:
     DialogAnswersInOrder dialogs({});
     Item(w.get(), "N11")->trigger();
     QCOMPARE(dialogs.Seen(), 0);
+    QVERIFY(dialogs.Unexpected().isEmpty());
     QCOMPARE(errors_, QStringList());
     QCOMPARE(Listing(folder_), before);
   }

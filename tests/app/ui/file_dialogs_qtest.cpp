@@ -109,9 +109,6 @@ private slots:
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The file dialog keeps its state in the user's settings: not the tester's.
-  QTemporaryDir config;
-  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
   QApplication app(argc, argv);
   tov::FileDialogsTest test;
   return QTest::qExec(&test, argc, argv);

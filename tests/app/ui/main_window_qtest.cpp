@@ -42,13 +42,6 @@
 
 namespace tov {
 namespace {
-// A mouse event with explicit screen points, as the window system sends it.
-void SendMouse(QWidget* to, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint global) {
-  const QPointF local = to->mapFromGlobal(QPointF(global));
-  QMouseEvent event(type, local, local, QPointF(global), button, held, Qt::NoModifier);
-  QCoreApplication::sendEvent(to, &event);
-}
-
 // The mouse comes to rest on a widget: it enters, then asks for the hint.
 void Hover(QWidget* w) {
   const QPoint local = w->rect().center();

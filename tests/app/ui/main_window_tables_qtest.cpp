@@ -31,11 +31,6 @@
 
 namespace tov {
 namespace {
-std::string ReadBytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // Seconds of the day of a time text "HH:MM:SS".
 int SecondsOf(const std::string& text) {
   int h = 0, m = 0, s = 0;

@@ -348,20 +348,10 @@ private slots:
     QCOMPARE(type, QString("קובץ CSV"));
     QCOMPARE(ReadFile(dir.filePath("מקומות.CSV")).count('\n'), 4);
   }
-
-  void CsvFileNames() {
-    QCOMPARE(PlacesEditor::CsvFileName("/home/User/Places"), QString("/home/User/Places.CSV"));
-    QCOMPARE(PlacesEditor::CsvFileName("/home/User/Places.csv"), QString("/home/User/Places.CSV"));
-    QCOMPARE(PlacesEditor::CsvFileName("/a.b/ערים.txt"), QString("/a.b/ערים.CSV"));
-    QCOMPARE(PlacesEditor::CsvFileName("ערים.CSV"), QString("ערים.CSV"));
-  }
 };
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The file dialog keeps its state in the user's settings: not the tester's.
-  QTemporaryDir config;
-  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
   QApplication app(argc, argv);
   PlacesEditorTest test;
   return QTest::qExec(&test, argc, argv);

@@ -182,7 +182,6 @@ int main(int argc, char** argv) {
                  .toUtf8());
   file.close();
   qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
-  qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
   QApplication app(argc, argv);
   tov::ScreenFitTest test;
   return QTest::qExec(&test, argc, argv);

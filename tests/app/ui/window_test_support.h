@@ -1,16 +1,22 @@
 #pragma once
-// What the window tests share: widgets and menu items found by name, and a
-// set-up that gives each test a program folder of its own, a clock that
-// stands still, the errors a window would show and the files it would open.
+// What the window tests share: widgets and menu items found by name, mouse
+// events and files read back, and a set-up that gives each test a program
+// folder of its own, the built-in places, a clock that stands still, the
+// errors a window would show and the files it would open.
 #include <stdlib.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QObject>
 #include <QStringList>
 #include <QWidget>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +25,7 @@
 #include "platform/date.h"
 #include "platform/file_opener.h"
 #include "platform/program_files.h"
+#include "zmanim/places.h"
 
 namespace tov {
 
@@ -39,6 +46,27 @@ inline QAction* Item(MainWindow* w, const char* name) {
   return nullptr;
 }
 
+// A mouse event with explicit screen points, as the window system sends it.
+inline void SendMouse(QWidget* to, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
+                      QPoint global) {
+  const QPointF local = to->mapFromGlobal(QPointF(global));
+  QMouseEvent event(type, local, local, QPointF(global), button, held, Qt::NoModifier);
+  QCoreApplication::sendEvent(to, &event);
+}
+
+// The bytes of a file; none when it cannot be read.
+inline std::string ReadBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The names in a folder.
+inline std::set<std::string> Listing(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
+}
+
 // Records what it was asked to open instead of starting a program.
 class RecordingOpener : public FileOpener {
 public:
@@ -55,12 +83,15 @@ private:
 // A base of window tests: BeginTest from init() and EndTest from cleanup().
 class WindowTest : public QObject {
 protected:
-  // A new program folder named after `name`, and today at `now` until the
-  // test moves it; false when no folder could be made.
+  // A new program folder named after `name`, the built-in places (as a new
+  // places file holds them), and today at `now` until the test moves it;
+  // false when no folder could be made.
   bool BeginTest(const char* name, TDateTime now) {
     std::string tmpl = (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
     if (mkdtemp(tmpl.data()) == nullptr) return false;
     folder_ = tmpl;
+    savedPlaces_ = Places;
+    Places = DefaultPlaces();
     SetProgramFolder(folder_);
     today_ = now;
     SetClockForTesting(Today);
@@ -72,6 +103,7 @@ protected:
   void EndTest() {
     SetErrorSinkForTesting({});
     SetClockForTesting(nullptr);
+    Places = savedPlaces_;
     std::filesystem::remove_all(folder_);
   }
 
@@ -90,6 +122,7 @@ protected:
 
 private:
   static TDateTime Today() { return today_; }
+  std::vector<TPlaceRec> savedPlaces_;  // the places before the test
 };
 
 }  // namespace tov
