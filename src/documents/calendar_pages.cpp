@@ -9,7 +9,7 @@
 #include "calendar/hebrew_numerals.h"
 #include "documents/pdf_canvas.h"
 #include "learning/bavli_daf.h"
-#include "times/time_text.h"
+#include "platform/date.h"
 #include "zmanim/rules.h"
 #include "zmanim/timeops.h"
 

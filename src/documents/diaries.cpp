@@ -76,12 +76,6 @@ private:
   double y_ = kFirstRowY;
 };
 
-std::string CivilDate(const THDateRec& d) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d.GDay, d.GMonth, d.GYear);
-  return buf;
-}
-
 std::string Numbered(int n, const char* format) {
   char buf[24];
   std::snprintf(buf, sizeof buf, format, n);
@@ -114,7 +108,7 @@ bool WriteOmerDiary(const THDateArray& yearDays, const DocumentTarget& target) {
     pdf.DrawText(Numbered(n, "%02d  |"), diary.slot[1], 50, y, kRowSize);
     diary.DateColumns(d);
     pdf.DrawText(std::string(OmerSentence(n)) + "/לעומר", diary.slot[2], 170, y, kRowSize);
-    diary.EndRow(CivilDate(d));
+    diary.EndRow(FormatDDMMYYYY(d.Date));
     ++done;
   }
   pdf.FinishDocument();
@@ -164,7 +158,7 @@ bool WriteFamilyPurityDiary(int firstYear, int years, const DocumentTarget& targ
       pdf.TextAlign = 1;
       for (const auto& mark : kMarks)
         pdf.DrawText(mark.text, diary.slot[1], mark.margin, y, kRowSize);
-      diary.EndRow(CivilDate(d));
+      diary.EndRow(FormatDDMMYYYY(d.Date));
     }
   }
   pdf.FinishDocument();

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "times/time_text.h"
+#include "platform/date.h"
 #include "zmanim/timeops.h"
 
 namespace tov {

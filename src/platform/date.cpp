@@ -1,6 +1,7 @@
 #include "platform/date.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <ctime>
 #include <algorithm>
@@ -132,6 +133,30 @@ TDateTime TimeOf(TDateTime value) {
   long long ms;
   Split(value, days, ms);
   return static_cast<double>(ms) / kMSecsPerDay;
+}
+
+std::string FormatDDMMYYYY(TDateTime t) {
+  int y, m, d;
+  DecodeDate(t, y, m, d);
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d", d, m, y);
+  return text;
+}
+
+std::string FormatHHMM(TDateTime t) {
+  int h, m, s, ms;
+  DecodeTime(t, h, m, s, ms);
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d:%02d", h % 100, m);
+  return text;
+}
+
+std::string FormatHHMMSS(TDateTime t) {
+  int h, m, s, ms;
+  DecodeTime(t, h, m, s, ms);
+  char text[12];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", h % 100, m, s);
+  return text;
 }
 
 TDateTime Now() {

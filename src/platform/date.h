@@ -68,6 +68,13 @@ TDateTime TimeOf(TDateTime value);   // time of day only, in [0, 1)
 // Throws ConvertError when the value is not finite or too large for a day count.
 int SerialDay(TDateTime value);
 
+// The texts of a date and a time every view, table and document writes:
+// "dd/mm/yyyy"; the time of day on the 24-hour clock as "HH:MM" (the seconds
+// cut off, not rounded; the date part does not matter) and as "HH:MM:SS".
+std::string FormatDDMMYYYY(TDateTime t);
+std::string FormatHHMM(TDateTime t);
+std::string FormatHHMMSS(TDateTime t);
+
 // Today's date and time on this machine's clock; tests may replace the clock.
 TDateTime Now();
 using ClockFn = TDateTime (*)();

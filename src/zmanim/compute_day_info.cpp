@@ -1,6 +1,5 @@
 #include "zmanim/compute_day_info.h"
 
-#include <cstdio>
 
 #include "zmanim/rules.h"
 #include "zmanim/sun.h"
@@ -51,14 +50,6 @@ DayBases BasesOf(const TPlaceRec& place, TDateTime date) {
   b.MgaDayEnd = b.Day + b.Sun.Set(kAlot1975Altitude);
   b.Midday = ExactMidday(b.Sun);
   return b;
-}
-
-std::string DateText(TDateTime day) {
-  int y, m, d;
-  DecodeDate(day, y, m, d);
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d, m, y);
-  return buf;
 }
 
 void FillSunriseAndSunset(const DayBases& b, const TPlaceRec& place, TDayInfo& info) {
@@ -221,7 +212,7 @@ void FillNightWatches(const DayBases& b, TDayInfo& info) {
 TDayInfo ComputeDayInfo(const TPlaceRec& place, TDateTime date) {
   const DayBases b = BasesOf(place, date);
   TDayInfo info;
-  info.DateText = DateText(b.Day);
+  info.DateText = FormatDDMMYYYY(b.Day);
   FillSunriseAndSunset(b, place, info);
   FillDawnAndMisheyakirByDegrees(b, place, info);
   FillNightfallByDegrees(b, info);

@@ -8,8 +8,8 @@
 
 #include "learning/bavli_daf.h"
 #include "pdf_probe.h"
+#include "platform/date.h"
 #include "support/builtin_places_test.h"
-#include "times/time_text.h"
 #include "zmanim/places.h"
 #include "zmanim/rules.h"
 #include "zmanim/timeops.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "times/time_text.h"
+#include "platform/date.h"
 #include "zmanim/compute_day_info.h"
 #include "zmanim/day_info_record.h"
 #include "zmanim/places.h"

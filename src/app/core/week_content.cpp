@@ -3,8 +3,8 @@
 #include <initializer_list>
 
 #include "learning/bavli_daf.h"
+#include "platform/date.h"
 #include "times/place_day_times.h"
-#include "times/time_text.h"
 #include "times/year_model.h"
 #include "zmanim/places.h"
 #include "zmanim/rules.h"

@@ -13,27 +13,17 @@ namespace {
 
 // A value as its cell kind shows it: dd/mm/yyyy, HH:MM (seconds cut), HH:MM:SS, a whole number.
 std::string ValueText(CellKind kind, double value) {
-  char text[320];  // the widest double written whole
-  int a, b, c, ms;
   switch (kind) {
-    case CellKind::Date:
-      DecodeDate(DateOf(value), a, b, c);
-      std::snprintf(text, sizeof text, "%02d/%02d/%04d", c, b, a);
-      break;
-    case CellKind::Time:
-      DecodeTime(value, a, b, c, ms);
-      std::snprintf(text, sizeof text, "%02d:%02d", a, b);
-      break;
-    case CellKind::TimeSec:
-      DecodeTime(value, a, b, c, ms);
-      std::snprintf(text, sizeof text, "%02d:%02d:%02d", a, b, c);
-      break;
-    default:
+    case CellKind::Date: return FormatDDMMYYYY(value);
+    case CellKind::Time: return FormatHHMM(value);
+    case CellKind::TimeSec: return FormatHHMMSS(value);
+    default: {
       // Halves away from zero, as the spreadsheet shows a number without decimals.
+      char text[320];  // the widest double written whole
       std::snprintf(text, sizeof text, "%.0f", std::round(value) + 0.0);
-      break;
+      return text;
+    }
   }
-  return text;
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "calendar/hdater.h"
+#include "platform/date.h"
 #include "support/builtin_places_test.h"
 #include "times/place_day_times.h"
-#include "times/time_text.h"
 #include "times/year_model.h"
 #include "zmanim/compute_day_info.h"
 #include "zmanim/places.h"

@@ -1,5 +1,3 @@
-#include "times/time_text.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/date.h"
@@ -24,6 +22,13 @@ TEST(FormatHHMMTest, CutsOffTheSeconds) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(FormatHHMM(row.t), row.text);
   }
+}
+
+TEST(DateTextsTest, DayMonthYearAndSeconds) {
+  EXPECT_EQ(FormatDDMMYYYY(EncodeDate(2025, 9, 23) + EncodeTime(23, 59, 0, 0)), "23/09/2025");
+  EXPECT_EQ(FormatDDMMYYYY(EncodeDate(2125, 1, 5)), "05/01/2125");
+  EXPECT_EQ(FormatHHMMSS(EncodeTime(5, 42, 59, 999)), "05:42:59");  // milliseconds cut
+  EXPECT_EQ(FormatHHMMSS(45923 + EncodeTime(0, 0, 7, 0)), "00:00:07");
 }
 
 }  // namespace
