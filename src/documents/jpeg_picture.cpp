@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "documents/pdf_error.h"
-#include "platform/program_files.h"
+#include "platform/file_io.h"
 
 namespace tov {
 namespace {

@@ -5,7 +5,6 @@
 #include "platform/ascii.h"
 #include "platform/bytes.h"
 #include "platform/file_io.h"
-#include "platform/program_files.h"
 #include "platform/text.h"
 
 namespace tov {

@@ -1,5 +1,7 @@
 #pragma once
-// Writing whole files so that a failed write never damages the file already there.
+// Reading whole files within a bound, and writing them so that a failed write
+// never damages the file already there.
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -61,5 +63,13 @@ void WriteFileAtomicallyWith(const std::string& path,
 // Removes the temporary files a save killed half-way left in `folder` (the program's own
 // name pattern, of a process that no longer runs); the number removed.
 int RemoveLeftoverTemporaries(const std::string& folder);
+
+// The whole content of a regular file of at most maxBytes bytes; throws FileReadError
+// naming the file (also for a folder, a device or a FIFO, and for a larger file).
+class FileReadError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+std::string ReadWholeFile(const std::filesystem::path& path, size_t maxBytes);
 
 }  // namespace tov

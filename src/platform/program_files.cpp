@@ -104,40 +104,4 @@ bool ProgramFileExists(std::string_view name) {
   return fs::exists(ProgramFile(name), ec);
 }
 
-std::string ReadWholeFile(const fs::path& path, size_t maxBytes) {
-  auto fail = [&](const std::string& why) {
-    throw FileReadError("Cannot read file \"" + path.string() + "\". " + why);
-  };
-  // Without O_NONBLOCK a FIFO in the file's place would hold the program at the open.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) fail(std::strerror(errno));
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    fail("It is not a regular file.");
-  }
-  auto tooLarge = [&] {
-    ::close(fd);
-    fail("It is larger than " + std::to_string(maxBytes) + " bytes.");
-  };
-  if (static_cast<uintmax_t>(st.st_size) > maxBytes) tooLarge();
-  std::string bytes;
-  bytes.reserve(static_cast<size_t>(st.st_size));
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      int err = errno;
-      ::close(fd);
-      fail(std::strerror(err));
-    }
-    if (n == 0) break;
-    if (bytes.size() + static_cast<size_t>(n) > maxBytes) tooLarge();  // grew while read
-    bytes.append(buf, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  return bytes;
-}
-
 }  // namespace tov

@@ -36,12 +36,4 @@ std::filesystem::path ProgramFile(std::string_view name);
 // True when a file of that name (in any case) exists in the program folder.
 bool ProgramFileExists(std::string_view name);
 
-// The whole content of a regular file of at most maxBytes bytes; throws FileReadError
-// naming the file (also for a folder, a device or a FIFO, and for a larger file).
-class FileReadError : public std::runtime_error {
-public:
-  using std::runtime_error::runtime_error;
-};
-std::string ReadWholeFile(const std::filesystem::path& path, size_t maxBytes);
-
 }  // namespace tov

@@ -3,7 +3,6 @@
 #include <initializer_list>
 
 #include "platform/file_io.h"
-#include "platform/program_files.h"
 #include "times/catalogue_columns.h"
 
 namespace tov {

@@ -3,7 +3,6 @@
 #include "platform/file_io.h"
 #include "platform/http/http_get.h"
 #include "platform/http/web_address.h"
-#include "platform/program_files.h"
 #include "webtimes/page_text.h"
 #include "webtimes/web_times_error.h"
 

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "platform/file_io.h"
 #include "support/program_folder_fixture.h"
 
 namespace tov {

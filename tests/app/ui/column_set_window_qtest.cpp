@@ -11,7 +11,6 @@
 #include "app/ui/column_set_window.h"
 #include "export/column_catalogue.h"
 #include "platform/date.h"
-#include "platform/program_files.h"
 #include "times/column_sets.h"
 #include "window_test_support.h"
 #include "zmanim/places.h"

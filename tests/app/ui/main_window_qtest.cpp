@@ -34,7 +34,6 @@
 #include "app/ui/web_times_window.h"
 #include "dialog_answers.h"
 #include "platform/date.h"
-#include "platform/program_files.h"
 #include "platform/text.h"
 #include "times/column_sets.h"
 #include "window_test_support.h"

@@ -24,7 +24,6 @@
 #include "dialog_answers.h"
 #include "export/catalogue_tables.h"
 #include "platform/date.h"
-#include "platform/program_files.h"
 #include "times/place_day_times.h"
 #include "window_test_support.h"
 #include "zmanim/places.h"

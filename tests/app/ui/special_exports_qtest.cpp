@@ -20,7 +20,6 @@
 #include "dialog_answers.h"
 #include "export/year_xl_rec.h"
 #include "platform/date.h"
-#include "platform/program_files.h"
 #include "window_test_support.h"
 
 namespace tov {
