@@ -41,7 +41,7 @@ void AppendLine(std::string& out, const std::vector<std::string>& texts, size_t 
 
 }  // namespace
 
-std::string CsvText(const TCsvList& list, bool withHeader, char separator) {
+std::string CsvText(const CsvList& list, bool withHeader, char separator) {
   const size_t fields = std::max<size_t>(1, list.Columns.size());
   std::string out;
   if (withHeader) AppendLine(out, list.Columns, fields, separator);
@@ -49,7 +49,7 @@ std::string CsvText(const TCsvList& list, bool withHeader, char separator) {
   return out;
 }
 
-void SaveCsvFile(const std::string& fileName, const TCsvList& list, bool withHeader,
+void SaveCsvFile(const std::string& fileName, const CsvList& list, bool withHeader,
                  char separator) {
   WriteFileAtomically(fileName, Utf8ToCp1255(CsvText(list, withHeader, separator)));
 }

@@ -21,19 +21,19 @@ char ListSeparatorFor(std::string_view decimalSeparator);
 // A list as texts: the column captions and, per row, the caption of the row followed by
 // its sub-items. A row may hold fewer texts than there are columns (the rest are empty)
 // or more (the extra ones are not written).
-struct TCsvList {
+struct CsvList {
   std::vector<std::string> Columns;
   std::vector<std::vector<std::string>> Rows;
 };
 
 // The CSV lines in UTF-8, each ended by CR LF. Every line has max(1, column count)
 // fields; with withHeader the first line holds the column captions.
-std::string CsvText(const TCsvList& list, bool withHeader, char separator);
+std::string CsvText(const CsvList& list, bool withHeader, char separator);
 
 // Writes CsvText in code page 1255 (characters without a form become '?'), replacing the
 // file as a whole. Throws FileCreateError when the file cannot be written; an existing
 // file is then left as it was.
-void SaveCsvFile(const std::string& fileName, const TCsvList& list, bool withHeader,
+void SaveCsvFile(const std::string& fileName, const CsvList& list, bool withHeader,
                  char separator);
 
 }  // namespace tov

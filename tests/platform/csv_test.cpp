@@ -51,7 +51,7 @@ TEST(ListSeparator, FollowsTheDecimalSeparator) {
 }
 
 TEST(CsvText, EveryLineHasOneFieldPerColumn) {
-  TCsvList list;
+  CsvList list;
   list.Columns = {"", "קו רוחב", "שם, העיר"};
   list.Rows = {
       {"", "31.7780", "ירושלים"},
@@ -73,16 +73,16 @@ TEST(CsvText, EveryLineHasOneFieldPerColumn) {
 }
 
 TEST(CsvText, AListWithoutColumnsWritesTheCaptionOnly) {
-  TCsvList list;
+  CsvList list;
   list.Rows = {{"a", "b"}, {"c,d"}};
   EXPECT_EQ(CsvText(list, true, ','), "\r\na\r\n\"c,d\"\r\n");
-  EXPECT_EQ(CsvText(TCsvList{}, false, ','), "");
+  EXPECT_EQ(CsvText(CsvList{}, false, ','), "");
 }
 
 using CsvFileTest = TempFolderTest;
 
 TEST_F(CsvFileTest, WritesCodePage1255WithCrLf) {
-  TCsvList list;
+  CsvList list;
   list.Columns = {"", "שם"};
   list.Rows = {{"", "ק\"ש – א׳"}, {"", "€ ✓"}};
   const fs::path file = folder_ / "places.csv";
@@ -98,7 +98,7 @@ TEST_F(CsvFileTest, WritesCodePage1255WithCrLf) {
 TEST_F(CsvFileTest, AnUnwritableFileRaisesAndKeepsTheOldOne) {
   const fs::path file = folder_ / "keep.csv";
   { std::ofstream(file, std::ios::binary) << "old"; }
-  TCsvList list;
+  CsvList list;
   list.Rows = {{"new"}};
   EXPECT_THROW(SaveCsvFile((folder_ / "no such folder" / "x.csv").string(), list, false, ','),
                FileCreateError);

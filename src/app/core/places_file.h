@@ -4,11 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/program_files.h"
 #include "zmanim/places.h"
 
 namespace tov {
 
-inline constexpr const char* kPlacesFileName = "Cities.Dat";
+// Its presence beside the program marks a portable copy (platform/program_files.h).
+inline constexpr const char* kPlacesFileName = kPortableMarkerFile;
 
 // The bytes of a places file holding these records in order.
 std::string EncodePlacesFile(const std::vector<TPlaceRec>& places);

@@ -404,7 +404,7 @@ char TEditableListView::ListSeparator() {
 
 void TEditableListView::SaveToCSV(const QString& fileName, bool withHeader, char separator) const {
   if (separator == '\0') separator = csvSimpleComma_ ? ',' : ListSeparator();
-  TCsvList list;
+  CsvList list;
   for (const QString& caption : model_->Columns()) list.Columns.push_back(caption.toStdString());
   for (const auto& item : model_->Items()) {
     std::vector<std::string> row{item.Caption.toStdString()};
