@@ -11,21 +11,17 @@
 #include <vector>
 
 #include "platform/program_files.h"
+#include "support/temp_folder.h"
 
 namespace tov {
 
-class ProgramFolderTest : public ::testing::Test {
+class ProgramFolderTest : public TempFolderTest {
 public:
   void SetUp() override {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tovanor-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    folder_ = tmpl;
+    TempFolderTest::SetUp();
     SetProgramFolder(folder_);
   }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
+  void TearDown() override { TempFolderTest::TearDown(); }
 
   std::filesystem::path In(const std::string& name) const { return folder_ / name; }
 
@@ -33,10 +29,7 @@ public:
     std::ofstream(In(name), std::ios::binary) << bytes;
   }
 
-  static std::string Read(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  static std::string Read(const std::filesystem::path& p) { return ReadFile(p); }
 
   // name -> (size, inode, modification time in ns): any write changes one of them.
   std::map<std::string, std::tuple<off_t, ino_t, long long>> Snapshot() const {
@@ -55,8 +48,6 @@ public:
     for (const auto& [name, info] : Snapshot()) names.push_back(name);
     return names;
   }
-
-  std::filesystem::path folder_;
 };
 
 }  // namespace tov
