@@ -135,4 +135,9 @@ std::string Utf8Left(std::string_view utf8, size_t n) {
   return std::string(utf8);
 }
 
+std::string Isolated(std::string_view text) {
+  if (text.empty()) return {};
+  return "\u2068" + std::string(text) + "\u2069";
+}
+
 }  // namespace tov

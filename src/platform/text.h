@@ -23,4 +23,10 @@ size_t Utf8Length(std::string_view utf8);
 // The first n characters of a UTF-8 text.
 std::string Utf8Left(std::string_view utf8, size_t n);
 
+// A text set into a sentence of another direction (a path, an address, a
+// signed number or a Latin word inside Hebrew) between the first-strong
+// isolate and its pop (U+2068 .. U+2069), so that it keeps its own order and
+// the sentence around it keeps its. An empty text stays empty.
+std::string Isolated(std::string_view text);
+
 }  // namespace tov

@@ -78,5 +78,11 @@ TEST(Utf8, InvalidFormsAreNotCharacters) {
   EXPECT_EQ(Utf8ToCp1255("\xC1\x81"), "??");  // never "A"
 }
 
+TEST(Isolated, WrapsInFirstStrongIsolateAndLeavesEmptyAlone) {
+  EXPECT_EQ(Isolated("-12"), "\u2068-12\u2069");
+  EXPECT_EQ(Isolated("/home/user/a b.xlsx"), "\u2068/home/user/a b.xlsx\u2069");
+  EXPECT_EQ(Isolated(""), "");
+}
+
 }  // namespace
 }  // namespace tov

@@ -13,6 +13,7 @@
 #include <QTreeView>
 
 #include "app/ui/fonts.h"
+#include "platform/text.h"
 
 namespace tov {
 namespace {
@@ -20,9 +21,7 @@ namespace {
 // A text read in the direction of its own first letter (left to right when
 // it has none), so "7.6 KiB", "/home/user" and a Latin file name keep their
 // order in a right-to-left dialog.
-QString Isolated(const QString& text) {
-  return text.isEmpty() ? text : QChar(0x2068) + text + QChar(0x2069);
-}
+QString Isolated(const QString& text) { return QString::fromStdString(tov::Isolated(text.toStdString())); }
 
 // The file list's names, sizes, types and dates.
 class IsolatedCells : public QStyledItemDelegate {
