@@ -107,7 +107,7 @@ TEST_F(AllColumnsFile, TimesOfTheDays) {
 
   // The fast of Gedaliah has its three ends; a plain weekday has no candles,
   // no Sabbath end and no fast end.
-  const TDateTime usual = AddMinutesToTime(-1, FastEndTime(jerusalem, 1, Day(gedaliah).Date));
+  const TDateTime usual = AddMinutesToTime(-1, FastEndTime(jerusalem, FastEndDepression::Usual, Day(gedaliah).Date));
   ExpectTime(TimeAt("יציאת הצום", gedaliah), usual);
   ExpectTime(TimeAt("יציאת הצום ספרדים", gedaliah), InfoOf(gedaliah).FastEndSephardi);
   ExpectTime(TimeAt("יציאת הצום לחומרא", gedaliah), AddMinutesToTime(10, usual));

@@ -40,7 +40,8 @@ struct TWeekContent {
   std::string Parasha;          // " " + the Sabbath's portion
   bool FridayFastEndVisible = false;  // the end of a fast on a Friday
   std::string FridayFastEnd;
-  bool SabbathEndVisible = true;  // "צאת השבת" and its time
+  bool SabbathEndVisible = true;  // the Sabbath's evening line: its end, or the lighting after it
+  std::string SabbathEndCaption;
   std::string SabbathEnd;
 };
 
@@ -48,6 +49,8 @@ inline constexpr const char* kSabbathCandlesCaption = "הדלקת נרות שב�
 inline constexpr const char* kFestivalCandlesCaption = "הדלקת נרות יו\"ט";
 inline constexpr const char* kFestivalEndCaption = "מוצאי יו\"ט";
 inline constexpr const char* kFastEndCaption = "יציאת הצום";
+inline constexpr const char* kSabbathEndCaption = "צאת השבת";
+inline constexpr const char* kAfterNightfallCaption = "הדלקת נרות אחרי";
 inline constexpr const char* kDafPrefix = "הדף היומי: ";
 
 // The texts the window shows before its first week.

@@ -807,6 +807,7 @@ void MainWindow::PaintWeek() {
   parasha_->setText(Q(c.Parasha));
   fridayFastEnd_->SetAddedCaption(Q(c.FridayFastEnd));
   fridayFastEnd_->setVisible(c.FridayFastEndVisible);
+  sabbathEndCaption_->setText(Q(c.SabbathEndCaption));
   sabbathEndCaption_->setVisible(c.SabbathEndVisible);
   sabbathEndTime_->setVisible(c.SabbathEndVisible);
   sabbathEndTime_->setText(Q(c.SabbathEnd));

@@ -108,7 +108,8 @@ private slots:
     QCOMPARE(Text(w.get(), "Hol2"), QStringLiteral("ערב דר\"ה"));
     QVERIFY(Shown(w.get(), "Tl2"));
     QCOMPARE(Text(w.get(), "Tl2"), QStringLiteral("הדלקת נרות יו\"ט"));
-    QVERIFY(!Shown(w.get(), "Tl3"));
+    QVERIFY(Shown(w.get(), "Tl3"));
+    QCOMPARE(Text(w.get(), "Tl3"), QStringLiteral("הדלקת נרות אחרי"));
     QCOMPARE(Text(w.get(), "Tl4"), QStringLiteral("מוצאי יו\"ט"));
     QCOMPARE(Text(w.get(), "Tl5"), QStringLiteral("יציאת הצום"));
     QVERIFY(Shown(w.get(), "Tl6"));
