@@ -13,9 +13,7 @@ const YearTable& AllColumnsTable();
 
 // The entries chosen in `set`; a set that chooses none gives a table without
 // columns (a header row without cells and a row without cells per day).
-// Unlike the table of every entry, it takes the visible sunrise for "הנץ מההר"
-// and the sunrise over the horizon for "הנץ הנראה", writes the Tachanun and
-// Tzidkatcha texts with gershayim, and gives "עלות השחר ספרדים" rows 95 pixels wide.
+// Unlike the table of every entry, it gives "עלות השחר ספרדים" rows 95 pixels wide.
 YearTable CustomColumnsTable(const TColumnSet& set);
 
 }  // namespace tov

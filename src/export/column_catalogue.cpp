@@ -71,10 +71,12 @@ constexpr CatalogueEntry kCatalogue[kColumnCount] = {
     {.index = column::kMisheyakirChabad, .title = "משיכיר חב\"ד", .source = Src::Field,
      .field = &TDayInfo::MisheyakirChabad, .rounded = true, .cell = Cell::Time, .hint = Hint::Standard,
      .gershayimCaption = true},
-    {.index = column::kNetzFromMountain, .title = "הנץ מההר", .source = Src::NetzPair, .cell = Cell::Time,
-     .hint = Hint::Standard},
-    {.index = column::kNetzSeen, .title = "הנץ הנראה", .source = Src::NetzPair, .cell = Cell::Time,
-     .hint = Hint::Standard},
+    // Seen from the mountain the sun rises first: the sunrise of the place's
+    // elevation; the visible sunrise is over the local horizon.
+    {.index = column::kNetzFromMountain, .title = "הנץ מההר", .source = Src::Field, .field = &TDayInfo::Netz,
+     .cell = Cell::Time, .hint = Hint::Standard},
+    {.index = column::kNetzSeen, .title = "הנץ הנראה", .source = Src::Field, .field = &TDayInfo::NetzVisible,
+     .cell = Cell::Time, .hint = Hint::Standard},
     {.index = column::kShemaMga, .title = "ק\"ש מג\"א", .source = Src::Field, .field = &TDayInfo::ShemaMga,
      .cell = Cell::Time, .hint = Hint::Standard, .gershayimCaption = true},
     {.index = column::kShemaMgaStrict, .title = "ק\"ש מג\"א חומרא", .source = Src::Rule,

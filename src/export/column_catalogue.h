@@ -18,7 +18,6 @@ namespace tov {
 enum class CatalogueSource : uint8_t {
   Leading,           // a leading date column of the yearly tables (entries 0..12)
   Field,             // a TDayInfo field
-  NetzPair,          // entries 31/32: which sunrise field depends on the consumer (NetzPairField)
   Derived,           // a derived time computed from the day's record
   Rule,              // a single-time rule computed for the place and date
   FastEndUsual,      // the usual end of a fast

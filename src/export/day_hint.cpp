@@ -22,17 +22,11 @@ bool LineShown(const CatalogueEntry& e, int dayOfWeek, bool showWatches, DayTime
 
 }  // namespace
 
-double TDayInfo::*NetzPairField(int index, NetzOrder order) {
-  const bool visible = (index == column::kNetzFromMountain) == (order == NetzOrder::HintOrder);
-  return visible ? &TDayInfo::NetzVisible : &TDayInfo::Netz;
-}
-
 TDateTime CatalogueTimeValue(const CatalogueEntry& e, const TDayInfo& info, const TPlaceRec& place,
-                             TDateTime date, uint8_t margin, NetzOrder order) {
+                             TDateTime date, uint8_t margin) {
   double v = 0;
   switch (e.source) {
     case CatalogueSource::Field: v = info.*e.field; break;
-    case CatalogueSource::NetzPair: v = info.*NetzPairField(e.index, order); break;
     case CatalogueSource::Derived: v = e.derived(info, margin); break;
     case CatalogueSource::Rule: v = RuleTime(e.rule, place, date); break;
     default:
@@ -50,7 +44,7 @@ std::string BuildDayTimesText(const TDayInfo& info, int dayOfWeek, bool showWatc
     const CatalogueEntry& e = catalogue[i];
     if (!set[i] || !LineShown(e, dayOfWeek, showWatches, variant)) continue;
     text += HintCaption(e);
-    text += FormatHHMM(CatalogueTimeValue(e, info, place, date, margin, NetzOrder::HintOrder));
+    text += FormatHHMM(CatalogueTimeValue(e, info, place, date, margin));
     text += "\r\n";
   }
   if (!text.empty()) text.resize(text.size() - 2);

@@ -15,21 +15,13 @@ namespace tov {
 // of the column window writes it every day.
 enum class DayTimesVariant { Hint, Sample };
 
-// Which field the two sunrise entries (31 "הנץ מההר", 32 "הנץ הנראה") take:
-// the hint, the sample and the custom table take the visible sunrise for 31,
-// every other table the sunrise over the local horizon.
-enum class NetzOrder { HintOrder, TableOrder };
-// The field of a sunrise entry (31 or 32) in `order`.
-double TDayInfo::*NetzPairField(int index, NetzOrder order);
-
 // The value of a time entry (13..105) of the catalogue for the day's record
 // as DayInfoForPlace returns it, rounded where the entry says so. Rules are
 // computed for `place` (as ResolvePlace gives it) and `date`; derived times
 // take the safety margin.
 // The two fast-end entries 90 and 92 have no value here (std::logic_error).
 TDateTime CatalogueTimeValue(const CatalogueEntry& entry, const TDayInfo& info,
-                             const TPlaceRec& place, TDateTime date, uint8_t margin,
-                             NetzOrder order);
+                             const TPlaceRec& place, TDateTime date, uint8_t margin);
 
 // One line "caption + HH:MM" per chosen time entry whose condition holds,
 // joined by CR LF, with no trailing line break.

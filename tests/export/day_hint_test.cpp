@@ -96,9 +96,9 @@ TEST_F(DayHintTest, ValuesOfSingleLines) {
     std::snprintf(buf, sizeof buf, "%02d:%02d", h, m);
     return std::string(buf);
   };
-  // The two sunrise entries swap fields in the hint.
-  EXPECT_EQ(one(31), "הנץ מההר: " + hhmm(info.NetzVisible));
-  EXPECT_EQ(one(32), "הנץ הנראה: " + hhmm(info.Netz));
+  // The two sunrise entries hold the same fields as in every table.
+  EXPECT_EQ(one(31), "הנץ מההר: " + hhmm(info.Netz));
+  EXPECT_EQ(one(32), "הנץ הנראה: " + hhmm(info.NetzVisible));
   // Entry 79 rounds, entry 83 cuts the seconds.
   EXPECT_EQ(one(79), "ר\"ת 72 ספרדים: " + hhmm(RoundToMinute(info.RabbenuTam72Zmani)));
   EXPECT_EQ(one(83), "ר\"ת 72 זמניות: " + hhmm(info.RabbenuTam72Zmani));
