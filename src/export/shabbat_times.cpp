@@ -31,6 +31,13 @@ constexpr ShabbatColumn kColumns[] = {
     {"רבינו תם", CellKind::Time, 115},
 };
 
+// A time as the time cells show it, "h:mm".
+std::string ClockText(TDateTime t) {
+  const std::string hhmm = FormatHHMM(t);
+  return hhmm[0] == '0' ? hhmm.substr(1) : hhmm;
+}
+
+// Blank cells keep the row's fill.
 void AddRow(Sheet& sheet, const THDateRec& day, const THDateRec& eve, const TPlaceRec& place, uint8_t margin,
             StyleId style) {
   const TDayInfo info = DayInfoForPlace(margin, day.Date, place);
@@ -59,12 +66,12 @@ void AddRow(Sheet& sheet, const THDateRec& day, const THDateRec& eve, const TPla
       break;
     case EveningLighting::AfterNightfall:
       // The eve is a day of rest: no candles before its end.
-      sheet.AddEmpty();
-      sheet.AddText("אחרי " + FormatHHMM(RoundToMinute(lighting)), style);
+      sheet.AddText("", style);
+      sheet.AddText("אחרי " + ClockText(RoundToMinute(lighting)), style);
       break;
     case EveningLighting::None:
-      sheet.AddEmpty();
-      sheet.AddEmpty();
+      sheet.AddText("", style);
+      sheet.AddText("", style);
       break;
   }
   // A day that runs into another day of rest has no end, by either reckoning.
@@ -72,8 +79,8 @@ void AddRow(Sheet& sheet, const THDateRec& day, const THDateRec& eve, const TPla
     sheet.AddTime(RoundToMinute(AddMinutes(dayLines.End, kTwelveHours)), style);
     sheet.AddTime(AddMinutes(info.RabbenuTam72, kTwelveHours), style);
   } else {
-    sheet.AddEmpty();
-    sheet.AddEmpty();
+    sheet.AddText("", style);
+    sheet.AddText("", style);
   }
   for (size_t c = 0; c < std::size(kColumns); ++c) sheet.SetColumnWidth(static_cast<int>(c), kColumns[c].RowWidth);
 }

@@ -162,10 +162,11 @@ TEST_P(EveningLinesAgree, InTheWeekThePdfAndBothTables) {
           const Workbook& b = *next->second.first;
           const Cell& lighting = next->second.second->Cells[6];
           if (lighting.Kind == CellKind::Time) inShabbatTable[Line::SabbathCandles] = MinuteShown(lighting.Value + 0.5);
-          if (lighting.Kind == CellKind::Text) {
+          if (lighting.Kind == CellKind::Text && !b.TextAt(lighting.Text).empty()) {
             const std::string text = b.TextAt(lighting.Text);
             ASSERT_EQ(text.rfind("אחרי ", 0), 0u) << text;
-            inShabbatTable[Line::AfterNightfall] = MinuteOf(text.substr(std::string("אחרי ").size())) + 720;
+            const std::string clock = text.substr(std::string("אחרי ").size());  // h:mm
+            inShabbatTable[Line::AfterNightfall] = MinuteOf(clock.size() == 4 ? "0" + clock : clock) + 720;
           }
         }
         if (auto own = restRows.find(SerialDay(d.Date)); own != restRows.end()) {
@@ -266,7 +267,7 @@ protected:
       if (row.Cells[3].Kind != CellKind::Date || row.Cells[3].Value + 1 != EncodeDate(y, mo, d)) continue;
       const Cell& c = row.Cells[col];
       if (c.Kind == CellKind::Text) return book.TextAt(c.Text);
-      return c.Kind == CellKind::Empty ? "" : FormatHHMM(c.Value);
+      return FormatHHMM(c.Value);
     }
     ADD_FAILURE() << "no row of " << y << '-' << mo << '-' << d;
     return "?";
@@ -284,7 +285,7 @@ TEST_F(EveningLinesOnTheDaysUsersMet, ByHand) {
   // September 2026. The second night's candles wait for the Sabbath's end
   // (19:26), and the first day, running into the second, has no end.
   EXPECT_EQ(ShabbatCell(5787, 2026, 9, 13, kEarly), "");
-  EXPECT_EQ(ShabbatCell(5787, 2026, 9, 13, kLighting), "אחרי 07:26");
+  EXPECT_EQ(ShabbatCell(5787, 2026, 9, 13, kLighting), "אחרי 7:26");
   EXPECT_EQ(ShabbatCell(5787, 2026, 9, 12, kEnd), "");
   EXPECT_EQ(ShabbatCell(5787, 2026, 9, 12, kLighting).size(), 5u);  // Friday's candles before sunset
   // 5786: Rosh Hashana on Tuesday 23 and Wednesday 24 September 2025. No
