@@ -41,7 +41,8 @@ enum class CatalogueHint : uint8_t {
   None,                   // never
   Standard,               // every day
   Shabbat,                // Saturdays only
-  ShabbatSampleEveryDay,  // Saturdays in the hint, every day in the sample
+  SabbathEnd,             // the evening the Sabbath ends (not a Sabbath that runs into a festival)
+  SabbathEndSampleEveryDay,  // as SabbathEnd in the hint, every day in the sample
   Watches,                // only when the night watches are asked for
 };
 

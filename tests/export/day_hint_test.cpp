@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "times/place_day_times.h"
+#include "times/year_model.h"
 #include "zmanim/places.h"
 #include "zmanim/timeops.h"
 
@@ -37,7 +38,7 @@ protected:
   std::string Hint(TDateTime date, const TColumnSet& set, uint8_t margin = 0,
                    DayTimesVariant variant = DayTimesVariant::Hint, bool watches = false) {
     TDayInfo info = DayInfoForPlace(margin, date, kJerusalem);
-    return BuildDayTimesText(info, DayOfWeek(date), watches, date, set, kJerusalem, margin,
+    return BuildDayTimesText(info, HintDayOf(date), watches, date, set, kJerusalem, margin,
                              variant);
   }
 };
@@ -71,6 +72,29 @@ TEST_F(DayHintTest, ChabadMethod) {
   EXPECT_FALSE(HasLineStarting(sun, "מוצאי שבת: "));
 }
 
+// Saturday 19 May 2029 is the eve of Shavuot: its Musaf lines stay, and the
+// Sabbath has no end that evening.
+TEST_F(DayHintTest, ASabbathThatRunsIntoAFestivalHasNoEnd) {
+  TYearModel m;
+  BuildYearModel(5789, m);
+  const auto eve = std::find_if(m.YearDays.begin(), m.YearDays.end(), [](const THDateRec& d) {
+    return d.GYear == 2029 && d.GMonth == 5 && d.GDay == 19;
+  });
+  ASSERT_NE(eve, m.YearDays.end());
+  const TDayInfo info = DayInfoForPlace(0, eve->Date, kJerusalem);
+  TColumnSet set = PresetOfMethod(1);
+  set[column::kShabbatEndChazonIsh] = set[column::kShabbatEnd30] = true;
+  const auto lines = Lines(BuildDayTimesText(info, HintDayOf(*eve), false, eve->Date, set, kJerusalem, 0,
+                                             DayTimesVariant::Hint));
+  EXPECT_TRUE(HasLineStarting(lines, "מוסף מג״א: "));
+  for (const char* end : {"מוצאי שבת: ", "מוצ\"ש חזו\"א: ", "מוצ\"ש 30 בגובה: "}) EXPECT_FALSE(HasLineStarting(lines, end)) << end;
+  // The Saturday after it ends the Sabbath.
+  const THDateRec& next = *(eve + 7);
+  EXPECT_TRUE(HasLineStarting(Lines(BuildDayTimesText(DayInfoForPlace(0, next.Date, kJerusalem), HintDayOf(next),
+                                                      false, next.Date, set, kJerusalem, 0, DayTimesVariant::Hint)),
+                              "מוצאי שבת: "));
+}
+
 TEST_F(DayHintTest, SampleVariantShowsWatchesAndSabbathEndEveryDay) {
   const TDateTime sunday = EncodeDate(2025, 9, 28);
   auto lines = Lines(Hint(sunday, PresetOfMethod(1), 0, DayTimesVariant::Sample, true));
@@ -86,7 +110,7 @@ TEST_F(DayHintTest, ValuesOfSingleLines) {
   auto one = [&](int entry) {
     TColumnSet set{};
     set[entry] = true;
-    return BuildDayTimesText(info, DayOfWeek(day), false, day, set, kJerusalem, 0,
+    return BuildDayTimesText(info, HintDayOf(day), false, day, set, kJerusalem, 0,
                              DayTimesVariant::Hint);
   };
   auto hhmm = [](TDateTime t) {
@@ -117,7 +141,7 @@ TEST_F(DayHintTest, PlaceWithoutElevationShowsMidnightForSeaLevelSunset) {
   TColumnSet set{};
   set[57] = true;
   TDayInfo info = DayInfoForPlace(0, day, place);
-  EXPECT_EQ(BuildDayTimesText(info, 1, false, day, set, place, 0, DayTimesVariant::Hint),
+  EXPECT_EQ(BuildDayTimesText(info, HintDayOf(day), false, day, set, place, 0, DayTimesVariant::Hint),
             "שקיעה כאילו במישור: 00:00");
 }
 

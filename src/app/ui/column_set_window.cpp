@@ -227,7 +227,7 @@ void ColumnSetWindow::RefreshSample(const TColumnSet& set) {
   const TDateTime now = Now();
   const TDayInfo info = DayInfoForPlace(at.Margin, now, at.Place);
   const std::string text =
-      BuildDayTimesText(info, DayOfWeek(now), true, now, set, at.Place, at.Margin, DayTimesVariant::Sample);
+      BuildDayTimesText(info, HintDayOf(now), true, now, set, at.Place, at.Margin, DayTimesVariant::Sample);
   sample_->setPlainText(Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 

@@ -947,11 +947,12 @@ void MainWindow::showDayHint(QLabel* day) {
   Guarded([this, day] {
     const int d = day->property("Tag").toInt();
     if (d < 1 || d > 7 || !model_.HasWeek(currentWeek_)) return;
-    const TDateTime date = model_.YearWeeks[currentWeek_][d - 1].Date;
+    const THDateRec& record = model_.YearWeeks[currentWeek_][d - 1];
+    const TDateTime date = record.Date;
     const TPlaceRec place = ResolvePlace(PlaceName());
     const TDayInfo info = DayInfoForPlace(safetyMargin_, date, place);
-    const std::string text = BuildDayTimesText(info, d, false, date, activeColumnSet_, place, safetyMargin_,
-                                               DayTimesVariant::Hint);
+    const std::string text = BuildDayTimesText(info, HintDayOf(record), false, date, activeColumnSet_, place,
+                                               safetyMargin_, DayTimesVariant::Hint);
     SetTextColor(day, WinColor(kDayHoverColor));
     day->setToolTip(Q(text));
   });
