@@ -4,7 +4,7 @@
 // entry but two, and the table of a column set. Every sheet shows its own
 // place's values.
 #include "export/year_table.h"
-#include "times/column_sets.h"
+#include "export/column_sets.h"
 
 namespace tov {
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "export/reckonings.h"
+
 #include "times/place_day_times.h"
 #include "times/year_model.h"
 #include "zmanim/places.h"
@@ -47,8 +49,8 @@ protected:
 // hint line, 4 of them (the two musaf times and two Sabbath ends) Saturday only.
 TEST_F(DayHintTest, RegularMethodLineCountsByHand) {
   const TDateTime sunday = EncodeDate(2025, 9, 28), saturday = EncodeDate(2025, 10, 4);
-  auto sun = Lines(Hint(sunday, PresetOfMethod(1)));
-  auto sat = Lines(Hint(saturday, PresetOfMethod(1)));
+  auto sun = Lines(Hint(sunday, PresetOf(Reckoning::Regular)));
+  auto sat = Lines(Hint(saturday, PresetOf(Reckoning::Regular)));
   EXPECT_EQ(sun.size(), 34u);
   EXPECT_EQ(sat.size(), 38u);
   EXPECT_EQ(sun.front(), "עלות השחר א: " + sun.front().substr(sun.front().size() - 5));
@@ -63,8 +65,8 @@ TEST_F(DayHintTest, RegularMethodLineCountsByHand) {
 
 TEST_F(DayHintTest, ChabadMethod) {
   const TDateTime sunday = EncodeDate(2025, 9, 28), saturday = EncodeDate(2025, 10, 4);
-  auto sat = Lines(Hint(saturday, PresetOfMethod(2)));
-  auto sun = Lines(Hint(sunday, PresetOfMethod(2)));
+  auto sat = Lines(Hint(saturday, PresetOf(Reckoning::Chabad)));
+  auto sun = Lines(Hint(sunday, PresetOf(Reckoning::Chabad)));
   EXPECT_TRUE(HasLineStarting(sat, "מוסף גר״א: "));
   EXPECT_FALSE(HasLineStarting(sat, "מוסף מג״א: "));
   EXPECT_TRUE(HasLineStarting(sat, "מוצאי שבת: "));
@@ -82,7 +84,7 @@ TEST_F(DayHintTest, ASabbathThatRunsIntoAFestivalHasNoEnd) {
   });
   ASSERT_NE(eve, m.YearDays.end());
   const TDayInfo info = DayInfoForPlace(0, eve->Date, kJerusalem);
-  TColumnSet set = PresetOfMethod(1);
+  TColumnSet set = PresetOf(Reckoning::Regular);
   set[column::kShabbatEndChazonIsh] = set[column::kShabbatEnd30] = true;
   const auto lines = Lines(BuildDayTimesText(info, HintDayOf(*eve), false, eve->Date, set, kJerusalem, 0,
                                              DayTimesVariant::Hint));
@@ -97,7 +99,7 @@ TEST_F(DayHintTest, ASabbathThatRunsIntoAFestivalHasNoEnd) {
 
 TEST_F(DayHintTest, SampleVariantShowsWatchesAndSabbathEndEveryDay) {
   const TDateTime sunday = EncodeDate(2025, 9, 28);
-  auto lines = Lines(Hint(sunday, PresetOfMethod(1), 0, DayTimesVariant::Sample, true));
+  auto lines = Lines(Hint(sunday, PresetOf(Reckoning::Regular), 0, DayTimesVariant::Sample, true));
   EXPECT_TRUE(HasLineStarting(lines, "מוצאי שבת: "));
   EXPECT_TRUE(HasLineStarting(lines, "אמצע משמר ב גר\"א: "));
   EXPECT_TRUE(HasLineStarting(lines, "סוף משמר ג מלבי״ם: "));

@@ -123,8 +123,8 @@ void FillWeekContent(const THweekArray& week, const TWeekSettings& settings, TWe
   out.HebrewMonths = WeekHebrewMonthCaption(week);
   out.GregorianMonths = WeekGregorianMonthCaption(week);
   out.Parasha = " " + week[6].Parasha;
-  const TPlaceRec place = ResolvePlace(settings.Place);
-  for (int row = 0; row < 7; ++row) FillTimes(week[row], row, place, settings, out);
+  if (settings.Place == nullptr) throw PlaceNotFoundError("");
+  for (int row = 0; row < 7; ++row) FillTimes(week[row], row, *settings.Place, settings, out);
 }
 
 }  // namespace tov

@@ -7,11 +7,12 @@
 #include <string>
 
 #include "calendar/hebrew_year.h"
+#include "zmanim/places.h"
 
 namespace tov {
 
 struct TWeekSettings {
-  std::string Place;       // the place list's text
+  const TPlaceRec* Place = nullptr;  // the selected place; none raises PlaceNotFoundError
   uint8_t Margin = 0;      // safety margin, minutes
   bool ChazonIsh = false;  // the Sabbath's and festivals' end by the Chazon Ish
 };
@@ -57,10 +58,9 @@ inline constexpr const char* kDafPrefix = "הדף היומי: ";
 TWeekContent WeekContentAsBuilt();
 
 // Fills `out` with the week: first every text of the seven days and the
-// captions, then the place (ResolvePlace of the place list's text), then day
-// by day the times. An unknown place (PlaceNotFoundError) or an error of the
-// day-times engine (a time that leaves its day) is raised to the caller with
-// `out` holding what was filled before it.
+// captions, then day by day the times. No place (PlaceNotFoundError) or an
+// error of the day-times engine (a time that leaves its day) is raised to the
+// caller with `out` holding what was filled before it.
 void FillWeekContent(const THweekArray& week, const TWeekSettings& settings, TWeekContent& out);
 
 }  // namespace tov

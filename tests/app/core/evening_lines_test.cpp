@@ -139,7 +139,7 @@ TEST_P(EveningLinesAgree, InTheWeekThePdfAndBothTables) {
     const TableSheetPlaces rowPlaces{&place, &place, PlaceRole::Selected, kMargin};
     for (int w = 0; w <= m.LastWeek(); ++w) {
       TWeekContent week = WeekContentAsBuilt();
-      FillWeekContent(m.YearWeeks[w], {"ירושלים", kMargin, false}, week);
+      FillWeekContent(m.YearWeeks[w], {&place, kMargin, false}, week);
       for (int k = 0; k < 7; ++k) {
         const THDateRec& d = m.YearWeeks[w][k];
         if (d.HYear != year) continue;
@@ -316,7 +316,7 @@ TEST_F(EveningLinesOnTheDaysUsersMet, ByHand) {
   for (int w = 0; w <= y5786.LastWeek(); ++w) {
     if (y5786.YearWeeks[w][5].Date != shavuot.Date) continue;
     TWeekContent c = WeekContentAsBuilt();
-    FillWeekContent(y5786.YearWeeks[w], {"ירושלים", 0, false}, c);
+    FillWeekContent(y5786.YearWeeks[w], {&place, 0, false}, c);
     EXPECT_TRUE(c.Rows[5].CandlesOrEndCaptionVisible);
     EXPECT_EQ(c.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
     EXPECT_EQ(c.SabbathEndCaption, kSabbathEndCaption);

@@ -23,7 +23,8 @@ class WeekContentTest : public BuiltInPlacesTest {
 protected:
   static TWeekContent Week(const TYearModel& m, int n, uint8_t margin = 0, bool chazonIsh = false) {
     TWeekContent c = WeekContentAsBuilt();
-    FillWeekContent(m.YearWeeks[n], {"ירושלים", margin, chazonIsh}, c);
+    const TPlaceRec place = Jerusalem();
+    FillWeekContent(m.YearWeeks[n], {&place, margin, chazonIsh}, c);
     return c;
   }
   // The week holding a civil date.
@@ -249,8 +250,9 @@ TEST_F(WeekContentTest, NoLineOfTheWeekBeforeStays) {
   TYearModel m;
   BuildYearModel(5786, m);
   TWeekContent c = WeekContentAsBuilt();
-  FillWeekContent(m.YearWeeks[0], {"ירושלים", 0, false}, c);
-  FillWeekContent(m.YearWeeks[2], {"ירושלים", 0, false}, c);  // 5..11 Oct, with Sukkot
+  const TPlaceRec place = Jerusalem();
+  FillWeekContent(m.YearWeeks[0], {&place, 0, false}, c);
+  FillWeekContent(m.YearWeeks[2], {&place, 0, false}, c);  // 5..11 Oct, with Sukkot
   EXPECT_EQ(c.Rows[1].Holiday, "ערב סוכות");  // Monday 6 October
   EXPECT_EQ(c.Rows[1].CandlesOrEndCaption, kFestivalCandlesCaption);
   EXPECT_EQ(c.Rows[2].Holiday, "חג הסוכות");
@@ -259,11 +261,11 @@ TEST_F(WeekContentTest, NoLineOfTheWeekBeforeStays) {
   EXPECT_EQ(c.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
 }
 
-TEST_F(WeekContentTest, UnknownPlaceKeepsTheTextsOfTheDays) {
+TEST_F(WeekContentTest, NoPlaceKeepsTheTextsOfTheDays) {
   TYearModel m;
   BuildYearModel(5786, m);
   TWeekContent c = WeekContentAsBuilt();
-  EXPECT_THROW(FillWeekContent(m.YearWeeks[0], {"", 0, false}, c), PlaceNotFoundError);
+  EXPECT_THROW(FillWeekContent(m.YearWeeks[0], {nullptr, 0, false}, c), PlaceNotFoundError);
   EXPECT_EQ(c.Rows[1].Holiday, "ערב דר\"ה");
   EXPECT_EQ(c.HebrewMonths, "אלול-תשרי תשפ\"ו");
   EXPECT_EQ(c.Rows[0].Netz, "00:00");
@@ -448,7 +450,8 @@ TEST_F(WeekContentTest, EveryWeekOf5786To5790) {
     BuildYearModel(static_cast<uint16_t>(y), m);
     for (int w = 0; w <= m.LastWeek(); ++w) {
       TWeekContent c = WeekContentAsBuilt();
-      ASSERT_NO_THROW(FillWeekContent(m.YearWeeks[w], {"ירושלים", 9, w % 2 == 0}, c)) << y << " week " << w;
+      const TPlaceRec place = Jerusalem();
+      ASSERT_NO_THROW(FillWeekContent(m.YearWeeks[w], {&place, 9, w % 2 == 0}, c)) << y << " week " << w;
       for (const TDayRow& d : c.Rows) ASSERT_EQ(d.Netz.size(), 5u);
     }
   }
