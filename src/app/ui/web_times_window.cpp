@@ -24,6 +24,7 @@
 #include "app/ui/file_dialogs.h"
 #include "app/ui/fonts.h"
 #include "app/ui/screen_fit.h"
+#include "platform/file_io.h"
 #include "platform/file_names.h"
 #include "platform/http/http_get.h"
 #include "platform/program_files.h"
@@ -422,7 +423,12 @@ void WebTimesWindow::ExportCsv(const QString& chosenName) {
   RunCommand(this, [&] {
     RequireYearToExport(list_);
     const std::string name = ForceExtension(chosenName.toStdString(), ".CSV");
-    list_->SaveToCSV(QString::fromStdString(name), true);
+    try {
+      list_->SaveToCSV(QString::fromStdString(name), true);
+    } catch (const FileCreateError& e) {
+      throw WebTimesError("רשימת הזמנים לא נשמרה בקובץ " + Isolated(name) +
+                          ". בחר תיקייה אחרת או שם קובץ אחר. (" + Isolated(e.what()) + ")");
+    }
   });
 }
 

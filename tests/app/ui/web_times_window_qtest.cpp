@@ -572,6 +572,14 @@ private slots:
     // The edited portion holds the separator: quoted, so the row keeps 32 fields.
     QVERIFY2(lines[5].contains(",\"וילך, שבת שובה\","), qPrintable(lines[5]));
     QVERIFY(lines[5].contains(",18:07,19:21,"));
+
+    // A file that cannot be made: said in Hebrew, with the file and what to do.
+    const std::string nowhere = dir.filePath("אין/כזו").toStdString() + "/שנה.CSV";
+    w.ExportCsv(QString::fromStdString(nowhere));
+    QCOMPARE(errors.size(), 2);
+    QVERIFY2(errors[1].startsWith("רשימת הזמנים לא נשמרה בקובץ " + QString::fromStdString(Isolated(nowhere)) +
+                                  ". בחר תיקייה אחרת"),
+             qPrintable(errors[1]));
   }
 };
 
