@@ -55,7 +55,8 @@ TEST(CheckServiceAddress, HttpsOrThisMachine) {
 }
 
 TEST_F(ServiceAddressFile, AGarbageFileIsToldInTextWithItsReason) {
-  Put(std::string("\xFF\xFE garbage\0\x01more\n", 17));
+  static constexpr char kGarbage[] = "\xFF\xFE garbage\0\x01more\n";
+  Put(std::string(kGarbage, sizeof kGarbage - 1));
   const ServiceAddressLoad load = ReadServiceAddress(folder_);
   EXPECT_EQ(load.Address, "");
   EXPECT_EQ(U32ToUtf8(Utf8ToU32(load.Message)), load.Message) << load.Message;  // valid text only

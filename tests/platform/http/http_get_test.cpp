@@ -291,7 +291,8 @@ TEST(WebAddress, AQueryOrFragmentEvenWhenEmpty) {
 }
 
 TEST(WebAddress, ARefusalEchoesOnlyPrintableText) {
-  const std::string garbage("\xFF\xFE garbage\0more", 17);
+  static constexpr char kGarbage[] = "\xFF\xFE garbage\0more";
+  const std::string garbage(kGarbage, sizeof kGarbage - 1);
   try {
     ParseWebAddress(garbage);
     ADD_FAILURE() << "allowed";
