@@ -147,6 +147,14 @@ void TypeAddress(WebTimesWindow& w, const QString& address) {
   QTest::keyClick(edit, Qt::Key_Return);
 }
 
+// Shows the window and types the service's address; false when it never showed.
+bool ShowWithAddress(WebTimesWindow& w, const QString& address) {
+  w.show();
+  if (!QTest::qWaitForWindowExposed(&w)) return false;
+  TypeAddress(w, address);
+  return true;
+}
+
 // With TOV_SHOT_DIR set (a run under a real display), the widget as a picture there.
 void SaveShot(QWidget* w, const char* name) {
   if (!qEnvironmentVariableIsSet("TOV_SHOT_DIR")) return;
@@ -313,9 +321,7 @@ private slots:
   void AFailureIsToldAndTheListKept() {
     ServicePages pages;
     WebTimesWindow w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    TypeAddress(w, pages.Base());
+    QVERIFY(ShowWithAddress(w, pages.Base()));
     QVERIFY(FetchAndWait(w));
     TEditableListView* list = w.List();
     QCOMPARE(list->ItemCount(), kDaysIn5786);
@@ -367,9 +373,7 @@ private slots:
   void WhatThePageLacksIsInTheStatusLine() {
     ServicePages pages;
     WebTimesWindow w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    TypeAddress(w, pages.Base());
+    QVERIFY(ShowWithAddress(w, pages.Base()));
     pages.Set(Serve::Lacking);
     QVERIFY(FetchAndWait(w));
     QCOMPARE(errors, QStringList());
@@ -404,9 +408,7 @@ private slots:
   void AFailureAfterTheWindowClosedWaitsForIt() {
     ServicePages pages;
     WebTimesWindow w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    TypeAddress(w, pages.Base());
+    QVERIFY(ShowWithAddress(w, pages.Base()));
     pages.Set(Serve::NotFoundSlowly);
     QSignalSpy ended(&w, &WebTimesWindow::fetchEnded);
     QTest::mouseClick(Child<QPushButton>(&w, "sButton1"), Qt::LeftButton);
@@ -430,11 +432,9 @@ private slots:
   void TheKeyboardAlone() {
     ServicePages pages;
     WebTimesWindow w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(ShowWithAddress(w, pages.Base()));
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    TypeAddress(w, pages.Base());
     auto* years = Child<QComboBox>(&w, "NYear");
     auto* fetch = Child<QPushButton>(&w, "sButton1");
     years->setFocus();
@@ -476,9 +476,7 @@ private slots:
       return r;
     });
     WebTimesWindow w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    TypeAddress(w, QString::fromStdString(slow.BaseAddress()));
+    QVERIFY(ShowWithAddress(w, QString::fromStdString(slow.BaseAddress())));
     QSignalSpy ended(&w, &WebTimesWindow::fetchEnded);
     QTest::mouseClick(Child<QPushButton>(&w, "sButton1"), Qt::LeftButton);
     QVERIFY(w.IsFetching());
