@@ -1,5 +1,7 @@
 #include "export/column_catalogue.h"
 
+#include <array>
+
 #include "learning/text_replace.h"
 
 namespace tov {
@@ -305,21 +307,33 @@ std::string HintCaption(const CatalogueEntry& e) {
   return t + ": ";
 }
 
-int ListPositionOfColumn(int i) {
-  if (i <= 48) return i;
-  if (i == 49) return 131;
-  if (i <= 82) return i - 1;
-  if (i == 83) return 130;
-  return i - 2;
-}
+namespace {
 
-int ColumnOfListPosition(int p) {
-  if (p <= 48) return p;
-  if (p == 131) return 49;
-  if (p == 130) return 83;
-  if (p <= 81) return p + 1;
-  return p + 2;
-}
+// The catalogue indices in the order of the check-box list: catalogue order,
+// with the Chabad early mincha and the Rabbenu Tam of 72 seasonal minutes
+// moved to the end.
+constexpr std::array<int, kColumnCount> kListOrder = [] {
+  std::array<int, kColumnCount> order{};
+  int p = 0;
+  for (int i = 0; i < kColumnCount; ++i)
+    if (i != column::kMinchaGedolaChabad && i != column::kRabbenuTam72Zmani) order[p++] = i;
+  order[p++] = column::kRabbenuTam72Zmani;
+  order[p++] = column::kMinchaGedolaChabad;
+  return order;
+}();
+
+constexpr std::array<int, kColumnCount> kListPositions = [] {
+  std::array<int, kColumnCount> positions{};
+  for (int p = 0; p < kColumnCount; ++p) positions[kListOrder[p]] = p;
+  return positions;
+}();
+static_assert(kListOrder[130] == 83 && kListOrder[131] == 49 && kListPositions[50] == 49);
+
+}  // namespace
+
+int ListPositionOfColumn(int i) { return kListPositions.at(i); }
+
+int ColumnOfListPosition(int p) { return kListOrder.at(p); }
 
 TColumnSet ChoicesToColumnSet(const TColumnChoices& choices) {
   TColumnSet s{};
