@@ -5,7 +5,6 @@
 #include <QScopeGuard>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -13,6 +12,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "app/core/settings_file.h"
@@ -24,13 +24,16 @@
 #include "app/ui/floating_buttons.h"
 #include "app/ui/magnifier.h"
 #include "app/ui/places_editor.h"
+#include "app/ui/main_window_style.h"
 #include "app/ui/screen_fit.h"
+#include "app/ui/top_panel.h"
 #include "app/ui/user_input.h"
 #include "app/ui/web_times_window.h"
 #include "app/ui/week_view.h"
 #include "app/ui/window_drag.h"
 #include "calendar/hebrew_numerals.h"
 #include "export/day_hint.h"
+#include "export/year_grid.h"
 #include "platform/file_opener.h"
 #include "platform/program_files.h"
 #include "times/place_day_times.h"
@@ -42,13 +45,18 @@ constexpr int kFirstListedYear = 5770;
 constexpr int kLastListedYear = 5885;
 constexpr int kFirstShownYear = 5786;
 
-// The zooms of the window: its size limits and the size of its time texts.
+// The zooms of the window: their menu items, the window's size limits and the
+// size of its time texts.
 struct ZoomLevel {
+  const char* item;
+  const char* caption;
   int zoom, height, width, points;
 };
 // 200 % has no size limits of its own.
-constexpr ZoomLevel kZoomLevels[] = {{100, 826, 1080, 12}, {125, 1033, 1350, 14}, {150, 1240, 1620, 18},
-                                     {200, 0, 0, 24}};
+constexpr ZoomLevel kZoomLevels[] = {{"N9", "רגיל", 100, 826, 1080, 12},
+                                     {"N1251", "גדול 125%", 125, 1033, 1350, 14},
+                                     {"d2", "גדול 150%", 150, 1240, 1620, 18},
+                                     {"d1", "גדול 200%", 200, 0, 0, 24}};
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -74,27 +82,6 @@ QMenu* AddSubmenu(QMenu* parent, const char* name, const QString& caption) {
   return m;
 }
 
-const char* kStyleSheet = R"(
-#TForm1 { background: #EFE3CB; }
-#sPanel1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2B5363, stop:1 #1E3D4C);
-           border-bottom: 2px solid #A8834A; }
-#sPanel1 QGroupBox { color: #F2E6D3; border: 1px solid #A8834A; border-radius: 5px; margin-top: 8px; }
-#sPanel1 QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top right; padding: 0 4px; right: 8px; }
-#sPanel1 QComboBox { background: #FBF5EA; color: #1E2A30; border: 1px solid #A8834A; border-radius: 3px; padding: 0 6px;
-                     combobox-popup: 0; }
-#sPanel1 QComboBox QAbstractItemView { background: #FBF5EA; color: #1E2A30; selection-background-color: #2B5363; selection-color: white; }
-#sPanel1 QToolButton { background: transparent; color: #F2E6D3; border: 1px solid #A8834A; border-radius: 4px; }
-#sPanel1 QToolButton:disabled { color: #7E97A0; border-color: #5E7C86; }
-#BPrev, #BToday, #BNext { background: transparent; border: none; color: #94612A; }
-#BPrev:hover, #BToday:hover, #BNext:hover { color: #1E3D4C; }
-QMenu { background: #FBF5EA; color: #1E2A30; border: 1px solid #A8834A; }
-QMenu::item { padding: 4px 24px 4px 24px; }
-QMenu::item:selected { background: #2B5363; color: white; }
-QMenu::item:disabled { color: #A89A8A; }
-QMenu::separator { height: 1px; background: #D9C4A3; margin: 3px 6px; }
-QToolTip { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F4FAFF, stop:1 #D6E9FA);
-           color: #12324F; border: 1px solid #6F9CC8; border-radius: 4px; padding: 4px 6px; }
-)";
 
 }  // namespace
 
@@ -121,7 +108,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   setLayoutDirection(Qt::RightToLeft);
   setFont(UiFont());
   setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet(QString::fromUtf8(kStyleSheet));
+  setStyleSheet(QString::fromUtf8(kMainWindowStyleSheet));
   setFixedSize(kBaseWidth, kBaseHeight);
   fileOpener_ = std::make_unique<XdgOpener>();
 
@@ -130,13 +117,18 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   connect(week_, &WeekView::previousWeekRequested, this, &MainWindow::showPreviousWeek);
   connect(week_, &WeekView::todayRequested, this, &MainWindow::showToday);
   connect(week_, &WeekView::nextWeekRequested, this, &MainWindow::showNextWeek);
-  CreateTopPanel();
+  topPanel_ = new TopPanel(this);
+  yearList_ = topPanel_->YearList();
+  placeList_ = topPanel_->PlaceList();
+  documentStatus_ = topPanel_->DocumentStatus();
   exports_ = new ExportCommands(this, [this] { return ExportSource(); }, documentStatus_);
+  connect(topPanel_, &TopPanel::yearChosen, this, &MainWindow::showChosenYear);
+  connect(topPanel_, &TopPanel::placeChosen, this, &MainWindow::refreshWeek);
+  connect(topPanel_, &TopPanel::writeEveryColumnRequested, exports_, &ExportCommands::exportAllColumnsTable);
+  connect(topPanel_, &TopPanel::aboutRequested, this, &MainWindow::toggleAboutPanel);
   CreateMenus();
   CreateChrome();
-  layout_.Apply(100);
-  week_->SetZoom(100, kZoomLevels[0].points);
-  Rescale();
+  Rescale(kZoomLevels[0].zoom, kZoomLevels[0].points);
   RunCommand(this, [this] { PrepareStart(); });
 
   // The other windows live from start-up to exit. Saving the places ends the
@@ -151,10 +143,12 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::Rescale() {
-  const int zoom = layout_.Zoom();
-  week_->setGeometry(layout_.Scaled(28), 0, layout_.Scaled(WeekView::kWidth), layout_.Scaled(WeekView::kHeight));
-  const QFont ui = TovFont(Face::Ui, layout_.Scaled(15), false);
+void MainWindow::Rescale(int zoom, int timePoints) {
+  const auto scaled = [zoom](int pixels) { return static_cast<int>(std::lround(pixels * zoom / 100.0)); };
+  topPanel_->SetZoom(zoom, kBaseWidth);
+  week_->SetZoom(zoom, timePoints);
+  week_->setGeometry(scaled(28), 0, scaled(WeekView::kWidth), scaled(WeekView::kHeight));
+  const QFont ui = TovFont(Face::Ui, scaled(15), false);
   // Submenus are windows of their own and take no font from their menu.
   const auto setMenuFont = [&ui](QMenu* menu, const auto& self) -> void {
     menu->setFont(ui);
@@ -168,71 +162,9 @@ void MainWindow::Rescale() {
   // The buttons grow and move apart with the window; their menus keep
   // opening under them.
   menuButtons_->SetZoom(zoom);
-  const auto scaled = [this](QPoint p) { return QPoint(layout_.Scaled(p.x()), layout_.Scaled(p.y())); };
-  menuButtons_->Button(0)->SetPopupOffset(scaled(kMoreActionsPopupOffset));
-  menuButtons_->Button(1)->SetPopupOffset(scaled(kSettingsPopupOffset));
-}
-
-void MainWindow::CreateTopPanel() {
-  topPanel_ = new QWidget(this);
-  topPanel_->setObjectName(QStringLiteral("sPanel1"));
-  topPanel_->setAttribute(Qt::WA_StyledBackground);
-  // The panel spans the whole window, above the page.
-  layout_.Place(topPanel_, QRect(0, 0, kBaseWidth, 55), Face::Ui, 15, false);
-
-  auto* separator = new QToolButton(topPanel_);
-  separator->setObjectName(QStringLiteral("sSpeedButton4"));
-  separator->setText(QStringLiteral("ט"));
-  separator->setEnabled(false);
-  layout_.Place(separator, QRect(1036, 10, 34, 34), Face::DisplayBlack, 22);
-
-  auto* yearGroup = new QGroupBox(QStringLiteral("שנה"), topPanel_);
-  layout_.Place(yearGroup, QRect(910, 0, 118, 52), Face::Ui, 13, true);
-  yearList_ = new QComboBox(yearGroup);
-  yearList_->setObjectName(QStringLiteral("HYear"));
-  yearList_->setEditable(false);
-  yearList_->setAccessibleName(yearGroup->title());
-  yearList_->setMaxVisibleItems(32);
-  layout_.Place(yearList_, QRect(8, 20, 102, 26), Face::Ui, 15, false);
-
-  auto* placeGroup = new QGroupBox(QStringLiteral("אופק"), topPanel_);
-  layout_.Place(placeGroup, QRect(720, 0, 182, 52), Face::Ui, 13, true);
-  placeList_ = new QComboBox(placeGroup);
-  placeList_->setObjectName(QStringLiteral("COfek"));
-  placeList_->setEditable(false);
-  placeList_->setMaxVisibleItems(32);
-  placeList_->setToolTip(QStringLiteral("שמור הגדרות לקביעה כברירת מחדל"));
-  placeList_->setAccessibleName(placeGroup->title());
-  layout_.Place(placeList_, QRect(8, 20, 166, 26), Face::Ui, 15, false);
-
-  // User choices only: the program's own selection changes run no command.
-  connect(yearList_, &QComboBox::activated, this, &MainWindow::showChosenYear);
-  connect(placeList_, &QComboBox::activated, this, &MainWindow::refreshWeek);
-
-  topStrip_ = new QWidget(topPanel_);
-  topStrip_->setObjectName(QStringLiteral("sPanel3"));
-  layout_.Place(topStrip_, QRect(100, 0, 50, 55), Face::Ui, 15, false);
-
-  auto* exportAll = new QToolButton(topPanel_);
-  exportAll->setObjectName(QStringLiteral("sSpeedButton1"));
-  exportAll->setText(QStringLiteral("▦"));
-  exportAll->setToolTip(QStringLiteral("ייצא לאקסל מלא כל השיטות"));
-  exportAll->setCursor(Qt::PointingHandCursor);
-  exportAll->setAccessibleName(exportAll->toolTip());
-  layout_.Place(exportAll, QRect(10, 10, 34, 34), Face::Ui, 20, false);
-  connect(exportAll, &QToolButton::clicked, this, [this] { exports_->exportAllColumnsTable(); });
-  aboutButton_ = new QToolButton(topPanel_);
-  aboutButton_->setObjectName(QStringLiteral("sSpeedButton3"));
-  aboutButton_->setText(QStringLiteral("ℹ"));
-  aboutButton_->setToolTip(QStringLiteral("אודות חישוב הזמנים"));
-  aboutButton_->setAccessibleName(aboutButton_->toolTip());
-  aboutButton_->setCursor(Qt::PointingHandCursor);
-  layout_.Place(aboutButton_, QRect(50, 10, 34, 34), Face::Ui, 20, false);
-  connect(aboutButton_, &QToolButton::clicked, this, &MainWindow::toggleAboutPanel);
-
-  // A document's progress sits in the panel's free stretch left of the menu buttons.
-  documentStatus_ = new DocumentStatusPanel(topPanel_);
-  layout_.Place(documentStatus_, QRect(150, 14, 245, 28), Face::Ui, 14, false);
+  const auto scaledPoint = [&scaled](QPoint p) { return QPoint(scaled(p.x()), scaled(p.y())); };
+  menuButtons_->Button(0)->SetPopupOffset(scaledPoint(kMoreActionsPopupOffset));
+  menuButtons_->Button(1)->SetPopupOffset(scaledPoint(kSettingsPopupOffset));
 }
 
 void MainWindow::CreateMenus() {
@@ -268,17 +200,9 @@ void MainWindow::CreateMenus() {
           &ExportCommands::exportShabbatTimes);
   specialMenu->addSeparator()->setObjectName(QStringLiteral("N31"));
   // The yearly grids share one command, told apart by the item's tag.
-  const struct {
-    const char* name;
-    const char* caption;
-    int tag;
-  } grids[] = {{"N25", "לוח שנת לימודים", 999},           {"N29", "לוח שנתי מתשרי עד אלול", 1},
-               {"k2", "לוח שנתי מאלול עד אלול", 2},       {"k1", "לוח שנתי דף היומי בבלי", 11},
-               {"N33", "לוח שנתי דף שבועי בבלי", 12},    {"N34", "לוח שנתי דף היומי ירושלמי", 13},
-               {"N35", "לוח שנתי דף היומי ירושלמי עוז והדר", 14}};
-  for (const auto& g : grids) {
-    const int tag = g.tag;
-    connect(AddItem(specialMenu, g.name, QString::fromUtf8(g.caption), tag), &QAction::triggered, x,
+  for (const TGridCommand& g : GridCommands) {
+    const int tag = g.Tag;
+    connect(AddItem(specialMenu, g.MenuItem, QString::fromUtf8(g.Caption), tag), &QAction::triggered, x,
             [x, tag] { x->exportYearGrid(tag); });
   }
   specialMenu->addSeparator()->setObjectName(QStringLiteral("N32"));
@@ -292,15 +216,10 @@ void MainWindow::CreateMenus() {
   connect(documentActions_.back(), &QAction::triggered, x, &ExportCommands::writePdfCalendar);
 
   QMenu* zoomMenu = AddSubmenu(moreActionsMenu_, "N1", QStringLiteral("הגדלת מסך"));
-  const struct {
-    const char* name;
-    const char* caption;
-    int tag;
-  } zooms[] = {{"N9", "רגיל", 100}, {"N1251", "גדול 125%", 125}, {"d2", "גדול 150%", 150}, {"d1", "גדול 200%", 200}};
-  for (const auto& z : zooms) {
-    const int tag = z.tag;
-    connect(AddItem(zoomMenu, z.name, QString::fromUtf8(z.caption), tag), &QAction::triggered, this,
-            [this, tag] { setZoom(tag); });
+  for (const ZoomLevel& z : kZoomLevels) {
+    const int zoom = z.zoom;
+    connect(AddItem(zoomMenu, z.item, QString::fromUtf8(z.caption), zoom), &QAction::triggered, this,
+            [this, zoom] { setZoom(zoom); });
   }
   zoomMenu->addSeparator()->setObjectName(QStringLiteral("N39"));
   connect(AddItem(zoomMenu, "N10", QStringLiteral("זכוכית מגדלת")), &QAction::triggered, this,
@@ -357,8 +276,7 @@ void MainWindow::CreateChrome() {
   // presses only, and the controls take their presses before their parents.
   windowDragger_ = new WindowDragger(this);
   windowDragger_->Register(this);
-  windowDragger_->Register(topStrip_);
-  windowDragger_->Register(findChild<QWidget*>(QStringLiteral("sSpeedButton4")));
+  for (QWidget* w : topPanel_->DragHandles()) windowDragger_->Register(w);
   for (QWidget* w : week_->DragHandles()) windowDragger_->Register(w);
 }
 
@@ -585,9 +503,7 @@ void MainWindow::ApplyZoom(int zoom) {
   for (const ZoomLevel& l : kZoomLevels)
     if (l.zoom == zoom) level = &l;
   if (level == nullptr) return;
-  layout_.Apply(zoom);
-  week_->SetZoom(zoom, level->points);
-  Rescale();
+  Rescale(zoom, level->points);
   if (level->width == 0) {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

@@ -6,11 +6,11 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/core/week_content.h"
-#include "app/ui/zoom_layout.h"
 #include "export/column_sets.h"
 #include "export/reckonings.h"
 #include "times/year_model.h"
@@ -20,7 +20,6 @@ class QAction;
 class QActionGroup;
 class QComboBox;
 class QMenu;
-class QToolButton;
 
 namespace tov {
 
@@ -31,6 +30,7 @@ class FileOpener;
 class FloatingButtons;
 class Magnifier;
 class PlacesEditor;
+class TopPanel;
 class WebTimesWindow;
 class WeekView;
 class WindowDragger;
@@ -89,7 +89,6 @@ private slots:
   void showTermsOfUse();
 
 private:
-  void CreateTopPanel();
   void CreateMenus();
   void CreateChrome();
   // The places file, the pictures and the two lists, before the window is first shown.
@@ -99,7 +98,8 @@ private:
   void ApplySettingsFile();
   // The zoom's size limits, time texts and layout, without storing the percent.
   void ApplyZoom(int zoom);
-  void Rescale();
+  // The panel, the week, the menus and the floating parts for a zoom.
+  void Rescale(int zoom, int timePoints);
   // The column set of a display method: its preset, or the user's own from
   // its file (none without the file).
   TColumnSet ColumnSetOf(Reckoning method) const;
@@ -116,13 +116,10 @@ private:
   TWeekContent content_ = WeekContentAsBuilt();
   std::vector<TPlaceRec> listedPlaces_;  // the place list's items, in list order
 
-  ZoomLayout layout_;  // the top panel
+  TopPanel* topPanel_ = nullptr;
   WeekView* week_ = nullptr;
-  QWidget* topPanel_ = nullptr;
-  QWidget* topStrip_ = nullptr;
-  QComboBox* yearList_ = nullptr;
-  QComboBox* placeList_ = nullptr;
-  QToolButton* aboutButton_ = nullptr;
+  QComboBox* yearList_ = nullptr;   // the panel's
+  QComboBox* placeList_ = nullptr;  // the panel's
 
   ExportCommands* exports_ = nullptr;
   DocumentStatusPanel* documentStatus_ = nullptr;
