@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -333,7 +334,11 @@ int RemoveLeftoversOfEndedSaves(const std::string& folder) {
   return removed + RemoveLeftoverTemporaries(folder);
 }
 
-std::string ReadWholeFile(const std::filesystem::path& path, size_t maxBytes) {
+namespace {
+
+// Up to maxBytes bytes from the start of a regular file; with `whole`, a larger file is an
+// error instead.
+std::string ReadRegularFile(const std::filesystem::path& path, size_t maxBytes, bool whole) {
   auto fail = [&](const std::string& why) {
     throw FileReadError("Cannot read file \"" + path.string() + "\". " + why);
   };
@@ -349,12 +354,14 @@ std::string ReadWholeFile(const std::filesystem::path& path, size_t maxBytes) {
     ::close(fd);
     fail("It is larger than " + std::to_string(maxBytes) + " bytes.");
   };
-  if (static_cast<uintmax_t>(st.st_size) > maxBytes) tooLarge();
+  if (whole && static_cast<uintmax_t>(st.st_size) > maxBytes) tooLarge();
   std::string bytes;
-  bytes.reserve(static_cast<size_t>(st.st_size));
+  bytes.reserve(static_cast<size_t>(std::min<uintmax_t>(st.st_size, maxBytes)));
   char buf[65536];
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    const size_t want = whole ? sizeof buf : std::min(sizeof buf, maxBytes - bytes.size());
+    if (want == 0) break;
+    ssize_t n = ::read(fd, buf, want);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       int err = errno;
@@ -367,6 +374,16 @@ std::string ReadWholeFile(const std::filesystem::path& path, size_t maxBytes) {
   }
   ::close(fd);
   return bytes;
+}
+
+}  // namespace
+
+std::string ReadWholeFile(const std::filesystem::path& path, size_t maxBytes) {
+  return ReadRegularFile(path, maxBytes, true);
+}
+
+std::string ReadFileStart(const std::filesystem::path& path, size_t maxBytes) {
+  return ReadRegularFile(path, maxBytes, false);
 }
 
 }  // namespace tov

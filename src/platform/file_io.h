@@ -96,5 +96,7 @@ public:
   using std::runtime_error::runtime_error;
 };
 std::string ReadWholeFile(const std::filesystem::path& path, size_t maxBytes);
+// The first maxBytes bytes of a regular file, or all of a shorter one; errors as ReadWholeFile.
+std::string ReadFileStart(const std::filesystem::path& path, size_t maxBytes);
 
 }  // namespace tov

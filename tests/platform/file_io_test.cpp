@@ -160,6 +160,29 @@ TEST_F(FileIoTest, LeftoverTemporariesAreRemoved) {
   EXPECT_TRUE(fs::exists(folder_ / ".~tov12-.tmp"));
 }
 
+// The start of a file: a shorter file whole, a longer one cut; what is not a file is an error.
+TEST_F(FileIoTest, TheStartOfAFile) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string start;
+  } cases[] = {
+      {"empty", "", ""},
+      {"shorter", "abc", "abc"},
+      {"exact", "abcde", "abcde"},
+      {"longer", "abcdefgh", "abcde"},
+      {"far longer", std::string(200000, 'x'), "xxxxx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(folder_ / "f", std::ios::binary | std::ios::trunc) << c.bytes;
+    EXPECT_EQ(ReadFileStart(folder_ / "f", 5), c.start);
+    if (c.bytes.size() > 5) EXPECT_THROW(ReadWholeFile(folder_ / "f", 5), FileReadError);
+  }
+  EXPECT_THROW(ReadFileStart(folder_, 5), FileReadError);
+  EXPECT_THROW(ReadFileStart(folder_ / "missing", 5), FileReadError);
+}
+
 class KilledSaveTest : public TempFolderTest {
 protected:
   void SetUp() override {
