@@ -128,15 +128,24 @@ bool Abandoned(int fd, pid_t pid) {
   return ::kill(pid, 0) != 0 && errno != EPERM;
 }
 
-// Removes the file when it is a regular file no running save holds.
-bool RemoveIfAbandoned(const std::filesystem::path& file, pid_t pid) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  const bool removed = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && Abandoned(fd, pid) &&
-                       ::unlink(file.c_str()) == 0;
-  ::close(fd);  // the lock goes with it
-  return removed;
+// Calls `take` on each regular file of the pattern with `suffix` in `folder` that no running
+// save holds, open and locked for the call; the number of calls that returned true.
+int ForEachAbandoned(const std::string& folder, std::string_view suffix,
+                     const std::function<bool(const std::filesystem::path&, int fd)>& take) {
+  namespace fs = std::filesystem;
+  int taken = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const pid_t pid = OwnerOf(it->path().filename().string(), suffix);
+    if (pid == 0) continue;
+    const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && Abandoned(fd, pid) && take(it->path(), fd))
+      ++taken;
+    ::close(fd);  // the lock goes with it
+  }
+  return taken;
 }
 
 // This process's record of the folders it names temporary files in.
@@ -293,14 +302,8 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
 }
 
 int RemoveLeftoverTemporaries(const std::string& folder) {
-  namespace fs = std::filesystem;
-  int removed = 0;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const pid_t pid = OwnerOf(it->path().filename().string(), kTempSuffix);
-    if (pid != 0 && RemoveIfAbandoned(it->path(), pid)) ++removed;
-  }
-  return removed;
+  return ForEachAbandoned(folder, kTempSuffix,
+                          [](const std::filesystem::path& file, int) { return ::unlink(file.c_str()) == 0; });
 }
 
 void RecordTemporaryFoldersIn(const std::string& folder) {
@@ -315,22 +318,11 @@ void RecordTemporaryFoldersIn(const std::string& folder) {
 }
 
 int RemoveLeftoversOfEndedSaves(const std::string& folder) {
-  namespace fs = std::filesystem;
   int removed = 0;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const pid_t pid = OwnerOf(it->path().filename().string(), kRecordSuffix);
-    if (pid == 0) continue;
-    const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && Abandoned(fd, pid)) {
-      for (const std::string& recorded : RecordedFolders(fd))
-        removed += RemoveLeftoverTemporaries(recorded);
-      ::unlink(it->path().c_str());
-    }
-    ::close(fd);
-  }
+  ForEachAbandoned(folder, kRecordSuffix, [&](const std::filesystem::path& record, int fd) {
+    for (const std::string& recorded : RecordedFolders(fd)) removed += RemoveLeftoverTemporaries(recorded);
+    return ::unlink(record.c_str()) == 0;
+  });
   return removed + RemoveLeftoverTemporaries(folder);
 }
 
