@@ -177,7 +177,9 @@ TEST_F(FileIoTest, TheStartOfAFile) {
     SCOPED_TRACE(c.name);
     std::ofstream(folder_ / "f", std::ios::binary | std::ios::trunc) << c.bytes;
     EXPECT_EQ(ReadFileStart(folder_ / "f", 5), c.start);
-    if (c.bytes.size() > 5) EXPECT_THROW(ReadWholeFile(folder_ / "f", 5), FileReadError);
+    if (c.bytes.size() > 5) {
+      EXPECT_THROW(ReadWholeFile(folder_ / "f", 5), FileReadError);
+    }
   }
   EXPECT_THROW(ReadFileStart(folder_, 5), FileReadError);
   EXPECT_THROW(ReadFileStart(folder_ / "missing", 5), FileReadError);
