@@ -61,17 +61,31 @@ ExportCommands::ExportCommands(QWidget* window, std::function<TExportSource()> s
   csvOptionsDialog_ = new CsvOptionsDialog(window);
 }
 
-void ExportCommands::CreateWindows() {
-  gridStylesWindow_ = new GridStylesWindow(window_);
-  // The sample of the column window is today's times of the selected place.
-  columnSetWindow_ = new ColumnSetWindow(
-      [this] {
-        const TExportSource s = source_();
-        const TPlaceRec* place = s.SelectedPlace();
-        if (place == nullptr) throw PlaceNotFoundError("");
-        return SamplePlace{*place, s.Margin};
-      },
-      window_);
+GridStylesWindow* ExportCommands::GridStyles() {
+  if (gridStylesWindow_ == nullptr) {
+    gridStylesWindow_ = new GridStylesWindow(window_);
+    gridStylesWindow_->YearXLToForm(gridStyles_);
+  }
+  return gridStylesWindow_;
+}
+
+TYearXLRec ExportCommands::CurrentGridStyles() const {
+  return gridStylesWindow_ != nullptr ? gridStylesWindow_->FormToYearXL() : gridStyles_;
+}
+
+ColumnSetWindow* ExportCommands::ColumnSets() {
+  if (columnSetWindow_ == nullptr) {
+    // The sample of the column window is today's times of the selected place.
+    columnSetWindow_ = new ColumnSetWindow(
+        [this] {
+          const TExportSource s = source_();
+          const TPlaceRec* place = s.SelectedPlace();
+          if (place == nullptr) throw PlaceNotFoundError("");
+          return SamplePlace{*place, s.Margin};
+        },
+        window_);
+  }
+  return columnSetWindow_;
 }
 
 ExportCommands::~ExportCommands() = default;
@@ -97,7 +111,8 @@ void ExportCommands::exportReckoningTable(Reckoning reckoning) {
 void ExportCommands::exportAllColumnsTable() { ExportYearTableFile(AllColumnsTable()); }
 
 void ExportCommands::exportCustomColumnsTable() {
-  ExportYearTableFile(CustomColumnsTable(columnSetWindow_->ChosenSet()));
+  // A window never opened has nothing checked.
+  ExportYearTableFile(CustomColumnsTable(columnSetWindow_ != nullptr ? columnSetWindow_->ChosenSet() : TColumnSet{}));
 }
 
 void ExportCommands::ExportYearTableFile(const YearTable& table) {
@@ -168,7 +183,7 @@ void ExportCommands::exportYearGrid(int tag) {
     const TExportSource s = source_();
     const TGridCommand* command = FindGridCommand(tag);
     if (!command || s.Model == nullptr || !s.Model->IsBuilt()) return;
-    const TYearXLRec style = gridStylesWindow_->FormToYearXL();
+    const TYearXLRec style = CurrentGridStyles();
     const QString chosen = AskSaveFileName(window_, QString(), ProposedName(s, command->FileWord), FileType{});
     if (chosen.isEmpty()) return;
     const auto cursor = WaitCursorWhileInScope();
@@ -245,18 +260,20 @@ void ExportCommands::writeFamilyPurityDiary() {
 
 void ExportCommands::showColumnSetWindow() {
   RunCommand(window_, [this] {
-    columnSetWindow_->SetFolder(ProgramFolder());
-    columnSetWindow_->show();
-    columnSetWindow_->raise();
-    columnSetWindow_->activateWindow();
+    ColumnSetWindow* w = ColumnSets();
+    w->SetFolder(ProgramFolder());
+    w->show();
+    w->raise();
+    w->activateWindow();
   });
 }
 
 void ExportCommands::LoadGridStyles() {
-  yearXLDefaults_ = gridStylesWindow_->FormToYearXL();
+  gridStyles_ = YearXLDesigned();
   if (!ProgramFileExists(kYearXLFileName)) return;
   try {
-    gridStylesWindow_->YearXLToForm(ReadYearXLFile(ProgramFile(kYearXLFileName)));
+    gridStyles_ = ReadYearXLFile(ProgramFile(kYearXLFileName));
+    if (gridStylesWindow_ != nullptr) gridStylesWindow_->YearXLToForm(gridStyles_);
   } catch (const YearXLFileError& e) {
     // The file stays as it is until the user saves the styles.
     ShowErrorBox(window_, Q(e.what()) + QStringLiteral("\nנקבעו הגדרות ברירת המחדל."));
@@ -264,14 +281,19 @@ void ExportCommands::LoadGridStyles() {
 }
 
 void ExportCommands::showGridStylesWindow() {
-  gridStylesWindow_->show();
-  gridStylesWindow_->raise();
-  gridStylesWindow_->activateWindow();
+  RunCommand(window_, [this] {
+    GridStylesWindow* w = GridStyles();
+    w->show();
+    w->raise();
+    w->activateWindow();
+  });
 }
 
 void ExportCommands::restoreGridStyles() {
-  if (ConfirmDialog(QStringLiteral("שחזור לברירת המחדל"), QStringLiteral("אתה בטוח שאתה רוצה לשחזר לברירת המחדל?")))
-    gridStylesWindow_->YearXLToForm(yearXLDefaults_);
+  if (!ConfirmDialog(QStringLiteral("שחזור לברירת המחדל"), QStringLiteral("אתה בטוח שאתה רוצה לשחזר לברירת המחדל?")))
+    return;
+  gridStyles_ = YearXLDesigned();
+  if (gridStylesWindow_ != nullptr) gridStylesWindow_->YearXLToForm(gridStyles_);
 }
 
 }  // namespace tov

@@ -54,12 +54,9 @@ public:
   ExportCommands(QWidget* window, std::function<TExportSource()> source, DocumentStatusPanel* status);
   ~ExportCommands() override;
 
-  // The grid styles and column set windows, after the main window's own.
-  void CreateWindows();
-  // The styles window's values as built, then YearXL.Def's when there is one
-  // (a damaged file is reported and the designed values stay).
+  // The grid styles as designed, then YearXL.Def's when there is one (a
+  // damaged file is reported and the designed values stay).
   void LoadGridStyles();
-  ColumnSetWindow* ColumnSetWindowOf() const { return columnSetWindow_; }
 
 public slots:
   void exportReckoningTable(Reckoning reckoning);
@@ -99,13 +96,19 @@ private:
   void RunDocument(const QString& chosenName, FileOpener* opener,
                    const std::function<bool(const DocumentTarget&)>& draw);
 
+  // The two windows are made when first opened and then kept, with what they hold.
+  GridStylesWindow* GridStyles();
+  ColumnSetWindow* ColumnSets();
+  // The styles window's values once it is made, else the loaded styles.
+  TYearXLRec CurrentGridStyles() const;
+
   QWidget* window_;
   std::function<TExportSource()> source_;
   DocumentStatusPanel* status_;
   CsvOptionsDialog* csvOptionsDialog_ = nullptr;
   GridStylesWindow* gridStylesWindow_ = nullptr;
   ColumnSetWindow* columnSetWindow_ = nullptr;
-  TYearXLRec yearXLDefaults_;
+  TYearXLRec gridStyles_;  // what the styles window starts with
   bool exportRunning_ = false;
 };
 

@@ -131,12 +131,6 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   Rescale(kZoomLevels[0].zoom, kZoomLevels[0].points);
   RunCommand(this, [this] { PrepareStart(); });
 
-  // The other windows live from start-up to exit. Saving the places ends the
-  // program, since they take effect at the next start.
-  webTimesWindow_ = new WebTimesWindow(this);
-  placesEditor_ = new PlacesEditor(this);
-  connect(placesEditor_, &PlacesEditor::endProgramRequested, this, [] { QCoreApplication::quit(); });
-  exports_->CreateWindows();
   // The texts of the week until the first week is shown.
   week_->Paint(content_);
 }
@@ -455,6 +449,12 @@ void MainWindow::chooseDisplayMethod(Reckoning method) {
 
 void MainWindow::showPlacesEditor() {
   RunCommand(this, [this] {
+    // Made when first opened. Saving the places ends the program, since they
+    // take effect at the next start.
+    if (placesEditor_ == nullptr) {
+      placesEditor_ = new PlacesEditor(this);
+      connect(placesEditor_, &PlacesEditor::endProgramRequested, this, [] { QCoreApplication::quit(); });
+    }
     placesEditor_->FillList(Places);
     placesEditor_->show();
     placesEditor_->raise();
@@ -483,6 +483,8 @@ void MainWindow::openMagnifier() {
 
 void MainWindow::showWebTimesWindow() {
   RunCommand(this, [this] {
+    // Made when first opened, then kept with what it fetched.
+    if (webTimesWindow_ == nullptr) webTimesWindow_ = new WebTimesWindow(this);
     webTimesWindow_->show();
     webTimesWindow_->raise();
     webTimesWindow_->activateWindow();

@@ -519,11 +519,11 @@ private slots:
 
   void webTimesWindowIsShownAgainAsItWas() {
     auto w = Start();
+    QVERIFY(w->findChild<WebTimesWindow*>() == nullptr);  // made when first opened
+    Item(w.get(), "TONET")->trigger();
     auto* webTimes = Child<WebTimesWindow>(w.get(), "Form3");
     QVERIFY(webTimes != nullptr);
-    QVERIFY(!webTimes->isVisible());  // made at start-up, shown by its command
     QCOMPARE(webTimes->layoutDirection(), Qt::RightToLeft);
-    Item(w.get(), "TONET")->trigger();
     QVERIFY(webTimes->isVisible());
     QVERIFY(!webTimes->isModal());
     webTimes->setProperty("kept", 7);

@@ -145,8 +145,9 @@ private slots:
     MainWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    auto* editor = w.findChild<PlacesEditor*>();
     Item(&w, "N5")->trigger();
+    auto* editor = w.findChild<PlacesEditor*>();
+    QVERIFY(editor != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(editor));
     QVERIFY(qAbs(editor->frameGeometry().center().x() - w.frameGeometry().center().x()) <= 1);
     QVERIFY(qAbs(editor->frameGeometry().center().y() - w.frameGeometry().center().y()) <= 1);

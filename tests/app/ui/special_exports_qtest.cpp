@@ -50,7 +50,9 @@ class SpecialExportsTest : public WindowTest {
   Q_OBJECT
 
 private:
+  // The styles window, opened by its command: it is made when first opened.
   static GridStylesWindow* StylesOf(MainWindow* w) {
+    Item(w, "N30")->trigger();
     auto* styles = w->findChild<GridStylesWindow*>(QStringLiteral("Form7"));
     if (styles == nullptr) qFatal("no styles window");
     return styles;
@@ -174,10 +176,9 @@ private slots:
     WriteBytes(folder_ / "YearXL.Def", RecordBytes(saved));
     auto w = Start();
     QCOMPARE(errors_, QStringList());
+    QVERIFY(w->findChild<GridStylesWindow*>() == nullptr);  // made when first opened
     GridStylesWindow* styles = StylesOf(w.get());
     QVERIFY(styles->FormToYearXL() == saved);
-    QVERIFY(!styles->isVisible());
-    Item(w.get(), "N30")->trigger();
     QVERIFY(styles->isVisible());
 
     WhenModal([](QWidget* d) { d->findChild<QPushButton*>("no")->click(); });
@@ -244,6 +245,27 @@ private slots:
     WhenModal([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
     Item(w.get(), "k1")->trigger();
     QCOMPARE(opened_.size(), size_t{1});
+  }
+
+  // The styles window is made when first opened; until then a grid takes the
+  // styles YearXL.Def gave at start, and a restore the designed ones.
+  void aGridBeforeTheStylesWindowIsOpenedTakesTheLoadedStyles() {
+    TYearXLRec saved = YearXLDesigned();
+    saved.ENames = true;
+    WriteBytes(folder_ / "YearXL.Def", RecordBytes(saved));
+    auto w = Start();
+    const auto writeGrid = [&](const char* name) {
+      WhenModal([this, name](QWidget* d) { ChooseFile(d, folder_ / name); });
+      Item(w.get(), "N29")->trigger();
+      const std::optional<QString> facts = XlsxFacts(folder_ / (std::string(name) + ".XLSX"));
+      return facts.value_or(QString());
+    };
+    QVERIFY(writeGrid("loaded").contains(QStringLiteral("S0!B3.value\tספטמבר-אוקטובר\n")));
+    WhenModal([](QWidget* d) { d->findChild<QPushButton*>("yes")->click(); });
+    Item(w.get(), "N40")->trigger();
+    QVERIFY(!writeGrid("designed").contains(QStringLiteral("S0!B3.value\tספטמבר-אוקטובר\n")));
+    QVERIFY(w->findChild<GridStylesWindow*>() == nullptr);
+    QCOMPARE(errors_, QStringList());
   }
 
   void theSabbathTableOfTheSelectedPlace() {
