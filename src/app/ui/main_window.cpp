@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QToolButton>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,7 @@
 #include "export/year_grid.h"
 #include "platform/file_opener.h"
 #include "platform/program_files.h"
+#include "platform/text.h"
 #include "times/place_day_times.h"
 
 namespace tov {
@@ -53,6 +55,8 @@ struct ZoomLevel {
   int zoom, height, width, points;
 };
 // 200 % has no size limits of its own.
+// The least a window lowered to fit a small screen is laid out at.
+constexpr int kSmallestZoom = 50;
 constexpr ZoomLevel kZoomLevels[] = {{"N9", "רגיל", 100, 826, 1080, 12},
                                      {"N1251", "גדול 125%", 125, 1033, 1350, 14},
                                      {"d2", "גדול 150%", 150, 1240, 1620, 18},
@@ -301,6 +305,9 @@ void MainWindow::showEvent(QShowEvent* event) {
   if (shown_ || event->spontaneous()) return;
   shown_ = true;
   RestoreSettingsAndShowToday();
+  ApplyZoom(zoomPercent_);
+  // The window's frame is known once it is up: the zoom is fitted to the screen again.
+  QTimer::singleShot(0, this, [this] { ApplyZoom(zoomPercent_); });
   // Centred on the desktop at the size the settings gave it, all of it on the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
@@ -500,19 +507,40 @@ void MainWindow::showTermsOfUse() {
   RunCommand(this, [this] { ShowTermsOfUse(ProgramPack(), *fileOpener_); });
 }
 
-void MainWindow::ApplyZoom(int zoom) {
-  const ZoomLevel* level = nullptr;
+void MainWindow::ApplyZoom(int wanted) {
+  const auto levelOf = [](int zoom) -> const ZoomLevel* {
+    for (const ZoomLevel& l : kZoomLevels)
+      if (l.zoom == zoom) return &l;
+    return nullptr;
+  };
+  if (levelOf(wanted) == nullptr) return;
+  // A zoom larger than the screen is lowered to the largest that fits, below
+  // 100 % too, so that the whole window and its menu buttons stay in reach.
+  const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+  const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+  const QSize room = screen != nullptr ? screen->availableGeometry().size() - frame : QSize(1 << 20, 1 << 20);
+  const auto fits = [&room](int zoom) {
+    return kBaseWidth * zoom <= room.width() * 100 && kBaseHeight * zoom <= room.height() * 100;
+  };
+  int zoom = 0;
   for (const ZoomLevel& l : kZoomLevels)
-    if (l.zoom == zoom) level = &l;
-  if (level == nullptr) return;
-  Rescale(zoom, level->points);
-  if (level->width == 0) {
+    if (l.zoom <= wanted && fits(l.zoom)) zoom = l.zoom;
+  if (zoom == 0)
+    zoom = std::max(kSmallestZoom, std::min(room.width() * 100 / kBaseWidth, room.height() * 100 / kBaseHeight));
+
+  const ZoomLevel* level = levelOf(zoom);
+  Rescale(zoom, level != nullptr ? level->points : std::max(6, (kZoomLevels[0].points * zoom + 50) / 100));
+  if (level != nullptr && level->width == 0) {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    resize(kBaseWidth * 2, kBaseHeight * 2);
+    resize(kBaseWidth * zoom / 100, kBaseHeight * zoom / 100);
   } else {
-    setFixedSize(level->width, level->height);
+    setFixedSize((kBaseWidth * zoom + 50) / 100, (kBaseHeight * zoom + 50) / 100);
   }
+  topPanel_->ShowNote(zoom == wanted ? QString()
+                                     : QStringLiteral("המסך קטן מהגדלה של %1; החלון מוצג בגודל %2")
+                                           .arg(QString::fromStdString(Isolated(std::to_string(wanted) + "%")),
+                                                QString::fromStdString(Isolated(std::to_string(zoom) + "%"))));
   // The window grows from its corner; what would leave the screen moves back onto it.
   KeepOnScreen(this);
 }

@@ -12,6 +12,7 @@ const char* const kMainWindowStyleSheet = R"(
                      combobox-popup: 0; }
 #sPanel1 QComboBox QAbstractItemView { background: #FBF5EA; color: #1E2A30; selection-background-color: #2B5363; selection-color: white; }
 #sPanel1 QToolButton { background: transparent; color: #F2E6D3; border: 1px solid #A8834A; border-radius: 4px; }
+#sPanel1 #ZoomNote { color: #F2E6D3; }
 #sPanel1 QToolButton:disabled { color: #7E97A0; border-color: #5E7C86; }
 #BPrev, #BToday, #BNext { background: transparent; border: none; color: #94612A; }
 #BPrev:hover, #BToday:hover, #BNext:hover { color: #1E3D4C; }

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QToolButton>
 
 #include "app/ui/document_status.h"
@@ -48,6 +49,12 @@ TopPanel::TopPanel(QWidget* parent) : QWidget(parent) {
   connect(AddButton("sSpeedButton3", QStringLiteral("ℹ"), QStringLiteral("אודות חישוב הזמנים"), 50),
           &QToolButton::clicked, this, &TopPanel::aboutRequested);
 
+  note_ = new QLabel(this);
+  note_->setObjectName(QStringLiteral("ZoomNote"));
+  note_->setWordWrap(true);
+  note_->hide();
+  layout_.Place(note_, QRect(150, 6, 245, 44), Face::Ui, 13, false);
+
   // A document's progress sits in the free stretch left of the menu buttons.
   documentStatus_ = new DocumentStatusPanel(this);
   layout_.Place(documentStatus_, QRect(150, 14, 245, 28), Face::Ui, 14, false);
@@ -62,6 +69,11 @@ QToolButton* TopPanel::AddButton(const char* name, const QString& glyph, const Q
   b->setCursor(Qt::PointingHandCursor);
   layout_.Place(b, QRect(left, 10, 34, 34), Face::Ui, 20, false);
   return b;
+}
+
+void TopPanel::ShowNote(const QString& text) {
+  note_->setText(text);
+  note_->setVisible(!text.isEmpty());
 }
 
 std::vector<QWidget*> TopPanel::DragHandles() const { return {strip_, letter_}; }

@@ -8,6 +8,7 @@
 #include "app/ui/zoom_layout.h"
 
 class QComboBox;
+class QLabel;
 class QToolButton;
 
 namespace tov {
@@ -29,6 +30,8 @@ public:
   std::vector<QWidget*> DragHandles() const;
   // Places the panel's controls and fonts for `zoom` percent over `width` base pixels.
   void SetZoom(int zoom, int width);
+  // A line in the panel's free stretch; an empty text hides it.
+  void ShowNote(const QString& text);
 
 signals:
   // The user's own choices only, not the program's selections.
@@ -46,6 +49,7 @@ private:
   QWidget* strip_ = nullptr;
   QToolButton* letter_ = nullptr;
   DocumentStatusPanel* documentStatus_ = nullptr;
+  QLabel* note_ = nullptr;
 };
 
 }  // namespace tov

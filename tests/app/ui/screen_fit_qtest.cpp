@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -86,17 +87,27 @@ private slots:
     QVERIFY(Area(&w).contains(w.frameGeometry()));
     QCOMPARE(w.frameGeometry().right(), Area(&w).right());
 
-    // Larger than the screen at 150 %: its top-right corner on the screen's.
-    Item(&w, "d2")->trigger();
-    QCOMPARE(w.size(), QSize(1620, 1240));
-    QCOMPARE(w.frameGeometry().topRight(), Area(&w).topRight());
+    // 150 % and 200 % are larger than the screen: the window stays at 125 %,
+    // and a line says so; the setting keeps the zoom chosen.
+    auto* note = w.findChild<QLabel*>(QStringLiteral("ZoomNote"));
+    QVERIFY(note != nullptr && note->isHidden());
+    for (const char* item : {"d2", "d1"}) {
+      Item(&w, item)->trigger();
+      QCOMPARE(w.size(), QSize(1350, 1033));
+      QVERIFY(Area(&w).contains(w.frameGeometry()));
+      QVERIFY(note->isVisible());
+      QVERIFY2(note->text().contains(QStringLiteral("125%")), qPrintable(note->text()));
+    }
+    QCOMPARE(int(w.ZoomPercent()), 200);
 
-    // Back to 100 %: all of it on the screen again.
+    // Back to 100 %: all of it on the screen again, and no line.
     Item(&w, "N9")->trigger();
+    QCOMPARE(w.size(), QSize(1080, 826));
     QVERIFY(Area(&w).contains(w.frameGeometry()));
+    QVERIFY(note->isHidden());
   }
 
-  void aLargeSavedZoomStartsAtTheTopRightCorner() {
+  void aSavedZoomLargerThanTheScreenStartsAtTheLargestThatFits() {
     TSettingsRec rec;
     rec.Zoom = 150;
     rec.PlaceIndex = 37;
@@ -104,10 +115,9 @@ private slots:
     MainWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCOMPARE(w.size(), QSize(1620, 1240));
-    // (Within the frame's width, which the window system adds as it shows the window.)
-    QCOMPARE(w.frameGeometry().top(), Area(&w).top());
-    QVERIFY(qAbs(w.frameGeometry().right() - Area(&w).right()) <= 2);
+    QTRY_COMPARE(w.size(), QSize(1350, 1033));
+    QVERIFY(Area(&w).contains(w.frameGeometry()));
+    QCOMPARE(int(w.ZoomPercent()), 150);
   }
 
   void submenusFollowTheZoom() {
