@@ -534,8 +534,10 @@ void MainWindow::ApplyZoom(int wanted) {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(kBaseWidth * zoom / 100, kBaseHeight * zoom / 100);
+  } else if (level != nullptr) {
+    setFixedSize(level->width, level->height);
   } else {
-    setFixedSize((kBaseWidth * zoom + 50) / 100, (kBaseHeight * zoom + 50) / 100);
+    setFixedSize(kBaseWidth * zoom / 100, kBaseHeight * zoom / 100);
   }
   topPanel_->ShowNote(zoom == wanted ? QString()
                                      : QStringLiteral("המסך קטן מהגדלה של %1; החלון מוצג בגודל %2")

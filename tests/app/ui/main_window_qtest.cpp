@@ -699,15 +699,14 @@ private slots:
     QCOMPARE(buttons->Button(1)->PopupPoint(), QPoint(left + 635, under(1)));
     QVERIFY(under(0) >= 30 + 25);
     Item(w.get(), "d2")->trigger();
-    // Larger than the offscreen screen, the window went to its top-right corner.
-    QCOMPARE(w->frameGeometry().topRight(), w->screen()->availableGeometry().topRight());
+    // The window grew and stays on the screen.
+    QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
     const int zoomedLeft = w->mapToGlobal(QPoint(0, 0)).x();
     QCOMPARE(buttons->Button(0)->PopupPoint(), QPoint(zoomedLeft + 413, under(0)));
     QCOMPARE(buttons->Button(1)->PopupPoint(), QPoint(zoomedLeft + 953, under(1)));
     QVERIFY(under(0) >= w->frameGeometry().top() + 38);
     QVERIFY(qAbs(buttons->Button(0)->geometry().center().x() - (810 - 75)) <= 1);
 
-    // (The offscreen screen is too small to hold the menu there, so it moves.)
     QSignalSpy opening(buttons->Button(1), &FloatingButton::MenuOpening);
     QTest::mouseClick(buttons->Button(1), Qt::LeftButton);
     QTRY_VERIFY(w->SettingsMenu()->isVisible());
