@@ -7,6 +7,7 @@
 #include <QEnterEvent>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -54,6 +55,7 @@ FloatingButton::FloatingButton(const QString& caption, QMenu* menu, QPoint popup
   }();
   (void)factoryInstalled;
   setAccessibleName(caption);
+  setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_Hover);
   setCursor(Qt::PointingHandCursor);
   setFont(TovFont(Face::Letter, FloatingButtons::kCaptionPixels, true));
@@ -94,6 +96,36 @@ void FloatingButton::paintEvent(QPaintEvent*) {
   p.setPen(ink);
   const QRect text(kPadding, 0, width() - 2 * kPadding - kMarkGap - kMarkWidth, height());
   p.drawText(text, Qt::AlignCenter, caption_);
+
+  if (hasFocus()) {
+    p.setPen(QPen(WinColor(kFocusRingColor), 2.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), radius - 1.5, radius - 1.5);
+  }
+}
+
+void FloatingButton::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Down:
+      OpenMenu(true);
+      event->accept();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void FloatingButton::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void FloatingButton::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 void FloatingButton::mousePressEvent(QMouseEvent* event) {
@@ -106,11 +138,20 @@ void FloatingButton::mouseReleaseEvent(QMouseEvent* event) {
   if (rect().contains(event->position().toPoint())) OpenMenu();
 }
 
-void FloatingButton::OpenMenu() {
+void FloatingButton::OpenMenu(bool fromKeyboard) {
   if (menu_.isNull()) return;
   const QPoint at = PopupPoint();
   emit MenuOpening(at);
-  menu_->popup(at);
+  // From the keyboard the first item is ready for the arrows and Enter.
+  QAction* first = nullptr;
+  if (fromKeyboard)
+    for (QAction* a : menu_->actions())
+      if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+        first = a;
+        break;
+      }
+  menu_->popup(at, first);
+  if (first != nullptr) menu_->setActiveAction(first);
 }
 
 void FloatingButton::enterEvent(QEnterEvent*) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 
 class QMenu;
 
@@ -16,6 +17,8 @@ namespace tov {
 // (lowered to the button's lower edge where the button reaches further down).
 inline constexpr QPoint kMoreActionsPopupOffset{275, 25};
 inline constexpr QPoint kSettingsPopupOffset{635, 25};
+// The ring of the control that has the keyboard focus (0x00BBGGRR).
+inline constexpr uint32_t kFocusRingColor = 0x3AB8F0;
 
 // One floating button: a caption in bold on a light, semi-transparent plate
 // with a menu mark on its right. Releasing a mouse button over it opens its
@@ -35,8 +38,9 @@ public:
   void SetPopupOffset(QPoint offset) { popupOffset_ = offset; }
   QPoint PopupOffset() const { return popupOffset_; }
   QSize sizeHint() const override;
-  // What a click does: the menu at PopupPoint (also the accessible press).
-  void OpenMenu();
+  // What a click does: the menu at PopupPoint (also the accessible press);
+  // from the keyboard with its first item active.
+  void OpenMenu(bool fromKeyboard = false);
 
 signals:
   // Emitted with the screen point just before the menu opens.
@@ -47,6 +51,10 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
+  // Enter, Space and Down open the menu; the focus is drawn as a ring.
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
 private:

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QTimer>
@@ -254,16 +255,27 @@ void MainWindow::CreateMenus() {
     connect(a, &QAction::triggered, this, [this, id] { chooseDisplayMethod(id); });
   }
   displayMethods_->actions().first()->setChecked(true);
-  connect(AddItem(settingsMenu_, "N8", QStringLiteral("שמור הגדרות")), &QAction::triggered, this,
-          &MainWindow::saveSettings);
+  QAction* save = AddItem(settingsMenu_, "N8", QStringLiteral("שמור הגדרות"));
+  connect(save, &QAction::triggered, this, &MainWindow::saveSettings);
   csvExportAction_ = AddItem(settingsMenu_, "DOCSV", QStringLiteral("ייצא לקובץ CSV ולא XLSX"));
   csvExportAction_->setCheckable(true);
 
   for (QMenu* m : {moreActionsMenu_, settingsMenu_}) m->setLayoutDirection(Qt::RightToLeft);
+
+  // The keys desktop programs have: the window holds the items so that their
+  // keys work while the menus are closed.
+  save->setShortcut(QKeySequence::Save);
+  FindMenuItemByTag(zoomMenu, 100)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  addActions({save, FindMenuItemByTag(zoomMenu, 100)});
 }
 
 void MainWindow::CreateChrome() {
   menuButtons_ = new FloatingButtons(topPanel_, moreActionsMenu_, settingsMenu_);
+  // F10, Shift+F10 and the menu key open the first menu, as a menu bar's would.
+  for (const QKeySequence& key : {QKeySequence(Qt::Key_F10), QKeySequence(Qt::SHIFT | Qt::Key_F10),
+                                  QKeySequence(Qt::Key_Menu)})
+    connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { menuButtons_->Button(0)->OpenMenu(true); });
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &MainWindow::toggleAboutPanel);
 
   aboutPanel_ = new AboutPanel(this);
   connect(aboutPanel_, &AboutPanel::TermsOfUseRequested, this, &MainWindow::showTermsOfUse);
@@ -276,6 +288,13 @@ void MainWindow::CreateChrome() {
   windowDragger_->Register(this);
   for (QWidget* w : topPanel_->DragHandles()) windowDragger_->Register(w);
   for (QWidget* w : week_->DragHandles()) windowDragger_->Register(w);
+
+  // Tab goes as a reader does, right to left and down: the lists, the menus,
+  // the buttons of the band, then the week.
+  std::vector<QWidget*> chain = topPanel_->FocusChain();
+  chain.insert(chain.begin() + 2, {menuButtons_->Button(1), menuButtons_->Button(0)});
+  for (QWidget* w : week_->FocusChain()) chain.push_back(w);
+  for (size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
 void MainWindow::SetFileOpener(std::unique_ptr<FileOpener> opener) { fileOpener_ = std::move(opener); }

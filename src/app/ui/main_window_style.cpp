@@ -13,6 +13,7 @@ const char* const kMainWindowStyleSheet = R"(
 #sPanel1 QComboBox QAbstractItemView { background: #FBF5EA; color: #1E2A30; selection-background-color: #2B5363; selection-color: white; }
 #sPanel1 QToolButton { background: transparent; color: #F2E6D3; border: 1px solid #A8834A; border-radius: 4px; }
 #sPanel1 #ZoomNote { color: #F2E6D3; }
+#sPanel1 #sSpeedButton4 { color: #7E97A0; border: 1px solid #5E7C86; border-radius: 4px; }
 #sPanel1 QToolButton:disabled { color: #7E97A0; border-color: #5E7C86; }
 #BPrev, #BToday, #BNext { background: transparent; border: none; color: #94612A; }
 #BPrev:hover, #BToday:hover, #BNext:hover { color: #1E3D4C; }
@@ -21,7 +22,10 @@ QMenu::item { padding: 4px 24px 4px 24px; }
 QMenu::item:selected { background: #2B5363; color: white; }
 QMenu::item:disabled { color: #A89A8A; }
 QMenu::separator { height: 1px; background: #D9C4A3; margin: 3px 6px; }
-QToolTip { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F4FAFF, stop:1 #D6E9FA);
+#sPanel1 QComboBox:focus, #sPanel1 QToolButton:focus { border: 2px solid #F0B83A; }
+#BPrev:focus, #BToday:focus, #BNext:focus { border: 2px solid #F0B83A; border-radius: 4px; }
+#page QLabel:focus { border: 2px solid #F0B83A; border-radius: 6px; }
+#DayHint, QToolTip { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F4FAFF, stop:1 #D6E9FA);
            color: #12324F; border: 1px solid #6F9CC8; border-radius: 4px; padding: 4px 6px; }
 )";
 

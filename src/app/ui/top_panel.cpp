@@ -13,10 +13,11 @@ TopPanel::TopPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("sPanel1"));
   setAttribute(Qt::WA_StyledBackground);
 
-  letter_ = new QToolButton(this);
+  // The program's letter: a picture, not a control.
+  letter_ = new QLabel(QStringLiteral("ט"), this);
   letter_->setObjectName(QStringLiteral("sSpeedButton4"));
-  letter_->setText(QStringLiteral("ט"));
-  letter_->setEnabled(false);
+  letter_->setAlignment(Qt::AlignCenter);
+  letter_->setAccessibleName(QStringLiteral("טובנור"));
   layout_.Place(letter_, QRect(1036, 10, 34, 34), Face::DisplayBlack, 22);
 
   auto* yearGroup = new QGroupBox(QStringLiteral("שנה"), this);
@@ -44,10 +45,10 @@ TopPanel::TopPanel(QWidget* parent) : QWidget(parent) {
   strip_->setObjectName(QStringLiteral("sPanel3"));
   layout_.Place(strip_, QRect(100, 0, 50, 55), Face::Ui, 15, false);
 
-  connect(AddButton("sSpeedButton1", QStringLiteral("▦"), QStringLiteral("ייצא לאקסל מלא כל השיטות"), 10),
-          &QToolButton::clicked, this, &TopPanel::writeEveryColumnRequested);
-  connect(AddButton("sSpeedButton3", QStringLiteral("ℹ"), QStringLiteral("אודות חישוב הזמנים"), 50),
-          &QToolButton::clicked, this, &TopPanel::aboutRequested);
+  everyColumn_ = AddButton("sSpeedButton1", QStringLiteral("▦"), QStringLiteral("ייצא לאקסל מלא כל השיטות"), 10);
+  connect(everyColumn_, &QToolButton::clicked, this, &TopPanel::writeEveryColumnRequested);
+  about_ = AddButton("sSpeedButton3", QStringLiteral("ℹ"), QStringLiteral("אודות חישוב הזמנים"), 50);
+  connect(about_, &QToolButton::clicked, this, &TopPanel::aboutRequested);
 
   note_ = new QLabel(this);
   note_->setObjectName(QStringLiteral("ZoomNote"));
@@ -77,6 +78,8 @@ void TopPanel::ShowNote(const QString& text) {
 }
 
 std::vector<QWidget*> TopPanel::DragHandles() const { return {strip_, letter_}; }
+
+std::vector<QWidget*> TopPanel::FocusChain() const { return {yearList_, placeList_, about_, everyColumn_}; }
 
 void TopPanel::SetZoom(int zoom, int width) {
   layout_.Apply(zoom);

@@ -28,6 +28,8 @@ public:
   DocumentStatusPanel* DocumentStatus() const { return documentStatus_; }
   // What a press moves the window by: the free stretch and the letter.
   std::vector<QWidget*> DragHandles() const;
+  // The controls in the order Tab visits them: the two lists, then the buttons.
+  std::vector<QWidget*> FocusChain() const;
   // Places the panel's controls and fonts for `zoom` percent over `width` base pixels.
   void SetZoom(int zoom, int width);
   // A line in the panel's free stretch; an empty text hides it.
@@ -47,7 +49,9 @@ private:
   QComboBox* yearList_ = nullptr;
   QComboBox* placeList_ = nullptr;
   QWidget* strip_ = nullptr;
-  QToolButton* letter_ = nullptr;
+  QToolButton* about_ = nullptr;
+  QToolButton* everyColumn_ = nullptr;
+  QLabel* letter_ = nullptr;
   DocumentStatusPanel* documentStatus_ = nullptr;
   QLabel* note_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "app/ui/week_view.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -50,6 +51,8 @@ constexpr int kCandlesOrEndCaptionTop[6] = {235, 302, 369, 436, 503, 567};
 constexpr int kCandlesOrEndTimeTop[6] = {250, 317, 384, 451, 518, 582};
 // The Shema and prayer captions end a few pixels short of the dark day panel.
 constexpr int kCaptionLeft = 771;
+// The weekday names beside the Hebrew days, across the dark day panel.
+constexpr int kDayPanelWidth = 70;
 
 }  // namespace
 
@@ -70,6 +73,11 @@ WeekView::WeekView(QWidget* parent) : QWidget(parent) {
           &WeekView::todayRequested);
   connect(AddWeekButton("BNext", QStringLiteral("◀"), QStringLiteral("שבוע הבא"), 25), &QToolButton::clicked, this,
           &WeekView::nextWeekRequested);
+
+  focusHint_ = new QLabel(this);
+  focusHint_->setObjectName(QStringLiteral("DayHint"));
+  focusHint_->setTextFormat(Qt::PlainText);
+  focusHint_->hide();
 
   rightsLine_ = AddLabel("RR", QStringLiteral("© טובנור – לוח שנה עברי. כל הזכויות שמורות."), QRect(0, 786, 1024, 24),
                          13, false, Qt::AlignHCenter, WinColor(0x403A45));
@@ -109,6 +117,7 @@ QToolButton* WeekView::AddWeekButton(const char* name, const QString& glyph, con
   b->setCursor(Qt::PointingHandCursor);
   b->setAutoRaise(true);
   layout_.Place(b, QRect(left, 82, 23, 22), Face::Ui, 19, false);
+  weekButtons_.push_back(b);
   return b;
 }
 
@@ -134,6 +143,8 @@ void WeekView::CreateRows() {
     r.hebrewDay = AddLabel(name("HDay"), QString(), QRect(921, kHebrewDayTop[k], 69, 56), 48, true, centre,
                            WinColor(kDayColor));
     r.hebrewDay->setProperty("Tag", j);
+    // From the keyboard too: a focused day shows its hint.
+    r.hebrewDay->setFocusPolicy(Qt::StrongFocus);
     r.hebrewDay->installEventFilter(this);
     r.civilDay = AddLabel(name("GDay"), QString(), QRect(30, kCivilDayTop[k], 69, 56), 48, true, centre, white);
     r.roshChodesh = AddLabel(name("RH"), QString(), QRect(350, kRoshChodeshTop[k], 337, 21), 16, true, leading,
@@ -222,6 +233,8 @@ void WeekView::Paint(const TWeekContent& c) {
   sabbathEndTime_->setVisible(c.SabbathEndVisible);
   sabbathEndTime_->setText(Q(c.SabbathEnd));
   layout_.FitLabelsToWidth();
+  // A day the keyboard rests on shows the hint of its new date.
+  if (QLabel* day = FocusedDay()) ShowFocusedDayHint(day);
 }
 
 void WeekView::SetZoom(int zoom, int timePoints) {
@@ -251,6 +264,12 @@ std::vector<QWidget*> WeekView::DragHandles() const {
   return handles;
 }
 
+std::vector<QWidget*> WeekView::FocusChain() const {
+  std::vector<QWidget*> chain(weekButtons_.begin(), weekButtons_.end());
+  for (const DayRowLabels& r : rows_) chain.push_back(r.hebrewDay);
+  return chain;
+}
+
 void WeekView::ShowDayHint(QLabel* day) {
   // An error leaves the colour and the hint as they were.
   RunCommand(this, [this, day] {
@@ -260,6 +279,56 @@ void WeekView::ShowDayHint(QLabel* day) {
     SetTextColor(day, WinColor(kDayHoverColor));
     day->setToolTip(Q(*text));
   });
+}
+
+// A tooltip closes at the next key: the keyboard's hint is a panel of the
+// page that stays beside the day while the day has the focus.
+void WeekView::ShowFocusedDayHint(QLabel* day) {
+  ShowDayHint(day);
+  const QString text = day->toolTip();
+  day->setAccessibleDescription(text);
+  if (text.isEmpty()) {
+    focusHint_->hide();
+    return;
+  }
+  focusHint_->setFont(QToolTip::font());
+  focusHint_->setText(text);
+  focusHint_->adjustSize();
+  // Left of the day's panel, its top with the day's, inside the page.
+  const QRect dayRect = day->geometry();
+  const int x = std::max(0, dayRect.left() - layout_.Scaled(kDayPanelWidth) - focusHint_->width());
+  const int y = std::clamp(dayRect.top(), 0, std::max(0, height() - focusHint_->height()));
+  focusHint_->move(x, y);
+  focusHint_->show();
+  focusHint_->raise();
+}
+
+QLabel* WeekView::FocusHint() const { return focusHint_; }
+
+QLabel* WeekView::FocusedDay() const {
+  for (const DayRowLabels& r : rows_)
+    if (r.hebrewDay->hasFocus()) return r.hebrewDay;
+  return nullptr;
+}
+
+bool WeekView::DayKey(QLabel* day, QKeyEvent* key) {
+  const int row = day->property("Tag").toInt() - 1;
+  switch (key->key()) {
+    case Qt::Key_Up:
+      if (row > 0) rows_[row - 1].hebrewDay->setFocus(Qt::OtherFocusReason);
+      return true;
+    case Qt::Key_Down:
+      if (row < 6) rows_[row + 1].hebrewDay->setFocus(Qt::OtherFocusReason);
+      return true;
+    case Qt::Key_PageUp:
+      emit previousWeekRequested();
+      return true;
+    case Qt::Key_PageDown:
+      emit nextWeekRequested();
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool WeekView::eventFilter(QObject* watched, QEvent* event) {
@@ -282,8 +351,17 @@ bool WeekView::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::Leave:
       // The hint itself closes when the mouse leaves the label's rectangle.
-      SetTextColor(label, WinColor(kDayColor));
+      if (!label->hasFocus()) SetTextColor(label, WinColor(kDayColor));
       break;
+    case QEvent::FocusIn:
+      ShowFocusedDayHint(label);
+      break;
+    case QEvent::FocusOut:
+      SetTextColor(label, WinColor(kDayColor));
+      focusHint_->hide();
+      break;
+    case QEvent::KeyPress:
+      return DayKey(label, static_cast<QKeyEvent*>(event));
     case QEvent::ToolTip: {
       // The hint stays while the mouse is on the label; an empty one is not shown.
       const QString text = label->toolTip();

@@ -13,6 +13,7 @@
 #include "app/core/week_content.h"
 #include "app/ui/zoom_layout.h"
 
+class QKeyEvent;
 class QLabel;
 class QToolButton;
 
@@ -42,8 +43,12 @@ public:
   void SetHintSource(HintSource source) { hintSource_ = std::move(source); }
   // The last mouse point over the picture, in its own pixels.
   QPoint LastMousePos() const { return QPoint(lastMouseX_, lastMouseY_); }
+  // The hint beside a day that has the keyboard focus; hidden otherwise.
+  QLabel* FocusHint() const;
   // What a press moves the window by: the picture and the texts on it.
   std::vector<QWidget*> DragHandles() const;
+  // The week buttons and the seven days, in the order Tab visits them.
+  std::vector<QWidget*> FocusChain() const;
 
 signals:
   void previousWeekRequested();
@@ -89,6 +94,11 @@ private:
   QToolButton* AddWeekButton(const char* name, const QString& glyph, const QString& hint, int left);
   void CreateRows();
   void ShowDayHint(QLabel* day);
+  // The hint shown under a day the keyboard rests on.
+  void ShowFocusedDayHint(QLabel* day);
+  QLabel* FocusedDay() const;
+  // Up and Down move between the days, Page Up and Page Down between weeks.
+  bool DayKey(QLabel* day, QKeyEvent* key);
 
   ZoomLayout layout_;
   WeekBackground* picture_ = nullptr;
@@ -100,6 +110,8 @@ private:
   QLabel* civilMonths_ = nullptr;
   TLabelEx* fridayFastEnd_ = nullptr;
   QLabel* rightsLine_ = nullptr;
+  QLabel* focusHint_ = nullptr;
+  std::vector<QToolButton*> weekButtons_;
   HintSource hintSource_;
   uint16_t lastMouseX_ = 0;
   uint16_t lastMouseY_ = 0;

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QApplication>
 #include <QAction>
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -515,6 +516,70 @@ private slots:
     Item(w.get(), "N10")->trigger();
     QCOMPARE(lens->pos(), QPoint(312, 207));
     lens->close();
+  }
+
+  // Everything from the keyboard: Tab visits the lists, the menu buttons, the
+  // band's buttons and the week as a reader goes; the menu buttons open with
+  // Enter, Space or Down and F10 opens the first; a day the keyboard rests on
+  // shows its hint, and Page Down moves the week.
+  void everythingFromTheKeyboard() {
+    auto w = Start();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    Child<QWidget>(w.get(), "HYear")->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 16; ++i) {
+      visited << QApplication::focusWidget()->objectName();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(visited, (QStringList{"HYear", "COfek", "FBTN1", "FBTN0", "sSpeedButton3", "sSpeedButton1", "BPrev",
+                                   "BToday", "BNext", "HDay1", "HDay2", "HDay3", "HDay4", "HDay5", "HDay6", "HDay7"}));
+
+    auto* buttons = Child<FloatingButtons>(w.get(), "FBTN");
+    for (const auto& [key, item] : {std::pair{Qt::Key_Return, 1}, {Qt::Key_Space, 0}, {Qt::Key_Down, 1}}) {
+      FloatingButton* b = buttons->Button(item);
+      b->setFocus();
+      QTest::keyClick(b, key);
+      QTRY_VERIFY(b->Menu()->isVisible());
+      QVERIFY(b->Menu()->activeAction() != nullptr);  // the first item, ready for the arrows
+      b->Menu()->hide();
+    }
+    QTest::keyClick(w.get(), Qt::Key_F10);
+    QTRY_VERIFY(w->MoreActionsMenu()->isVisible());
+    w->MoreActionsMenu()->hide();
+
+    // The day the keyboard rests on shows its hint; Page Down shows the next week's.
+    auto* sunday = Child<QLabel>(w.get(), "HDay1");
+    sunday->setFocus();
+    QCOMPARE(TextColor(sunday), QColor(Qt::yellow));
+    QVERIFY(!sunday->toolTip().isEmpty());
+    auto* hintPanel = Child<QLabel>(w.get(), "DayHint");
+    QVERIFY(hintPanel->isVisible());
+    QCOMPARE(hintPanel->text(), sunday->toolTip());
+    QVERIFY(hintPanel->geometry().right() < sunday->geometry().left());
+    QCOMPARE(sunday->accessibleDescription(), sunday->toolTip());
+    const QString hint = sunday->toolTip();
+    QTest::keyClick(sunday, Qt::Key_Down);
+    QVERIFY(Child<QLabel>(w.get(), "HDay2")->hasFocus());
+    QCOMPARE(TextColor(sunday), QColor(Qt::white));
+    const int week = w->CurrentWeek();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    QCOMPARE(w->CurrentWeek(), week + 1);
+    QVERIFY(Child<QLabel>(w.get(), "HDay2")->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QVERIFY(sunday->toolTip() != hint);  // the next week's Sunday
+    QCOMPARE(hintPanel->text(), sunday->toolTip());
+    Child<QWidget>(w.get(), "HYear")->setFocus();
+    QVERIFY(hintPanel->isHidden());
+
+    // The keys of desktop programs: Ctrl+S saves the settings, Ctrl+0 the usual size.
+    Item(w.get(), "d2")->trigger();
+    QTest::keyClick(w.get(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(w->size(), QSize(1080, 826));
+    QVERIFY(!std::filesystem::exists(folder_ / "Tovanor.Def"));
+    QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(std::filesystem::exists(folder_ / "Tovanor.Def"));
+    QCOMPARE(errors_, QStringList());
   }
 
   void webTimesWindowIsShownAgainAsItWas() {
