@@ -1,5 +1,7 @@
 #include "app/ui/label_ex.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -23,9 +25,22 @@ void DrawLine(QPainter& p, const QFont& font, const QColor& color, int left, int
   p.drawText(QPoint(left, top + QFontMetrics(font).ascent()), text);
 }
 
+// A painted widget is a plain area to accessibility tools: this one is a
+// label that reads its caption and time.
+QAccessibleInterface* LabelExAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String(TLabelEx::staticMetaObject.className()) && object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+  return nullptr;
+}
+
 }  // namespace
 
 TLabelEx::TLabelEx(QWidget* parent) : QWidget(parent), addedFont_(font()) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(LabelExAccessibleFactory);
+    return true;
+  }();
+  (void)factoryInstalled;
   color_ = palette().color(QPalette::Window);
 }
 

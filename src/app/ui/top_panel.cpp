@@ -25,7 +25,10 @@ TopPanel::TopPanel(QWidget* parent) : QWidget(parent) {
   yearList_ = new QComboBox(yearGroup);
   yearList_->setObjectName(QStringLiteral("HYear"));
   yearList_->setEditable(false);
+  // On Linux a list's accessible name is its choice; its caption reaches a
+  // screen reader as the group box that labels it, and as its description.
   yearList_->setAccessibleName(yearGroup->title());
+  yearList_->setAccessibleDescription(yearGroup->title());
   yearList_->setMaxVisibleItems(32);
   layout_.Place(yearList_, QRect(8, 20, 102, 26), Face::Ui, 15, false);
 
@@ -37,6 +40,7 @@ TopPanel::TopPanel(QWidget* parent) : QWidget(parent) {
   placeList_->setMaxVisibleItems(32);
   placeList_->setToolTip(QStringLiteral("שמור הגדרות לקביעה כברירת מחדל"));
   placeList_->setAccessibleName(placeGroup->title());
+  placeList_->setAccessibleDescription(placeGroup->title());
   layout_.Place(placeList_, QRect(8, 20, 166, 26), Face::Ui, 15, false);
   connect(yearList_, &QComboBox::activated, this, &TopPanel::yearChosen);
   connect(placeList_, &QComboBox::activated, this, &TopPanel::placeChosen);

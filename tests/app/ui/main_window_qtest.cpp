@@ -322,10 +322,12 @@ private slots:
       QStringList labels;
       for (const auto& relation : list->relations(QAccessible::Label)) labels << relation.first->text(QAccessible::Name);
       QVERIFY2(labels.contains(QString::fromUtf8(row.expected)), row.object);
+      QCOMPARE(list->text(QAccessible::Description), QString::fromUtf8(row.expected));
     }
 
-    // The time labels read as their captions and times.
+    // The time labels are labels that read as their captions and times.
     auto* shema = Child<TLabelEx>(w.get(), "KSMGA1");
+    QCOMPARE(QAccessible::queryAccessibleInterface(shema)->role(), QAccessible::StaticText);
     QCOMPARE(name(shema), QStringLiteral("מג\"א: ") + shema->AddedCaption());
     auto* sunrise = Child<TLabelEx>(w.get(), "Netz7");
     QCOMPARE(name(sunrise), QStringLiteral("הנץ החמה ") + sunrise->AddedCaption());
@@ -336,7 +338,7 @@ private slots:
     for (QWidget* c : w->findChildren<QWidget*>()) {
       const bool acted = qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c) ||
                          qobject_cast<FloatingButton*>(c) || qobject_cast<TLabelEx*>(c) || qobject_cast<DragBar*>(c);
-      if (acted && c->objectName() != QLatin1String("sSpeedButton4"))  // the mark at the panel's end does nothing
+      if (acted)
         QVERIFY2(!name(c).isEmpty(), qPrintable(c->objectName()));
     }
 
