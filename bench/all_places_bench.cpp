@@ -1,7 +1,8 @@
 // The all-places workbook: every built-in place (92) by the 130 columns of the
 // table of every catalogue entry by the days of 5786, built and written to
 // .xls as the all-places command writes it, beside its floor: the value of
-// every cell computed alone, with nothing kept or written. Then the same
+// every cell computed alone (those of the day alone once a day), with nothing
+// kept or written. Then the same
 // workbook of five times the places (460): its peak memory must not grow
 // with the places. Targets: 0.5 s of CPU and 90 MB at 92 places.
 #include <benchmark/benchmark.h>
@@ -22,14 +23,17 @@ namespace fs = std::filesystem;
 namespace tov {
 namespace {
 
-// Every cell's value of the places' sheets, found and dropped.
+// Every cell's value of the places' sheets, found and dropped; the values of
+// the day alone once a day, as the workbook finds them.
 void ComputeEveryValue(const YearTable& table, const TableSource& source) {
   const TPlaceRec& selected = source.PlaceList[source.SelectedPlace];
   for (const TPlaceRec& place : source.PlaceList) {
+    const bool first = &place == &source.PlaceList.front();
     const TableSheetPlaces rowPlaces{&selected, &place, table.DayTimes, source.Margin};
     for (const THDateRec& day : *source.YearDays) {
       const TableRow row(day, rowPlaces);
       for (const TableColumn& column : table.Columns) {
+        if (column.SameForEveryPlace && !first) continue;
         CellValue value = column.Value(row);
         benchmark::DoNotOptimize(value);
       }

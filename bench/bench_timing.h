@@ -30,10 +30,6 @@ inline long PeakKiB() {
 // own peak can be read (where the system allows it).
 inline void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-inline double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
 inline double Milliseconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
 }
@@ -71,6 +67,13 @@ inline Cost Median(std::vector<Cost> runs) {
   return {median(&Cost::WallMs), median(&Cost::CpuMs), static_cast<long>(median(&Cost::PeakKiB))};
 }
 
+template <typename Run>
+Cost MedianOf(int runs, Run run) {
+  std::vector<Cost> costs;
+  for (int i = 0; i < runs; ++i) costs.push_back(Measure(run));
+  return Median(costs);
+}
+
 inline void PrintCost(const char* what, const Cost& c) {
   std::printf("  %-44s wall %9.1f ms  cpu %9.1f ms  peak %7.1f MiB\n", what, c.WallMs, c.CpuMs, c.PeakKiB / 1024.0);
 }
@@ -91,18 +94,6 @@ double CompareWithFloor(const char* pathName, Path path, const char* floorName, 
   const double ratio = f.CpuMs > 0 ? p.CpuMs / f.CpuMs : 0;
   std::printf("  ratio to the floor (CPU, medians of %d): %.2fx\n", runs, ratio);
   return ratio;
-}
-
-// The best of `runs` runs of `run`, in milliseconds of wall time.
-template <typename Run>
-double BestOf(int runs, Run run) {
-  double best = 1e300;
-  for (int i = 0; i < runs; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    best = std::min(best, Milliseconds(start));
-  }
-  return best;
 }
 
 }  // namespace tov

@@ -74,20 +74,15 @@ int main(int argc, char** argv) {
   const bool large = argc > 1 && std::strcmp(argv[1], "--large") == 0;
   const fs::path folder = fs::temp_directory_path() / ("tov-sheet-bench-" + std::to_string(getpid()));
   fs::create_directories(folder);
-  auto medianOf = [](int runs, auto run) {
-    std::vector<Cost> costs;
-    for (int i = 0; i < runs; ++i) costs.push_back(Measure(run));
-    return Median(costs);
-  };
 
   {
     Workbook book;
     const std::vector<StyleId> styles = TableStyles(book);
     FillSheet(book.AddSheet("לוח ירושלים"), 70, styles);
     std::printf("table 355 x 70, %zu styles, medians of 10:\n", book.Styles().size());
-    PrintCost(".xlsx", medianOf(10, [&] { SaveWorkbook(book, folder / "table.xlsx", nullptr); }));
-    PrintCost(".xls", medianOf(10, [&] { SaveWorkbook(book, folder / "table.xls", nullptr); }));
-    PrintCost(".csv", medianOf(10, [&] { WriteFileAtomically((folder / "table.csv").string(), CsvBytes(book, {})); }));
+    PrintCost(".xlsx", MedianOf(10, [&] { SaveWorkbook(book, folder / "table.xlsx", nullptr); }));
+    PrintCost(".xls", MedianOf(10, [&] { SaveWorkbook(book, folder / "table.xls", nullptr); }));
+    PrintCost(".csv", MedianOf(10, [&] { WriteFileAtomically((folder / "table.csv").string(), CsvBytes(book, {})); }));
     std::printf("  files: .xlsx %ju, .xls %ju, .csv %ju bytes\n",
                 static_cast<uintmax_t>(fs::file_size(folder / "table.xlsx")),
                 static_cast<uintmax_t>(fs::file_size(folder / "table.xls")),

@@ -100,22 +100,17 @@ int main() {
                 {"Sludin", SludinTable()},
                 {"Kornavel", KornavelTable()},
                 {"European", EuropeanTable()}};
-  auto medianOf = [](int runs, auto run) {
-    std::vector<Cost> costs;
-    for (int i = 0; i < runs; ++i) costs.push_back(Measure(run));
-    return Median(costs);
-  };
   std::printf("Jerusalem, 5786 (%zu days), medians of 5\n", year.Days().size());
   for (const auto& t : tables) {
     std::printf("%s, %zu columns:\n", t.name, t.table.Columns.size());
-    PrintCost("rows built", medianOf(5, [&] {
+    PrintCost("rows built", MedianOf(5, [&] {
                 Workbook book;
                 BuildYearTable(book, t.table, source, place, place);
               }));
-    PrintCost("built and written to .xlsx", medianOf(5, [&] {
+    PrintCost("built and written to .xlsx", MedianOf(5, [&] {
                 ExportYearTable(t.table, source, place, place, folder / "table.xlsx", nullptr, nullptr);
               }));
-    PrintCost("built and written to .csv", medianOf(5, [&] {
+    PrintCost("built and written to .csv", MedianOf(5, [&] {
                 ExportYearTable(t.table, source, place, place, folder / "table.csv", &csvOptions, nullptr);
               }));
   }
