@@ -43,10 +43,11 @@ void SheetOutputFile::Fail(int err) const {
   throw SheetWriteError("Cannot write file \"" + name_ + "\". " + std::strerror(err));
 }
 
-void SheetOutputFile::WriteAt(uint64_t offset, const void* data, size_t size) {
-  const auto* p = static_cast<const uint8_t*>(data);
+// Repeats a positioned read or write until all `size` bytes are through.
+template <typename Io, typename Byte>
+void SheetOutputFile::Whole(Io io, Byte* p, size_t size, uint64_t offset) const {
   while (size > 0) {
-    const ssize_t n = ::pwrite(fd_, p, size, static_cast<off_t>(offset));
+    const ssize_t n = io(fd_, p, size, static_cast<off_t>(offset));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) Fail(n < 0 ? errno : EIO);
     p += n;
@@ -55,16 +56,12 @@ void SheetOutputFile::WriteAt(uint64_t offset, const void* data, size_t size) {
   }
 }
 
+void SheetOutputFile::WriteAt(uint64_t offset, const void* data, size_t size) {
+  Whole(::pwrite, static_cast<const uint8_t*>(data), size, offset);
+}
+
 void SheetOutputFile::ReadAt(uint64_t offset, void* data, size_t size) const {
-  auto* p = static_cast<uint8_t*>(data);
-  while (size > 0) {
-    const ssize_t n = ::pread(fd_, p, size, static_cast<off_t>(offset));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) Fail(n < 0 ? errno : EIO);
-    p += n;
-    size -= static_cast<size_t>(n);
-    offset += static_cast<uint64_t>(n);
-  }
+  Whole(::pread, static_cast<uint8_t*>(data), size, offset);
 }
 
 void SheetOutputFile::CopyFrom(const SheetOutputFile& from, uint64_t fromOffset, uint64_t offset, uint64_t size) {

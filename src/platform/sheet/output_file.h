@@ -29,6 +29,8 @@ public:
 private:
   SheetOutputFile(std::string name, int fd) : name_(std::move(name)), fd_(fd) {}
   [[noreturn]] void Fail(int err) const;
+  template <typename Io, typename Byte>
+  void Whole(Io io, Byte* p, size_t size, uint64_t offset) const;
 
   std::string name_;
   int fd_ = -1;
