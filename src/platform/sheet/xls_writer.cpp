@@ -108,6 +108,8 @@ public:
     names_.push_back(Utf16(sheet.Name()));
     AppendSheet(sheet, sheets_.size() == 1, sheets_.back());
     FlushCells();
+    // Stops a workbook that has passed the limit before it fills the disk.
+    if (cellsSize_ > kMaxXlsBytes) throw XlsTooLarge(cellsSize_);
   }
 
   void Finish(const Workbook& book) override {
