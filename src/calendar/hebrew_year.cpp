@@ -69,6 +69,12 @@ constexpr DayText kPesach[] = {
     {"שביעי של פסח", {Festival, FestivalEnd}},
 };
 
+DayKinds FixedKinds(int month, int day) {
+  for (const FixedText& f : kFixedHolidays)
+    if (f.month == month && f.day == day) return f.holiday.kinds;
+  return {};
+}
+
 // Writes the texts of the days; every Holiday text is written with the kinds
 // of day it stands for.
 class YearTexts {
@@ -90,6 +96,18 @@ public:
 
   void DayTexts() {
     for (size_t i = 0; i < days_.size(); ++i) VisitDay(i);
+  }
+
+  // After the texts, which set the kinds the evenings read.
+  void Evenings() {
+    if (days_.empty()) return;
+    for (size_t i = 0; i + 1 < days_.size(); ++i) days_[i].Evening = EveningOf(days_[i], days_[i + 1]);
+    THDateRec newYear;
+    newYear.HMonth = kTishrei;
+    newYear.HDay = 1;
+    newYear.DayOfWeek = DayOfWeek(days_.back().Date + 1);
+    newYear.Kinds = FixedKinds(kTishrei, 1);
+    days_.back().Evening = EveningOf(days_.back(), newYear);
   }
 
 private:
@@ -207,6 +225,7 @@ void BuildHebrewYear(uint16_t year, THDateArray& days) {
   YearTexts texts(days);
   texts.NewMonthDays();
   texts.DayTexts();
+  texts.Evenings();
 }
 
 }  // namespace tov

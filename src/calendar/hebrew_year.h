@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calendar/day_kinds.h"
+#include "calendar/evening.h"
 #include "calendar/hdater.h"
 
 namespace tov {
@@ -31,6 +32,7 @@ struct THDateRec {
   std::string Omer;
   std::string RoshChodesh;
   DayKinds Kinds;  // what kind of day it is, set with Holiday
+  TEvening Evening;  // the lighting and end lines of its evening (EveningOf it and the next day)
 };
 
 // One Hebrew year in day order; index 0 is 1 Tishrei.
@@ -40,7 +42,8 @@ using THweekArray = std::array<THDateRec, 7>;
 using TWeeks = std::vector<THweekArray>;
 
 // Empties `days` and fills it with the records of the year, 1 Tishrei to
-// 29 Elul. Uses the shared month-length table (HebrewMonthLengths), so two
+// 29 Elul, each with its evening (29 Elul's runs into the next year's
+// 1 Tishrei). Uses the shared month-length table (HebrewMonthLengths), so two
 // years must not be built at the same time.
 void BuildHebrewYear(uint16_t year, THDateArray& days);
 

@@ -10,6 +10,7 @@
 #include "documents/pdf_canvas.h"
 #include "learning/bavli_daf.h"
 #include "platform/date.h"
+#include "times/evening_times.h"
 #include "zmanim/rules.h"
 #include "zmanim/timeops.h"
 
@@ -36,10 +37,9 @@ constexpr std::array<double, 7> kWeekdayY = {80, 107, 134, 161, 189, 215, 242};
 constexpr std::array<double, 7> kShemaLabelY = {73, 100, 127, 155, 182, 209, 236};
 constexpr std::array<double, 7> kTefilaLabelY = {85, 112, 139, 167, 194, 221, 248};
 constexpr std::array<double, 7> kRowY = {70, 98, 125, 153, 180, 207, 234};
-// Where a day's second labelled block goes, from the first one's place: on a
-// Sabbath below the portion, on a Friday above the rule under the row.
+// Where a day's second labelled block goes, from the first one's place: above
+// the rule under the row.
 constexpr double kSecondBlockDx = 65;
-constexpr double kSecondBlockDySabbath = 8;
 constexpr double kSecondBlockDy = 6;
 // The lighting and end cell's centre, and the least gap kept beside its label.
 constexpr double kCellCentre = 135;
@@ -71,14 +71,7 @@ private:
   void Cover();
   void Week(const THweekArray& week);
   void DrawPdfDay(double rowY, const THweekArray& week, int dayNo);
-  // A labelled block of lighting or an end (label and time), or, with no
-  // label, the line of the latest time of Musaf.
-  struct DayBlock {
-    std::string Label;
-    std::string Time;
-  };
-  std::vector<DayBlock> BlocksOf(const THDateRec& day) const;
-  void DrawBlocks(double rowY, int dayOfWeek, const std::vector<DayBlock>& blocks);
+  void DrawBlocks(double rowY, const std::vector<CalendarDayLine>& lines);
 };
 
 bool CalendarDocument::Write(const DocumentTarget& target) {
@@ -188,20 +181,20 @@ void CalendarDocument::DrawPdfDay(double rowY, const THweekArray& week, int dayN
   if (Has(holiday, "שואלים")) holiday.clear();
   if (Has(holiday, "שמחת תורה")) holiday = "שמיני עצרת";
   pdf_.TextAlign = 1;
-  const std::vector<DayBlock> blocks = BlocksOf(day);
+  const std::vector<CalendarDayLine> blocks = CalendarDayLines(day, info_, place_, margin_);
   double holidayDy = !day.RoshChodesh.empty() || dayNo == 7 ? 11 : 5;
   // A holiday text long enough to reach the label of the day's first block
   // goes down to the line of its time, which stays clear of it.
   if (holidayDy == 5) {
     auto first = std::find_if(blocks.begin(), blocks.end(),
-                              [](const DayBlock& b) { return !b.Label.empty(); });
+                              [](const CalendarDayLine& b) { return !b.Musaf; });
     if (first != blocks.end() &&
         pdf_.PageWidth - 138 - pdf_.TextWidth(holiday, slot_[2], 8) <
             kCellCentre + pdf_.TextWidth(first->Label, slot_[2], 8) / 2 + kGap)
       holidayDy = 11;
   }
   pdf_.DrawText(holiday, slot_[2], 138, rowY + holidayDy, 8);
-  DrawBlocks(rowY, day.DayOfWeek, blocks);
+  DrawBlocks(rowY, blocks);
 
   pdf_.DrawTextInColor(day.RoshChodesh, slot_[2], kRed, 138, rowY, 8);
   pdf_.TextAlign = 2;
@@ -221,66 +214,54 @@ void CalendarDocument::DrawPdfDay(double rowY, const THweekArray& week, int dayN
   pdf_.HorzScaling = 80;
 }
 
-std::vector<CalendarDocument::DayBlock> CalendarDocument::BlocksOf(const THDateRec& day) const {
-  const int dow = day.DayOfWeek;
-  const CalendarDayBlocks shown = BlocksOfDay(day);
-  std::vector<DayBlock> out;
-  const std::string musaf = SwapClockForRtl("סו\"ז מוסף לכתחילה: " + FormatHHMM(info_.MusafGra));
-  if (dow == 6) out.push_back({"הדלקת נרות שבת", Clock(info_.CandleLighting)});
-  if (shown.FestivalLighting) out.push_back({"הדלקת נרות יו\"ט", Clock(info_.CandleLighting)});
-  if (dow == 7) {
-    out.push_back({"צאת השבת", Clock(RoundToMinute(info_.ShabbatEnd))});
-    out.push_back({"", musaf});
-  }
-  if (shown.FestivalMusaf) out.push_back({"", musaf});
-  if (shown.FestivalEnd) out.push_back({"צאת יו\"ט", Clock(RoundToMinute(info_.ShabbatEnd))});
-  if (shown.FastEnd) {
-    const TDateTime end = shown.NinthOfAvEnd ? RoundToMinute(FastEndTime(place_, 2, day.Date))
-                                             : AddMinutesToTime(-1, FastEndTime(place_, 1, day.Date));
-    out.push_back({"צאת הצום", Clock(end)});
-  }
-  return out;
-}
-
 // Each labelled block writes its label in the colour then current and its
 // time in black; a Musaf line is black.
 //
-// A Friday fast and a Sabbath that is a festival eve have two labelled
-// blocks. The cell has room for one between the Omer line above and the daf
-// below, so the second goes lower and further right: under the portion,
-// clear of the daf and of the holiday's column.
-void CalendarDocument::DrawBlocks(double rowY, int dayOfWeek, const std::vector<DayBlock>& blocks) {
+// A Friday fast has two labelled blocks, the Sabbath's candles and the fast's
+// end. The cell has room for one between the Omer line above and the daf
+// below, so the second goes lower and further right, clear of the daf and of
+// the holiday's column.
+void CalendarDocument::DrawBlocks(double rowY, const std::vector<CalendarDayLine>& lines) {
   int labelled = 0;
-  for (const DayBlock& b : blocks) {
-    if (b.Label.empty()) {
+  for (const CalendarDayLine& b : lines) {
+    if (b.Musaf) {
       pdf_.SetFillColor(kBlack);
       pdf_.TextAlign = 1;
-      pdf_.DrawText(b.Time, slot_[1], 138, rowY + 19, 6);
+      pdf_.DrawText(SwapClockForRtl(b.Label + " " + FormatHHMM(b.Time)), slot_[1], 138, rowY + 19, 6);
       continue;
     }
     const double dx = labelled * kSecondBlockDx;
-    const double dy = labelled * (dayOfWeek == 7 ? kSecondBlockDySabbath : kSecondBlockDy);
+    const double dy = labelled * kSecondBlockDy;
     ++labelled;
     pdf_.DrawTextInCell(b.Label, slot_[2], rowY + 5 + dy, 90, 90 + dx, 8);
     pdf_.SetFillColor(kBlack);
-    pdf_.DrawTextInCell(b.Time, slot_[2], rowY + 11 + dy, 90, 90 + dx, 8);
+    pdf_.DrawTextInCell(Clock(b.Time), slot_[2], rowY + 11 + dy, 90, 90 + dx, 8);
   }
 }
 
 }  // namespace
 
-CalendarDayBlocks BlocksOfDay(const THDateRec& day) {
-  const int dow = day.DayOfWeek;
-  const DayKinds k = day.Kinds;
-  // The page gives Rosh Hashana no Musaf line; its second day still ends a festival.
+std::vector<CalendarDayLine> CalendarDayLines(const THDateRec& day, const TDayInfo& info, const TPlaceRec& place,
+                                              uint8_t margin) {
+  TEveningStyle style;
+  style.Margin = margin;
+  style.RoundNinthOfAvEnd = true;
+  const TEveningTimes evening = EveningTimesOf(day, info, place, style);
+  const CalendarDayLine musaf{"סו\"ז מוסף לכתחילה:", info.MusafGra, true};
+  std::vector<CalendarDayLine> out;
+  switch (evening.Lines.Lighting) {
+    case EveningLighting::None: break;
+    case EveningLighting::Sabbath: out.push_back({"הדלקת נרות שבת", evening.Lighting}); break;
+    case EveningLighting::Festival: out.push_back({"הדלקת נרות יו\"ט", evening.Lighting}); break;
+    case EveningLighting::AfterNightfall: out.push_back({"הדלקת נרות אחרי", evening.Lighting}); break;
+  }
+  if (evening.Lines.End == EveningEnd::Sabbath) out.push_back({"צאת השבת", evening.End});
+  // The Sabbath, and a festival from Sunday to Friday but Rosh Hashana, has its Musaf line.
   const bool roshHashana = day.HMonth == kTishrei && day.HDay <= 2;
-  CalendarDayBlocks b;
-  b.FestivalLighting = dow != 6 && k.Has(DayKind::FestivalEve);
-  b.FestivalMusaf = dow >= 1 && dow <= 6 && k.Has(DayKind::Festival) && !roshHashana;
-  b.FestivalEnd = dow >= 1 && dow <= 5 && k.Has(DayKind::FestivalEnd);
-  b.FastEnd = dow >= 1 && dow <= 6 && k.Has(DayKind::Fast);
-  b.NinthOfAvEnd = b.FastEnd && k.Has(DayKind::NinthOfAv);
-  return b;
+  if (day.DayOfWeek == kSaturday || (day.Kinds.Has(DayKind::Festival) && !roshHashana)) out.push_back(musaf);
+  if (evening.Lines.End == EveningEnd::Festival) out.push_back({"צאת יו\"ט", evening.End});
+  if (evening.Lines.End == EveningEnd::Fast) out.push_back({"צאת הצום", evening.End});
+  return out;
 }
 
 std::string SwapClockForRtl(std::string_view text) {

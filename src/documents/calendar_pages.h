@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "documents/document_target.h"
 #include "times/place_day_times.h"
@@ -25,16 +26,17 @@ struct TCalendarPictures {
 bool WritePdfCalendar(const TYearModel& model, const TPlaceRec& place, uint8_t margin,
                       const TCalendarPictures& pictures, const DocumentTarget& target);
 
-// What a day's cell shows below its holiday text besides the Sabbath's own
-// lighting and end, read from the kinds the year builder records.
-struct CalendarDayBlocks {
-  bool FestivalLighting = false;  // "הדלקת נרות יו"ט": a festival eve that is not a Friday
-  bool FestivalMusaf = false;     // the Musaf line of a festival from Sunday to Friday
-  bool FestivalEnd = false;       // "צאת יו"ט": a festival ending from Sunday to Thursday
-  bool FastEnd = false;           // "צאת הצום": a fast from Sunday to Friday
-  bool NinthOfAvEnd = false;      // that fast is the Ninth of Av, with its later end
+// A line of a day's cell below its holiday text: the lighting or end of the
+// day's evening with its label, or the latest time of Musaf.
+struct CalendarDayLine {
+  std::string Label;   // e.g. "הדלקת נרות שבת"; for Musaf the words before the time
+  TDateTime Time = 0;  // as drawn, to the minute shown
+  bool Musaf = false;
 };
-CalendarDayBlocks BlocksOfDay(const THDateRec& day);
+// The lines in the order they are drawn. `info` is DayInfoForPlace(margin,
+// day.Date, place).
+std::vector<CalendarDayLine> CalendarDayLines(const THDateRec& day, const TDayInfo& info, const TPlaceRec& place,
+                                              uint8_t margin);
 
 // The last hh:mm of the text as mm:hh, so that drawn right to left it reads
 // hh:mm again; a text without two digits, a colon and two digits stays.

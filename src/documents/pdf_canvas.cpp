@@ -76,7 +76,7 @@ struct PdfCanvas::Document {
   cairo_t* cr = nullptr;
   int pages = 0;
   std::vector<cairo_font_face_t*> fonts;
-  std::vector<cairo_surface_t*> images;
+  std::vector<JpegPicture> images;
   std::map<std::string, int> imageIndex;
 
   static cairo_status_t Write(void* closure, const unsigned char* data, unsigned int length) {
@@ -95,7 +95,7 @@ struct PdfCanvas::Document {
     if (cr) cairo_destroy(cr);
     if (surface) cairo_surface_destroy(surface);
     for (cairo_font_face_t* f : fonts) cairo_font_face_destroy(f);
-    for (cairo_surface_t* s : images) cairo_surface_destroy(s);
+    for (const JpegPicture& p : images) cairo_surface_destroy(p.Surface);
     if (file) std::fclose(file);
   }
 };
@@ -340,19 +340,16 @@ int PdfCanvas::DrawImage(const std::string& fileName, double x, double y, double
   if (auto it = d.imageIndex.find(fileName); it != d.imageIndex.end()) {
     index = it->second;
   } else {
-    cairo_surface_t* picture = LoadJpegSurface(fileName);
-    d.images.push_back(picture);
+    d.images.push_back(LoadJpegPicture(fileName));
     index = static_cast<int>(d.images.size()) - 1;
     d.imageIndex.emplace(fileName, index);
   }
-  cairo_surface_t* picture = d.images[index];
-  const int w = cairo_image_surface_get_width(picture);
-  const int h = cairo_image_surface_get_height(picture);
+  const JpegPicture& picture = d.images[index];
   if (width > 0 && height > 0 && std::isfinite(width) && std::isfinite(height)) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
-    cairo_scale(cr, width / w, height / h);
-    cairo_set_source_surface(cr, picture, 0, 0);
+    cairo_scale(cr, width / picture.Width, height / picture.Height);
+    cairo_set_source_surface(cr, picture.Surface, 0, 0);
     cairo_paint(cr);
     cairo_restore(cr);
   }

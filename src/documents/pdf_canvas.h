@@ -136,9 +136,10 @@ public:
   void DrawRectColor(TColor fill, TColor stroke, double left, double top, double right,
                      double bottom, double lineWidth);
 
-  // Shows a JPEG file stretched to the rectangle. A file shown again (on this
-  // page or another) is stored in the document once. The result is the
-  // picture's index in the document.
+  // Shows a JPEG file stretched to the rectangle: the file's bytes go into the
+  // document as they are, undecoded. A file shown again (on this page or
+  // another) is stored in the document once. The result is the picture's index
+  // in the document. A picture LoadJpegPicture refuses is a PdfError.
   int DrawImage(const std::string& fileName, double x, double y, double width, double height);
 
 private:

@@ -7,7 +7,6 @@
 #include "export/day_hint.h"
 #include "export/day_predicates.h"
 #include "export/table_columns.h"
-#include "learning/text_replace.h"
 
 namespace tov {
 namespace {
@@ -44,11 +43,10 @@ WidthRange TimeWidths(int index, CatalogueTable table) {
 
 // The entry's time for the day, before its condition. Single-time rules are
 // computed for the place of the sheet.
-ValueFn TimeOf(const CatalogueEntry& e, NetzOrder order) {
+ValueFn TimeOf(const CatalogueEntry& e) {
   ValueFn time;
   switch (e.source) {
     case CatalogueSource::Field: time = Field(e.field); break;
-    case CatalogueSource::NetzPair: time = Field(NetzPairField(e.index, order)); break;
     case CatalogueSource::Derived: time = Derived(e.derived); break;
     case CatalogueSource::Rule: time = Rule(e.rule, PlaceRole::Sheet); break;
     case CatalogueSource::FastEndUsual: time = RowTime(&TableRow::FastEnd); break;
@@ -69,26 +67,11 @@ ValueFn WithCondition(const CatalogueEntry& e, ValueFn time) {
   throw std::logic_error("Unknown condition of catalogue entry " + std::to_string(e.index));
 }
 
-// A text value with every ASCII double quote written as gershayim.
-ValueFn WithGershayim(ValueFn value) {
-  return [value = std::move(value)](const TableRow& row) -> CellValue {
-    CellValue v = value(row);
-    if (auto* text = std::get_if<std::string>(&v)) ReplaceAll(*text, "\"", "\u05F4");
-    return v;
-  };
-}
-
 TableColumn ColumnOf(const CatalogueEntry& e, CatalogueTable table) {
   if (e.index < column::kAlot1975) return LeadingDateColumns().at(e.index);
-  if (e.index > column::kWatch3EndMalbim) {
-    TableColumn c = TrailingTextColumns().at(e.index - column::kTachanun);
-    if (table == CatalogueTable::Custom && (e.index == column::kTachanun || e.index == column::kTzidkatcha))
-      c.Value = WithGershayim(std::move(c.Value));
-    return c;
-  }
-  const NetzOrder order = table == CatalogueTable::AllColumns ? NetzOrder::TableOrder : NetzOrder::HintOrder;
+  if (e.index > column::kWatch3EndMalbim) return TrailingTextColumns().at(e.index - column::kTachanun);
   const WidthRange w = TimeWidths(e.index, table);
-  ValueFn value = WithCondition(e, TimeOf(e, order));
+  ValueFn value = WithCondition(e, TimeOf(e));
   return e.cell == CatalogueCell::TimeSec ? TimeSec(e.title, w.header, w.row, std::move(value))
                                           : Time(e.title, w.header, w.row, std::move(value));
 }

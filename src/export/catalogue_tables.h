@@ -4,7 +4,7 @@
 // entry but two, and the table of a column set. Every sheet shows its own
 // place's values.
 #include "export/year_table.h"
-#include "times/column_sets.h"
+#include "export/column_sets.h"
 
 namespace tov {
 
@@ -13,9 +13,7 @@ const YearTable& AllColumnsTable();
 
 // The entries chosen in `set`; a set that chooses none gives a table without
 // columns (a header row without cells and a row without cells per day).
-// Unlike the table of every entry, it takes the visible sunrise for "הנץ מההר"
-// and the sunrise over the horizon for "הנץ הנראה", writes the Tachanun and
-// Tzidkatcha texts with gershayim, and gives "עלות השחר ספרדים" rows 95 pixels wide.
+// Unlike the table of every entry, it gives "עלות השחר ספרדים" rows 95 pixels wide.
 YearTable CustomColumnsTable(const TColumnSet& set);
 
 }  // namespace tov

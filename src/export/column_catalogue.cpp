@@ -1,5 +1,7 @@
 #include "export/column_catalogue.h"
 
+#include <array>
+
 #include "learning/text_replace.h"
 
 namespace tov {
@@ -71,10 +73,12 @@ constexpr CatalogueEntry kCatalogue[kColumnCount] = {
     {.index = column::kMisheyakirChabad, .title = "משיכיר חב\"ד", .source = Src::Field,
      .field = &TDayInfo::MisheyakirChabad, .rounded = true, .cell = Cell::Time, .hint = Hint::Standard,
      .gershayimCaption = true},
-    {.index = column::kNetzFromMountain, .title = "הנץ מההר", .source = Src::NetzPair, .cell = Cell::Time,
-     .hint = Hint::Standard},
-    {.index = column::kNetzSeen, .title = "הנץ הנראה", .source = Src::NetzPair, .cell = Cell::Time,
-     .hint = Hint::Standard},
+    // Seen from the mountain the sun rises first: the sunrise of the place's
+    // elevation; the visible sunrise is over the local horizon.
+    {.index = column::kNetzFromMountain, .title = "הנץ מההר", .source = Src::Field, .field = &TDayInfo::Netz,
+     .cell = Cell::Time, .hint = Hint::Standard},
+    {.index = column::kNetzSeen, .title = "הנץ הנראה", .source = Src::Field, .field = &TDayInfo::NetzVisible,
+     .cell = Cell::Time, .hint = Hint::Standard},
     {.index = column::kShemaMga, .title = "ק\"ש מג\"א", .source = Src::Field, .field = &TDayInfo::ShemaMga,
      .cell = Cell::Time, .hint = Hint::Standard, .gershayimCaption = true},
     {.index = column::kShemaMgaStrict, .title = "ק\"ש מג\"א חומרא", .source = Src::Rule,
@@ -169,16 +173,16 @@ constexpr CatalogueEntry kCatalogue[kColumnCount] = {
      .field = &TDayInfo::CandleLighting, .cell = Cell::Time, .condition = Cond::CandleDay},
     {.index = column::kShabbatEnd, .title = "מוצ\"ש", .source = Src::Field, .field = &TDayInfo::ShabbatEnd,
      .rounded = true, .cell = Cell::Time, .condition = Cond::HolidayEnd,
-     .hint = Hint::ShabbatSampleEveryDay, .caption = "מוצאי שבת: "},
+     .hint = Hint::SabbathEndSampleEveryDay, .caption = "מוצאי שבת: "},
     {.index = column::kShabbatEndChazonIsh, .title = "מוצ\"ש חזו\"א", .source = Src::Rule,
      .rule = TimeRule::TzeitChazonIsh, .cell = Cell::Time, .condition = Cond::HolidayEnd,
-     .hint = Hint::Shabbat},
+     .hint = Hint::SabbathEnd},
     {.index = column::kShabbatEnd30SeaLevel, .title = "מוצ\"ש 30 מישורי", .source = Src::Field,
      .field = &TDayInfo::ShabbatEnd30SeaLevel, .rounded = true, .cell = Cell::Time,
-     .condition = Cond::HolidayEnd, .hint = Hint::Shabbat},
+     .condition = Cond::HolidayEnd, .hint = Hint::SabbathEnd},
     {.index = column::kShabbatEnd30, .title = "מוצ\"ש 30 בגובה", .source = Src::Field,
      .field = &TDayInfo::ShabbatEnd30, .rounded = true, .cell = Cell::Time, .condition = Cond::HolidayEnd,
-     .hint = Hint::Shabbat},
+     .hint = Hint::SabbathEnd},
     {.index = column::kRabbenuTam72Sephardi, .title = "ר\"ת 72 ספרדים", .source = Src::Field,
      .field = &TDayInfo::RabbenuTam72Zmani, .rounded = true, .cell = Cell::Time, .hint = Hint::Standard},
     {.index = column::kRabbenuTam72, .title = "ר\"ת 72 שוות", .source = Src::Field,
@@ -303,21 +307,33 @@ std::string HintCaption(const CatalogueEntry& e) {
   return t + ": ";
 }
 
-int ListPositionOfColumn(int i) {
-  if (i <= 48) return i;
-  if (i == 49) return 131;
-  if (i <= 82) return i - 1;
-  if (i == 83) return 130;
-  return i - 2;
-}
+namespace {
 
-int ColumnOfListPosition(int p) {
-  if (p <= 48) return p;
-  if (p == 131) return 49;
-  if (p == 130) return 83;
-  if (p <= 81) return p + 1;
-  return p + 2;
-}
+// The catalogue indices in the order of the check-box list: catalogue order,
+// with the Chabad early mincha and the Rabbenu Tam of 72 seasonal minutes
+// moved to the end.
+constexpr std::array<int, kColumnCount> kListOrder = [] {
+  std::array<int, kColumnCount> order{};
+  int p = 0;
+  for (int i = 0; i < kColumnCount; ++i)
+    if (i != column::kMinchaGedolaChabad && i != column::kRabbenuTam72Zmani) order[p++] = i;
+  order[p++] = column::kRabbenuTam72Zmani;
+  order[p++] = column::kMinchaGedolaChabad;
+  return order;
+}();
+
+constexpr std::array<int, kColumnCount> kListPositions = [] {
+  std::array<int, kColumnCount> positions{};
+  for (int p = 0; p < kColumnCount; ++p) positions[kListOrder[p]] = p;
+  return positions;
+}();
+static_assert(kListOrder[130] == 83 && kListOrder[131] == 49 && kListPositions[50] == 49);
+
+}  // namespace
+
+int ListPositionOfColumn(int i) { return kListPositions.at(i); }
+
+int ColumnOfListPosition(int p) { return kListOrder.at(p); }
 
 TColumnSet ChoicesToColumnSet(const TColumnChoices& choices) {
   TColumnSet s{};

@@ -1,8 +1,8 @@
 #pragma once
 // The column catalogue: the one list of everything that can be shown for a
-// day (132 entries). The entries' names are in times/catalogue_columns.h; the
+// day (132 entries). The entries' names are in export/catalogue_columns.h; the
 // column sets that choose among them, the presets of the display methods and
-// the set files are in times/column_sets.h.
+// the set files are in export/column_sets.h.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -10,15 +10,14 @@
 #include <string>
 
 #include "export/derived_times.h"
-#include "times/catalogue_columns.h"
-#include "times/column_sets.h"
+#include "export/catalogue_columns.h"
+#include "export/column_sets.h"
 
 namespace tov {
 
 enum class CatalogueSource : uint8_t {
   Leading,           // a leading date column of the yearly tables (entries 0..12)
   Field,             // a TDayInfo field
-  NetzPair,          // entries 31/32: which sunrise field depends on the consumer (NetzPairField)
   Derived,           // a derived time computed from the day's record
   Rule,              // a single-time rule computed for the place and date
   FastEndUsual,      // the usual end of a fast
@@ -42,7 +41,8 @@ enum class CatalogueHint : uint8_t {
   None,                   // never
   Standard,               // every day
   Shabbat,                // Saturdays only
-  ShabbatSampleEveryDay,  // Saturdays in the hint, every day in the sample
+  SabbathEnd,             // the evening the Sabbath ends (not a Sabbath that runs into a festival)
+  SabbathEndSampleEveryDay,  // as SabbathEnd in the hint, every day in the sample
   Watches,                // only when the night watches are asked for
 };
 
@@ -50,7 +50,7 @@ enum class CatalogueHint : uint8_t {
 using DerivedTime = TDateTime (*)(const TDayInfo& info, uint8_t margin);
 
 struct CatalogueEntry {
-  int index;  // a constant of times/catalogue_columns.h
+  int index;  // a constant of export/catalogue_columns.h
   const char* title;
   CatalogueSource source;
   // The value of a Field, Derived or Rule entry; the others leave them unset.

@@ -8,13 +8,13 @@
 namespace tov {
 namespace {
 
-bool LineShown(const CatalogueEntry& e, int dayOfWeek, bool showWatches, DayTimesVariant variant) {
+bool LineShown(const CatalogueEntry& e, const THintDay& day, bool showWatches, DayTimesVariant variant) {
   switch (e.hint) {
     case CatalogueHint::None: return false;
     case CatalogueHint::Standard: return true;
-    case CatalogueHint::Shabbat: return dayOfWeek == 7;
-    case CatalogueHint::ShabbatSampleEveryDay:
-      return variant == DayTimesVariant::Sample || dayOfWeek == 7;
+    case CatalogueHint::Shabbat: return day.DayOfWeek == kSaturday;
+    case CatalogueHint::SabbathEnd: return day.SabbathEnds;
+    case CatalogueHint::SabbathEndSampleEveryDay: return variant == DayTimesVariant::Sample || day.SabbathEnds;
     case CatalogueHint::Watches: return showWatches;
   }
   return false;
@@ -22,17 +22,18 @@ bool LineShown(const CatalogueEntry& e, int dayOfWeek, bool showWatches, DayTime
 
 }  // namespace
 
-double TDayInfo::*NetzPairField(int index, NetzOrder order) {
-  const bool visible = (index == column::kNetzFromMountain) == (order == NetzOrder::HintOrder);
-  return visible ? &TDayInfo::NetzVisible : &TDayInfo::Netz;
+THintDay HintDayOf(const THDateRec& day) { return {day.DayOfWeek, day.Evening.End == EveningEnd::Sabbath}; }
+
+THintDay HintDayOf(TDateTime date) {
+  const Weekday d = DayOfWeek(date);
+  return {d, d == kSaturday};
 }
 
 TDateTime CatalogueTimeValue(const CatalogueEntry& e, const TDayInfo& info, const TPlaceRec& place,
-                             TDateTime date, uint8_t margin, NetzOrder order) {
+                             TDateTime date, uint8_t margin) {
   double v = 0;
   switch (e.source) {
     case CatalogueSource::Field: v = info.*e.field; break;
-    case CatalogueSource::NetzPair: v = info.*NetzPairField(e.index, order); break;
     case CatalogueSource::Derived: v = e.derived(info, margin); break;
     case CatalogueSource::Rule: v = RuleTime(e.rule, place, date); break;
     default:
@@ -41,16 +42,16 @@ TDateTime CatalogueTimeValue(const CatalogueEntry& e, const TDayInfo& info, cons
   return e.rounded ? RoundToMinute(v) : v;
 }
 
-std::string BuildDayTimesText(const TDayInfo& info, int dayOfWeek, bool showWatches,
+std::string BuildDayTimesText(const TDayInfo& info, const THintDay& day, bool showWatches,
                               TDateTime date, const TColumnSet& set, const TPlaceRec& place,
                               uint8_t margin, DayTimesVariant variant) {
   std::string text;
   auto catalogue = ColumnCatalogue();
   for (int i = column::kAlot1975; i <= column::kWatch3EndMalbim; ++i) {
     const CatalogueEntry& e = catalogue[i];
-    if (!set[i] || !LineShown(e, dayOfWeek, showWatches, variant)) continue;
+    if (!set[i] || !LineShown(e, day, showWatches, variant)) continue;
     text += HintCaption(e);
-    text += FormatHHMM(CatalogueTimeValue(e, info, place, date, margin, NetzOrder::HintOrder));
+    text += FormatHHMM(CatalogueTimeValue(e, info, place, date, margin));
     text += "\r\n";
   }
   if (!text.empty()) text.resize(text.size() - 2);

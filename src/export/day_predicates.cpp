@@ -64,16 +64,16 @@ bool IsTzidkatchaSaid(HebrewMonth month, uint8_t day_of_month) {
   return !Listed(kTzidkatchaOmitted, month, day_of_month);
 }
 
+// The tables write times only: candles lit after nightfall have no time in
+// them, the evening's line says so in the week and the calendar.
 bool IsCandleLightingDay(const THDateRec& day) {
-  // The tables show no candle lighting on a Sabbath, even before a festival.
-  if (day.DayOfWeek == kSaturday) return false;
-  return day.DayOfWeek == kFriday || day.Kinds.Has(DayKind::FestivalEve);
+  return day.Evening.Lighting == EveningLighting::Sabbath || day.Evening.Lighting == EveningLighting::Festival;
 }
 
 bool IsHolidayEndDay(const THDateRec& day) {
-  return day.DayOfWeek == kSaturday || day.Kinds.Has(DayKind::FestivalEnd);
+  return day.Evening.End == EveningEnd::Sabbath || day.Evening.End == EveningEnd::Festival;
 }
 
-bool IsFastDay(const THDateRec& day) { return day.Kinds.Has(DayKind::Fast); }
+bool IsFastDay(const THDateRec& day) { return day.Evening.End == EveningEnd::Fast; }
 
 }  // namespace tov

@@ -4,15 +4,11 @@
 #include <string>
 
 #include "learning/text_replace.h"
+#include "times/evening_times.h"
 #include "times/place_day_times.h"
 #include "zmanim/timeops.h"
 
 namespace tov {
-
-bool IsShabbatOrYomTov(const THDateRec& day) {
-  // The year builder records the festival days of rest with their texts.
-  return day.DayOfWeek == kSaturday || day.Kinds.Has(DayKind::Festival);
-}
 
 namespace {
 
@@ -35,13 +31,25 @@ constexpr ShabbatColumn kColumns[] = {
     {"רבינו תם", CellKind::Time, 115},
 };
 
+// A time as the time cells show it, "h:mm".
+std::string ClockText(TDateTime t) {
+  const std::string hhmm = FormatHHMM(t);
+  return hhmm[0] == '0' ? hhmm.substr(1) : hhmm;
+}
+
+// Blank cells keep the row's fill.
 void AddRow(Sheet& sheet, const THDateRec& day, const THDateRec& eve, const TPlaceRec& place, uint8_t margin,
             StyleId style) {
   const TDayInfo info = DayInfoForPlace(margin, day.Date, place);
   const TDayInfo eveInfo = DayInfoForPlace(margin, eve.Date, place);
+  // Rounded here, after the twelve hours are taken off.
+  TEveningStyle evening;
+  evening.Margin = margin;
+  evening.RoundSabbathEnd = evening.RoundFestivalEnd = false;
+  const TEveningTimes eveLines = EveningTimesOf(eve, eveInfo, place, evening);
+  const TEveningTimes dayLines = EveningTimesOf(day, info, place, evening);
   std::string name = day.DayOfWeek == kSaturday ? day.Parasha : day.Holiday;
   ReplaceFirst(name, "חול המועד", "שבת חוה\"מ");
-  const TDateTime lighting = AddMinutes(eveInfo.CandleLighting, kTwelveHours);
 
   sheet.AddRow();
   sheet.AddText(name, style);
@@ -49,10 +57,31 @@ void AddRow(Sheet& sheet, const THDateRec& day, const THDateRec& eve, const TPla
   sheet.AddText(eve.HMonthStr, style);
   sheet.AddDate(eve.Date, style);
   sheet.AddTime(AddMinutes(eveInfo.Plag, kTwelveHours), style);
-  sheet.AddTime(AddMinutesToTime(-10, lighting), style);
-  sheet.AddTime(lighting, style);
-  sheet.AddTime(RoundToMinute(AddMinutes(info.ShabbatEnd, kTwelveHours)), style);
-  sheet.AddTime(AddMinutes(info.RabbenuTam72, kTwelveHours), style);
+  const TDateTime lighting = AddMinutes(eveLines.Lighting, kTwelveHours);
+  switch (eveLines.Lines.Lighting) {
+    case EveningLighting::Sabbath:
+    case EveningLighting::Festival:
+      sheet.AddTime(AddMinutesToTime(-10, lighting), style);
+      sheet.AddTime(lighting, style);
+      break;
+    case EveningLighting::AfterNightfall:
+      // The eve is a day of rest: no candles before its end.
+      sheet.AddText("", style);
+      sheet.AddText("אחרי " + ClockText(RoundToMinute(lighting)), style);
+      break;
+    case EveningLighting::None:
+      sheet.AddText("", style);
+      sheet.AddText("", style);
+      break;
+  }
+  // A day that runs into another day of rest has no end, by either reckoning.
+  if (dayLines.Lines.End == EveningEnd::Sabbath || dayLines.Lines.End == EveningEnd::Festival) {
+    sheet.AddTime(RoundToMinute(AddMinutes(dayLines.End, kTwelveHours)), style);
+    sheet.AddTime(AddMinutes(info.RabbenuTam72, kTwelveHours), style);
+  } else {
+    sheet.AddText("", style);
+    sheet.AddText("", style);
+  }
   for (size_t c = 0; c < std::size(kColumns); ++c) sheet.SetColumnWidth(static_cast<int>(c), kColumns[c].RowWidth);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The table of the Sabbaths and festival days of the shown year: one row per
-// such day with its portion or festival, the date of its eve, the eve's plag
-// and candle lighting, and the day's end and Rabbenu Tam. The times are
-// written twelve hours early, so that they read as on a 12-hour clock.
+// such day (IsShabbatOrYomTov) with its portion or festival, the date of its
+// eve, the eve's plag and candle lighting, and the day's end and Rabbenu Tam.
+// The times are written twelve hours early, so that they read as on a
+// 12-hour clock.
 #include <filesystem>
 #include <string_view>
 
@@ -13,11 +14,6 @@
 #include "platform/sheet/workbook.h"
 
 namespace tov {
-
-// The Sabbath, or a festival day of rest: both days of Rosh Hashana, Yom
-// Kippur, the first day of Sukkot, Shemini Atzeret, the first and seventh
-// days of Pesach, Shavuot.
-bool IsShabbatOrYomTov(const THDateRec& day);
 
 // The year of the table: its days come from the source; `eveOfYear` is the
 // last day of the year before, the eve of 1 Tishrei; the letters are the

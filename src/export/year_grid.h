@@ -22,6 +22,8 @@ namespace tov {
 // One grid command, known by the tag of its menu item.
 struct TGridCommand {
   int Tag;
+  const char* MenuItem;   // the object name of its item in the menu of special exports
+  const char* Caption;    // the item's caption
   const char* FileWord;   // the proposed file name, before the year letters
   const char* SheetWord;  // the sheet name, before the year letters
   const char* TitleWord;  // the title, before the year letters
@@ -29,6 +31,7 @@ struct TGridCommand {
   std::string (*Study)(TDateTime);  // a study calendar's details; nullptr: the day's texts
 };
 
+// In the order of their menu.
 extern const std::array<TGridCommand, 7> GridCommands;
 // nullptr for a tag no grid command has.
 const TGridCommand* FindGridCommand(int tag);

@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "times/evening_times.h"
 #include "times/place_day_times.h"
 #include "zmanim/rules.h"
 #include "zmanim/timeops.h"
@@ -23,15 +24,7 @@ TDateTime TableRow::RuleTime(TimeRule rule, PlaceRole role) const {
 }
 
 TDateTime TableRow::FastEnd() const {
-  if (!fastEnd_) {
-    const TPlaceRec& place = PlaceOf(PlaceRole::Sheet);
-    const int margin = places_.Margin;
-    // The fast of Av ends by the stringent depression; the others by the
-    // lesser one, a minute earlier.
-    fastEnd_ = day_.Kinds.Has(DayKind::NinthOfAv)
-                   ? AddMinutesToTime(margin, FastEndTime(place, 2, day_.Date))
-                   : AddMinutesToTime(margin, AddMinutesToTime(-1, FastEndTime(place, 1, day_.Date)));
-  }
+  if (!fastEnd_) fastEnd_ = tov::FastEnd(day_, PlaceOf(PlaceRole::Sheet), places_.Margin);
   return *fastEnd_;
 }
 

@@ -53,9 +53,6 @@ constexpr FlagField kFlags[] = {
 };
 constexpr size_t kWidthOffset = 252;
 
-// A styles file is one record; far larger is no styles file at all.
-constexpr size_t kReadCap = 64 * 1024;
-
 }  // namespace
 
 const std::array<const char*, 14> LineStyleNames = {
@@ -121,13 +118,14 @@ TYearXLRec DecodeYearXLRec(const unsigned char* b) {
 TYearXLRec ReadYearXLFile(const std::filesystem::path& path) {
   std::string bytes;
   try {
-    bytes = ReadWholeFile(path, kReadCap);
+    bytes = ReadFileStart(path, kYearXLRecSize);  // a longer file: its first record
   } catch (const FileReadError& e) {
     throw YearXLFileError(e.what());
   }
-  if (bytes.size() != kYearXLRecSize)
-    throw YearXLFileError("הקובץ \"" + path.string() + "\" אינו קובץ הגדרות של לוחות שנתיים: גודלו " +
-                          std::to_string(bytes.size()) + " בתים ולא " + std::to_string(kYearXLRecSize) + ".");
+  if (bytes.size() < kYearXLRecSize)
+    throw YearXLFileError("הקובץ " + Isolated(path.string()) + " אינו קובץ הגדרות של לוחות שנתיים: גודלו " +
+                          std::to_string(bytes.size()) + " בתים, פחות מ־" + std::to_string(kYearXLRecSize) +
+                          ". יש לבחור קובץ הגדרות אחר או לשמור את ההגדרות מחדש.");
   return DecodeYearXLRec(reinterpret_cast<const unsigned char*>(bytes.data()));
 }
 

@@ -92,7 +92,8 @@ class YearXLFileError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
 };
-// The record of a styles file of exactly 412 bytes; throws YearXLFileError.
+// The record in the first 412 bytes of a styles file; throws YearXLFileError (also for a
+// shorter file).
 TYearXLRec ReadYearXLFile(const std::filesystem::path& path);
 // Creates or replaces the file through a temporary file; throws FileCreateError.
 void WriteYearXLFile(const std::filesystem::path& path, const TYearXLRec& rec);

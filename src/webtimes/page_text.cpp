@@ -7,10 +7,36 @@ namespace {
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
+constexpr std::string_view kReplacement = "\uFFFD";
+
+size_t Occurrences(std::string_view s, std::string_view sub) {
+  size_t n = 0;
+  for (size_t at = s.find(sub); at != std::string_view::npos; at = s.find(sub, at + sub.size())) ++n;
+  return n;
+}
+
+// Utf8ToU32 puts a U+FFFD for each byte of a malformed sequence; a U+FFFD on the
+// page is a well-formed character.
+size_t MalformedUtf8Bytes(std::string_view bytes) {
+  size_t n = 0;
+  for (char32_t c : Utf8ToU32(bytes)) n += c == U'\uFFFD';
+  return n - Occurrences(bytes, kReplacement);
+}
+
 }  // namespace
 
 std::string Utf8ToAnsi(std::string_view bytes) {
   return Cp1255ToUtf8(Utf8ToCp1255(bytes));
+}
+
+PageText ReadPageText(std::string_view bytes) {
+  const size_t asUtf8 = MalformedUtf8Bytes(bytes);
+  if (asUtf8 > 0) {
+    const std::string fromCp1255 = Cp1255ToUtf8(bytes);  // U+FFFD for a byte without a character
+    const size_t asCp1255 = Occurrences(fromCp1255, kReplacement);
+    if (asCp1255 < asUtf8) return {Utf8ToAnsi(fromCp1255), true, asCp1255};
+  }
+  return {Utf8ToAnsi(bytes), false, asUtf8};
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

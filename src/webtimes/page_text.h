@@ -1,6 +1,7 @@
 #pragma once
-// Text helpers of the page readers. Pages are UTF-8 on the wire and in memory;
-// every function here takes any bytes without failing.
+// Text helpers of the page readers. Pages are UTF-8 on the wire (or, from an older
+// server, code page 1255) and UTF-8 in memory; every function here takes any bytes
+// without failing.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,20 @@ namespace tov {
 // The page's bytes as our text: UTF-8 holding only characters that code page 1255
 // can write. A character without a form there, or a malformed sequence, becomes '?'.
 std::string Utf8ToAnsi(std::string_view bytes);
+
+// A page's bytes as our text (Utf8ToAnsi). A page that reads with fewer damaged
+// characters as code page 1255 than as UTF-8 is read as code page 1255; so a page
+// in that code page loses nothing, and one of UTF-8 with a few broken sequences
+// stays UTF-8.
+struct PageText {
+  std::string Text;
+  bool FromCp1255 = false;
+  // Bytes of the page that are no character in the encoding read, each now '?':
+  // a byte of a malformed UTF-8 sequence, or a byte code page 1255 has no
+  // character for.
+  size_t Damaged = 0;
+};
+PageText ReadPageText(std::string_view bytes);
 
 // Lines split at CR LF, LF or CR; a last line without an end counts too.
 std::vector<std::string> SplitLines(std::string_view text);

@@ -3,6 +3,7 @@
 #include "platform/file_io.h"
 #include "platform/http/http_get.h"
 #include "platform/http/web_address.h"
+#include "platform/text.h"
 #include "webtimes/page_text.h"
 #include "webtimes/web_times_error.h"
 
@@ -12,17 +13,25 @@ std::string CheckServiceAddress(std::string_view text) {
   std::string_view s = TrimText(text);
   while (!s.empty() && s.back() == '/') s.remove_suffix(1);
   if (s.empty()) return {};
-  if (s.size() > kServiceAddressMaxBytes) throw WebTimesError("כתובת האתר ארוכה מדי");
+  if (s.size() > kServiceAddressMaxBytes)
+    throw WebTimesError("כתובת האתר ארוכה מדי (יותר מ-" + std::to_string(kServiceAddressMaxBytes) +
+                        " תווים). בדוק את הכתובת.");
   WebAddress address;
   try {
     address = ParseWebAddress(s);
   } catch (const HttpError& e) {
     throw WebTimesError(e.what());
   }
-  const std::string quoted = "\"" + std::string(s) + "\"";
-  if (address.HasUser) throw WebTimesError("כתובת האתר " + quoted + " לא תכיל שם משתמש או סיסמה");
+  // Past ParseWebAddress the text is printable ASCII.
+  const std::string shown = Isolated(s);
+  if (address.HasUser)
+    throw WebTimesError("כתובת האתר " + shown +
+                        " מכילה שם משתמש או סיסמה, והתוכנה לא תשלח אותם. כתוב את הכתובת בלעדיהם.");
+  // The pages' paths and queries are put after the base: a query or a fragment
+  // there would send them elsewhere.
   if (address.HasQuery || address.HasFragment)
-    throw WebTimesError("כתובת האתר " + quoted + " לא תכיל ? או #");
+    throw WebTimesError("כתובת האתר " + shown +
+                        " מכילה \"?\" או \"#\". כתוב רק את כתובת האתר, בלי מה שמתחיל בהם.");
   return std::string(s);
 }
 
@@ -30,23 +39,29 @@ ServiceAddressLoad ReadServiceAddress(const std::filesystem::path& folder) {
   ServiceAddressLoad out;
   const std::filesystem::path path = folder / kServiceAddressFileName;
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return out;
-  const std::string prefix = "קובץ כתובת האתר " + path.string() + ": ";
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) return out;
+  auto refuse = [&](const std::string& why) {
+    out.Message = "כתובת אתר הזמנים השמורה לא נטענה מהקובץ " + Isolated(path.string()) + ": " +
+                  why + " כתוב את הכתובת בשדה \"כתובת האתר\" שבחלון.";
+    return out;
+  };
+  // Read at start-up: a folder, a FIFO or a device in the file's place must
+  // neither block nor pass for an empty file.
+  if (!std::filesystem::is_regular_file(status)) return refuse("הוא אינו קובץ רגיל.");
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kServiceAddressMaxBytes)
+    return refuse("הוא ארוך מ-" + std::to_string(kServiceAddressMaxBytes) + " תווים, יותר מכל כתובת.");
   std::string bytes;
   try {
-    // Read at start-up: a folder, a FIFO or a device in the file's place must
-    // neither block nor pass for an empty file.
     bytes = ReadWholeFile(path, kServiceAddressMaxBytes);
   } catch (const FileReadError& e) {
-    std::string why = e.what();
-    if (!why.empty() && why.back() == '.') why.pop_back();  // the "; ..." goes on the sentence
-    out.Message = prefix + why + "; לא נקבעה כתובת";
-    return out;
+    return refuse("לא ניתן לקרוא אותו (" + Isolated(e.what()) + ").");
   }
   try {
     out.Address = CheckServiceAddress(bytes);
   } catch (const WebTimesError& e) {
-    out.Message = prefix + e.what() + "; לא נקבעה כתובת";
+    return refuse(e.what());
   }
   return out;
 }

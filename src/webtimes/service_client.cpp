@@ -1,5 +1,6 @@
 #include "webtimes/service_client.h"
 
+#include "platform/text.h"
 #include "webtimes/city_refs.h"
 #include "webtimes/page_text.h"
 #include "webtimes/service_address.h"
@@ -11,9 +12,12 @@ namespace {
 std::string PageUrl(std::string_view baseAddress, std::string_view page, uint16_t year,
                     uint8_t method, std::string_view placeName) {
   const std::string base = CheckServiceAddress(baseAddress);
-  if (base.empty()) throw WebTimesError("לא נקבעה כתובת האתר");
+  if (base.empty())
+    throw WebTimesError("לא נקבעה כתובת לאתר הזמנים. כתוב אותה בשדה \"כתובת האתר\".");
   const std::optional<uint16_t> id = PlaceIdOf(placeName);
-  if (!id) throw WebTimesError("העיר \"" + std::string(placeName) + "\" אינה ברשימת הערים של האתר");
+  if (!id)
+    throw WebTimesError("העיר \"" + std::string(placeName) +
+                        "\" אינה ברשימת הערים של אתר הזמנים. בחר עיר מהרשימה.");
   return base + std::string(page) + "?hmonth=1&hyear=" + std::to_string(year) +
          "&placeId=" + std::to_string(*id) + "&methodId=" + std::to_string(method);
 }
@@ -30,35 +34,27 @@ std::string ParashaPageUrl(std::string_view baseAddress, uint16_t year, uint8_t 
   return PageUrl(baseAddress, "/parasha.aspx", year, method, placeName);
 }
 
-std::vector<std::string> HttpGetLines(const std::string& url, const HttpOptions& options) {
-  return SplitLines(Utf8ToAnsi(HttpGet(url, kAnnualUserAgent, options)));
-}
-
-std::string HttpGetText(const std::string& url, const HttpOptions& options) {
-  return Utf8ToAnsi(HttpGet(url, kShabbatUserAgent, options));
-}
-
-TParashaArray FetchParashaTimes(const std::string& url, const HttpOptions& options) {
-  std::string text;
-  for (const std::string& line : HttpGetLines(url, options)) text += line + "\r\n";
-  return ReadParashaPage(text);
-}
-
-ShabbatPage FetchShabbatPage(const std::string& url, const HttpOptions& options) {
-  return ReadShabbatPage(HttpGetText(url, options));
+PageText GetServicePage(const std::string& url, const std::string& userAgent,
+                        const HttpOptions& options) {
+  return ReadPageText(HttpGet(url, userAgent, options));
 }
 
 WebTimesPages FetchWebTimesYear(std::string_view baseAddress, uint16_t year, uint8_t method,
                                 std::string_view placeName, const HttpOptions& options) {
   const std::string annualUrl = AnnualTimesUrl(baseAddress, year, method, placeName);
   const std::string shabbatUrl = ParashaPageUrl(baseAddress, year, method, placeName);
+  auto noRows = [](const std::string& url, const char* what) {
+    return WebTimesError("בדף " + Isolated(url) + " שהתקבל מהאתר אין אף " + what +
+                         ". בדוק שהכתובת היא של אתר הזמנים, או נסה שוב מאוחר יותר.");
+  };
   WebTimesPages pages;
-  pages.Rows = FetchParashaTimes(annualUrl, options);
-  if (pages.Rows.empty())
-    throw WebTimesError("בדף \"" + annualUrl + "\" לא נמצאה אף שורת זמנים");
-  pages.Shabbat = FetchShabbatPage(shabbatUrl, options);
-  if (pages.Shabbat.Lines.empty())
-    throw WebTimesError("בדף \"" + shabbatUrl + "\" לא נמצאה אף שורת שבת");
+  const PageText annual = GetServicePage(annualUrl, kAnnualUserAgent, options);
+  pages.Rows = ReadParashaPage(annual.Text);
+  if (pages.Rows.empty()) throw noRows(annualUrl, "שורת זמנים");
+  const PageText shabbat = GetServicePage(shabbatUrl, kShabbatUserAgent, options);
+  pages.Shabbat = ReadShabbatPage(shabbat.Text);
+  if (pages.Shabbat.Lines.empty()) throw noRows(shabbatUrl, "שורת שבת");
+  pages.DamagedCharacters = annual.Damaged + shabbat.Damaged;
   return pages;
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/http/http_get.h"
-#include "webtimes/parasha_page.h"
-#include "webtimes/shabbat_page.h"
+#include "webtimes/page_text.h"
+#include "webtimes/web_times_list.h"
 
 namespace tov {
 
@@ -25,26 +25,15 @@ std::string AnnualTimesUrl(std::string_view baseAddress, uint16_t year, uint8_t 
 std::string ParashaPageUrl(std::string_view baseAddress, uint16_t year, uint8_t method,
                            std::string_view placeName);
 
-// The annual page as lines of our text (Utf8ToAnsi), asked with kAnnualUserAgent.
-// Throws HttpError.
-std::vector<std::string> HttpGetLines(const std::string& url, const HttpOptions& options = {});
-// The Sabbath page as one text (Utf8ToAnsi), asked with kShabbatUserAgent.
-// Throws HttpError.
-std::string HttpGetText(const std::string& url, const HttpOptions& options = {});
+// One page of the service as our text (ReadPageText), asked with the given
+// User-Agent. Throws HttpError.
+PageText GetServicePage(const std::string& url, const std::string& userAgent,
+                        const HttpOptions& options = {});
 
-// The annual page read into records (ReadParashaPage). Throws HttpError.
-TParashaArray FetchParashaTimes(const std::string& url, const HttpOptions& options = {});
-// The Sabbath page's rows (ReadShabbatPage). Throws HttpError.
-ShabbatPage FetchShabbatPage(const std::string& url, const HttpOptions& options = {});
-
-struct WebTimesPages {
-  TParashaArray Rows;
-  ShabbatPage Shabbat;
-};
-
-// Both pages, the annual one first. Throws WebTimesError for a request that cannot
-// be made or a page without a single row, HttpError for a failed transfer (also
-// HttpFailure::Cancelled when options.Cancelled said stop).
+// Both pages, the annual one first, each read by ReadParashaPage or ReadShabbatPage.
+// Throws WebTimesError for a request that cannot be made or a page without a single
+// row, HttpError for a failed transfer (also HttpFailure::Cancelled when
+// options.Cancelled said stop).
 WebTimesPages FetchWebTimesYear(std::string_view baseAddress, uint16_t year, uint8_t method,
                                 std::string_view placeName, const HttpOptions& options = {});
 

@@ -40,6 +40,39 @@ std::string TimeCell(const std::vector<std::string>& times, size_t i) {
   return ClockOrEmpty(times[i]);
 }
 
+struct UnreadTime {
+  std::string Date;   // the list row's date cell
+  size_t Column;
+  std::string Text;   // as on the page; "" when the cell was empty or missing
+};
+
+// "זמן אחד", "3 זמנים".
+std::string CountText(size_t n, const char* one, const char* many) {
+  return n == 1 ? std::string(one) : std::to_string(n) + " " + many;
+}
+
+// The page's text in a sentence: printable characters only, and not too many.
+std::string AsShown(std::string_view pageText) {
+  std::u32string kept;
+  for (char32_t c : Utf8ToU32(pageText)) {
+    if (kept.size() == 20) break;
+    kept += c < U' ' || c == U'\x7F' ? U' ' : c;
+  }
+  return U32ToUtf8(kept);
+}
+
+std::string UnreadTimesNote(const std::vector<UnreadTime>& unread) {
+  const UnreadTime& first = unread.front();
+  std::string note = "לא ניתן היה לקרוא בדף הזמנים את הזמן בעמודה \"" +
+                     std::string(WebTimesColumns[first.Column].Caption) + "\" ביום " +
+                     Isolated(first.Date) + " (" +
+                     (first.Text.empty() ? std::string("התא ריק בדף") : "בדף: " + Isolated(AsShown(first.Text))) +
+                     ")";
+  if (unread.size() > 1) note += " ועוד " + CountText(unread.size() - 1, "זמן אחד", "זמנים");
+  return note + "; " + (unread.size() > 1 ? "התאים נשארו ריקים" : "התא נשאר ריק") +
+         ". נסה שוב מאוחר יותר.";
+}
+
 }  // namespace
 
 const std::array<WebTimesColumn, kWebTimesColumnCount> WebTimesColumns = {{
@@ -135,11 +168,10 @@ std::optional<CivilDate> ParseWebDate(std::string_view dateDigits) {
   return d;
 }
 
-std::vector<WebTimesRow> MergeWebTimes(const THDateArray& days, const TParashaArray& rows,
-                                       const ShabbatPage& shabbat) {
+WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) {
   // The days are consecutive civil days: a date's day is its distance from the first.
   std::vector<const TParashaTimeRec*> rowOfDay(days.size(), nullptr);
-  for (const TParashaTimeRec& row : rows) {
+  for (const TParashaTimeRec& row : pages.Rows) {
     const std::optional<CivilDate> date = ParseWebDate(DateDigitsOnly(row.DateCell));
     TDateTime serial = 0;
     if (!date || days.empty() || !TryEncodeDate(date->Year, date->Month, date->Day, serial))
@@ -150,12 +182,13 @@ std::vector<WebTimesRow> MergeWebTimes(const THDateArray& days, const TParashaAr
     if (rowOfDay[i] == nullptr) rowOfDay[i] = &row;
   }
 
-  std::vector<WebTimesRow> list;
+  WebTimesList out;
+  std::vector<UnreadTime> unread;
   for (size_t i = 0; i < days.size(); ++i) {
     const TParashaTimeRec* web = rowOfDay[i];
     if (web == nullptr) continue;
     const THDateRec& day = days[i];
-    WebTimesRow& r = list.emplace_back();
+    WebTimesRow& r = out.Rows.emplace_back();
     r[kDateColumn] = DateDigitsOnly(web->DateCell);
     r[2] = std::to_string(day.GDay);
     r[3] = std::to_string(day.GMonth);
@@ -165,19 +198,35 @@ std::vector<WebTimesRow> MergeWebTimes(const THDateArray& days, const TParashaAr
     r[7] = day.HYearStr;
     r[8] = day.HMonthStr;
     r[9] = day.HDayStr;
-    for (size_t t = 0; t < kTimeCount; ++t) r[kFirstTimeColumn + t] = TimeCell(web->Times, t);
+    for (size_t t = 0; t < kTimeCount; ++t) {
+      std::string& cell = r[kFirstTimeColumn + t];
+      cell = TimeCell(web->Times, t);
+      if (cell.empty())
+        unread.push_back({r[kDateColumn], kFirstTimeColumn + t,
+                          t < web->Times.size() ? web->Times[t] : std::string()});
+    }
     r[kBavliColumn] = KeepHebrewText(web->BavliCell);
     r[kBavliColumn + 1] = KeepHebrewText(web->YerushalmiCell);
     r[kBavliColumn + 2] = KeepHebrewText(web->RambamCell);
 
     const TShabbatRec sabbath = FindShabbatRow(
-        shabbat, FormatHebrewDate(static_cast<uint8_t>(day.HDay), static_cast<uint8_t>(day.HMonth),
-                                  static_cast<uint16_t>(day.HYear)));
+        pages.Shabbat, FormatHebrewDate(static_cast<uint8_t>(day.HDay), static_cast<uint8_t>(day.HMonth),
+                                        static_cast<uint16_t>(day.HYear)));
     r[kPortionColumn] = WithoutFormulaStart(sabbath.ShabbatName);
     r[kCandleColumn] = ClockOrEmpty(sabbath.CandleTime);
     r[kEndColumn] = ClockOrEmpty(sabbath.EndTime);
   }
-  return list;
+
+  if (!unread.empty()) out.Notes.push_back(UnreadTimesNote(unread));
+  if (!out.Rows.empty() && out.Rows.size() < days.size())
+    out.Notes.push_back("בדף הזמנים היו רק " + std::to_string(out.Rows.size()) + " מתוך " +
+                        std::to_string(days.size()) +
+                        " ימי השנה; הימים החסרים אינם ברשימה. נסה שוב מאוחר יותר.");
+  if (pages.DamagedCharacters > 0)
+    out.Notes.push_back("בדפים שהתקבלו מהאתר היה טקסט פגום (" +
+                        CountText(pages.DamagedCharacters, "תו אחד", "תווים") +
+                        " שלא ניתן לקרוא), ובמקומו מופיע ברשימה \"?\" או כלום. נסה שוב מאוחר יותר.");
+  return out;
 }
 
 }  // namespace tov

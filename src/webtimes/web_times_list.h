@@ -66,15 +66,30 @@ std::optional<CivilDate> ParseWebDate(std::string_view dateDigits);
 
 using WebTimesRow = std::array<std::string, kWebTimesColumnCount>;
 
+// The service's two pages of a year, as read.
+struct WebTimesPages {
+  TParashaArray Rows;
+  ShabbatPage Shabbat;
+  size_t DamagedCharacters = 0;  // PageText::Damaged of both pages
+};
+
+struct WebTimesList {
+  std::vector<WebTimesRow> Rows;
+  // What the user should know the list lacks, one sentence each, in this order:
+  // time cells that could not be read (the first named by column and date, the
+  // rest counted), days of the year the page did not hold, damaged text on the
+  // pages. Empty when nothing is missing.
+  std::vector<std::string> Notes;
+};
+
 // One list row per day of `days` (BuildHebrewYear: consecutive civil days) that
 // has a row of the annual page, in day order. A web row pairs with the day of its
 // civil date; rows whose date is unreadable or outside the year, and later rows of
 // a date already paired, are left out. Time cells hold only times of day (anything
-// else leaves the cell empty): times 0..8 as they are, time 9 with
+// else leaves the cell empty, and is told): times 0..8 as they are, time 9 with
 // HourShift::OneToThirteen, times 10..15 with HourShift::PlusTwelve; times past
 // the sixteenth are not shown. The portion, candle-lighting and end-of-Sabbath
 // cells come from the Sabbath page's row of the day's FormatHebrewDate.
-std::vector<WebTimesRow> MergeWebTimes(const THDateArray& days, const TParashaArray& rows,
-                                       const ShabbatPage& shabbat);
+WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages);
 
 }  // namespace tov

@@ -90,9 +90,9 @@ TDateTime ShemaMgaStrict(const TPlaceRec& place, TDateTime date) {
   return sun.Day + SeasonalTime(sun.Rise(kAlot1975Altitude), sun.Set(kTzeit645Altitude), 3);
 }
 
-TDateTime FastEndTime(const TPlaceRec& place, int option, TDateTime date) {
+TDateTime FastEndTime(const TPlaceRec& place, FastEndDepression depression, TDateTime date) {
   const TDaySun sun = DaySunOf(place, date);
-  return sun.Day + sun.Set(option == 2 ? kTzeit645Altitude : kTzeit49Altitude);
+  return sun.Day + sun.Set(depression == FastEndDepression::Stringent ? kTzeit645Altitude : kTzeit49Altitude);
 }
 
 TDateTime LateSunset(const TPlaceRec& place, TDateTime date) {

@@ -4,6 +4,7 @@
 // and ridge offsets nor its elevation. Also the sun of one place and date, and
 // the seasonal-hour arithmetic that every rule measured in seasonal hours
 // shares.
+#include <cstdint>
 #include <stdexcept>
 
 #include "platform/date.h"
@@ -51,8 +52,12 @@ TDateTime MinchaKetanaGra(const TPlaceRec& place, TDateTime date);  // 9.5 h, su
 TDateTime MinchaKetanaMga(const TPlaceRec& place, TDateTime date);  // 9.5 h, -19.75 day
 // 3 seasonal hours of the day from -19.75 in the morning to -6.45 at night.
 TDateTime ShemaMgaStrict(const TPlaceRec& place, TDateTime date);
-// The end of a fast: option 2 the stringent end (-6.45), any other the usual (-4.9).
-TDateTime FastEndTime(const TPlaceRec& place, int option, TDateTime date);
+// The end of a fast, when the sun is that far below the horizon.
+enum class FastEndDepression : uint8_t {
+  Usual,      // 4.9 degrees
+  Stringent,  // 6.45 degrees
+};
+TDateTime FastEndTime(const TPlaceRec& place, FastEndDepression depression, TDateTime date);
 TDateTime LateSunset(const TPlaceRec& place, TDateTime date);         // -2.5
 TDateTime TzeitChazonIsh(const TPlaceRec& place, TDateTime date);     // -9.28
 TDateTime RabbenuTamDegrees(const TPlaceRec& place, TDateTime date);  // -16.0

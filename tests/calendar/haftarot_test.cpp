@@ -109,7 +109,7 @@ std::vector<std::string> Readings(const THaftaraRec& r) {
 }
 
 // The rows as they were given, word for word, except the Shekalim and Bereshit
-// references mended to the published calendars (next test).
+// readings mended to the published calendars (next test).
 TEST(Haftarot, TheRowsAsGivenWordForWord) {
   const std::vector<THaftaraRec> given = {
       {"בראשית", "כה אמר האל ה׳ בורא", "ישעיהו מ״ב ה – מ״ג י", "כה אמר האל ה׳ בורא",
@@ -121,7 +121,7 @@ TEST(Haftarot, TheRowsAsGivenWordForWord) {
        "שמואל א׳ כ׳ י״ח – מ״ב", "מחר חודש"},
       {"אחרי י״ז בתמוז", "דברי ירמיהו בן חלקיהו...", "ירמיהו א׳ א – ב׳ ג", "דברי ירמיהו בן חלקיהו...",
        "ירמיהו א׳ א – ב׳ ג", "דברי ירמיהו בן חלקיהו...", "ירמיהו א׳ א – ב׳ ג", "אחרי י״ז בתמוז"},
-      {"שקלים", "בן שבע שנים יהואש במלכו", "מלכים ב׳ י״ב א – י״ז", "בן שבע שנים יואש מלך",
+      {"שקלים", "בן שבע שנים יהואש במלכו", "מלכים ב׳ י״ב א – י״ז", "ויכרת יהוידע את הברית",
        "מלכים ב׳ י״א י״ז – י״ב י״ז", "בן שבע שנים יואש מלך", "מלכים ב׳ י״א ד – י״ב ט״ז", "שקלים"},
       {"זכור", "פקדתי את אשר עשה עמלק לישראל", "שמואל א׳ ט״ו ב – ל״ד", "פקדתי את אשר עשה עמלק לישראל",
        "שמואל א׳ ט״ו א – ל״ד", "פקדתי את אשר עשה עמלק לישראל", "שמואל א׳ ט״ו א – ל״ד", "זכור"},
@@ -170,8 +170,13 @@ TEST(Haftarot, ReadingsCheckedAgainstPublishedCalendars) {
   // II Kings 12:1-17; the words are those of 12:1.
   EXPECT_EQ(shekalim->AshkenaziSource, "מלכים ב׳ י״ב א – י״ז");
   EXPECT_EQ(shekalim->AshkenaziOpening, "בן שבע שנים יהואש במלכו");
-  // II Kings 11:17-12:17.
+  // II Kings 11:17-12:17; the words are those of 11:17.
   EXPECT_EQ(shekalim->SephardiSource, "מלכים ב׳ י״א י״ז – י״ב י״ז");
+  EXPECT_EQ(shekalim->SephardiOpening, "ויכרת יהוידע את הברית");
+  // Kedoshim read alone: Ezekiel 22:1-19 for the Ashkenazim.
+  const THaftaraRec* kedoshim = Row("קדושים");
+  ASSERT_NE(kedoshim, nullptr);
+  EXPECT_EQ(kedoshim->AshkenaziSource, "יחזקאל כ״ב א – י״ט");
   // Isaiah 42:5-21, with the Ashkenazi reading running on to 43:10.
   EXPECT_EQ(bereshit->SephardiSource, "ישעיהו מ״ב ה – כ״א");
   EXPECT_EQ(bereshit->AshkenaziSource, "ישעיהו מ״ב ה – מ״ג י");

@@ -46,47 +46,30 @@ TEST(SwapClockForRtl, Cases) {
   }
 }
 
-// The blocks as the holiday texts used to tell them, on the text as the page
-// shows it: kept as the reference the kinds must match day for day.
-CalendarDayBlocks BlocksFromText(const THDateRec& day) {
+// The Musaf line as the holiday texts used to tell it, on the text as the
+// page shows it: kept as the reference the kinds must match day for day.
+bool MusafFromText(const THDateRec& day) {
   auto has = [](const std::string& text, const char* part) { return text.find(part) != std::string::npos; };
   std::string h = day.Holiday;
-  if (has(h, "שואלים")) h.clear();
   if (has(h, "שמחת תורה")) h = "שמיני עצרת";
-  const int dow = day.DayOfWeek;
   const bool festival = has(h, "חג") || has(h, "שמיני עצ") || has(h, "כיפורים") || h == "שביעי של פסח";
-  CalendarDayBlocks b;
-  b.FestivalLighting = dow != 6 && (has(h, "ערב") || has(h, "הושענה"));
-  b.FestivalMusaf = dow >= 1 && dow <= 6 && festival;
-  b.FestivalEnd = dow >= 1 && dow <= 5 && (festival || h == "ב דר\"ה");
-  b.FastEnd = dow >= 1 && dow <= 6 && (has(h, "צום") || has(h, "תענית"));
-  b.NinthOfAvEnd = b.FastEnd && has(h, "תשעה");
-  return b;
+  return day.DayOfWeek == kSaturday || festival;
 }
 
-TEST(BlocksOfDay, TheKindsGiveTheDaysTheTextsGave) {
-  int eves = 0, musafs = 0, ends = 0, fasts = 0, ninths = 0;
+TEST(CalendarDayLines, MusafOnTheDaysTheTextsGave) {
+  int musafs = 0;
   THDateArray days;
   for (int year = 5786; year <= 5885; ++year) {
     BuildHebrewYear(static_cast<uint16_t>(year), days);
     for (const THDateRec& d : days) {
-      const CalendarDayBlocks expected = BlocksFromText(d);
-      const CalendarDayBlocks actual = BlocksOfDay(d);
       SCOPED_TRACE(std::to_string(d.HDay) + " " + d.HMonthStr + " " + std::to_string(year) + " " + d.Holiday);
-      ASSERT_EQ(actual.FestivalLighting, expected.FestivalLighting);
-      ASSERT_EQ(actual.FestivalMusaf, expected.FestivalMusaf);
-      ASSERT_EQ(actual.FestivalEnd, expected.FestivalEnd);
-      ASSERT_EQ(actual.FastEnd, expected.FastEnd);
-      ASSERT_EQ(actual.NinthOfAvEnd, expected.NinthOfAvEnd);
-      eves += actual.FestivalLighting;
-      musafs += actual.FestivalMusaf;
-      ends += actual.FestivalEnd;
-      fasts += actual.FastEnd;
-      ninths += actual.NinthOfAvEnd;
+      const std::vector<CalendarDayLine> lines = CalendarDayLines(d, TDayInfo{}, kPlace, 0);
+      const auto musaf = std::count_if(lines.begin(), lines.end(), [](const CalendarDayLine& l) { return l.Musaf; });
+      ASSERT_EQ(musaf, MusafFromText(d) ? 1 : 0);
+      musafs += d.DayOfWeek != kSaturday && musaf;
     }
   }
-  // Every rule was met on many days, so the comparison proved something.
-  for (int count : {eves, musafs, ends, fasts, ninths}) EXPECT_GT(count, 50);
+  EXPECT_GT(musafs, 300);  // the festival days, not the Sabbaths alone
 }
 
 // The calendar of 5786 for Jerusalem, written once for the tests below.
@@ -206,9 +189,9 @@ TEST_F(Calendar5786, LightingEndAndFastBlocks) {
       {"second day of Rosh Hashana", 2025, 9, 24, "ט\"וי תאצ",
        [&](const Where& at) { return RoundToMinute(info(at).ShabbatEnd); }},
       {"fast of Gedaliah", 2025, 9, 25, "םוצה תאצ",
-       [&](const Where& at) { return AddMinutesToTime(-1, FastEndTime(kPlace, 1, at.day->Date)); }},
+       [&](const Where& at) { return AddMinutesToTime(-1, FastEndTime(kPlace, FastEndDepression::Usual, at.day->Date)); }},
       {"Ninth of Av", 2026, 7, 23, "םוצה תאצ",
-       [&](const Where& at) { return RoundToMinute(FastEndTime(kPlace, 2, at.day->Date)); }},
+       [&](const Where& at) { return RoundToMinute(FastEndTime(kPlace, FastEndDepression::Stringent, at.day->Date)); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -275,17 +258,18 @@ TEST_F(Calendar5786, TheMorningLimitsAndTheSunTimes) {
   EXPECT_EQ(LineAt(*words_, at.page, at.rowY + 18, 40, 104), FormatHHMM(i.Shkia) + " :המחה תעיקש");
 }
 
-// A Friday fast and a Sabbath that is a festival eve draw two blocks; the
-// second stands lower with its time under it.
+// A Friday fast draws two blocks; the second stands lower with its time
+// under it. A Sabbath that is a festival eve draws one: its candles wait for
+// its nightfall, and it has no end.
 struct TwoBlockDay {
   int year, y, m, d;
   const char* first;
-  const char* second;
+  const char* second;  // nullptr: one block only
 };
 constexpr TwoBlockDay kTwoBlockDays[] = {
-    {5789, 2029, 5, 19, "ט\"וי תורנ תקלדה", "תבשה תאצ"},  // eve of Shavuot on a Sabbath
-    {5795, 2034, 12, 22, "תבש תורנ תקלדה", "םוצה תאצ"},   // 10 Tevet on a Friday
-    {5805, 2045, 4, 1, "ט\"וי תורנ תקלדה", "תבשה תאצ"},   // eve of Pesach on a Sabbath
+    {5789, 2029, 5, 19, "ירחא תורנ תקלדה", nullptr},       // eve of Shavuot on a Sabbath
+    {5795, 2034, 12, 22, "תבש תורנ תקלדה", "םוצה תאצ"},  // 10 Tevet on a Friday
+    {5805, 2045, 4, 1, "ירחא תורנ תקלדה", nullptr},        // eve of Pesach on a Sabbath
 };
 
 // Twenty years hold every kind of week the layout meets, the three kinds of
@@ -301,8 +285,14 @@ TEST_F(Calendar5786, NoWordsCollideOverTwentyYears) {
     EXPECT_EQ(LineAt(words, at.page, at.rowY + 11, 90, 180).size(), 5u);  // hh:mm
     // The second label, somewhere lower in the day, with its time under it.
     double second = 0;
-    for (double dy = 6; dy <= 14 && !second; dy += 0.5)
-      if (LineAt(words, at.page, at.rowY + dy, 150, 281) == c.second) second = at.rowY + dy;
+    for (double dy = 6; dy <= 14 && !second; dy += 0.5) {
+      const std::string line = LineAt(words, at.page, at.rowY + dy, 150, 281);
+      if (c.second ? line == c.second : line.find("תאצ") != std::string::npos) second = at.rowY + dy;
+    }
+    if (!c.second) {
+      EXPECT_EQ(second, 0) << "an end on a day that runs into a festival";
+      return;
+    }
     ASSERT_NE(second, 0) << "no second block";
     EXPECT_EQ(LineAt(words, at.page, second + 6, 150, 225).size(), 5u);
   };

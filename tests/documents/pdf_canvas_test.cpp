@@ -8,6 +8,8 @@
 #include <limits>
 
 #include "documents/pdf_fonts.h"
+#include "platform/file_io.h"
+#include "support/killed_saves.h"
 #include "pdf_probe.h"
 
 namespace tov {
@@ -245,6 +247,36 @@ TEST(PdfCanvasDocument, CallsOutOfOrderAreRefused) {
   pdf.DrawText("x", font, 10, 10, 10);  // the document is still sound
   pdf.FinishDocument();
   EXPECT_EQ(PageCount(folder / "a.pdf"), 1);
+}
+
+// A document killed at random moments: after the next start's clean-up the folder holds the
+// user's old file alone, or the finished document.
+TEST(PdfCanvasDocument, AKilledDocumentLeavesNothingAfterTheNextStart) {
+  TempFolder folder;
+  const fs::path program = folder / "program", user = folder / "user";
+  fs::create_directories(program);
+  fs::create_directories(user);
+  const fs::path target = user / "calendar.pdf";
+  WriteAll(target, "old");
+  RecordTemporaryFoldersIn(program.string());
+  constexpr int kPages = 60;
+  KillSavesAtRandomMoments(5, [&] {
+    PdfCanvas pdf;
+    pdf.OutputFileName = target.string();
+    pdf.BeginDocument();
+    const int font = pdf.AddFont("David");
+    for (int page = 0; page < kPages; ++page) {
+      pdf.NewPage();
+      pdf.DrawImage(kCoverPicture, 0, 0, pdf.PageWidth, pdf.PageHeight);
+      for (int line = 0; line < 40; ++line) pdf.DrawText("שורה " + std::to_string(line), font, 20, 20 + line * 12, 10);
+    }
+    pdf.FinishDocument();
+  });
+  RemoveLeftoversOfEndedSaves(program.string());
+  RecordTemporaryFoldersIn("");
+  EXPECT_EQ(fs::directory_iterator(user)->path(), target);
+  EXPECT_EQ(std::distance(fs::directory_iterator(user), fs::directory_iterator()), 1);
+  EXPECT_TRUE(ReadAll(target) == "old" || PageCount(target) == kPages);
 }
 
 TEST(PdfCanvasDocument, AFileIsReplacedOnlyWhenTheDocumentIsFinished) {

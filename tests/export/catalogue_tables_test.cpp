@@ -107,7 +107,7 @@ TEST_F(AllColumnsFile, TimesOfTheDays) {
 
   // The fast of Gedaliah has its three ends; a plain weekday has no candles,
   // no Sabbath end and no fast end.
-  const TDateTime usual = AddMinutesToTime(-1, FastEndTime(jerusalem, 1, Day(gedaliah).Date));
+  const TDateTime usual = AddMinutesToTime(-1, FastEndTime(jerusalem, FastEndDepression::Usual, Day(gedaliah).Date));
   ExpectTime(TimeAt("יציאת הצום", gedaliah), usual);
   ExpectTime(TimeAt("יציאת הצום ספרדים", gedaliah), InfoOf(gedaliah).FastEndSephardi);
   ExpectTime(TimeAt("יציאת הצום לחומרא", gedaliah), AddMinutesToTime(10, usual));
@@ -193,7 +193,9 @@ TEST_F(CatalogueTablesTest, ColumnsAreTheCatalogueEntriesInOrder) {
   }
 }
 
-TEST_F(CatalogueTablesTest, TheCustomTableDiffersOnlyInSunriseTextsAndAWidth) {
+// The custom table of every entry holds the values of the table of every
+// entry, title for title; only a width differs.
+TEST_F(CatalogueTablesTest, TheCustomTableDiffersOnlyInAWidth) {
   TColumnSet all{};
   all.fill(true);
   const YearTable custom = CustomColumnsTable(all);
@@ -204,29 +206,26 @@ TEST_F(CatalogueTablesTest, TheCustomTableDiffersOnlyInSunriseTextsAndAWidth) {
   const Sheet& mine = customBook.Sheets()[0];
   ASSERT_EQ(mine.Rows().size(), days_.size() + 1);
   const int netzMountain = Column(custom, "הנץ מההר"), netzSeen = Column(custom, "הנץ הנראה");
-  const int tachanun = Column(custom, "תחנון"), tzidkatcha = Column(custom, "צדקתך");
+  const int tzidkatcha = Column(custom, "צדקתך");
   for (size_t r = 1; r < mine.Rows().size(); ++r) {
     const std::vector<Cell>& m = mine.Rows()[r].Cells;
     const std::vector<Cell>& e = every.Rows()[r].Cells;
     for (int c = 0, a = 0; c < kColumnCount; ++c) {
       if (c == 49 || c == 83) continue;
       const int ec = a++;
-      if (c == netzMountain || c == netzSeen) continue;
       ASSERT_EQ(m[c].Kind, e[ec].Kind) << r << " " << c;
-      if (c == tachanun || c == tzidkatcha) continue;
       if (m[c].Kind == CellKind::Text)
         ASSERT_EQ(customBook.TextAt(m[c].Text), everyBook.TextAt(e[ec].Text)) << r << " " << c;
       else
         ASSERT_EQ(m[c].Value, e[ec].Value) << r << " " << c;
     }
     const TDayInfo info = InfoOf(static_cast<int>(r - 1));
-    ASSERT_EQ(m[netzMountain].Value, info.NetzVisible);
-    ASSERT_EQ(m[netzSeen].Value, info.Netz);
+    // The sunrise seen from the mountain is the earlier one.
+    ASSERT_EQ(m[netzMountain].Value, info.Netz);
+    ASSERT_EQ(m[netzSeen].Value, info.NetzVisible);
   }
-  // Gershayim in the two texts of the custom table.
-  const int roshChodesh = DayIndex(2025, 10, 22), chanukahSabbath = DayIndex(2025, 12, 20);
-  EXPECT_EQ(customBook.TextAt(mine.Rows()[roshChodesh + 1].Cells[tachanun].Text), "ל״א תחנון");
-  EXPECT_EQ(customBook.TextAt(mine.Rows()[chanukahSabbath + 1].Cells[tzidkatcha].Text), "ל״א צדקתך");
+  const int chanukahSabbath = DayIndex(2025, 12, 20);
+  EXPECT_EQ(customBook.TextAt(mine.Rows()[chanukahSabbath + 1].Cells[tzidkatcha].Text), "ל\"א צדקתך");
   EXPECT_EQ(everyBook.TextAt(every.Rows()[chanukahSabbath + 1].Cells[tzidkatcha - 2].Text), "ל\"א צדקתך");
   EXPECT_EQ(mine.ColumnWidths()[Column(custom, "עלות השחר ספרדים")], 95);
   EXPECT_EQ(every.ColumnWidths()[Column(AllColumnsTable(), "עלות השחר ספרדים")], 110);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "export/reckonings.h"
+
 #include <numeric>
 #include <set>
 
@@ -67,7 +69,7 @@ TEST(ColumnCatalogue, ListOrderIsABijection) {
   EXPECT_TRUE(choices[131]);
   EXPECT_EQ(Count(choices), 1);
   for (int m = 1; m <= 9; ++m) {
-    const TColumnSet preset = PresetOfMethod(m);
+    const TColumnSet preset = PresetOf(static_cast<Reckoning>(m));
     EXPECT_EQ(ChoicesToColumnSet(ColumnSetToChoices(preset)), preset) << m;
   }
 }

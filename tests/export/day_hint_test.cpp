@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
+#include "export/reckonings.h"
+
 #include "times/place_day_times.h"
+#include "times/year_model.h"
 #include "zmanim/places.h"
 #include "zmanim/timeops.h"
 
@@ -37,7 +40,7 @@ protected:
   std::string Hint(TDateTime date, const TColumnSet& set, uint8_t margin = 0,
                    DayTimesVariant variant = DayTimesVariant::Hint, bool watches = false) {
     TDayInfo info = DayInfoForPlace(margin, date, kJerusalem);
-    return BuildDayTimesText(info, DayOfWeek(date), watches, date, set, kJerusalem, margin,
+    return BuildDayTimesText(info, HintDayOf(date), watches, date, set, kJerusalem, margin,
                              variant);
   }
 };
@@ -46,8 +49,8 @@ protected:
 // hint line, 4 of them (the two musaf times and two Sabbath ends) Saturday only.
 TEST_F(DayHintTest, RegularMethodLineCountsByHand) {
   const TDateTime sunday = EncodeDate(2025, 9, 28), saturday = EncodeDate(2025, 10, 4);
-  auto sun = Lines(Hint(sunday, PresetOfMethod(1)));
-  auto sat = Lines(Hint(saturday, PresetOfMethod(1)));
+  auto sun = Lines(Hint(sunday, PresetOf(Reckoning::Regular)));
+  auto sat = Lines(Hint(saturday, PresetOf(Reckoning::Regular)));
   EXPECT_EQ(sun.size(), 34u);
   EXPECT_EQ(sat.size(), 38u);
   EXPECT_EQ(sun.front(), "עלות השחר א: " + sun.front().substr(sun.front().size() - 5));
@@ -62,8 +65,8 @@ TEST_F(DayHintTest, RegularMethodLineCountsByHand) {
 
 TEST_F(DayHintTest, ChabadMethod) {
   const TDateTime sunday = EncodeDate(2025, 9, 28), saturday = EncodeDate(2025, 10, 4);
-  auto sat = Lines(Hint(saturday, PresetOfMethod(2)));
-  auto sun = Lines(Hint(sunday, PresetOfMethod(2)));
+  auto sat = Lines(Hint(saturday, PresetOf(Reckoning::Chabad)));
+  auto sun = Lines(Hint(sunday, PresetOf(Reckoning::Chabad)));
   EXPECT_TRUE(HasLineStarting(sat, "מוסף גר״א: "));
   EXPECT_FALSE(HasLineStarting(sat, "מוסף מג״א: "));
   EXPECT_TRUE(HasLineStarting(sat, "מוצאי שבת: "));
@@ -71,9 +74,32 @@ TEST_F(DayHintTest, ChabadMethod) {
   EXPECT_FALSE(HasLineStarting(sun, "מוצאי שבת: "));
 }
 
+// Saturday 19 May 2029 is the eve of Shavuot: its Musaf lines stay, and the
+// Sabbath has no end that evening.
+TEST_F(DayHintTest, ASabbathThatRunsIntoAFestivalHasNoEnd) {
+  TYearModel m;
+  BuildYearModel(5789, m);
+  const auto eve = std::find_if(m.YearDays.begin(), m.YearDays.end(), [](const THDateRec& d) {
+    return d.GYear == 2029 && d.GMonth == 5 && d.GDay == 19;
+  });
+  ASSERT_NE(eve, m.YearDays.end());
+  const TDayInfo info = DayInfoForPlace(0, eve->Date, kJerusalem);
+  TColumnSet set = PresetOf(Reckoning::Regular);
+  set[column::kShabbatEndChazonIsh] = set[column::kShabbatEnd30] = true;
+  const auto lines = Lines(BuildDayTimesText(info, HintDayOf(*eve), false, eve->Date, set, kJerusalem, 0,
+                                             DayTimesVariant::Hint));
+  EXPECT_TRUE(HasLineStarting(lines, "מוסף מג״א: "));
+  for (const char* end : {"מוצאי שבת: ", "מוצ\"ש חזו\"א: ", "מוצ\"ש 30 בגובה: "}) EXPECT_FALSE(HasLineStarting(lines, end)) << end;
+  // The Saturday after it ends the Sabbath.
+  const THDateRec& next = *(eve + 7);
+  EXPECT_TRUE(HasLineStarting(Lines(BuildDayTimesText(DayInfoForPlace(0, next.Date, kJerusalem), HintDayOf(next),
+                                                      false, next.Date, set, kJerusalem, 0, DayTimesVariant::Hint)),
+                              "מוצאי שבת: "));
+}
+
 TEST_F(DayHintTest, SampleVariantShowsWatchesAndSabbathEndEveryDay) {
   const TDateTime sunday = EncodeDate(2025, 9, 28);
-  auto lines = Lines(Hint(sunday, PresetOfMethod(1), 0, DayTimesVariant::Sample, true));
+  auto lines = Lines(Hint(sunday, PresetOf(Reckoning::Regular), 0, DayTimesVariant::Sample, true));
   EXPECT_TRUE(HasLineStarting(lines, "מוצאי שבת: "));
   EXPECT_TRUE(HasLineStarting(lines, "אמצע משמר ב גר\"א: "));
   EXPECT_TRUE(HasLineStarting(lines, "סוף משמר ג מלבי״ם: "));
@@ -86,7 +112,7 @@ TEST_F(DayHintTest, ValuesOfSingleLines) {
   auto one = [&](int entry) {
     TColumnSet set{};
     set[entry] = true;
-    return BuildDayTimesText(info, DayOfWeek(day), false, day, set, kJerusalem, 0,
+    return BuildDayTimesText(info, HintDayOf(day), false, day, set, kJerusalem, 0,
                              DayTimesVariant::Hint);
   };
   auto hhmm = [](TDateTime t) {
@@ -96,9 +122,9 @@ TEST_F(DayHintTest, ValuesOfSingleLines) {
     std::snprintf(buf, sizeof buf, "%02d:%02d", h, m);
     return std::string(buf);
   };
-  // The two sunrise entries swap fields in the hint.
-  EXPECT_EQ(one(31), "הנץ מההר: " + hhmm(info.NetzVisible));
-  EXPECT_EQ(one(32), "הנץ הנראה: " + hhmm(info.Netz));
+  // The two sunrise entries hold the same fields as in every table.
+  EXPECT_EQ(one(31), "הנץ מההר: " + hhmm(info.Netz));
+  EXPECT_EQ(one(32), "הנץ הנראה: " + hhmm(info.NetzVisible));
   // Entry 79 rounds, entry 83 cuts the seconds.
   EXPECT_EQ(one(79), "ר\"ת 72 ספרדים: " + hhmm(RoundToMinute(info.RabbenuTam72Zmani)));
   EXPECT_EQ(one(83), "ר\"ת 72 זמניות: " + hhmm(info.RabbenuTam72Zmani));
@@ -117,7 +143,7 @@ TEST_F(DayHintTest, PlaceWithoutElevationShowsMidnightForSeaLevelSunset) {
   TColumnSet set{};
   set[57] = true;
   TDayInfo info = DayInfoForPlace(0, day, place);
-  EXPECT_EQ(BuildDayTimesText(info, 1, false, day, set, place, 0, DayTimesVariant::Hint),
+  EXPECT_EQ(BuildDayTimesText(info, HintDayOf(day), false, day, set, place, 0, DayTimesVariant::Hint),
             "שקיעה כאילו במישור: 00:00");
 }
 

@@ -77,22 +77,22 @@ TEST(DayPredicates, TachanunAndTzidkatchaByHand) {
   }
 }
 
-// Every day of 5786 against its holiday: candles on Fridays and on the eves
-// (never on a Sabbath), an end on Sabbaths and on the last festival days.
+// Every day of 5786 against the dates of its days of rest: candles before
+// sunset on a Friday or a weekday before a day of rest, an end where a day of
+// rest is followed by a weekday.
 TEST(DayPredicates, CandlesAndEndsOver5786) {
-  const std::set<std::pair<int, int>> eves = {
-      {1, 9}, {1, 14}, {1, 21}, {8, 14}, {8, 20}, {10, 5}, {13, 29}};
-  const std::set<std::pair<int, int>> ends = {
-      {1, 2}, {1, 10}, {1, 15}, {1, 22}, {8, 15}, {8, 21}, {10, 6}};
+  const std::set<std::pair<int, int>> festivals = {
+      {1, 1}, {1, 2}, {1, 10}, {1, 15}, {1, 22}, {8, 15}, {8, 21}, {10, 6}};
   THDateArray year;
   BuildHebrewYear(5786, year);
   ASSERT_EQ(year.size(), 354u);
+  auto rest = [&](const THDateRec& d) { return d.DayOfWeek == kSaturday || festivals.count({d.HMonth, d.HDay}); };
   int candles = 0, endings = 0;
-  for (const THDateRec& d : year) {
+  for (size_t i = 0; i + 1 < year.size(); ++i) {
+    const THDateRec& d = year[i];
     SCOPED_TRACE(testing::Message() << d.HDay << '/' << d.HMonth << ' ' << d.Holiday);
-    const std::pair<int, int> md{d.HMonth, d.HDay};
-    const bool candle = d.DayOfWeek != kSaturday && (d.DayOfWeek == kFriday || eves.count(md));
-    const bool end = d.DayOfWeek == kSaturday || ends.count(md);
+    const bool candle = rest(year[i + 1]) && (d.DayOfWeek == kFriday || !rest(d));
+    const bool end = rest(d) && !rest(year[i + 1]);
     EXPECT_EQ(IsCandleLightingDay(d), candle);
     EXPECT_EQ(IsHolidayEndDay(d), end);
     candles += candle;
@@ -100,6 +100,12 @@ TEST(DayPredicates, CandlesAndEndsOver5786) {
   }
   EXPECT_GT(candles, 50);
   EXPECT_GT(endings, 50);
+  // Shavuot 5786 is a Friday: the Sabbath's candles, and no end.
+  const THDateRec& shavuot = *std::find_if(year.begin(), year.end(),
+                                           [](const THDateRec& d) { return d.HMonth == kSivan && d.HDay == 6; });
+  EXPECT_EQ(shavuot.DayOfWeek, kFriday);
+  EXPECT_TRUE(IsCandleLightingDay(shavuot));
+  EXPECT_FALSE(IsHolidayEndDay(shavuot));
 }
 
 // Every day of the Hebrew years 5786..5885.
@@ -127,7 +133,14 @@ TEST(DayPredicates, CandlesEndsAndFastsOnChosenDaysByHand) {
     bool candle, end, fast;
   } cases[] = {
       {"Friday, festival eve", kTishrei, 14, kFriday, "ערב סוכות", true, false, false},
-      {"Saturday, eve of Pesach", kNisan, 14, kSaturday, "ערב פסח", false, true, false},
+      {"Saturday, eve of Pesach", kNisan, 14, kSaturday, "ערב פסח", false, false, false},
+      {"Saturday, eve of Shavuot", kSivan, 5, kSaturday, "ערב שבועות", false, false, false},
+      {"Saturday, first day of Rosh Hashana", kTishrei, 1, kSaturday, "א דר\"ה", false, false, false},
+      {"Sunday, second day of Rosh Hashana", kTishrei, 2, kSunday, "ב דר\"ה", false, true, false},
+      {"Friday, second day of Rosh Hashana", kTishrei, 2, kFriday, "ב דר\"ה", true, false, false},
+      {"Friday, Shavuot", kSivan, 6, kFriday, "חג השבועות", true, false, false},
+      {"Friday, seventh day of Pesach", kNisan, 21, kFriday, "שביעי של פסח", true, false, false},
+      {"Saturday, Pesach", kNisan, 15, kSaturday, "חג הפסח", false, true, false},
       {"20 Nisan on a Tuesday", kNisan, 20, kTuesday, "ערב דשביעי של פסח - ה דחוה\"מ פסח", true, false, false},
       {"21 Nisan on a Wednesday", kNisan, 21, kWednesday, "שביעי של פסח", false, true, false},
       {"eve of Rosh Hashana on a Wednesday", kElul, 29, kWednesday, "ערב דר\"ה", true, false, false},
@@ -158,27 +171,28 @@ TEST(DayPredicates, CandlesEndsAndFastsOnChosenDaysByHand) {
   }
 }
 
-// The predicates as they were when they searched the day's texts: the
-// reference the recorded kinds must agree with.
+// The days of rest as the holiday texts tell them, and the predicates
+// written again over them and the next day: the reference the recorded
+// evenings must agree with.
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-bool CandlesByText(const THDateRec& d) {
-  bool lit = Contains(d.Holiday, "ערב") || Contains(d.Holiday, "הושענה") ||
-             (d.HDayStr == "כ" && d.HMonthStr == "ניסן") || d.DayOfWeek == kFriday;
-  if (d.DayOfWeek == kSaturday) lit = false;
-  return lit;
-}
-bool EndByText(const THDateRec& d) {
+bool RestByText(const THDateRec& d) {
   return d.DayOfWeek == kSaturday || Contains(d.Holiday, "חג") || Contains(d.Holiday, "שמחת תורה") ||
-         d.Holiday == "ב דר\"ה" || Contains(d.Holiday, "כיפור") || (d.HDayStr == "כא" && d.HMonthStr == "ניסן");
+         d.Holiday == "א דר\"ה" || d.Holiday == "ב דר\"ה" || Contains(d.Holiday, "כיפור") || d.Holiday == "שביעי של פסח";
 }
+bool CandlesByText(const THDateRec& d, const THDateRec& next) {
+  return RestByText(next) && (d.DayOfWeek == kFriday || !RestByText(d));
+}
+bool EndByText(const THDateRec& d, const THDateRec& next) { return RestByText(d) && !RestByText(next); }
 bool FastByText(const THDateRec& d) { return Contains(d.Holiday, "צום") || Contains(d.Holiday, "תענית"); }
 
-TEST(DayPredicates, KindsGiveWhatTheTextsGave) {
+TEST(DayPredicates, EveningsGiveWhatTheTextsGive) {
   int candles = 0, ends = 0, fasts = 0;
-  for (const THDateRec& d : HundredYears()) {
+  const std::vector<THDateRec>& days = HundredYears();
+  for (size_t i = 0; i + 1 < days.size(); ++i) {
+    const THDateRec& d = days[i];
     SCOPED_TRACE(testing::Message() << d.HYear << ' ' << d.HDay << '/' << d.HMonth << ' ' << d.Holiday);
-    ASSERT_EQ(IsCandleLightingDay(d), CandlesByText(d));
-    ASSERT_EQ(IsHolidayEndDay(d), EndByText(d));
+    ASSERT_EQ(IsCandleLightingDay(d), CandlesByText(d, days[i + 1]));
+    ASSERT_EQ(IsHolidayEndDay(d), EndByText(d, days[i + 1]));
     ASSERT_EQ(IsFastDay(d), FastByText(d));
     candles += IsCandleLightingDay(d);
     ends += IsHolidayEndDay(d);

@@ -195,13 +195,13 @@ TEST_F(RegularTableFile, OmerTachanunAndSabbathTexts) {
 
 TEST_F(RegularTableFile, FastColumns) {
   const int gedaliah = DayIndex(2025, 9, 25);
-  const TDateTime usual = AddMinutesToTime(-1, FastEndTime(ResolvePlace("ירושלים"), 1, Day(gedaliah).Date));
+  const TDateTime usual = AddMinutesToTime(-1, FastEndTime(ResolvePlace("ירושלים"), FastEndDepression::Usual, Day(gedaliah).Date));
   ExpectTime(TimeAt("יציאת הצום", gedaliah), usual);
   ExpectTime(TimeAt("יציאת הצום לחומרא", gedaliah), AddMinutesToTime(10, usual));
   // The fast of Av ends by the stringent depression; its stringent column is Tzeit85.
   const int av = DayIndex(2026, 7, 23);
   ASSERT_EQ(Day(av).Holiday, "צום תשעה באב");
-  ExpectTime(TimeAt("יציאת הצום", av), FastEndTime(ResolvePlace("ירושלים"), 2, Day(av).Date));
+  ExpectTime(TimeAt("יציאת הצום", av), FastEndTime(ResolvePlace("ירושלים"), FastEndDepression::Stringent, Day(av).Date));
   ExpectTime(TimeAt("יציאת הצום לחומרא", av), InfoOf(av).Tzeit85);
   for (int plain : {0, DayIndex(2025, 9, 26)}) {
     EXPECT_EQ(At("יציאת הצום", plain, "type"), "(absent)");
@@ -345,7 +345,7 @@ TEST_F(ReckoningTablesTest, ChabadRoundsItsOwnColumnsAndKeepsTheFastRules) {
   EXPECT_EQ(CellOf(sheet, t, friday, "שעה זמנית חב\"ד").Kind, CellKind::TimeSec);
   EXPECT_EQ(CellOf(sheet, t, friday + 1, "מוצ\"ש").Value, RoundToMinute(InfoOf(friday + 1).ShabbatEnd));
   // The margin moves the usual end of a fast; the stringent end is ten minutes on.
-  const TDateTime end = AddMinutesToTime(5, AddMinutesToTime(-1, FastEndTime(ResolvePlace("ירושלים"), 1, days_[gedaliah].Date)));
+  const TDateTime end = AddMinutesToTime(5, AddMinutesToTime(-1, FastEndTime(ResolvePlace("ירושלים"), FastEndDepression::Usual, days_[gedaliah].Date)));
   EXPECT_EQ(CellOf(sheet, t, gedaliah, "יציאת הצום").Value, end);
   EXPECT_EQ(CellOf(sheet, t, gedaliah, "יציאת הצום לחומרא").Value, AddMinutesToTime(10, end));
   EXPECT_EQ(CellOf(sheet, t, av, "יציאת הצום לחומרא").Value, InfoOf(av).Tzeit85);
@@ -452,8 +452,8 @@ TEST_F(ReckoningTablesTest, FastColumnsOfTheOtherReckonings) {
   source_.Margin = 5;
   const int gedaliah = DayIndex(2025, 9, 25), av = DayIndex(2026, 7, 23), friday = DayIndex(2025, 9, 26);
   const TPlaceRec place = ResolvePlace("ירושלים");
-  const TDateTime usual = AddMinutesToTime(5, AddMinutesToTime(-1, FastEndTime(place, 1, days_[gedaliah].Date)));
-  const TDateTime avEnd = AddMinutesToTime(5, FastEndTime(place, 2, days_[av].Date));
+  const TDateTime usual = AddMinutesToTime(5, AddMinutesToTime(-1, FastEndTime(place, FastEndDepression::Usual, days_[gedaliah].Date)));
+  const TDateTime avEnd = AddMinutesToTime(5, FastEndTime(place, FastEndDepression::Stringent, days_[av].Date));
   for (const ReckoningTable& r : kOtherReckonings) {
     SCOPED_TRACE(r.name);
     const YearTable& t = r.table();

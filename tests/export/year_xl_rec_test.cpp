@@ -118,7 +118,24 @@ TEST(YearXLRec, FontNamesAreCutToTheRecordAndLengthBytesClamped) {
   EXPECT_TRUE(d.ENames);
 }
 
-TEST_F(YearXLFile, AFileThatIsNotOneRecordIsAClearError) {
+// A longer file gives the record in its first 412 bytes, however long it is.
+TEST_F(YearXLFile, ALongerFileIsReadForItsFirstRecord) {
+  const TYearXLBytes designed = EncodeYearXLRec(YearXLDesigned());
+  TYearXLRec other = YearXLDesigned();
+  other.GW = 77;
+  const TYearXLBytes second = EncodeYearXLRec(other);
+  const std::string good(reinterpret_cast<const char*>(designed.data()), designed.size());
+  const fs::path file = folder_ / "long.Def";
+  for (const std::string& tail : {std::string("x"), std::string(reinterpret_cast<const char*>(second.data()), 412),
+                                  std::string(3 << 20, '\xFF')}) {
+    SCOPED_TRACE(tail.size());
+    std::ofstream(file, std::ios::binary) << good << tail;
+    EXPECT_EQ(ReadYearXLFile(file), YearXLDesigned());
+    EXPECT_EQ(ReadFile(file), good + tail);  // reading never writes
+  }
+}
+
+TEST_F(YearXLFile, AShorterFileIsAClearError) {
   const std::string good(reinterpret_cast<const char*>(EncodeYearXLRec(YearXLDesigned()).data()), 412);
   struct Case {
     const char* name;
@@ -127,7 +144,6 @@ TEST_F(YearXLFile, AFileThatIsNotOneRecordIsAClearError) {
   } cases[] = {
       {"empty", "", "0 בתים"},
       {"short", good.substr(0, 411), "411 בתים"},
-      {"long", good + "x", "413 בתים"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

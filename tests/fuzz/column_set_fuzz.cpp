@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "times/column_sets.h"
+#include "export/column_sets.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {

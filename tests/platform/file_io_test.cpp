@@ -1,13 +1,19 @@
 #include "platform/file_io.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <vector>
 
 #include "support/dead_process.h"
+#include "support/killed_saves.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -74,52 +80,220 @@ TEST_F(FileIoTest, SavingThroughALinkUpdatesItsTarget) {
   EXPECT_EQ(ReadFile(target), "newer");
 }
 
-// The temporary file sits beside the file a link leads to, bears the leftover pattern, and is
-// removed unless committed; a commit replaces the target.
+// The temporary file is made beside the file a link leads to: unnamed where the file system
+// allows (nothing shows in the folder), else under the leftover pattern; either way it is
+// removed unless committed, and a commit replaces the target.
 TEST_F(FileIoTest, ATemporaryFileIsRemovedUnlessCommitted) {
   fs::create_directories(folder_ / "real");
   const fs::path target = folder_ / "real" / "a.pdf";
   fs::create_symlink("real/a.pdf", folder_ / "a.pdf");
-  std::string name;
-  {
-    TemporaryFile temp((folder_ / "a.pdf").string());
-    name = temp.Name();
-    EXPECT_EQ(temp.Target(), target.string());
-    EXPECT_EQ(fs::path(name).parent_path(), folder_ / "real");
-    EXPECT_TRUE(fs::exists(name));
-    const std::string ours = ".~tov" + std::to_string(::getpid()) + "-";
-    EXPECT_EQ(fs::path(name).filename().string().rfind(ours, 0), 0u);
-  }
-  EXPECT_FALSE(fs::exists(name));
-  EXPECT_EQ(FilesIn(folder_ / "real"), 0u);
+  for (const auto naming : {TemporaryFile::Naming::UnnamedWherePossible, TemporaryFile::Naming::Named}) {
+    const bool named = naming == TemporaryFile::Naming::Named;
+    SCOPED_TRACE(named ? "named" : "unnamed");
+    fs::remove(target);
+    std::string name;
+    {
+      TemporaryFile temp((folder_ / "a.pdf").string(), naming);
+      name = temp.Name();
+      EXPECT_EQ(temp.Target(), target.string());
+      EXPECT_EQ(temp.Unnamed(), !named);
+      std::ofstream(name, std::ios::binary) << "by name";  // as a writer that takes a name
+      EXPECT_EQ(ReadFile(name), "by name");
+      if (named) {
+        EXPECT_EQ(fs::path(name).parent_path(), folder_ / "real");
+        const std::string ours = ".~tov" + std::to_string(::getpid()) + "-";
+        EXPECT_EQ(fs::path(name).filename().string().rfind(ours, 0), 0u);
+        EXPECT_EQ(FilesIn(folder_ / "real"), 1u);
+      } else {
+        EXPECT_EQ(FilesIn(folder_ / "real"), 0u);
+      }
+    }
+    EXPECT_FALSE(fs::exists(name));
+    EXPECT_EQ(FilesIn(folder_ / "real"), 0u);
 
-  TemporaryFile temp((folder_ / "a.pdf").string());
-  const int fd = temp.TakeDescriptor();
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(::write(fd, "pdf", 3), 3);
-  ::close(fd);
-  EXPECT_EQ(temp.TakeDescriptor(), -1);
-  temp.Commit();
-  EXPECT_EQ(ReadFile(target), "pdf");
-  EXPECT_TRUE(fs::is_symlink(folder_ / "a.pdf"));
-  EXPECT_EQ(FilesIn(folder_ / "real"), 1u);
+    TemporaryFile temp((folder_ / "a.pdf").string(), naming);
+    const int fd = temp.TakeDescriptor();
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "pdf", 3), 3);
+    ::close(fd);
+    EXPECT_EQ(temp.TakeDescriptor(), -1);
+    temp.Commit();
+    EXPECT_EQ(ReadFile(target), "pdf");
+    EXPECT_TRUE(fs::is_symlink(folder_ / "a.pdf"));
+    EXPECT_EQ(FilesIn(folder_ / "real"), 1u);
+  }
 }
 
-// What a save killed half-way leaves is removed when the folder is opened;
-// a running program's own temporary file and other files stay.
+// A file that cannot be written by others keeps that while the new one is written by name.
+TEST_F(FileIoTest, AReadOnlyFileIsReplacedByAWriterThatTakesAName) {
+  const fs::path file = folder_ / "locked.xls";
+  WriteFileAtomically(file, "old");
+  fs::permissions(file, fs::perms::owner_read);
+  WriteFileAtomicallyWith(file.string(), [](const std::string& temp) {
+    std::ofstream out(temp, std::ios::binary);
+    out << "new";
+    ASSERT_TRUE(out.good());
+  });
+  EXPECT_EQ(ReadFile(file), "new");
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read);
+}
+
+// What a save killed half-way leaves is removed when the folder is opened, whichever process
+// now has the number in its name, this one included; a running save's temporary file and other
+// files stay.
 TEST_F(FileIoTest, LeftoverTemporariesAreRemoved) {
   const pid_t dead = EndedProcessId();
   const std::string gone = ".~tov" + std::to_string(dead) + "-7.tmp";
-  const std::string mine = ".~tov" + std::to_string(::getpid()) + "-1.tmp";
-  for (const std::string& name : {gone, mine, std::string(".~tovx-1.tmp"), std::string("keep.tmp"),
-                                  std::string(".~tov12-.tmp")})
+  const std::string reused = ".~tov" + std::to_string(::getpid()) + "-1.tmp";
+  const std::string reusedByOther = ".~tov" + std::to_string(::getppid()) + "-2.tmp";
+  for (const std::string& name : {gone, reused, reusedByOther, std::string(".~tovx-1.tmp"),
+                                  std::string("keep.tmp"), std::string(".~tov12-.tmp")})
     std::ofstream(folder_ / name) << "x";
-  EXPECT_EQ(RemoveLeftoverTemporaries(folder_.string()), 1);
+  TemporaryFile running((folder_ / "a.csv").string(), TemporaryFile::Naming::Named);
+  EXPECT_EQ(RemoveLeftoverTemporaries(folder_.string()), 3);
   EXPECT_FALSE(fs::exists(folder_ / gone));
-  EXPECT_TRUE(fs::exists(folder_ / mine));
+  EXPECT_FALSE(fs::exists(folder_ / reused));
+  EXPECT_FALSE(fs::exists(folder_ / reusedByOther));
+  EXPECT_TRUE(fs::exists(running.Name()));
   EXPECT_TRUE(fs::exists(folder_ / "keep.tmp"));
   EXPECT_TRUE(fs::exists(folder_ / ".~tovx-1.tmp"));
   EXPECT_TRUE(fs::exists(folder_ / ".~tov12-.tmp"));
+}
+
+// The start of a file: a shorter file whole, a longer one cut; what is not a file is an error.
+TEST_F(FileIoTest, TheStartOfAFile) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string start;
+  } cases[] = {
+      {"empty", "", ""},
+      {"shorter", "abc", "abc"},
+      {"exact", "abcde", "abcde"},
+      {"longer", "abcdefgh", "abcde"},
+      {"far longer", std::string(200000, 'x'), "xxxxx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(folder_ / "f", std::ios::binary | std::ios::trunc) << c.bytes;
+    EXPECT_EQ(ReadFileStart(folder_ / "f", 5), c.start);
+    if (c.bytes.size() > 5) EXPECT_THROW(ReadWholeFile(folder_ / "f", 5), FileReadError);
+  }
+  EXPECT_THROW(ReadFileStart(folder_, 5), FileReadError);
+  EXPECT_THROW(ReadFileStart(folder_ / "missing", 5), FileReadError);
+}
+
+class KilledSaveTest : public TempFolderTest {
+protected:
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    program_ = folder_ / "program";
+    user_ = folder_ / "user";
+    fs::create_directories(program_);
+    fs::create_directories(user_);
+    RecordTemporaryFoldersIn(program_.string());  // the program has started
+  }
+  void TearDown() override {
+    RecordTemporaryFoldersIn("");
+    TempFolderTest::TearDown();
+  }
+
+  // The files of a folder, by name.
+  static std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path program_;  // where the program keeps its files
+  fs::path user_;     // where the user saves
+};
+
+struct SaveWay {
+  const char* name;
+  TemporaryFile::Naming naming;
+  bool byName;  // the writer opens the file by its name, as the workbook writers do
+};
+
+constexpr SaveWay kSaveWays[] = {
+    {"unnamed, descriptor", TemporaryFile::Naming::UnnamedWherePossible, false},
+    {"unnamed, by name", TemporaryFile::Naming::UnnamedWherePossible, true},
+    {"named, descriptor", TemporaryFile::Naming::Named, false},
+    {"named, by name", TemporaryFile::Naming::Named, true},
+};
+
+// Writes `bytes` in pieces, in a child process (a failure throws); `halfway` runs when half
+// is written.
+void Save(const fs::path& file, const SaveWay& way, const std::string& bytes,
+          const std::function<void()>& halfway = {}) {
+  TemporaryFile temp(file.string(), way.naming);
+  const int fd = way.byName ? ::open(temp.Name().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC)
+                            : temp.TakeDescriptor();
+  if (fd < 0) throw std::runtime_error("no descriptor");
+  constexpr size_t kPiece = 1 << 16;
+  for (size_t at = 0; at < bytes.size(); at += kPiece) {
+    if (at == bytes.size() / 2 / kPiece * kPiece && halfway) halfway();
+    if (::write(fd, bytes.data() + at, std::min(kPiece, bytes.size() - at)) <= 0)
+      throw std::runtime_error("write failed");
+  }
+  ::close(fd);
+  temp.Commit();
+}
+
+// A save killed half-way: while it runs, an unnamed temporary file shows nowhere; after the
+// next start's clean-up nothing of it is left where it wrote, and the file it replaces is whole.
+TEST_F(KilledSaveTest, HalfWayNothingIsLeftAfterTheNextStart) {
+  const std::string old = "the user's own file";
+  const std::string bytes(4 << 20, 'n');
+  const fs::path file = user_ / "big.xls";
+  for (const SaveWay& way : kSaveWays) {
+    SCOPED_TRACE(way.name);
+    std::ofstream(file, std::ios::binary) << old;
+    const pid_t child =
+        StartSaveUntilStop([&](const std::function<void()>& stop) { Save(file, way, bytes, stop); });
+    const bool named = way.naming == TemporaryFile::Naming::Named;
+    EXPECT_EQ(Names(user_).size(), named ? 2u : 1u);
+    KillChild(child);
+    EXPECT_EQ(Names(user_).size(), named ? 2u : 1u);
+
+    EXPECT_EQ(RemoveLeftoversOfEndedSaves(program_.string()), named ? 1 : 0);
+    EXPECT_EQ(Names(user_), std::vector<std::string>{"big.xls"});
+    EXPECT_EQ(ReadFile(file), old);
+    EXPECT_TRUE(Names(program_).empty());  // the child's record went with it
+  }
+}
+
+// Saves killed at random moments, then the next start: the target folder holds the file alone,
+// old or new but never torn, and no record is left.
+TEST_F(KilledSaveTest, AtRandomMomentsNothingIsLeftAfterTheNextStart) {
+  const std::string old = "the user's own file";
+  const std::string bytes(8 << 20, 'n');
+  const fs::path file = user_ / "big.pdf";
+  for (const SaveWay& way : kSaveWays) {
+    SCOPED_TRACE(way.name);
+    std::ofstream(file, std::ios::binary) << old;
+    KillSavesAtRandomMoments(6, [&] { Save(file, way, bytes); });
+    RemoveLeftoversOfEndedSaves(program_.string());
+    EXPECT_EQ(Names(user_), std::vector<std::string>{"big.pdf"});
+    const std::string now = ReadFile(file);
+    EXPECT_TRUE(now == old || now == bytes) << now.size() << " bytes";
+    EXPECT_TRUE(Names(program_).empty());
+  }
+}
+
+// A record whose process still runs stays, and the running save's temporary file with it.
+TEST_F(KilledSaveTest, ARunningSavesRecordAndFileStay) {
+  TemporaryFile running((user_ / "a.csv").string(), TemporaryFile::Naming::Named);
+  ASSERT_EQ(Names(program_).size(), 1u);
+  const std::string record = Names(program_)[0];
+  EXPECT_EQ(record.rfind(".~tov" + std::to_string(::getpid()) + "-", 0), 0u) << record;
+  EXPECT_EQ(RemoveLeftoversOfEndedSaves(program_.string()), 0);
+  EXPECT_EQ(Names(program_), std::vector<std::string>{record});
+  EXPECT_TRUE(fs::exists(running.Name()));
+  // A second save in the same folder adds nothing to the record.
+  TemporaryFile second((user_ / "b.csv").string(), TemporaryFile::Naming::Named);
+  EXPECT_EQ(fs::file_size(program_ / record), user_.string().size() + 1);
 }
 
 }  // namespace

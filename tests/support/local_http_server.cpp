@@ -124,7 +124,7 @@ void LocalHttpServer::Serve(int fd) {
   ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
   std::string head;
   char buf[4096];
-  while (head.find("\r\n\r\n") == std::string::npos && head.size() < 65536) {
+  while (!answerAtOnce_ && head.find("\r\n\r\n") == std::string::npos && head.size() < 65536) {
     ssize_t n = ::recv(fd, buf, sizeof buf, 0);
     if (n <= 0) return;
     head.append(buf, static_cast<size_t>(n));
@@ -146,7 +146,7 @@ void LocalHttpServer::Serve(int fd) {
   std::string out = "HTTP/1.1 " + std::to_string(reply.Status) + " " + Reason(reply.Status) +
                     "\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n";
   if (!reply.Location.empty()) out += "Location: " + reply.Location + "\r\n";
-  if (reply.SendLength) out += "Content-Length: " + std::to_string(reply.Body.size()) + "\r\n";
+  if (reply.SendLength) out += "Content-Length: " + std::to_string(reply.Body.size() + reply.MissingBytes) + "\r\n";
   out += "\r\n";
   SendAll(fd, out + reply.Body);
 }

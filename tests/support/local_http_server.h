@@ -24,6 +24,7 @@ struct HttpReply {
   std::string Location;                // sent as a Location header when not empty
   std::chrono::milliseconds Delay{0};  // waited before anything is sent
   bool SendLength = true;              // false: the body ends when the connection closes
+  size_t MissingBytes = 0;             // the length sent claims this many bytes more than come
 };
 
 struct HttpRequestSeen {
@@ -41,6 +42,10 @@ public:
   LocalHttpServer(const LocalHttpServer&) = delete;
   LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
+  // Answers every connection at once, before its request has arrived (as a plain
+  // server answers a secure handshake).
+  void AnswerBeforeReading() { answerAtOnce_ = true; }
+
   uint16_t Port() const { return port_; }
   std::string BaseAddress() const;  // "http://127.0.0.1:<port>"
   std::vector<HttpRequestSeen> Requests() const;
@@ -56,6 +61,7 @@ private:
   int listenFd_ = -1;
   uint16_t port_ = 0;
   std::atomic<bool> stop_{false};
+  std::atomic<bool> answerAtOnce_{false};
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::vector<HttpRequestSeen> requests_;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_io.h"
 #include "platform/program_files.h"
 #include "support/temp_folder.h"
 
@@ -21,7 +22,10 @@ public:
     TempFolderTest::SetUp();
     SetProgramFolder(folder_);
   }
-  void TearDown() override { TempFolderTest::TearDown(); }
+  void TearDown() override {
+    RecordTemporaryFoldersIn("");  // a start in the test recorded in the folder
+    TempFolderTest::TearDown();
+  }
 
   std::filesystem::path In(const std::string& name) const { return folder_ / name; }
 

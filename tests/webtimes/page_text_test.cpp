@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/text.h"
+
 namespace tov {
 namespace {
 
@@ -36,6 +38,31 @@ TEST(Utf8ToAnsi, KeepsCodePageCharactersAndMarksTheRest) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     EXPECT_EQ(Utf8ToAnsi(r.in), r.out);
+  }
+}
+
+// Which encoding a page is read in, and what it costs.
+TEST(ReadPageText, Utf8OrElseCodePage1255WhicheverDamagesLess) {
+  const std::string hebrew = "<td>ט״ו בניסן – וילך</td>";
+  const std::string cp1255 = Utf8ToCp1255(hebrew);
+  ASSERT_NE(cp1255, hebrew);
+  struct Row { const char* name; std::string in; std::string text; bool fromCp1255; size_t damaged; };
+  const Row rows[] = {
+      {"UTF-8", hebrew, hebrew, false, 0},
+      {"code page 1255", cp1255, hebrew, true, 0},
+      {"UTF-8 with one broken sequence", "<td>\xFF" "וילך</td>", "<td>?וילך</td>", false, 1},
+      {"UTF-8 with a cut sequence", "<td>וילך\xD7</td>", "<td>וילך?</td>", false, 1},
+      {"code page 1255 with a byte it has no character for", cp1255 + "\xFF", hebrew + "?", true, 1},
+      {"ASCII and a stray byte either way", "a\xFF" "b", "a?b", false, 1},
+      {"a replacement character is no damage", "a\uFFFD" "b", "a?b", false, 0},
+      {"empty", "", "", false, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const PageText got = ReadPageText(r.in);
+    EXPECT_EQ(got.Text, r.text);
+    EXPECT_EQ(got.FromCp1255, r.fromCp1255);
+    EXPECT_EQ(got.Damaged, r.damaged);
   }
 }
 

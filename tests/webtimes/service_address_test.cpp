@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "platform/text.h"
 #include "support/program_folder_fixture.h"
 #include "webtimes/web_times_error.h"
 
@@ -35,6 +36,9 @@ TEST(CheckServiceAddress, HttpsOrThisMachine) {
       {"https://user:secret@times.example", nullptr},
       {"https://times.example/?a=1", nullptr},
       {"https://times.example/#top", nullptr},
+      {"https://times.example/site#", nullptr},  // libcurl sees no fragment in a bare "#"
+      {"https://times.example/site#/", nullptr},
+      {"https://times.example/site?", nullptr},
       {"javascript:alert(1)", nullptr},
       {"file:///home/user", nullptr},
       {"https://times.example\nhttps://other.example", nullptr},
@@ -48,6 +52,19 @@ TEST(CheckServiceAddress, HttpsOrThisMachine) {
     }
   }
   EXPECT_THROW(CheckServiceAddress("https://times.example/" + std::string(3000, 'a')), WebTimesError);
+}
+
+TEST_F(ServiceAddressFile, AGarbageFileIsToldInTextWithItsReason) {
+  static constexpr char kGarbage[] = "\xFF\xFE garbage\0\x01more\n";
+  Put(std::string(kGarbage, sizeof kGarbage - 1));
+  const ServiceAddressLoad load = ReadServiceAddress(folder_);
+  EXPECT_EQ(load.Address, "");
+  EXPECT_EQ(U32ToUtf8(Utf8ToU32(load.Message)), load.Message) << load.Message;  // valid text only
+  EXPECT_EQ(load.Message.find("garbage"), std::string::npos) << load.Message;
+  EXPECT_EQ(load.Message,
+            "כתובת אתר הזמנים השמורה לא נטענה מהקובץ " + Isolated(File().string()) +
+                ": הכתובת מכילה רווח או תו שאינו מותר בכתובת אינטרנט. בדוק את הכתובת. "
+                "כתוב את הכתובת בשדה \"כתובת האתר\" שבחלון.");
 }
 
 TEST_F(ServiceAddressFile, MissingFileMeansNoAddressAndNoMessage) {

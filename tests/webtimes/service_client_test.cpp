@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "platform/text.h"
@@ -54,14 +55,14 @@ std::string AnnualRow(chr::year_month_day d, const std::string& bavli = "ברכ�
          "</a></td><td>שקלים ג</td><td>הלכות דעות פרק 4</td>\r\n</tr>\r\n";
 }
 
-// A whole year, led by `leadingRows` and a row of the day before the year (which
-// no day of the year takes).
-std::string AnnualPage(const std::string& leadingRows = "") {
+// A whole year (or its first `days` days), led by `leadingRows` and a row of the
+// day before the year (which no day of the year takes).
+std::string AnnualPage(const std::string& leadingRows = "", int days = kDaysIn5786) {
   std::string page =
       "<html><body><h1><span id=\"screenPrefDialogPlace\">בית שמש</span></h1>\r\n<table>\r\n"
       "<tr class=\"head\"><th>יום</th><th>תאריך</th></tr>\r\n" + leadingRows;
   page += AnnualRow(chr::sys_days{kFirstDay} - chr::days{1});
-  for (int i = 0; i < kDaysIn5786; ++i) page += AnnualRow(chr::sys_days{kFirstDay} + chr::days{i});
+  for (int i = 0; i < days; ++i) page += AnnualRow(chr::sys_days{kFirstDay} + chr::days{i});
   return page + "</table></body></html>\r\n";
 }
 
@@ -126,7 +127,7 @@ TEST(FetchWebTimesYear, AGoodYearMergedByDate) {
 
   THDateArray days;
   BuildHebrewYear(5786, days);
-  const std::vector<WebTimesRow> list = MergeWebTimes(days, got.Rows, got.Shabbat);
+  const std::vector<WebTimesRow> list = MergeWebTimes(days, got).Rows;
   ASSERT_EQ(list.size(), static_cast<size_t>(kDaysIn5786));
   for (int i = 0; i < kDaysIn5786; ++i) {
     const chr::year_month_day d{chr::sys_days{kFirstDay} + chr::days{i}};
@@ -172,7 +173,7 @@ TEST(FetchWebTimesYear, RowsTheYearCannotUse) {
   EXPECT_EQ(got.Rows.size(), kDaysIn5786 + 2u);  // the three-cell row is not a row
   THDateArray days;
   BuildHebrewYear(5786, days);
-  const std::vector<WebTimesRow> list = MergeWebTimes(days, got.Rows, got.Shabbat);
+  const std::vector<WebTimesRow> list = MergeWebTimes(days, got).Rows;
   ASSERT_EQ(list.size(), static_cast<size_t>(kDaysIn5786));
   // 24 September comes from its own row, not from the three-cell row before it.
   EXPECT_EQ(list[1][11], DawnOf(chr::sys_days{kFirstDay} + chr::days{1}));
@@ -183,6 +184,85 @@ TEST(FetchWebTimesYear, RowsTheYearCannotUse) {
   bool marked = false;
   for (const TParashaTimeRec& r : got.Rows) marked |= r.BavliCell == "??? ברכות ??";  // one mark per unusable byte
   EXPECT_TRUE(marked);
+}
+
+// `text` replaced by `by` at its first place after `after`.
+std::string ReplacedAfter(std::string page, const std::string& after, const std::string& text,
+                          const std::string& by) {
+  const size_t at = page.find(text, page.find(after));
+  if (at != std::string::npos) page.replace(at, text.size(), by);
+  return page;
+}
+
+// Pages that lose something: the rows the list still gets, and what the user is told.
+TEST(FetchWebTimesYear, WhatThePagesLackIsTold) {
+  THDateArray days;
+  BuildHebrewYear(5786, days);
+  using V = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    std::string annual, shabbat;
+    size_t rows;
+    std::function<void(const std::vector<WebTimesRow>&)> check;
+    V notes;
+  };
+  const Case cases[] = {
+      {"a year in code page 1255", Utf8ToCp1255(AnnualPage()), Utf8ToCp1255(ShabbatFixture()),
+       kDaysIn5786,
+       [](const std::vector<WebTimesRow>& list) {
+         EXPECT_EQ(list[4][29], "ברכות ב");
+         EXPECT_EQ(list[4][31], "הלכות דעות פרק ");
+         EXPECT_EQ((V{list[4][10], list[4][27], list[4][28]}), (V{"וילך", "18:07", "19:21"}));
+         EXPECT_EQ(list[18][10], "שבת חול המועד");
+       },
+       {}},
+      {"one time that is no time",
+       ReplacedAfter(AnnualPage(), ">12/10/2025<", "<td>03:40</td>", "<td>--:--</td>"),
+       ShabbatFixture(), kDaysIn5786,
+       [](const std::vector<WebTimesRow>& list) {
+         EXPECT_EQ(list[19][1], "12/10/2025");
+         EXPECT_EQ(list[19][21], "");
+         EXPECT_EQ(list[19][20], "12:40");
+         EXPECT_EQ(list[19][22], "16:55");
+         EXPECT_EQ(list[18][21], "15:40");
+         EXPECT_EQ(list[20][21], "15:40");
+       },
+       {"לא ניתן היה לקרוא בדף הזמנים את הזמן בעמודה \"מנחה קטנה\" ביום \u2068" "12/10/2025\u2069 "
+        "(בדף: \u2068--:--\u2069); התא נשאר ריק. נסה שוב מאוחר יותר."}},
+      {"100 days of the year", AnnualPage("", 100), ShabbatFixture(), 100,
+       [](const std::vector<WebTimesRow>& list) {
+         EXPECT_EQ(list.back()[1], DateText(chr::sys_days{kFirstDay} + chr::days{99}));
+         EXPECT_EQ(list.back()[11], DawnOf(chr::sys_days{kFirstDay} + chr::days{99}));
+       },
+       {"בדף הזמנים היו רק 100 מתוך 354 ימי השנה; הימים החסרים אינם ברשימה. נסה שוב מאוחר יותר."}},
+      {"one broken UTF-8 sequence", AnnualPage(),
+       ReplacedAfter(ShabbatFixture(), "27/09/2025", "וילך", "\xFF" "וילך"), kDaysIn5786,
+       [](const std::vector<WebTimesRow>& list) {
+         EXPECT_EQ(list[4][10], "?וילך");
+         EXPECT_EQ(list[11][10], "האזינו");
+       },
+       {"בדפים שהתקבלו מהאתר היה טקסט פגום (תו אחד שלא ניתן לקרוא), ובמקומו מופיע ברשימה \"?\" או "
+        "כלום. נסה שוב מאוחר יותר."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ServicePages pages({200, c.annual}, {200, c.shabbat});
+    const WebTimesList list = MergeWebTimes(days, FetchWebTimesYear(pages.Base(), 5786, 0, "בית שמש", Quick()));
+    ASSERT_EQ(list.Rows.size(), c.rows);
+    c.check(list.Rows);
+    EXPECT_EQ(list.Notes, c.notes);
+    for (const WebTimesRow& r : list.Rows)
+      for (const std::string& cell : r) ASSERT_TRUE(IsCleanUtf8(cell)) << cell;
+  }
+}
+
+TEST(FetchWebTimesYear, AnAddressWithAFragmentAsksNothing) {
+  ServicePages pages({200, AnnualPage()}, {200, ShabbatFixture()});
+  for (const char* end : {"/site#", "/#", "?", "/site?#"}) {
+    SCOPED_TRACE(end);
+    EXPECT_THROW(FetchWebTimesYear(pages.Base() + end, 5786, 0, "בית שמש", Quick()), WebTimesError);
+  }
+  EXPECT_TRUE(pages.Requests().empty());
 }
 
 TEST(FetchWebTimesYear, FailuresAreErrorsWithMessages) {

@@ -126,7 +126,7 @@ TEST_F(MergeWebTimesTest, PairsRowsWithTheirDaysByDate) {
       WebRow("??", "04:00"),          // no date
       WebRow("11/09/2026", "04:11"),  // 29 Elul, the last day
   };
-  const std::vector<WebTimesRow> list = MergeWebTimes(days_, rows, ShabbatPage{});
+  const std::vector<WebTimesRow> list = MergeWebTimes(days_, {rows, ShabbatPage{}}).Rows;
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[0][1], "23/09/2025");
   EXPECT_EQ(list[0][2], "23");
@@ -144,7 +144,7 @@ TEST_F(MergeWebTimesTest, PairsRowsWithTheirDaysByDate) {
 
 TEST_F(MergeWebTimesTest, ColumnsOfOneRow) {
   const std::vector<WebTimesRow> list =
-      MergeWebTimes(days_, {WebRow("23/09/2025", "04:50")}, ShabbatPage{});
+      MergeWebTimes(days_, {{WebRow("23/09/2025", "04:50")}, ShabbatPage{}}).Rows;
   ASSERT_EQ(list.size(), 1u);
   const WebTimesRow& r = list[0];
   EXPECT_EQ(r[0], "");
@@ -165,7 +165,8 @@ TEST_F(MergeWebTimesTest, OnlyTimesOfDayReachTheTimeColumns) {
   odd.Times.resize(12);                                    // four times short
   TParashaTimeRec many = WebRow("24/09/2025", "04:50");
   many.Times.push_back("07:00");                           // a seventeenth time
-  const std::vector<WebTimesRow> list = MergeWebTimes(days_, {odd, many}, ShabbatPage{});
+  const WebTimesList merged = MergeWebTimes(days_, {{odd, many}, ShabbatPage{}});
+  const std::vector<WebTimesRow>& list = merged.Rows;
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0][11], "");
   EXPECT_EQ(list[0][12], "");
@@ -177,6 +178,18 @@ TEST_F(MergeWebTimesTest, OnlyTimesOfDayReachTheTimeColumns) {
   EXPECT_EQ(list[1][26], "18:42");
   EXPECT_EQ(list[1][27], "");
   EXPECT_EQ(list[1][29], "ברכות ב");
+  // Seven cells left empty, the first named; two days of the year.
+  EXPECT_EQ(merged.Notes,
+            (std::vector<std::string>{
+                "לא ניתן היה לקרוא בדף הזמנים את הזמן בעמודה \"עלות השחר\" ביום \u2068" "23/09/2025"
+                "\u2069 (בדף: \u2068" "4:50\u2069) ועוד 6 זמנים; התאים נשארו ריקים. נסה שוב מאוחר יותר.",
+                "בדף הזמנים היו רק 2 מתוך 354 ימי השנה; הימים החסרים אינם ברשימה. נסה שוב מאוחר יותר."}));
+
+  odd = WebRow("23/09/2025", "04:50");
+  odd.Times[10] = "";
+  EXPECT_EQ(MergeWebTimes(days_, {{odd}, ShabbatPage{}}).Notes.front(),
+            "לא ניתן היה לקרוא בדף הזמנים את הזמן בעמודה \"מנחה קטנה\" ביום \u2068" "23/09/2025"
+            "\u2069 (התא ריק בדף); התא נשאר ריק. נסה שוב מאוחר יותר.");
 }
 
 TEST_F(MergeWebTimesTest, SabbathCellsFromTheSabbathPageByHebrewDate) {
@@ -192,7 +205,7 @@ TEST_F(MergeWebTimesTest, SabbathCellsFromTheSabbathPageByHebrewDate) {
   TParashaArray rows;
   for (const char* d : {"23/09/2025", "26/09/2025", "27/09/2025", "04/10/2025", "18/10/2025"})
     rows.push_back(WebRow(d, "04:50"));
-  const std::vector<WebTimesRow> list = MergeWebTimes(days_, rows, page);
+  const std::vector<WebTimesRow> list = MergeWebTimes(days_, {rows, page}).Rows;
   ASSERT_EQ(list.size(), 5u);
   auto cells = [&](size_t i) {
     return std::vector<std::string>{list[i][10], list[i][27], list[i][28]};

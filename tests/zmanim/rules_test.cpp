@@ -59,11 +59,9 @@ TEST(RulesTest, OrderOverAYear) {
     const TDaySun sun = DaySunOf(kJerusalem, day);
     const double sunset = day + sun.Set(-0.833);
     const double alot = day + sun.Rise(-19.75);
-    const double fast1 = FastEndTime(kJerusalem, 1, day);
-    const double fast2 = FastEndTime(kJerusalem, 2, day);
+    const double fast1 = FastEndTime(kJerusalem, FastEndDepression::Usual, day);
+    const double fast2 = FastEndTime(kJerusalem, FastEndDepression::Stringent, day);
     ASSERT_GT(fast2, fast1);
-    ASSERT_EQ(FastEndTime(kJerusalem, 0, day), fast1);
-    ASSERT_EQ(FastEndTime(kJerusalem, 3, day), fast1);
     ASSERT_LT(sunset, LateSunset(kJerusalem, day));
     ASSERT_LT(LateSunset(kJerusalem, day), fast1);
     ASSERT_LT(day + sun.Set(-8.5), TzeitChazonIsh(kJerusalem, day));
@@ -100,7 +98,7 @@ TEST(RulesTest, OffsetsAndElevationAreIgnored) {
       [&](Place p) { return MinchaKetanaGra(p, day); },
       [&](Place p) { return MinchaKetanaMga(p, day); },
       [&](Place p) { return ShemaMgaStrict(p, day); },
-      [&](Place p) { return FastEndTime(p, 2, day); },
+      [&](Place p) { return FastEndTime(p, FastEndDepression::Stringent, day); },
       [&](Place p) { return LateSunset(p, day); },
       [&](Place p) { return TzeitChazonIsh(p, day); },
       [&](Place p) { return RabbenuTamDegrees(p, day); },

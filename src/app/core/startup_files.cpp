@@ -17,7 +17,8 @@ void Note(std::vector<std::string>& messages, const char* what, const std::excep
 TStartupFiles PrepareProgramFiles(const TJkfStoredPack& pack) {
   TStartupFiles out;
   if (!ProgramFolderNotice().empty()) out.Messages.push_back(ProgramFolderNotice());
-  RemoveLeftoverTemporaries(ProgramFolder().string());
+  RemoveLeftoversOfEndedSaves(ProgramFolder().string());
+  RecordTemporaryFoldersIn(ProgramFolder().string());
   try {
     WriteDefaultPlaces();
   } catch (const std::exception& e) {

@@ -22,8 +22,10 @@ struct TStartupFiles {
 };
 
 // The start-up file work, in order: says when a portable program folder could not
-// be used; removes what saves killed half-way left behind; writes the places file from the built-in
-// places when it is missing and loads Places from it; writes the week's
+// be used; removes what saves killed half-way left behind, here and in the folders
+// they recorded, and records from now on where this run's saves write; writes the
+// places file from the built-in places when it is missing and loads Places from it;
+// writes the week's
 // background picture and extracts the cover picture from `pack` when each is
 // missing (an existing picture, the user's own maybe, is kept); looks for the
 // marker of the all-places command. Never throws: every failure becomes a

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <climits>
+#include <set>
 
 #include "app/resources/resources.h"
 #include "platform/ascii.h"
@@ -83,6 +84,7 @@ std::vector<TJKFFileHeader> TJkfStream::ReadFileList() const {
 
   int64_t pos = kHeaderSize;
   int64_t data = dirEnd;  // where the next entry's stream starts
+  std::set<std::string> names;
   while (pos < dirEnd) {
     if (pos + static_cast<int64_t>(kEntryFixedSize) > dirEnd) FormatError();
     TJKFFileHeader e;
@@ -97,6 +99,9 @@ std::vector<TJKFFileHeader> TJkfStream::ReadFileList() const {
       FormatError();
     e.StoredName.assign(memory_, static_cast<size_t>(pos), static_cast<size_t>(nameLength));
     e.EntryName = UpperAscii(e.StoredName);
+    // Names are looked up regardless of case: a second entry of the same name could never be
+    // extracted.
+    if (!names.insert(e.EntryName).second) FormatError();
     e.DataOffset = data;
     pos += nameLength;
     data += e.StoredSize;

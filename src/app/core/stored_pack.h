@@ -50,8 +50,10 @@ public:
   std::string_view Memory() const { return memory_; }
 
   // The directory, each entry checked against the size of the pack (name
-  // length 0..255, sizes not negative, every stream inside the pack);
-  // EJkfStreamException(kPackFormatError) when any is not. Empty when not loaded.
+  // length 0..255, sizes not negative, every stream inside the pack) and
+  // against the others (no two names the same without regard to the case of
+  // a-z); EJkfStreamException(kPackFormatError) when any is not. Empty when
+  // not loaded.
   std::vector<TJKFFileHeader> ReadFileList() const;
 
   // The inflated bytes of the first entry whose name equals `name` without

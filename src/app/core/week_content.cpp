@@ -4,29 +4,46 @@
 
 #include "learning/bavli_daf.h"
 #include "platform/date.h"
+#include "times/evening_times.h"
 #include "times/place_day_times.h"
 #include "times/year_model.h"
 #include "zmanim/places.h"
-#include "zmanim/rules.h"
 #include "zmanim/timeops.h"
 
 namespace tov {
 namespace {
 
-// The kinds of the day decide the lines of a row.
-bool IsLastDay(const THDateRec& d) { return d.Kinds.Has(DayKind::FestivalEnd); }
-bool IsEve(const THDateRec& d) { return d.Kinds.Has(DayKind::FestivalEve); }
-// A Friday that is a festival lights no Sabbath candles of its own; the
-// second day of Rosh Hashana on a Friday keeps them, as the view always did.
-bool IsFridayFeast(const THDateRec& d) {
-  return d.Kinds.Has(DayKind::Festival) && !(d.HMonth == kTishrei && d.HDay == 2);
+// The week lights a festival a minute earlier, and ends it a minute later,
+// than the margin alone gives; a festival's end is cut to the minute there,
+// the Sabbath's rounded.
+TEveningStyle WeekEveningStyle(const TWeekSettings& s) {
+  TEveningStyle style;
+  style.Margin = s.Margin;
+  style.FestivalExtraMinutes = 1;
+  style.ChazonIsh = s.ChazonIsh;
+  style.RoundFestivalEnd = false;
+  return style;
 }
-// The Sabbath runs into a festival: an eve, or the first day of Rosh Hashana.
-bool IsSabbathEve(const THDateRec& d) {
-  return IsEve(d) || (d.Kinds.Has(DayKind::Festival) && !d.Kinds.Has(DayKind::FestivalEnd));
+
+const char* LightingCaption(EveningLighting lighting) {
+  switch (lighting) {
+    case EveningLighting::Sabbath: return kSabbathCandlesCaption;
+    case EveningLighting::Festival: return kFestivalCandlesCaption;
+    case EveningLighting::AfterNightfall: return kAfterNightfallCaption;
+    case EveningLighting::None: break;
+  }
+  return "";
 }
-bool IsFast(const THDateRec& d) { return d.Kinds.Has(DayKind::Fast); }
-bool IsNinthOfAv(const THDateRec& d) { return d.Kinds.Has(DayKind::NinthOfAv); }
+
+const char* EndCaption(EveningEnd end) {
+  switch (end) {
+    case EveningEnd::Sabbath: return kSabbathEndCaption;
+    case EveningEnd::Festival: return kFestivalEndCaption;
+    case EveningEnd::Fast: return kFastEndCaption;
+    case EveningEnd::None: break;
+  }
+  return "";
+}
 
 void FillTimes(const THDateRec& day, int row, const TPlaceRec& place, const TWeekSettings& s,
                TWeekContent& out) {
@@ -45,54 +62,32 @@ void FillTimes(const THDateRec& day, int row, const TPlaceRec& place, const TWee
 
   r.Daf = kDafPrefix + GetBavliDaf(date);
 
-  if (row == 5) r.CandlesOrEndTime = FormatHHMM(info.CandleLighting);
-  if (row == 6)
-    out.SabbathEnd = FormatHHMM(s.ChazonIsh ? TzeitChazonIsh(place, date) : RoundToMinute(info.ShabbatEnd));
-
-  // Every line that a row can show or hide is set anew.
-  if (row <= 4) {
-    r.CandlesOrEndCaptionVisible = false;
-    r.CandlesOrEndTimeVisible = false;
-  } else if (row == 5) {
-    r.CandlesOrEndCaptionVisible = true;
-    r.CandlesOrEndCaption = kSabbathCandlesCaption;
-    r.CandlesOrEndTimeVisible = true;
-    out.FridayFastEndVisible = false;
-  } else {
-    out.SabbathEndVisible = true;
+  // A row has one evening line under its holiday; the Sabbath's is its own
+  // line, and a Friday's fast ends on a line beside the Sabbath's candles.
+  const TEveningTimes evening = EveningTimesOf(day, info, place, WeekEveningStyle(s));
+  const TEvening lines = evening.Lines;
+  std::string caption, time;
+  if (lines.End != EveningEnd::None && (lines.End != EveningEnd::Fast || lines.Lighting == EveningLighting::None)) {
+    caption = EndCaption(lines.End);
+    time = FormatHHMM(evening.End);
+  } else if (lines.Lighting != EveningLighting::None) {
+    caption = LightingCaption(lines.Lighting);
+    time = FormatHHMM(evening.Lighting);
   }
-
-  // Festivals on weekdays: one minute more of margin than the Sabbath's.
-  if (row <= 4 && (IsLastDay(day) || IsEve(day))) {
-    const TDayInfo festival = DayInfoForPlace(static_cast<uint8_t>(s.Margin + 1), date, place);
-    if (IsLastDay(day)) {
-      r.CandlesOrEndCaptionVisible = r.CandlesOrEndTimeVisible = true;
-      r.CandlesOrEndCaption = kFestivalEndCaption;
-      r.CandlesOrEndTime = FormatHHMM(s.ChazonIsh ? TzeitChazonIsh(place, date) : festival.ShabbatEnd);
-    }
-    if (IsEve(day)) {
-      r.CandlesOrEndCaptionVisible = r.CandlesOrEndTimeVisible = true;
-      r.CandlesOrEndCaption = kFestivalCandlesCaption;
-      r.CandlesOrEndTime = FormatHHMM(festival.CandleLighting);
-    }
+  if (row == 5) {
+    out.FridayFastEndVisible = lines.End == EveningEnd::Fast && lines.Lighting != EveningLighting::None;
+    if (out.FridayFastEndVisible) out.FridayFastEnd = FormatHHMM(evening.End);
   }
-  if (row == 5 && IsFridayFeast(day)) r.CandlesOrEndCaptionVisible = r.CandlesOrEndTimeVisible = false;
-  if (row == 6 && IsSabbathEve(day)) out.SabbathEndVisible = false;
-
-  // Fasts end a minute before the 4.9-degree time, later by the safety margin
-  // on every day; the Ninth of Av nine minutes later still.
-  if (row <= 5 && IsFast(day)) {
-    TDateTime end = AddMinutesToTime(-1, FastEndTime(place, 1, date));
-    end = AddMinutesToTime(s.Margin, end);
-    if (IsNinthOfAv(day)) end = AddMinutesToTime(9, end);
-    if (row <= 4) {
-      r.CandlesOrEndCaptionVisible = r.CandlesOrEndTimeVisible = true;
-      r.CandlesOrEndCaption = kFastEndCaption;
-      r.CandlesOrEndTime = FormatHHMM(end);
-    } else {
-      out.FridayFastEndVisible = true;
-      out.FridayFastEnd = FormatHHMM(end);
-    }
+  if (row == 6) {
+    out.SabbathEndVisible = !caption.empty();
+    out.SabbathEndCaption = caption.empty() ? kSabbathEndCaption : caption;
+    if (!time.empty()) out.SabbathEnd = time;
+    return;
+  }
+  r.CandlesOrEndCaptionVisible = r.CandlesOrEndTimeVisible = !caption.empty();
+  if (!caption.empty()) {
+    r.CandlesOrEndCaption = caption;
+    r.CandlesOrEndTime = time;
   }
 }
 
@@ -110,6 +105,7 @@ TWeekContent WeekContentAsBuilt() {
     r.CandlesOrEndCaptionVisible = r.CandlesOrEndTimeVisible = row == 5;
   }
   c.FridayFastEnd = "00:00";
+  c.SabbathEndCaption = kSabbathEndCaption;
   c.SabbathEnd = "00:00";
   return c;
 }
@@ -127,8 +123,8 @@ void FillWeekContent(const THweekArray& week, const TWeekSettings& settings, TWe
   out.HebrewMonths = WeekHebrewMonthCaption(week);
   out.GregorianMonths = WeekGregorianMonthCaption(week);
   out.Parasha = " " + week[6].Parasha;
-  const TPlaceRec place = ResolvePlace(settings.Place);
-  for (int row = 0; row < 7; ++row) FillTimes(week[row], row, place, settings, out);
+  if (settings.Place == nullptr) throw PlaceNotFoundError("");
+  for (int row = 0; row < 7; ++row) FillTimes(week[row], row, *settings.Place, settings, out);
 }
 
 }  // namespace tov

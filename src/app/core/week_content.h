@@ -7,11 +7,12 @@
 #include <string>
 
 #include "calendar/hebrew_year.h"
+#include "zmanim/places.h"
 
 namespace tov {
 
 struct TWeekSettings {
-  std::string Place;       // the place list's text
+  const TPlaceRec* Place = nullptr;  // the selected place; none raises PlaceNotFoundError
   uint8_t Margin = 0;      // safety margin, minutes
   bool ChazonIsh = false;  // the Sabbath's and festivals' end by the Chazon Ish
 };
@@ -40,7 +41,8 @@ struct TWeekContent {
   std::string Parasha;          // " " + the Sabbath's portion
   bool FridayFastEndVisible = false;  // the end of a fast on a Friday
   std::string FridayFastEnd;
-  bool SabbathEndVisible = true;  // "צאת השבת" and its time
+  bool SabbathEndVisible = true;  // the Sabbath's evening line: its end, or the lighting after it
+  std::string SabbathEndCaption;
   std::string SabbathEnd;
 };
 
@@ -48,16 +50,17 @@ inline constexpr const char* kSabbathCandlesCaption = "הדלקת נרות שב�
 inline constexpr const char* kFestivalCandlesCaption = "הדלקת נרות יו\"ט";
 inline constexpr const char* kFestivalEndCaption = "מוצאי יו\"ט";
 inline constexpr const char* kFastEndCaption = "יציאת הצום";
+inline constexpr const char* kSabbathEndCaption = "צאת השבת";
+inline constexpr const char* kAfterNightfallCaption = "הדלקת נרות אחרי";
 inline constexpr const char* kDafPrefix = "הדף היומי: ";
 
 // The texts the window shows before its first week.
 TWeekContent WeekContentAsBuilt();
 
 // Fills `out` with the week: first every text of the seven days and the
-// captions, then the place (ResolvePlace of the place list's text), then day
-// by day the times. An unknown place (PlaceNotFoundError) or an error of the
-// day-times engine (a time that leaves its day) is raised to the caller with
-// `out` holding what was filled before it.
+// captions, then day by day the times. No place (PlaceNotFoundError) or an
+// error of the day-times engine (a time that leaves its day) is raised to the
+// caller with `out` holding what was filled before it.
 void FillWeekContent(const THweekArray& week, const TWeekSettings& settings, TWeekContent& out);
 
 }  // namespace tov

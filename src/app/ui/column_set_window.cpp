@@ -1,6 +1,8 @@
 #include "app/ui/column_set_window.h"
 
 #include <QHBoxLayout>
+#include <algorithm>
+#include <vector>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -139,8 +141,8 @@ void ColumnSetWindow::CreatePanel() {
     column->addWidget(bottom);
     in->addLayout(column);
   };
-  auto preset = [this](QToolButton* b, int method) {
-    connect(b, &QToolButton::clicked, this, [this, method] { choosePreset(method); });
+  auto preset = [this](QToolButton* b, Reckoning reckoning) {
+    connect(b, &QToolButton::clicked, this, [this, reckoning] { choosePreset(reckoning); });
   };
 
   QToolButton* clear = button(panel, "sSpeedButton1", "נקה הכל");
@@ -149,35 +151,38 @@ void ColumnSetWindow::CreatePanel() {
   connect(all, &QToolButton::clicked, this, &ColumnSetWindow::checkAll);
   pair(row, clear, all);
 
-  QToolButton* regular = button(panel, "sSpeedButton3", "לוח רגיל");
-  QToolButton* chabad = button(panel, "sSpeedButton8", "לוח חבד");
-  QToolButton* halacha = button(panel, "sSpeedButton9", "לוח הלכה למעשה");
-  QToolButton* european = button(panel, "sSpeedButton7", "לוח אירופאי");
-  preset(regular, 1);
-  preset(chabad, 2);
-  preset(halacha, 5);
-  preset(european, 8);
-  pair(row, regular, chabad);
-  pair(row, halacha, european);
+  // The presets of the reckonings: buttons two by two, and the Sephardi
+  // reckonings in a menu of their own.
+  std::vector<const TReckoningRow*> buttons, sephardiItems;
+  for (const TReckoningRow& r : Reckonings())
+    if (r.PresetItem) (r.PresetIsSephardi ? sephardiItems : buttons).push_back(&r);
+  const auto byOrder = [](const TReckoningRow* a, const TReckoningRow* b) { return a->PresetOrder < b->PresetOrder; };
+  std::sort(buttons.begin(), buttons.end(), byOrder);
+  std::sort(sephardiItems.begin(), sephardiItems.end(), byOrder);
+  for (size_t i = 0; i + 1 < buttons.size(); i += 2) {
+    QToolButton* top = button(panel, buttons[i]->PresetItem.Name, buttons[i]->PresetItem.Caption);
+    QToolButton* bottom = button(panel, buttons[i + 1]->PresetItem.Name, buttons[i + 1]->PresetItem.Caption);
+    preset(top, buttons[i]->Id);
+    preset(bottom, buttons[i + 1]->Id);
+    pair(row, top, bottom);
+  }
+  if (buttons.size() % 2 != 0) {
+    QToolButton* last = button(panel, buttons.back()->PresetItem.Name, buttons.back()->PresetItem.Caption);
+    preset(last, buttons.back()->Id);
+    row->addWidget(last);
+  }
 
-  // The Sephardi reckonings in a menu of their own.
   QToolButton* sephardi = button(panel, "sSpeedButton2", "לוח ספרדי");
   sephardi->setPopupMode(QToolButton::InstantPopup);
   auto* menu = new QMenu(sephardi);
   menu->setObjectName(QStringLiteral("SEF"));
   menu->setLayoutDirection(Qt::RightToLeft);
   menu->setFont(TovFont(Face::Letter, 15, false));
-  const struct {
-    const char* name;
-    const char* caption;
-    int method;
-  } items[] = {{"N1", "אור החיים", 3}, {"N2", "כסא רחמים", 4}, {"N3", "מעשה ניסים", 9}, {"N4", "הרב סלודין", 7},
-               {"N5", "הרב קורנבל", 6}};
-  for (const auto& i : items) {
-    QAction* a = menu->addAction(QString::fromUtf8(i.caption));
-    a->setObjectName(QString::fromLatin1(i.name));
-    const int method = i.method;
-    connect(a, &QAction::triggered, this, [this, method] { choosePreset(method); });
+  for (const TReckoningRow* r : sephardiItems) {
+    QAction* a = menu->addAction(QString::fromUtf8(r->PresetItem.Caption));
+    a->setObjectName(QString::fromLatin1(r->PresetItem.Name));
+    const Reckoning id = r->Id;
+    connect(a, &QAction::triggered, this, [this, id] { choosePreset(id); });
   }
   sephardi->setMenu(menu);
   row->addWidget(sephardi);
@@ -227,7 +232,7 @@ void ColumnSetWindow::RefreshSample(const TColumnSet& set) {
   const TDateTime now = Now();
   const TDayInfo info = DayInfoForPlace(at.Margin, now, at.Place);
   const std::string text =
-      BuildDayTimesText(info, DayOfWeek(now), true, now, set, at.Place, at.Margin, DayTimesVariant::Sample);
+      BuildDayTimesText(info, HintDayOf(now), true, now, set, at.Place, at.Margin, DayTimesVariant::Sample);
   sample_->setPlainText(Q(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
@@ -247,9 +252,9 @@ void ColumnSetWindow::checkAll() {
   });
 }
 
-void ColumnSetWindow::choosePreset(int method) {
-  Guarded([this, method] {
-    const TColumnSet set = PresetOfMethod(method);
+void ColumnSetWindow::choosePreset(Reckoning reckoning) {
+  Guarded([this, reckoning] {
+    const TColumnSet set = PresetOf(reckoning);
     SetChoices(set);
     RefreshSample(set);
   });

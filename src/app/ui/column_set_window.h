@@ -13,7 +13,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "times/column_sets.h"
+#include "export/column_sets.h"
+#include "export/reckonings.h"
 #include "zmanim/places.h"
 
 class QListWidget;
@@ -56,7 +57,7 @@ public:
 private slots:
   void clearAll();
   void checkAll();
-  void choosePreset(int method);
+  void choosePreset(Reckoning reckoning);
   void refreshForChoices();  // the user changed a check
   void saveSetFileAs();
   void openSetFile();

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -23,9 +24,11 @@
 #include "app/ui/file_dialogs.h"
 #include "app/ui/fonts.h"
 #include "app/ui/screen_fit.h"
+#include "platform/file_io.h"
 #include "platform/file_names.h"
 #include "platform/http/http_get.h"
 #include "platform/program_files.h"
+#include "platform/text.h"
 #include "webtimes/city_refs.h"
 #include "webtimes/service_address.h"
 #include "webtimes/service_client.h"
@@ -35,7 +38,8 @@
 namespace tov {
 namespace {
 
-const QString kCaption = QStringLiteral(" זמנים מהאינטרנט באדיבות");
+const QString kCaption = QStringLiteral(" זמנים מהאינטרנט");
+const QString kCourtesy = QStringLiteral(" באדיבות ");  // only with an address after it
 const QString kHomeLinkCaption = QStringLiteral("לאתר הבית: ");
 // Columns the list gives no width of their own.
 constexpr int kDefaultColumnWidth = 50;
@@ -61,7 +65,9 @@ void RequireYearToExport(TEditableListView* list) {
 }
 
 // Addresses are read left to right inside the right-to-left window.
-QString LeftToRight(const QString& s) { return QChar(0x2066) + s + QChar(0x2069); }
+QString IsolatedText(const std::string& s) { return FromUtf8(Isolated(s)); }
+
+const QString kUnexpected = QStringLiteral("אירעה שגיאה לא צפויה בקריאה מהאתר. נסה שוב.");
 
 }  // namespace
 
@@ -113,6 +119,8 @@ WebTimesWindow::WebTimesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   progressBar_->setFixedWidth(160);
   cancelButton_ = new QPushButton(QStringLiteral("בטל"), progressLine_);
   cancelButton_->setObjectName(QStringLiteral("CancelFetch"));
+  // Enter presses the focused button, as in a dialog.
+  for (QPushButton* b : {fetchButton_, exportButton_, cancelButton_}) b->setAutoDefault(true);
   auto* progressLayout = new QHBoxLayout(progressLine_);
   progressLayout->setContentsMargins(0, 0, 0, 0);
   progressLayout->addWidget(progressText_);
@@ -165,11 +173,23 @@ WebTimesWindow::WebTimesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   list_->header()->resizeSection(0, 1);
   list_->header()->setSectionResizeMode(0, QHeaderView::Fixed);
 
+  statusLine_ = new QLabel(this);
+  statusLine_->setObjectName(QStringLiteral("FetchStatus"));
+  statusLine_->setWordWrap(true);
+  statusLine_->setTextFormat(Qt::PlainText);
+  statusLine_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  statusLine_->setContentsMargins(8, 4, 8, 4);
+  // Set apart from the list: it says what the list lacks.
+  statusLine_->setStyleSheet(QStringLiteral(
+      "QLabel#FetchStatus { background: #fff4ce; color: #3b2f00; border-top: 1px solid #d6b656; }"));
+  statusLine_->hide();
+
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(panel);
   layout->addWidget(list_, 1);
+  layout->addWidget(statusLine_);
 
   connect(fetchButton_, &QPushButton::clicked, this, &WebTimesWindow::fetchYear);
   connect(exportButton_, &QPushButton::clicked, this, &WebTimesWindow::exportCsvAs);
@@ -179,7 +199,7 @@ WebTimesWindow::WebTimesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   ServiceAddressLoad saved = ReadServiceAddress(ProgramFolder());
   address_ = std::move(saved.Address);
-  addressNotice_ = FromUtf8(saved.Message);
+  if (!saved.Message.empty()) pendingNotices_.append(FromUtf8(saved.Message));
   ShowAddress();
 }
 
@@ -190,9 +210,9 @@ WebTimesWindow::~WebTimesWindow() {
 
 void WebTimesWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!addressNotice_.isEmpty()) {
-    const QString notice = addressNotice_;
-    addressNotice_.clear();
+  if (!pendingNotices_.isEmpty()) {
+    const QString notice = pendingNotices_.join(QStringLiteral("\n\n"));
+    pendingNotices_.clear();
     QTimer::singleShot(0, this, [this, notice] { ShowErrorBox(this, notice); });
   }
   if (placed_ || event->spontaneous()) return;
@@ -209,14 +229,13 @@ void WebTimesWindow::showEvent(QShowEvent* event) {
 }
 
 void WebTimesWindow::ShowAddress() {
-  const QString address = QString::fromStdString(address_);
-  setWindowTitle(address.isEmpty() ? kCaption : kCaption + ' ' + address);
-  if (address.isEmpty()) {
-    homeLink_->setText(kHomeLinkCaption.toHtmlEscaped());
-  } else {
-    homeLink_->setText(kHomeLinkCaption.toHtmlEscaped() + "<a href=\"home\">" +
-                       LeftToRight(address).toHtmlEscaped() + "</a>");
-  }
+  const QString address = FromUtf8(address_);
+  // Without an address there is no one to thank and no home page to link.
+  setWindowTitle(address.isEmpty() ? kCaption : kCaption + kCourtesy + IsolatedText(address_));
+  homeLink_->setVisible(!address.isEmpty());
+  homeLink_->setText(address.isEmpty() ? QString()
+                                       : kHomeLinkCaption.toHtmlEscaped() + "<a href=\"home\">" +
+                                             IsolatedText(address_).toHtmlEscaped() + "</a>");
   addressEdit_->setText(address);
 }
 
@@ -260,6 +279,9 @@ bool WebTimesWindow::AddressForFetch() {
 }
 
 void WebTimesWindow::SetFetching(bool on) {
+  // The keyboard moves with the one button that can be pressed.
+  const QWidget* focused = focusWidget();
+  const bool moveFocus = focused == fetchButton_ || focused == cancelButton_;
   for (QWidget* w : {static_cast<QWidget*>(fetchButton_), static_cast<QWidget*>(exportButton_),
                      static_cast<QWidget*>(yearBox_), static_cast<QWidget*>(cityBox_),
                      static_cast<QWidget*>(methodBox_), static_cast<QWidget*>(addressEdit_)})
@@ -267,6 +289,7 @@ void WebTimesWindow::SetFetching(bool on) {
   progressText_->setText(QStringLiteral("מוריד את זמני השנה מהאתר..."));
   cancelButton_->setEnabled(on);
   progressLine_->setVisible(on);
+  if (moveFocus) (on ? cancelButton_ : fetchButton_)->setFocus();
 }
 
 void WebTimesWindow::fetchYear() {
@@ -301,13 +324,14 @@ void WebTimesWindow::fetchYear() {
       } catch (const std::exception& e) {
         result->Error = QString::fromUtf8(e.what());
       } catch (...) {
-        result->Error = QStringLiteral("שגיאה לא צפויה");
+        result->Error = kUnexpected;
       }
       // The window joins this thread before it goes, so it is still there.
       QMetaObject::invokeMethod(this, [this, result] { FetchDone(result); }, Qt::QueuedConnection);
     });
     cancel_ = std::move(cancel);
     fetchDays_ = std::move(days);
+    SetStatus({});
     SetFetching(true);
   });
 }
@@ -326,23 +350,30 @@ void WebTimesWindow::FetchDone(const std::shared_ptr<FetchResult>& result) {
   cancel_.reset();
   SetFetching(false);
   if (!cancelled) {
-    if (!result->Pages)
-      ShowErrorBox(this, result->Error.isEmpty() ? QStringLiteral("שגיאה לא צפויה") : result->Error);
-    else
-      RunCommand(this, [&] { ShowRows(*result->Pages); });
+    if (!result->Pages) {
+      TellFailure(result->Error.isEmpty() ? kUnexpected : result->Error);
+    } else {
+      try {
+        SetStatus(ShowRows(*result->Pages).join('\n'));
+      } catch (const std::exception& e) {
+        TellFailure(QString::fromUtf8(e.what()));
+      }
+    }
   }
   fetchDays_.clear();
   emit fetchEnded();
 }
 
-void WebTimesWindow::ShowRows(const WebTimesPages& pages) {
-  const std::vector<WebTimesRow> rows = MergeWebTimes(fetchDays_, pages.Rows, pages.Shabbat);
+QStringList WebTimesWindow::ShowRows(const WebTimesPages& pages) {
+  const WebTimesList merged = MergeWebTimes(fetchDays_, pages);
   // The list keeps what it showed rather than turn empty over a page of other dates.
-  if (rows.empty())
-    throw WebTimesError("בדף הזמנים אין אף יום של השנה " + yearBox_->currentText().toStdString());
+  if (merged.Rows.empty())
+    throw WebTimesError("בדף הזמנים שהתקבל מהאתר אין אף יום של השנה " +
+                        yearBox_->currentText().toStdString() +
+                        ". בדוק שהכתובת היא של אתר הזמנים, או נסה שוב מאוחר יותר.");
   list_->ClearItems();
   list_->setUpdatesEnabled(false);
-  for (const WebTimesRow& row : rows) {
+  for (const WebTimesRow& row : merged.Rows) {
     QStringList cells;
     cells.reserve(static_cast<qsizetype>(row.size()) - 1);
     for (size_t k = 1; k < row.size(); ++k) cells.append(QString::fromStdString(row[k]));
@@ -350,6 +381,34 @@ void WebTimesWindow::ShowRows(const WebTimesPages& pages) {
   }
   list_->setUpdatesEnabled(true);
   list_->scrollToTop();
+  QStringList notes;
+  for (const std::string& note : merged.Notes) notes.append(FromUtf8(note));
+  return notes;
+}
+
+void WebTimesWindow::TellFailure(const QString& text) {
+  SetStatus(text);
+  if (isVisible())
+    ShowErrorBox(this, text);
+  else
+    pendingNotices_.append(text);
+}
+
+void WebTimesWindow::SetStatus(const QString& text) {
+  statusLine_->setText(text);
+  statusLine_->setVisible(!text.isEmpty());
+}
+
+QString WebTimesWindow::StatusText() const { return statusLine_->text(); }
+
+void WebTimesWindow::keyPressEvent(QKeyEvent* event) {
+  // Esc closes the window, as it closes the dialogs; an open cell editor or list
+  // takes its own Esc first.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void WebTimesWindow::exportCsvAs() {
@@ -364,7 +423,12 @@ void WebTimesWindow::ExportCsv(const QString& chosenName) {
   RunCommand(this, [&] {
     RequireYearToExport(list_);
     const std::string name = ForceExtension(chosenName.toStdString(), ".CSV");
-    list_->SaveToCSV(QString::fromStdString(name), true);
+    try {
+      list_->SaveToCSV(QString::fromStdString(name), true);
+    } catch (const FileCreateError& e) {
+      throw WebTimesError("רשימת הזמנים לא נשמרה בקובץ " + Isolated(name) +
+                          ". בחר תיקייה אחרת או שם קובץ אחר. (" + Isolated(e.what()) + ")");
+    }
   });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The window of a year of day times from the outside day-times service. It
 // lives from start-up to exit; closing it only hides it, so what it holds
-// stays between showings.
+// stays between showings, and a fetch goes on while it is hidden: what the
+// fetch has to tell then waits for the window's next showing.
 //
 // The two pages are fetched on a worker thread so the window stays usable; the
 // year's day records are built and the rows merged on the interface thread.
@@ -39,6 +40,9 @@ public:
   // The service's base address in use; "" when none is set.
   const std::string& ServiceAddress() const { return address_; }
   bool IsFetching() const { return worker_.joinable(); }
+  // The status line under the list: what the last fetch could not show, or why it
+  // failed; "" when there is nothing to tell.
+  QString StatusText() const;
 
   // "ייצא לאקסל" to a chosen file name; the extension becomes ".CSV".
   void ExportCsv(const QString& chosenName);
@@ -60,6 +64,7 @@ private slots:
 
 protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   struct FetchResult;
@@ -73,7 +78,13 @@ private:
   void ShowAddress();
   void SetFetching(bool on);
   void FetchDone(const std::shared_ptr<FetchResult>& result);
-  void ShowRows(const WebTimesPages& pages);
+  // Fills the list; the notes of what it lacks. Throws WebTimesError when the
+  // pages hold no day of the year (the list then keeps what it showed).
+  QStringList ShowRows(const WebTimesPages& pages);
+  // A failure: in the status line, and in a message box now, or when the window
+  // is next shown if it is hidden.
+  void TellFailure(const QString& text);
+  void SetStatus(const QString& text);
 
   QLabel* homeLink_;
   QLineEdit* addressEdit_;
@@ -87,9 +98,12 @@ private:
   QProgressBar* progressBar_;
   QPushButton* cancelButton_;
   TEditableListView* list_;
+  QLabel* statusLine_;
 
   std::string address_;
-  QString addressNotice_;  // a problem with the saved address, told on first showing
+  // Problems found while the window was hidden (the saved address, a failed
+  // fetch), told when it is next shown.
+  QStringList pendingNotices_;
   bool placed_ = false;
 
   // The running fetch: its thread, its stop flag and the year it was asked for.

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "platform/http/web_address.h"
+#include "platform/text.h"
 
 namespace tov {
 namespace {
@@ -67,13 +68,92 @@ private:
   bool added_ = false;
 };
 
-std::string Quoted(const std::string& url) { return "\"" + url + "\""; }
+HttpFailureFacts FactsOf(HttpFailure kind, const std::string& url, long status = 0) {
+  HttpFailureFacts facts;
+  facts.Failure = kind;
+  facts.Url = url;
+  facts.Status = status;
+  return facts;
+}
 
 std::string Detail(CURLcode code, const char* errorBuffer) {
   return errorBuffer[0] != '\0' ? std::string(errorBuffer) : std::string(curl_easy_strerror(code));
 }
 
+// A size as a reader says it: "8 מגה-בייט", "1.5 מגה-בייט", "64 קילו-בייט", "1000 בתים".
+std::string SizeText(std::size_t bytes) {
+  constexpr std::size_t kKilo = 1024, kMega = kKilo * kKilo;
+  auto inUnit = [&](std::size_t unit, const char* name) {
+    const auto tenths = static_cast<unsigned long long>(
+        static_cast<long double>(bytes) * 10 / static_cast<long double>(unit) + 0.5L);
+    std::string n = std::to_string(tenths / 10);
+    if (tenths % 10 != 0) n += "." + std::to_string(tenths % 10);
+    return n + " " + name;
+  };
+  if (bytes >= kMega) return inUnit(kMega, "מגה-בייט");
+  if (bytes >= kKilo) return inUnit(kKilo, "קילו-בייט");
+  return std::to_string(bytes) + " בתים";
+}
+
+std::string StatusSentence(long status, const std::string& page) {
+  const std::string code = " (קוד " + std::to_string(status) + ")";
+  if (status == 404 || status == 410)
+    return page + " לא נמצא באתר" + code + ". בדוק את כתובת האתר.";
+  if (status >= 400 && status < 500)
+    return "האתר סירב למסור את " + page + code + ". בדוק את כתובת האתר.";
+  if (status >= 500 && status < 600)
+    return "באתר אירעה תקלה, ו" + page + " לא התקבל" + code + ". נסה שוב מאוחר יותר.";
+  return "האתר ענה על " + page + " בלי לשלוח אותו" + code + ". בדוק את כתובת האתר.";
+}
+
 }  // namespace
+
+std::string HttpFailureMessage(const HttpFailureFacts& f) {
+  const std::string page = "הדף " + Isolated(f.Url);
+  const std::string https = Isolated("https");
+  std::string text;
+  switch (f.Failure) {
+    case HttpFailure::BadAddress:
+      text = "התוכנה אינה יכולה לבקש את " + page + ". בדוק את כתובת האתר.";
+      break;
+    case HttpFailure::CannotConnect:
+      text = "לא ניתן להתחבר לאתר כדי לקרוא את " + page +
+             ". בדוק את החיבור לאינטרנט ואת כתובת האתר, ונסה שוב.";
+      break;
+    case HttpFailure::TimedOut:
+      text = "האתר לא מסר את " + page +
+             " בזמן שהוקצב. בדוק את החיבור לאינטרנט ונסה שוב מאוחר יותר.";
+      break;
+    case HttpFailure::HttpStatus:
+      text = StatusSentence(f.Status, page);
+      break;
+    case HttpFailure::TooLarge:
+      text = page + " גדול מ-" + SizeText(f.MaxBytes) +
+             ", יותר מכל דף זמנים, ולא נקרא. בדוק את כתובת האתר.";
+      break;
+    case HttpFailure::BadRedirect:
+      text = "האתר הפנה את " + page + " לכתובת שאינה מאובטחת (אינה " + https +
+             "), והתוכנה לא עברה אליה. בדוק את כתובת האתר.";
+      break;
+    case HttpFailure::RedirectLoop:
+      text = "האתר הפנה את " + page +
+             " מכתובת לכתובת שוב ושוב, והדף לא התקבל. בדוק את כתובת האתר ונסה שוב מאוחר יותר.";
+      break;
+    case HttpFailure::Secure:
+      text = "החיבור המאובטח לאתר נכשל, ו" + page +
+             " לא נקרא. בדוק שהכתובת נכונה ושהיא של אתר מאובטח (" + https + "), ונסה שוב.";
+      break;
+    case HttpFailure::Cancelled:
+      text = "הקריאה מהאתר בוטלה.";
+      break;
+    case HttpFailure::Transfer:
+      text = "הקריאה של " + page +
+             " מהאתר נקטעה. בדוק את החיבור לאינטרנט ונסה שוב מאוחר יותר.";
+      break;
+  }
+  if (!f.LibraryWords.empty()) text += " (" + Isolated(f.LibraryWords) + ")";
+  return text;
+}
 
 std::string HttpGet(const std::string& url, const std::string& userAgent,
                     const HttpOptions& options) {
@@ -83,10 +163,11 @@ std::string HttpGet(const std::string& url, const std::string& userAgent,
   Transfer t;
   t.MaxBytes = options.MaxBytes;
   t.Cancelled = &options.Cancelled;
-  if (t.StopAsked()) throw HttpError(HttpFailure::Cancelled, "הקריאה מהאתר בוטלה");
+  if (t.StopAsked()) throw HttpError(FactsOf(HttpFailure::Cancelled, url));
 
   Session s;
-  if (!s.Ok()) throw HttpError(HttpFailure::Transfer, "אין די זיכרון לקריאה מהאתר");
+  if (!s.Ok())
+    throw HttpError(HttpFailure::Transfer, "אין די זיכרון לקריאה מהאתר. סגור תוכנות אחרות ונסה שוב.");
   CURL* e = s.Easy();
   char errorBuffer[CURL_ERROR_SIZE] = {};
   // Zero means "no limit" to libcurl: never pass it.
@@ -114,7 +195,7 @@ std::string HttpGet(const std::string& url, const std::string& userAgent,
   curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorBuffer);
 
-  if (!s.Add()) throw HttpError(HttpFailure::Transfer, "קריאת " + Quoted(url) + " לא התחילה");
+  if (!s.Add()) throw HttpError(FactsOf(HttpFailure::Transfer, url));
 
   // Waits in short steps so that a cancel is seen within a tenth of a second even
   // while nothing arrives.
@@ -137,45 +218,44 @@ std::string HttpGet(const std::string& url, const std::string& userAgent,
   long status = 0;
   curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
 
-  if (t.CancelSeen || result == CURLE_ABORTED_BY_CALLBACK)
-    throw HttpError(HttpFailure::Cancelled, "הקריאה מהאתר בוטלה");
-  if (t.TooLarge || result == CURLE_FILESIZE_EXCEEDED)
-    throw HttpError(HttpFailure::TooLarge, "הדף " + Quoted(url) + " גדול מ-" +
-                                               std::to_string(options.MaxBytes) + " בתים",
-                    status);
-  if (!done) throw HttpError(HttpFailure::Transfer, "קריאת " + Quoted(url) + " נקטעה");
+  auto failure = [&](HttpFailure kind, bool withWords = true) {
+    HttpFailureFacts facts = FactsOf(kind, url, status);
+    if (kind == HttpFailure::TooLarge) facts.MaxBytes = options.MaxBytes;
+    if (withWords) facts.LibraryWords = Detail(result, errorBuffer);
+    return HttpError(facts);
+  };
+  if (t.CancelSeen || result == CURLE_ABORTED_BY_CALLBACK) throw failure(HttpFailure::Cancelled, false);
+  if (t.TooLarge || result == CURLE_FILESIZE_EXCEEDED) throw failure(HttpFailure::TooLarge, false);
+  if (!done) throw failure(HttpFailure::Transfer, false);
 
   switch (result) {
     case CURLE_OK:
-      break;
     case CURLE_HTTP_RETURNED_ERROR:
       break;  // the status check below
     case CURLE_OPERATION_TIMEDOUT:
-      throw HttpError(HttpFailure::TimedOut,
-                      "לא התקבלה תשובה מלאה מ-" + Quoted(url) + " בזמן שהוקצב (" +
-                          Detail(result, errorBuffer) + ")");
+      throw failure(HttpFailure::TimedOut);
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_COULDNT_CONNECT:
-      throw HttpError(HttpFailure::CannotConnect,
-                      "אין חיבור לשרת של " + Quoted(url) + " (" + Detail(result, errorBuffer) + ")");
+      throw failure(HttpFailure::CannotConnect);
     case CURLE_TOO_MANY_REDIRECTS:
-      throw HttpError(HttpFailure::BadRedirect, "השרת הפנה את " + Quoted(url) + " שוב ושוב",
-                      status);
+      throw failure(HttpFailure::RedirectLoop, false);
     case CURLE_UNSUPPORTED_PROTOCOL:
-      if (status >= 300 && status < 400)
-        throw HttpError(HttpFailure::BadRedirect,
-                        "השרת הפנה את " + Quoted(url) + " לכתובת שאינה https", status);
-      throw HttpError(HttpFailure::BadAddress, "הכתובת " + Quoted(url) + " אינה נתמכת");
+      throw failure(status >= 300 && status < 400 ? HttpFailure::BadRedirect : HttpFailure::BadAddress,
+                    false);
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_ISSUER_ERROR:
+      throw failure(HttpFailure::Secure);
     default:
-      throw HttpError(HttpFailure::Transfer,
-                      "קריאת " + Quoted(url) + " נכשלה: " + Detail(result, errorBuffer), status);
+      throw failure(HttpFailure::Transfer);
   }
-  if (status < 200 || status > 299)
-    throw HttpError(HttpFailure::HttpStatus,
-                    "השרת ענה בקוד " + std::to_string(status) + " על " + Quoted(url) +
-                        "; הדף לא התקבל",
-                    status);
+  if (status < 200 || status > 299) throw failure(HttpFailure::HttpStatus, false);
   return std::move(t.Body);
 }
 

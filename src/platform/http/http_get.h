@@ -1,6 +1,7 @@
 #pragma once
 // One HTTP GET with limits: time-outs, a size cap, a status check and a way to
-// stop it from outside. Every failure is an HttpError with a message for the user;
+// stop it from outside. Every failure is an HttpError with a message for the user
+// in Hebrew (what failed, what to do, libcurl's own words after it in parentheses);
 // an answer that is not a whole 2xx page is never returned as a page.
 #include <chrono>
 #include <cstddef>
@@ -16,15 +17,33 @@ enum class HttpFailure {
   TimedOut,       // connecting or the whole transfer took too long
   HttpStatus,     // the server answered with a status other than 2xx
   TooLarge,       // the page is larger than the cap
-  BadRedirect,    // a redirect to another scheme than https, or too many
+  BadRedirect,    // a redirect to another scheme than https
+  RedirectLoop,   // more redirects than allowed
+  Secure,         // the secure (TLS) connection failed: no https there, a bad certificate
   Cancelled,      // the caller's cancel check said stop
-  Transfer,       // anything else (TLS, a broken connection, ...)
+  Transfer,       // anything else (a broken connection, ...)
 };
+
+// What is known of a failed request, from which its message is made.
+struct HttpFailureFacts {
+  HttpFailure Failure = HttpFailure::Transfer;
+  std::string Url;
+  long Status = 0;           // the HTTP status when one arrived
+  std::size_t MaxBytes = 0;  // the size cap (TooLarge)
+  std::string LibraryWords;  // libcurl's own words; "" when it gave none
+};
+
+// The user's message of a failure: what failed and what to do (check the address,
+// check the connection, try again later), then the library's words in parentheses.
+// The address and the library's words are set in as left-to-right isolates.
+std::string HttpFailureMessage(const HttpFailureFacts& facts);
 
 class HttpError : public std::runtime_error {
 public:
   HttpError(HttpFailure failure, const std::string& message, long status = 0)
       : std::runtime_error(message), failure_(failure), status_(status) {}
+  explicit HttpError(const HttpFailureFacts& facts)
+      : HttpError(facts.Failure, HttpFailureMessage(facts), facts.Status) {}
   HttpFailure Failure() const { return failure_; }
   long Status() const { return status_; }  // the HTTP status when one arrived, else 0
 

@@ -2,10 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/ascii.h"
 #include "platform/http/http_get.h"
+#include "platform/text.h"
 
 namespace tov {
 namespace {
@@ -32,8 +34,12 @@ bool Has(CURLU* u, CURLUPart part) {
   return found;
 }
 
-[[noreturn]] void Refuse(std::string_view url, const char* why) {
-  throw HttpError(HttpFailure::BadAddress, "הכתובת \"" + std::string(url) + "\" " + why);
+[[noreturn]] void Refuse(std::string_view url, const std::string& why) {
+  // Only printable ASCII is echoed: anything else may be no text at all.
+  std::string shown;
+  if (!url.empty() && std::all_of(url.begin(), url.end(), [](char c) { return c > ' ' && c <= '~'; }))
+    shown = " " + Isolated(url);
+  throw HttpError(HttpFailure::BadAddress, "הכתובת" + shown + " " + why);
 }
 
 }  // namespace
@@ -50,16 +56,20 @@ bool IsLoopbackHost(std::string_view host) {
 }
 
 WebAddress ParseWebAddress(std::string_view url) {
-  if (url.empty()) Refuse(url, "ריקה");
-  if (url.size() > 2000) Refuse(url.substr(0, 60), "ארוכה מדי");
+  const std::string checkIt = "בדוק את הכתובת.";
+  if (url.empty()) Refuse(url, "ריקה. כתוב את כתובת האתר.");
   for (char c : url)
-    if (c <= ' ' || c > '~') Refuse(url, "מכילה רווח או תו שאינו מותר בכתובת");
+    if (c <= ' ' || c > '~')
+      Refuse({}, "מכילה רווח או תו שאינו מותר בכתובת אינטרנט. " + checkIt);
+  if (url.size() > kMaxAddressBytes)
+    Refuse(std::string(url.substr(0, 60)) + "...",
+           "ארוכה מדי (יותר מ-" + std::to_string(kMaxAddressBytes) + " תווים). " + checkIt);
 
   std::unique_ptr<CURLU, UrlDeleter> u(curl_url());
   if (!u) throw HttpError(HttpFailure::Transfer, "אין די זיכרון לקריאת הכתובת");
   const std::string text(url);
   if (curl_url_set(u.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
-    Refuse(url, "אינה כתובת אינטרנט תקינה");
+    Refuse(url, "אינה כתובת אינטרנט תקינה. " + checkIt);
 
   WebAddress out;
   out.Scheme = LowerAscii(Part(u.get(), CURLUPART_SCHEME));
@@ -70,13 +80,16 @@ WebAddress ParseWebAddress(std::string_view url) {
   out.Path = Part(u.get(), CURLUPART_PATH);
   if (out.Path.empty()) out.Path = "/";
   out.HasUser = Has(u.get(), CURLUPART_USER) || Has(u.get(), CURLUPART_PASSWORD);
-  out.HasQuery = Has(u.get(), CURLUPART_QUERY);
-  out.HasFragment = Has(u.get(), CURLUPART_FRAGMENT);
+  // An empty query or fragment ("…/site?", "…/site#") is one too: libcurl reports none.
+  const size_t hash = url.find('#');
+  out.HasQuery = Has(u.get(), CURLUPART_QUERY) || url.substr(0, hash).find('?') != std::string_view::npos;
+  out.HasFragment = Has(u.get(), CURLUPART_FRAGMENT) || hash != std::string_view::npos;
 
-  if (out.Host.empty()) Refuse(url, "אינה כתובת אינטרנט תקינה");
+  if (out.Host.empty()) Refuse(url, "אינה כתובת אינטרנט תקינה. " + checkIt);
   if (out.Scheme == "https") return out;
   if (out.Scheme == "http" && IsLoopbackHost(out.Host)) return out;
-  Refuse(url, "אינה כתובת https");
+  Refuse(url, "אינה כתובת " + Isolated("https") + ". כתוב כתובת שמתחילה ב-" +
+                  Isolated("https://") + ".");
 }
 
 }  // namespace tov

@@ -13,7 +13,9 @@
 
 #include "app/resources/resources.h"
 #include "places_folder_fixture.h"
+#include "platform/file_io.h"
 #include "support/dead_process.h"
+#include "support/killed_saves.h"
 
 namespace tov {
 namespace {
@@ -60,6 +62,22 @@ TEST_F(StartupFilesTest, LeftoverOfAKilledSaveIsRemoved) {
   Write(leftover, std::string(1000, 'x'));
   PrepareProgramFiles();
   EXPECT_EQ(Files(), (std::vector<std::string>{"Cities.Dat", "Tovanor.JPG", "TovanorA.JPG"}));
+}
+
+// A save killed half-way in the user's folder: the next start removes what it left there.
+TEST_F(StartupFilesTest, LeftoverOfAKilledSaveElsewhereIsRemoved) {
+  PrepareProgramFiles();
+  const std::filesystem::path user = In("user");
+  std::filesystem::create_directories(user);
+  KillChild(StartSaveUntilStop([&](const std::function<void()>& stop) {
+    TemporaryFile temp((user / "all places.xls").string(), TemporaryFile::Naming::Named);
+    stop();
+  }));
+  ASSERT_EQ(FilesIn(user), 1u);
+
+  PrepareProgramFiles();
+  EXPECT_EQ(FilesIn(user), 0u);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"Cities.Dat", "Tovanor.JPG", "TovanorA.JPG", "user"}));
 }
 
 TEST_F(StartupFilesTest, UsersOwnPicturesAndMarkerInAnyCase) {

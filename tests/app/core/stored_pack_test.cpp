@@ -180,6 +180,10 @@ TEST_F(StoredPackTest, DamagedPacksGiveAnErrorAndNoFile) {
        patched(tableEntry, static_cast<int64_t>(table.InflatedSize + 1)), damaged},
       {"100 MB stream that says 10 bytes",
        AssemblePack({{"Table.csv", 10, ZerosStream(100)}}), damaged},
+      {"two names that differ only in case",
+       AssemblePack({{"Table.csv", table.InflatedSize, good.substr(table.DataOffset, table.StoredSize)},
+                     {"TABLE.CSV", 3, ZerosStream(1)}}),
+       format},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

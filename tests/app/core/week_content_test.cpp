@@ -23,7 +23,8 @@ class WeekContentTest : public BuiltInPlacesTest {
 protected:
   static TWeekContent Week(const TYearModel& m, int n, uint8_t margin = 0, bool chazonIsh = false) {
     TWeekContent c = WeekContentAsBuilt();
-    FillWeekContent(m.YearWeeks[n], {"ירושלים", margin, chazonIsh}, c);
+    const TPlaceRec place = Jerusalem();
+    FillWeekContent(m.YearWeeks[n], {&place, margin, chazonIsh}, c);
     return c;
   }
   // The week holding a civil date.
@@ -57,7 +58,7 @@ TEST_F(WeekContentTest, FirstWeekOf5786ByHand) {
   const Row rows[] = {
       {0, "", false, ""},
       {1, "ערב דר\"ה", true, kFestivalCandlesCaption},
-      {2, "א דר\"ה", false, ""},
+      {2, "א דר\"ה", true, kAfterNightfallCaption},
       {3, "ב דר\"ה", true, kFestivalEndCaption},
       {4, "צום גדליה", true, kFastEndCaption},
       {5, "", true, kSabbathCandlesCaption},
@@ -73,6 +74,7 @@ TEST_F(WeekContentTest, FirstWeekOf5786ByHand) {
     }
   }
   EXPECT_TRUE(c.SabbathEndVisible);
+  EXPECT_EQ(c.SabbathEndCaption, kSabbathEndCaption);
   EXPECT_FALSE(c.FridayFastEndVisible);
   EXPECT_EQ(c.Rows[2].HDay, "א");
   EXPECT_EQ(c.Rows[0].GDay, "21");
@@ -86,8 +88,10 @@ TEST_F(WeekContentTest, FirstWeekOf5786ByHand) {
   const TDateTime fast = EncodeDate(2025, 9, 25), friday = EncodeDate(2025, 9, 26);
   const TDateTime sabbath = EncodeDate(2025, 9, 27);
   EXPECT_EQ(c.Rows[1].CandlesOrEndTime, Hhmm(DayInfoForPlace(1, eve, Jerusalem()).CandleLighting));
+  // The second night's candles wait for the first day's nightfall.
+  EXPECT_EQ(c.Rows[2].CandlesOrEndTime, Hhmm(DayInfoForPlace(1, EncodeDate(2025, 9, 23), Jerusalem()).ShabbatEnd));
   EXPECT_EQ(c.Rows[3].CandlesOrEndTime, Hhmm(DayInfoForPlace(1, secondDay, Jerusalem()).ShabbatEnd));
-  EXPECT_EQ(c.Rows[4].CandlesOrEndTime, Hhmm(AddMinutesToTime(-1, FastEndTime(Jerusalem(), 1, fast))));
+  EXPECT_EQ(c.Rows[4].CandlesOrEndTime, Hhmm(AddMinutesToTime(-1, FastEndTime(Jerusalem(), FastEndDepression::Usual, fast))));
   EXPECT_EQ(c.Rows[5].CandlesOrEndTime, Hhmm(DayInfoForPlace(0, friday, Jerusalem()).CandleLighting));
   EXPECT_EQ(c.SabbathEnd, Hhmm(RoundToMinute(DayInfoForPlace(0, sabbath, Jerusalem()).ShabbatEnd)));
   const TDayInfo sunday = DayInfoForPlace(0, EncodeDate(2025, 9, 21), Jerusalem());
@@ -182,8 +186,10 @@ TEST_F(WeekContentTest, FridayAndSabbathAroundFestivals) {
   }
   EXPECT_TRUE(found);
 
-  // Shavuot on a Friday: no Sabbath candles of its own; its eve on Thursday
-  // lights the festival's. A Sabbath that is the eve of a festival shows no end.
+  // Shavuot on a Friday lights the Sabbath's candles before sunset, as any
+  // Friday, and does not end; its eve on Thursday lights the festival's. A
+  // Sabbath that is the eve of a festival shows no end: its candles wait for
+  // its nightfall.
   int shavuotFriday = 0, sabbathEve = 0;
   for (int y = 5786; y < 5830; ++y) {
     TYearModel m;
@@ -192,12 +198,18 @@ TEST_F(WeekContentTest, FridayAndSabbathAroundFestivals) {
       const THweekArray& week = m.YearWeeks[w];
       if (week[5].Holiday == "חג השבועות" && shavuotFriday++ == 0) {
         const TWeekContent c = Week(m, w);
-        EXPECT_FALSE(c.Rows[5].CandlesOrEndCaptionVisible);
-        EXPECT_FALSE(c.Rows[5].CandlesOrEndTimeVisible);
+        EXPECT_TRUE(c.Rows[5].CandlesOrEndCaptionVisible);
+        EXPECT_TRUE(c.Rows[5].CandlesOrEndTimeVisible);
+        EXPECT_EQ(c.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
+        EXPECT_EQ(c.Rows[5].CandlesOrEndTime, Hhmm(DayInfoForPlace(0, week[5].Date, Jerusalem()).CandleLighting));
         EXPECT_EQ(c.Rows[4].CandlesOrEndCaption, kFestivalCandlesCaption);
+        EXPECT_EQ(c.SabbathEndCaption, kSabbathEndCaption);
       }
       if (week[6].Holiday == "ערב פסח" && sabbathEve++ == 0) {
-        EXPECT_FALSE(Week(m, w).SabbathEndVisible);
+        const TWeekContent c = Week(m, w);
+        EXPECT_TRUE(c.SabbathEndVisible);
+        EXPECT_EQ(c.SabbathEndCaption, kAfterNightfallCaption);
+        EXPECT_EQ(c.SabbathEnd, Hhmm(RoundToMinute(DayInfoForPlace(0, week[6].Date, Jerusalem()).ShabbatEnd)));
       }
     }
   }
@@ -216,7 +228,7 @@ TEST_F(WeekContentTest, FastsOnFridayAndTheNinthOfAv) {
         friday = true;
         const TWeekContent c = Week(m, w, 2);
         EXPECT_TRUE(c.FridayFastEndVisible);
-        EXPECT_EQ(c.FridayFastEnd, Hhmm(AddMinutesToTime(1, FastEndTime(Jerusalem(), 1, week[5].Date))));
+        EXPECT_EQ(c.FridayFastEnd, Hhmm(AddMinutesToTime(1, FastEndTime(Jerusalem(), FastEndDepression::Usual, week[5].Date))));
         EXPECT_TRUE(c.Rows[5].CandlesOrEndCaptionVisible);  // the Sabbath's candles stay
         EXPECT_EQ(c.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
       }
@@ -225,7 +237,8 @@ TEST_F(WeekContentTest, FastsOnFridayAndTheNinthOfAv) {
           ninth = true;
           const TWeekContent c = Week(m, w);
           EXPECT_EQ(c.Rows[k].CandlesOrEndCaption, kFastEndCaption);
-          EXPECT_EQ(c.Rows[k].CandlesOrEndTime, Hhmm(AddMinutesToTime(8, FastEndTime(Jerusalem(), 1, week[k].Date))));
+          // The Ninth of Av ends at the stringent depression, as in the tables.
+          EXPECT_EQ(c.Rows[k].CandlesOrEndTime, Hhmm(FastEndTime(Jerusalem(), FastEndDepression::Stringent, week[k].Date)));
         }
     }
   }
@@ -237,8 +250,9 @@ TEST_F(WeekContentTest, NoLineOfTheWeekBeforeStays) {
   TYearModel m;
   BuildYearModel(5786, m);
   TWeekContent c = WeekContentAsBuilt();
-  FillWeekContent(m.YearWeeks[0], {"ירושלים", 0, false}, c);
-  FillWeekContent(m.YearWeeks[2], {"ירושלים", 0, false}, c);  // 5..11 Oct, with Sukkot
+  const TPlaceRec place = Jerusalem();
+  FillWeekContent(m.YearWeeks[0], {&place, 0, false}, c);
+  FillWeekContent(m.YearWeeks[2], {&place, 0, false}, c);  // 5..11 Oct, with Sukkot
   EXPECT_EQ(c.Rows[1].Holiday, "ערב סוכות");  // Monday 6 October
   EXPECT_EQ(c.Rows[1].CandlesOrEndCaption, kFestivalCandlesCaption);
   EXPECT_EQ(c.Rows[2].Holiday, "חג הסוכות");
@@ -247,11 +261,11 @@ TEST_F(WeekContentTest, NoLineOfTheWeekBeforeStays) {
   EXPECT_EQ(c.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
 }
 
-TEST_F(WeekContentTest, UnknownPlaceKeepsTheTextsOfTheDays) {
+TEST_F(WeekContentTest, NoPlaceKeepsTheTextsOfTheDays) {
   TYearModel m;
   BuildYearModel(5786, m);
   TWeekContent c = WeekContentAsBuilt();
-  EXPECT_THROW(FillWeekContent(m.YearWeeks[0], {"", 0, false}, c), PlaceNotFoundError);
+  EXPECT_THROW(FillWeekContent(m.YearWeeks[0], {nullptr, 0, false}, c), PlaceNotFoundError);
   EXPECT_EQ(c.Rows[1].Holiday, "ערב דר\"ה");
   EXPECT_EQ(c.HebrewMonths, "אלול-תשרי תשפ\"ו");
   EXPECT_EQ(c.Rows[0].Netz, "00:00");
@@ -265,30 +279,102 @@ bool IsFestival(const THDateRec& d) {
   return (m == 1 && (day == 1 || day == 2 || day == 10 || day == 15 || day == 22)) ||
          (m == 8 && (day == 15 || day == 21)) || (m == 10 && day == 6);
 }
-// -1 for no fast, else the minutes the fast ends after the usual rule (9 on the Ninth of Av).
-int FastExtraMinutes(const THDateRec& d) {
+enum FastKind { kNoFast, kFast, kNinthOfAv };
+FastKind FastByDate(const THDateRec& d) {
   const int m = d.HMonth, day = d.HDay, wd = d.DayOfWeek;
   // A fast that falls on a Sabbath moves to the Sunday after it.
   auto on = [&](int month, int date) {
     return m == month && ((day == date && wd != 7) || (day == date + 1 && wd == 1));
   };
   const int adar = IsHebrewLeapYear(d.HYear) ? 7 : 6;
-  if (on(1, 3) || (m == 4 && day == 10) || on(11, 17)) return 0;
+  if (on(1, 3) || (m == 4 && day == 10) || on(11, 17)) return kFast;
   // The fast of Esther moves back to Thursday instead.
-  if (m == adar && ((day == 13 && wd != 7) || (day == 11 && wd == 5))) return 0;
-  if (on(12, 9)) return 9;
-  return -1;
+  if (m == adar && ((day == 13 && wd != 7) || (day == 11 && wd == 5))) return kFast;
+  if (on(12, 9)) return kNinthOfAv;
+  return kNoFast;
+}
+
+// Every day of the model's three years by its day number, for the day after a row.
+std::map<int, THDateRec> DaysOf(const TYearModel& m) {
+  std::map<int, THDateRec> byDay;
+  for (const THDateArray* days : {&m.PrevYearDays, &m.YearDays, &m.NextYearDays})
+    for (const THDateRec& r : *days) byDay[SerialDay(r.Date)] = r;
+  return byDay;
+}
+
+// The evening line a row must show, from whether the day and the next are
+// days of rest and whether the day is a fast: candles before sunset on a
+// weekday (any Friday) before a day of rest, after nightfall on a day of
+// rest before another, an end where a day of rest meets a weekday. Its time
+// from the engine's own values when `times` is set.
+struct ExpectedLines {
+  std::string caption, time;  // rows 0..4 and the Sabbath's line; Friday's candles
+  bool fridayFast = false;    // a fast's end beside Friday's candles
+  std::string fridayFastTime;
+};
+ExpectedLines Expect(int row, const THDateRec& d, bool rest, bool restNext, FastKind fast, const TPlaceRec& place,
+                     uint8_t margin, bool chazonIsh, bool times) {
+  std::string candles, festivalCandles, festivalEnd, sabbathEnd, fastEnd;
+  if (times) {
+    const TDayInfo e = ComputeDayInfo(place, d.Date);
+    candles = FormatHHMM(AddMinutes(e.CandleLighting, -margin));
+    festivalCandles = FormatHHMM(AddMinutes(e.CandleLighting, -margin - 1));
+    festivalEnd = FormatHHMM(chazonIsh ? TzeitChazonIsh(place, d.Date) : AddMinutes(e.ShabbatEnd, margin + 1));
+    sabbathEnd = FormatHHMM(chazonIsh ? TzeitChazonIsh(place, d.Date) : RoundToMinute(AddMinutes(e.ShabbatEnd, margin)));
+    if (fast == kNinthOfAv) fastEnd = FormatHHMM(AddMinutes(FastEndTime(place, FastEndDepression::Stringent, d.Date), margin));
+    if (fast == kFast) fastEnd = FormatHHMM(AddMinutes(FastEndTime(place, FastEndDepression::Usual, d.Date), margin - 1));
+  }
+  ExpectedLines x;
+  if (row == 5) {
+    x.caption = kSabbathCandlesCaption, x.time = candles;
+    x.fridayFast = fast != kNoFast;
+    x.fridayFastTime = fastEnd;
+  } else if (row == 6) {
+    x.caption = restNext ? kAfterNightfallCaption : kSabbathEndCaption, x.time = sabbathEnd;
+  } else if (fast != kNoFast) {
+    x.caption = kFastEndCaption, x.time = fastEnd;
+  } else if (rest && !restNext) {
+    x.caption = kFestivalEndCaption, x.time = festivalEnd;
+  } else if (restNext) {
+    x.caption = rest ? kAfterNightfallCaption : kFestivalCandlesCaption;
+    x.time = rest ? festivalEnd : festivalCandles;
+  }
+  return x;
+}
+
+void CheckRow(const TWeekContent& c, int row, const ExpectedLines& x, bool times) {
+  if (row == 6) {
+    ASSERT_TRUE(c.SabbathEndVisible);
+    ASSERT_EQ(c.SabbathEndCaption, x.caption);
+    if (times) {
+      ASSERT_EQ(c.SabbathEnd, x.time);
+    }
+    return;
+  }
+  const TDayRow& r = c.Rows[row];
+  ASSERT_EQ(r.CandlesOrEndCaptionVisible, !x.caption.empty());
+  ASSERT_EQ(r.CandlesOrEndTimeVisible, !x.caption.empty());
+  if (!x.caption.empty()) {
+    ASSERT_EQ(r.CandlesOrEndCaption, x.caption);
+    if (times) {
+      ASSERT_EQ(r.CandlesOrEndTime, x.time);
+    }
+  }
+  if (row == 5) {
+    ASSERT_EQ(c.FridayFastEndVisible, x.fridayFast);
+    if (times && x.fridayFast) {
+      ASSERT_EQ(c.FridayFastEnd, x.fridayFastTime);
+    }
+  }
 }
 
 TEST_F(WeekContentTest, LinesFollowTheDatesOfTheYear) {
   const TPlaceRec place = Jerusalem();
-  int fridayFestivals = 0, sabbathsBeforeFestivals = 0, fastsOnSunday = 0;
+  int fridayFestivals = 0, sabbathsBeforeFestivals = 0, fastsOnSunday = 0, afterNightfall = 0;
   for (int y = 5786; y <= 5805; ++y) {
     TYearModel m;
     BuildYearModel(static_cast<uint16_t>(y), m);
-    std::map<int, THDateRec> byDay;
-    for (const THDateArray* days : {&m.PrevYearDays, &m.YearDays, &m.NextYearDays})
-      for (const THDateRec& r : *days) byDay[SerialDay(r.Date)] = r;
+    const std::map<int, THDateRec> byDay = DaysOf(m);
     const uint8_t margin = y % 2 == 0 ? 0 : 3;
     const bool chazonIsh = y % 3 == 0;
     for (int w = 0; w <= m.LastWeek(); ++w) {
@@ -298,133 +384,64 @@ TEST_F(WeekContentTest, LinesFollowTheDatesOfTheYear) {
         const THDateRec& next = byDay.at(SerialDay(d.Date) + 1);
         SCOPED_TRACE(std::to_string(d.GYear) + "-" + std::to_string(d.GMonth) + "-" + std::to_string(d.GDay) +
                      " " + d.Holiday);
-        const TDayInfo e = ComputeDayInfo(place, d.Date);
-        const std::string candles = Hhmm(AddMinutes(e.CandleLighting, -margin));
-        const std::string festivalCandles = Hhmm(AddMinutes(e.CandleLighting, -margin - 1));
-        const std::string festivalEnd =
-            Hhmm(chazonIsh ? TzeitChazonIsh(place, d.Date) : AddMinutes(e.ShabbatEnd, margin + 1));
-        const int fast = FastExtraMinutes(d);
-        const std::string fastEnd =
-            fast < 0 ? "" : Hhmm(AddMinutes(FastEndTime(place, 1, d.Date), -1 + margin + fast));
-        const TDayRow& r = c.Rows[k];
-        if (k <= 4) {
-          std::string caption, time;
-          if (fast >= 0) {
-            caption = kFastEndCaption, time = fastEnd;
-            fastsOnSunday += k == 0;
-          } else if (IsFestival(d) && !IsFestival(next)) {
-            caption = kFestivalEndCaption, time = festivalEnd;
-          } else if (!IsFestival(d) && IsFestival(next)) {
-            caption = kFestivalCandlesCaption, time = festivalCandles;
-          }
-          ASSERT_EQ(r.CandlesOrEndCaptionVisible, !caption.empty());
-          ASSERT_EQ(r.CandlesOrEndTimeVisible, !caption.empty());
-          if (!caption.empty()) {
-            ASSERT_EQ(r.CandlesOrEndCaption, caption);
-            ASSERT_EQ(r.CandlesOrEndTime, time);
-          }
-        } else if (k == 5) {
-          // A festival on Friday shows no candles of the Sabbath, except the
-          // second day of Rosh Hashana.
-          const bool festival = IsFestival(d) && !(d.HMonth == 1 && d.HDay == 2);
-          fridayFestivals += festival;
-          ASSERT_EQ(r.CandlesOrEndCaptionVisible, !festival);
-          ASSERT_EQ(r.CandlesOrEndTimeVisible, !festival);
-          ASSERT_EQ(r.CandlesOrEndCaption, kSabbathCandlesCaption);
-          ASSERT_EQ(r.CandlesOrEndTime, candles);
-          ASSERT_EQ(c.FridayFastEndVisible, fast >= 0);
-          if (fast >= 0) {
-            ASSERT_EQ(c.FridayFastEnd, fastEnd);
-          }
-        } else {
-          sabbathsBeforeFestivals += IsFestival(next);
-          ASSERT_EQ(c.SabbathEndVisible, !IsFestival(next));
-          ASSERT_EQ(c.SabbathEnd, Hhmm(chazonIsh ? TzeitChazonIsh(place, d.Date)
-                                                 : RoundToMinute(AddMinutes(e.ShabbatEnd, margin))));
-        }
+        const bool rest = IsFestival(d) || k == 6, restNext = IsFestival(next) || k == 5;
+        const FastKind fast = FastByDate(d);
+        fridayFestivals += k == 5 && rest;
+        sabbathsBeforeFestivals += k == 6 && restNext;
+        fastsOnSunday += k == 0 && fast != kNoFast;
+        afterNightfall += rest && restNext && k != 5;
+        CheckRow(c, k, Expect(k, d, rest, restNext, fast, place, margin, chazonIsh, true), true);
       }
     }
   }
   EXPECT_GT(fridayFestivals, 0);
   EXPECT_GT(sabbathsBeforeFestivals, 0);
   EXPECT_GT(fastsOnSunday, 0);
+  EXPECT_GT(afterNightfall, 0);
 }
 
-// The week's rules as they were when they searched the holiday text: the
+// The days of rest and the fasts as the holiday texts tell them: the
 // reference the recorded kinds of the days must agree with.
 bool ContainsAny(const std::string& h, std::initializer_list<const char*> parts) {
   for (const char* p : parts)
     if (h.find(p) != std::string::npos) return true;
   return false;
 }
-bool LastDayByText(const std::string& h) {
-  return ContainsAny(h, {"חג", "שביעי של פסח", "שמחת תורה", "כיפור", "ב דר\"ה"});
-}
-bool EveByText(const std::string& h) { return ContainsAny(h, {"ערב", "הושענה רבא"}); }
-bool FridayFeastByText(const std::string& h) {
+bool FestivalByText(const std::string& h) {
   return h.find("ערב") == std::string::npos &&
-         ContainsAny(h, {"חג", "שביעי של פסח", "שמחת תורה", "כיפור", "א דר\"ה"});
+         ContainsAny(h, {"חג", "שביעי של פסח", "שמחת תורה", "כיפור", "א דר\"ה", "ב דר\"ה"});
 }
-bool SabbathEveByText(const std::string& h) { return ContainsAny(h, {"ערב", "הושענה רבא", "א דר\"ה"}); }
-bool FastByText(const std::string& h) { return ContainsAny(h, {"צום", "תענית"}); }
-bool NinthOfAvByText(const std::string& h) { return h.find("תשעה") != std::string::npos; }
+FastKind FastByText(const std::string& h) {
+  if (!ContainsAny(h, {"צום", "תענית"})) return kNoFast;
+  return h.find("תשעה") != std::string::npos ? kNinthOfAv : kFast;
+}
 
 TEST_F(WeekContentTest, LinesFollowTheTextRulesOf5786To5885) {
-  const TPlaceRec place = Jerusalem();
-  int eves = 0, lastDays = 0, fridayFeasts = 0, sabbathEves = 0, fasts = 0, ninths = 0;
+  int lightings = 0, ends = 0, afterNightfall = 0, fasts = 0;
   for (int y = 5786; y <= 5885; ++y) {
     TYearModel m;
     BuildYearModel(static_cast<uint16_t>(y), m);
+    const std::map<int, THDateRec> byDay = DaysOf(m);
     for (int w = 0; w <= m.LastWeek(); ++w) {
       const TWeekContent c = Week(m, w);
       for (int k = 0; k < 7; ++k) {
         const THDateRec& d = m.YearWeeks[w][k];
-        const std::string& h = d.Holiday;
-        SCOPED_TRACE(testing::Message() << y << " week " << w << " row " << k << ' ' << h);
-        const TDayRow& r = c.Rows[k];
-        std::string fastEnd;
-        if (FastByText(h) && k <= 5) {
-          TDateTime end = AddMinutesToTime(-1, FastEndTime(place, 1, d.Date));
-          if (NinthOfAvByText(h)) end = AddMinutesToTime(9, end), ++ninths;
-          fastEnd = Hhmm(end);
-          ++fasts;
-        }
-        if (k <= 4) {
-          const char* caption = FastByText(h)    ? kFastEndCaption
-                                : EveByText(h)     ? kFestivalCandlesCaption
-                                : LastDayByText(h) ? kFestivalEndCaption
-                                                   : nullptr;
-          eves += EveByText(h);
-          lastDays += LastDayByText(h) && !EveByText(h);
-          ASSERT_EQ(r.CandlesOrEndCaptionVisible, caption != nullptr);
-          ASSERT_EQ(r.CandlesOrEndTimeVisible, caption != nullptr);
-          if (caption) {
-            ASSERT_EQ(r.CandlesOrEndCaption, caption);
-          }
-          if (!fastEnd.empty()) {
-            ASSERT_EQ(r.CandlesOrEndTime, fastEnd);
-          }
-        } else if (k == 5) {
-          fridayFeasts += FridayFeastByText(h);
-          ASSERT_EQ(r.CandlesOrEndCaptionVisible, !FridayFeastByText(h));
-          ASSERT_EQ(r.CandlesOrEndTimeVisible, !FridayFeastByText(h));
-          ASSERT_EQ(c.FridayFastEndVisible, FastByText(h));
-          if (!fastEnd.empty()) {
-            ASSERT_EQ(c.FridayFastEnd, fastEnd);
-          }
-        } else {
-          sabbathEves += SabbathEveByText(h);
-          ASSERT_EQ(c.SabbathEndVisible, !SabbathEveByText(h));
-        }
+        const THDateRec& next = byDay.at(SerialDay(d.Date) + 1);
+        SCOPED_TRACE(testing::Message() << y << " week " << w << " row " << k << ' ' << d.Holiday);
+        const bool rest = FestivalByText(d.Holiday) || k == 6, restNext = FestivalByText(next.Holiday) || k == 5;
+        const ExpectedLines x = Expect(k, d, rest, restNext, FastByText(d.Holiday), Jerusalem(), 0, false, false);
+        CheckRow(c, k, x, false);
+        lightings += x.caption == kFestivalCandlesCaption;
+        ends += x.caption == kFestivalEndCaption;
+        afterNightfall += x.caption == kAfterNightfallCaption;
+        fasts += x.caption == kFastEndCaption || x.fridayFast;
       }
     }
   }
-  EXPECT_GT(eves, 500);
-  EXPECT_GT(lastDays, 400);
-  EXPECT_GT(fridayFeasts, 20);
-  EXPECT_GT(sabbathEves, 50);
+  EXPECT_GT(lightings, 400);
+  EXPECT_GT(ends, 400);
+  EXPECT_GT(afterNightfall, 100);
   EXPECT_GT(fasts, 450);
-  EXPECT_GT(ninths, 90);
 }
 
 TEST_F(WeekContentTest, EveryWeekOf5786To5790) {
@@ -433,7 +450,8 @@ TEST_F(WeekContentTest, EveryWeekOf5786To5790) {
     BuildYearModel(static_cast<uint16_t>(y), m);
     for (int w = 0; w <= m.LastWeek(); ++w) {
       TWeekContent c = WeekContentAsBuilt();
-      ASSERT_NO_THROW(FillWeekContent(m.YearWeeks[w], {"ירושלים", 9, w % 2 == 0}, c)) << y << " week " << w;
+      const TPlaceRec place = Jerusalem();
+      ASSERT_NO_THROW(FillWeekContent(m.YearWeeks[w], {&place, 9, w % 2 == 0}, c)) << y << " week " << w;
       for (const TDayRow& d : c.Rows) ASSERT_EQ(d.Netz.size(), 5u);
     }
   }

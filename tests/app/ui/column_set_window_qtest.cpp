@@ -11,7 +11,7 @@
 #include "app/ui/column_set_window.h"
 #include "export/column_catalogue.h"
 #include "platform/date.h"
-#include "times/column_sets.h"
+#include "export/column_sets.h"
 #include "window_test_support.h"
 #include "zmanim/places.h"
 
@@ -101,7 +101,7 @@ private slots:
         item(p.control)->trigger();
       else
         Click(w.get(), p.control);
-      QVERIFY2(w->ChosenSet() == PresetOfMethod(p.method), p.control);
+      QVERIFY2(w->ChosenSet() == PresetOf(static_cast<Reckoning>(p.method)), p.control);
       QCOMPARE(Checked(list), p.size);
       QVERIFY(!w->SampleText().isEmpty());
     }
@@ -175,7 +175,7 @@ private slots:
     w->LoadSetFile(QString::fromStdString((folder_ / "short.STS").string()));
     QCOMPARE(errors_.size(), 1);
     QVERIFY2(errors_[0].contains(QStringLiteral("short")), qPrintable(errors_[0]));
-    QVERIFY(w->ChosenSet() == PresetOfMethod(1));
+    QVERIFY(w->ChosenSet() == PresetOf(Reckoning::Regular));
     QCOMPARE(w->SampleText(), sample);
 
     // A cancelled load still rebuilds the sample from the checks.
@@ -186,7 +186,7 @@ private slots:
     // A save that cannot be written keeps the checks and says so.
     w->SaveSetFile(QString::fromStdString((folder_ / "אין" / "x").string()));
     QCOMPARE(errors_.size(), 2);
-    QVERIFY(w->ChosenSet() == PresetOfMethod(1));
+    QVERIFY(w->ChosenSet() == PresetOf(Reckoning::Regular));
   }
 
   void theUsersOwnSet() {
@@ -195,17 +195,17 @@ private slots:
     Click(w.get(), "sSpeedButton8");
     Child<QPlainTextEdit>(w.get(), "VIS")->setPlainText(QStringLiteral("ישן"));
     Click(w.get(), "sSpeedButton11");
-    QVERIFY(w->ChosenSet() == PresetOfMethod(2));
+    QVERIFY(w->ChosenSet() == PresetOf(Reckoning::Chabad));
     QCOMPARE(w->SampleText(), QStringLiteral("ישן"));
 
     // Written without asking, not refreshing the sample; read back whole.
     Click(w.get(), "sSpeedButton10");
     QCOMPARE(std::filesystem::file_size(folder_ / "MyShita.Def"), 132u);
     QCOMPARE(w->SampleText(), QStringLiteral("ישן"));
-    QVERIFY(ReadColumnSetFile((folder_ / "MyShita.Def").string()) == PresetOfMethod(2));
+    QVERIFY(ReadColumnSetFile((folder_ / "MyShita.Def").string()) == PresetOf(Reckoning::Chabad));
     Click(w.get(), "sSpeedButton1");
     Click(w.get(), "sSpeedButton11");
-    QVERIFY(w->ChosenSet() == PresetOfMethod(2));
+    QVERIFY(w->ChosenSet() == PresetOf(Reckoning::Chabad));
     QVERIFY(w->SampleText() != QStringLiteral("ישן"));
     QCOMPARE(errors_, QStringList());
   }
@@ -216,7 +216,7 @@ private slots:
     Click(&w, "sSpeedButton3");
     QCOMPARE(errors_, QStringList{QStringLiteral("עיר לא נמצאה: אין כזה")});
     QCOMPARE(w.SampleText(), QStringLiteral("ישן"));
-    QVERIFY(w.ChosenSet() == PresetOfMethod(1));  // the checks are made before the sample
+    QVERIFY(w.ChosenSet() == PresetOf(Reckoning::Regular));  // the checks are made before the sample
   }
 };
 

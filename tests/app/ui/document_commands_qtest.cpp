@@ -157,7 +157,7 @@ private slots:
 
       // Looks at the window while the log of three years is drawn; some
       // pages in, tries a second document and stops the first.
-      bool sawRun = false, stopped = false, disabledDuringRun = false, temporaryFileSeen = false;
+      bool sawRun = false, stopped = false, disabledDuringRun = false, nothingShownMidway = false;
       QString caption;
       int maximum = 0;
       QTimer during;
@@ -173,7 +173,8 @@ private slots:
         }
         if (bar->value() < 300) return;
         stopped = true;
-        temporaryFileSeen = Listing(folder_).size() == before.size() + 1;
+        // The document being written has no name in the folder yet.
+        nothingShownMidway = Listing(folder_) == before;
         Item(w.get(), "N11")->trigger();
         Item(w.get(), "N4")->trigger();
         if (row.closeWindow)
@@ -189,7 +190,7 @@ private slots:
 
       QVERIFY2(stopped, row.name);
       QVERIFY(disabledDuringRun);
-      QVERIFY(temporaryFileSeen);
+      QVERIFY(nothingShownMidway);
       QCOMPARE(caption, QStringLiteral("תשפ\"ו"));
       QCOMPARE(maximum, HebrewYearLength(5786) + HebrewYearLength(5787) + HebrewYearLength(5788));
       QVERIFY2(dialogs.Unexpected().isEmpty(), qPrintable(dialogs.Unexpected().join('\n')));

@@ -35,7 +35,7 @@
 #include "dialog_answers.h"
 #include "platform/date.h"
 #include "platform/text.h"
-#include "times/column_sets.h"
+#include "export/column_sets.h"
 #include "window_test_support.h"
 #include "zmanim/places.h"
 
@@ -96,9 +96,9 @@ private slots:
     QCOMPARE(w->CurrentWeek(), 0);
     QCOMPARE(int(w->SafetyMargin()), 0);
     QCOMPARE(int(w->ZoomPercent()), 100);
-    QCOMPARE(w->DisplayMethod(), 1);
+    QVERIFY(w->DisplayMethod() == Reckoning::Regular);
     QVERIFY(Item(w.get(), "LReg")->isChecked());
-    QVERIFY(w->ActiveColumnSet() == PresetOfMethod(1));
+    QVERIFY(w->ActiveColumnSet() == PresetOf(Reckoning::Regular));
     QVERIFY(!Item(w.get(), "N2")->isVisible());
     QVERIFY(!Item(w.get(), "ShowCHI")->isChecked());
 
@@ -108,7 +108,8 @@ private slots:
     QCOMPARE(Text(w.get(), "Hol2"), QStringLiteral("ערב דר\"ה"));
     QVERIFY(Shown(w.get(), "Tl2"));
     QCOMPARE(Text(w.get(), "Tl2"), QStringLiteral("הדלקת נרות יו\"ט"));
-    QVERIFY(!Shown(w.get(), "Tl3"));
+    QVERIFY(Shown(w.get(), "Tl3"));
+    QCOMPARE(Text(w.get(), "Tl3"), QStringLiteral("הדלקת נרות אחרי"));
     QCOMPARE(Text(w.get(), "Tl4"), QStringLiteral("מוצאי יו\"ט"));
     QCOMPARE(Text(w.get(), "Tl5"), QStringLiteral("יציאת הצום"));
     QVERIFY(Shown(w.get(), "Tl6"));
@@ -263,7 +264,7 @@ private slots:
       Item(w.get(), "N1251")->trigger();
       QCOMPARE(w->size(), QSize(1350, 1033));
       Item(w.get(), "LOH")->trigger();
-      QVERIFY(w->ActiveColumnSet() == PresetOfMethod(3));
+      QVERIFY(w->ActiveColumnSet() == PresetOf(Reckoning::OrHaChaim));
       Item(w.get(), "N8")->trigger();
     }
     QCOMPARE(std::filesystem::file_size(folder_ / "Tovanor.Def"), 38u);
@@ -275,8 +276,8 @@ private slots:
     QCOMPARE(int(w->ZoomPercent()), 125);
     QCOMPARE(w->size(), QSize(1350, 1033));
     QVERIFY(Item(w.get(), "LOH")->isChecked());
-    QCOMPARE(w->DisplayMethod(), 3);
-    QVERIFY(w->ActiveColumnSet() == PresetOfMethod(3));
+    QVERIFY(w->DisplayMethod() == Reckoning::OrHaChaim);
+    QVERIFY(w->ActiveColumnSet() == PresetOf(Reckoning::OrHaChaim));
     // Saving again after the restart keeps the zoom.
     Item(w.get(), "N8")->trigger();
     const TSettingsLoad load = ReadSettingsFile(SortedPlaceNames(Places));
@@ -361,7 +362,7 @@ private slots:
     auto w = Start();
     Item(w.get(), "LUser")->trigger();
     QVERIFY(w->ActiveColumnSet() == TColumnSet{});
-    QCOMPARE(w->DisplayMethod(), 10);
+    QVERIFY(w->DisplayMethod() == Reckoning::UserOwn);
   }
 
   void aShortSettingsFileStillShowsTheWeek() {

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMenu>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QToolButton>
 #include <QtTest>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "app/core/places_file.h"
 #include "app/core/startup_files.h"
@@ -30,6 +32,16 @@
 
 namespace tov {
 namespace {
+// The text of one page of a PDF file, as pdftotext gives it.
+QString PdfText(const std::filesystem::path& file, int page) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                        QString::number(page), QString::fromStdString(file.string()),
+                                        QStringLiteral("-")});
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 // Seconds of the day of a time text "HH:MM:SS".
 int SecondsOf(const std::string& text) {
   int h = 0, m = 0, s = 0;
@@ -93,6 +105,64 @@ private slots:
     QVERIFY2(proposed.endsWith(QStringLiteral("/לוח תשפו")), qPrintable(proposed));
     QVERIFY(std::filesystem::file_size(folder_ / "הכל.Xlsx") > 100000);
     QCOMPARE(opened_, std::vector<std::filesystem::path>{folder_ / "הכל.Xlsx"});
+    QCOMPARE(errors_, QStringList());
+  }
+
+  // Two places of one name, the second where Haifa is: with the second chosen,
+  // the week, the day hint, the regular table and the PDF calendar all show
+  // its times, not the first's.
+  void twoPlacesOfOneNameAreToldApartEverywhere() {
+    std::vector<TPlaceRec> places = DefaultPlaces();
+    TPlaceRec second = ResolvePlace(places, "חיפה");
+    second.Name = "ירושלים";
+    places.push_back(second);
+    std::ofstream(folder_ / kPlacesFileName, std::ios::binary) << EncodePlacesFile(places);
+    auto w = Start();
+    auto* placeList = w->findChild<QComboBox*>(QStringLiteral("COfek"));
+    const int first = placeList->currentIndex();
+    QCOMPARE(placeList->itemText(first + 1), QStringLiteral("ירושלים"));
+    placeList->setCurrentIndex(first + 1);
+    emit placeList->activated(first + 1);
+    QCOMPARE(w->SelectedPlace()->Latitude, second.Latitude);
+
+    // The week: every sunset is the second place's, and some differ from the first's.
+    const THweekArray& days = w->Model().YearWeeks[w->CurrentWeek()];
+    const TPlaceRec jerusalem = ResolvePlace(places, "ירושלים");
+    int differ = 0;
+    QStringList sunsets;
+    for (int k = 0; k < 7; ++k) {
+      const std::string mine = FormatHHMM(DayInfoForPlace(0, days[k].Date, second).Shkia);
+      QCOMPARE(w->ShownWeek().Rows[k].Sunset, mine);
+      differ += mine != FormatHHMM(DayInfoForPlace(0, days[k].Date, jerusalem).Shkia);
+      sunsets << QString::fromStdString(mine);
+    }
+    QVERIFY(differ > 0);
+
+    // The regular table as CSV: the sunset of today's row.
+    Item(w.get(), "DOCSV")->trigger();
+    DialogAnswers<CsvOptionsDialog> csvQuestions([](CsvOptionsDialog* d) { d->accept(); });
+    ExportTo([&] { Item(w.get(), "N16")->trigger(); }, "רגיל");
+    std::istringstream csv(ReadBytes(folder_ / "רגיל.CSV"));
+    std::string header, line;
+    std::getline(csv, header);
+    const auto cells = [](const std::string& row) {
+      QStringList out = QString::fromStdString(row).trimmed().split(',');
+      for (QString& c : out) c.remove('"');
+      return out;
+    };
+    const int sunsetColumn = cells(header).indexOf(QStringLiteral("שקיעה"));
+    QVERIFY(sunsetColumn > 0);
+    const int today = SerialDay(today_) - SerialDay(w->Model().YearDays.front().Date);
+    for (int r = 0; r <= today; ++r) std::getline(csv, line);
+    QCOMPARE(cells(line).value(sunsetColumn),
+             QString::fromStdString(FormatHHMM(DayInfoForPlace(0, today_, second).Shkia)));
+
+    // The PDF calendar: the page of this week holds the second place's sunsets.
+    DialogAnswers<QFileDialog> save([&](QFileDialog* d) { ChooseFile(d, folder_ / "לוח"); });
+    Item(w.get(), "N11")->trigger();
+    QTRY_VERIFY(std::filesystem::exists(folder_ / "לוח.PDF"));
+    const QString pdf = PdfText(folder_ / "לוח.PDF", w->CurrentWeek() + 2);
+    for (const QString& sunset : sunsets) QVERIFY2(pdf.contains(sunset), qPrintable(sunset));
     QCOMPARE(errors_, QStringList());
   }
 

@@ -192,13 +192,24 @@ private slots:
     QCOMPARE(ReadBytes(folder_ / "YearXL.Def"), RecordBytes(saved));  // restoring writes nothing
   }
 
+  void aLongerYearXLDefGivesItsFirstRecord() {
+    TYearXLRec saved = YearXLDesigned();
+    saved.L7 = 60;
+    const std::string longer = RecordBytes(saved) + "extra";
+    WriteBytes(folder_ / "YearXL.Def", longer);
+    auto w = Start();
+    QCOMPARE(errors_, QStringList());
+    QVERIFY(StylesOf(w.get())->FormToYearXL() == saved);
+    QCOMPARE(ReadBytes(folder_ / "YearXL.Def"), longer);
+  }
+
   void aDamagedYearXLDefIsToldAndKept() {
-    const std::string damaged = RecordBytes(YearXLDesigned()) + "extra";
+    const std::string damaged = RecordBytes(YearXLDesigned()).substr(0, 400);
     WriteBytes(folder_ / "YearXL.Def", damaged);
     auto w = Start();
     QCOMPARE(errors_.size(), 1);
     QVERIFY(errors_[0].contains("YearXL.Def"));
-    QVERIFY(errors_[0].contains("417"));
+    QVERIFY(errors_[0].contains("400"));
     QVERIFY(StylesOf(w.get())->FormToYearXL() == YearXLDesigned());
     QCOMPARE(w->Model().Year, 5786);  // the start went on
     QCOMPARE(ReadBytes(folder_ / "YearXL.Def"), damaged);

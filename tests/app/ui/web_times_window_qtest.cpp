@@ -71,11 +71,20 @@ std::string AnnualRow(int dayIndex) {
   return row + "\r\n  <td><a href=\"/daf\">ברכות ב</a></td><td>שקלים ג</td><td>הלכות דעות פרק 4</td>\r\n</tr>\r\n";
 }
 
-std::string AnnualPage() {
+std::string AnnualPage(int days = kDaysIn5786) {
   std::string page =
       "<html><body><h1><span id=\"screenPrefDialogPlace\">בית שמש</span></h1>\r\n<table>\r\n";
-  for (int i = 0; i < kDaysIn5786; ++i) page += AnnualRow(i);
+  for (int i = 0; i < days; ++i) page += AnnualRow(i);
   return page + "</table></body></html>\r\n";
+}
+
+// What an older server might send: code page 1255, the first 100 days, and on the
+// fifth day (27/09/2025) a Minchah Ketanah that is no time.
+std::string LackingAnnualPage() {
+  std::string page = AnnualPage(100);
+  const size_t at = page.find("<td>03:40</td>", page.find(">27/09/2025<"));
+  page.replace(at, 14, "<td>--:--</td>");
+  return Utf8ToCp1255(page);
 }
 
 std::string ShabbatPage() {
@@ -84,7 +93,7 @@ std::string ShabbatPage() {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-enum class Serve { Good, NotFound, ServerError, NoRows, OtherYear };
+enum class Serve { Good, NotFound, ServerError, NoRows, OtherYear, Lacking, NotFoundSlowly };
 
 // Pages by path; what the annual page answers is the test's choice.
 class ServicePages {
@@ -100,6 +109,12 @@ public:
             case Serve::NotFound: return {404, "<html>not here</html>"};
             case Serve::ServerError: return {500, annual_};
             case Serve::NoRows: return {200, "<html><body>maintenance</body></html>"};
+            case Serve::Lacking: return {200, LackingAnnualPage()};
+            case Serve::NotFoundSlowly: {
+              HttpReply r{404, "<html>not here</html>"};
+              r.Delay = std::chrono::milliseconds(400);
+              return r;
+            }
             case Serve::OtherYear: {
               std::string page = annual_;
               for (size_t at = 0; (at = page.find("/2025<", at)) != std::string::npos;) page[at + 4] = '0';
@@ -130,6 +145,14 @@ void TypeAddress(WebTimesWindow& w, const QString& address) {
   auto* edit = Child<QLineEdit>(&w, "ServiceAddress");
   edit->setText(address);
   QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// Shows the window and types the service's address; false when it never showed.
+bool ShowWithAddress(WebTimesWindow& w, const QString& address) {
+  w.show();
+  if (!QTest::qWaitForWindowExposed(&w)) return false;
+  TypeAddress(w, address);
+  return true;
 }
 
 // With TOV_SHOT_DIR set (a run under a real display), the widget as a picture there.
@@ -173,7 +196,9 @@ private slots:
     WebTimesWindow w;
     QCOMPARE(w.objectName(), QString("Form3"));
     QCOMPARE(w.layoutDirection(), Qt::RightToLeft);
-    QCOMPARE(w.windowTitle(), QString(" זמנים מהאינטרנט באדיבות"));
+    // No address, no one to thank yet.
+    QCOMPARE(w.windowTitle(), QString(" זמנים מהאינטרנט"));
+    QVERIFY(!Child<QLabel>(&w, "sWebLabel1")->isVisibleTo(&w));
 
     auto* years = Child<QComboBox>(&w, "NYear");
     QCOMPARE(years->count(), 100);
@@ -204,7 +229,9 @@ private slots:
     {
       std::ofstream(AddressFile()) << "https://times.example/zmanim/\n";
       WebTimesWindow w;
-      QCOMPARE(w.windowTitle(), QString(" זמנים מהאינטרנט באדיבות https://times.example/zmanim"));
+      QCOMPARE(w.windowTitle(),
+               QString(" זמנים מהאינטרנט באדיבות \u2068https://times.example/zmanim\u2069"));
+      QVERIFY(Child<QLabel>(&w, "sWebLabel1")->isVisibleTo(&w));
       QCOMPARE(Child<QLineEdit>(&w, "ServiceAddress")->text(), QString("https://times.example/zmanim"));
       w.show();
       QTest::qWait(50);
@@ -247,7 +274,7 @@ private slots:
 
     // The address is kept in the program folder and shown.
     QCOMPARE(ReadServiceAddress(dir.path().toStdString()).Address, pages.Base().toStdString());
-    QCOMPARE(w.windowTitle(), " זמנים מהאינטרנט באדיבות " + pages.Base());
+    QCOMPARE(w.windowTitle(), " זמנים מהאינטרנט באדיבות \u2068" + pages.Base() + "\u2069");
     QVERIFY(Child<QLabel>(&w, "sWebLabel1")->text().contains("לאתר הבית: "));
     QVERIFY(Child<QLabel>(&w, "sWebLabel1")->text().contains(pages.Base()));
     const std::vector<HttpRequestSeen> seen = pages.Requests();
@@ -294,7 +321,7 @@ private slots:
   void AFailureIsToldAndTheListKept() {
     ServicePages pages;
     WebTimesWindow w;
-    TypeAddress(w, pages.Base());
+    QVERIFY(ShowWithAddress(w, pages.Base()));
     QVERIFY(FetchAndWait(w));
     TEditableListView* list = w.List();
     QCOMPARE(list->ItemCount(), kDaysIn5786);
@@ -324,6 +351,7 @@ private slots:
       QVERIFY2(list->ItemCount() == kDaysIn5786, c.name);
       QVERIFY2(Row(list, 4) == sabbath, c.name);
       QVERIFY2(Child<QPushButton>(&w, "sButton1")->isEnabled(), c.name);
+      QVERIFY2(w.StatusText() == errors[0], c.name);  // and it stays in the status line
     }
 
     // An address that may not be asked is refused before anything is sent.
@@ -340,6 +368,106 @@ private slots:
     QCOMPARE(Row(list, 4), sabbath);
   }
 
+  // A year the page holds only in part is shown, and what it lacks is said in the
+  // status line, with no box over the list.
+  void WhatThePageLacksIsInTheStatusLine() {
+    ServicePages pages;
+    WebTimesWindow w;
+    QVERIFY(ShowWithAddress(w, pages.Base()));
+    pages.Set(Serve::Lacking);
+    QVERIFY(FetchAndWait(w));
+    QCOMPARE(errors, QStringList());
+
+    TEditableListView* list = w.List();
+    QCOMPARE(list->ItemCount(), 100);
+    QCOMPARE(list->CellText(4, kBavli), QString("ברכות ב"));  // read as code page 1255
+    QCOMPARE(list->CellText(4, kPortion), QString("וילך"));
+    QCOMPARE(list->CellText(4, kMinchaKetana), QString());
+    QCOMPARE(list->CellText(4, kMinchaKetana + 1), QString("16:55"));
+    QCOMPARE(w.StatusText(),
+             QString("לא ניתן היה לקרוא בדף הזמנים את הזמן בעמודה \"מנחה קטנה\" ביום "
+                     "\u2068" "27/09/2025\u2069 (בדף: \u2068--:--\u2069); התא נשאר ריק. נסה שוב "
+                     "מאוחר יותר.\n"
+                     "בדף הזמנים היו רק 100 מתוך 354 ימי השנה; הימים החסרים אינם ברשימה. נסה שוב "
+                     "מאוחר יותר."));
+    auto* status = Child<QLabel>(&w, "FetchStatus");
+    QVERIFY(status->isVisible());
+    QVERIFY(status->geometry().top() >= list->geometry().bottom());
+    SaveShot(&w, "web_times_notes.png");
+
+    // A whole year again: nothing to say.
+    pages.Set(Serve::Good);
+    QVERIFY(FetchAndWait(w));
+    QCOMPARE(list->ItemCount(), kDaysIn5786);
+    QCOMPARE(w.StatusText(), QString());
+    QVERIFY(!status->isVisible());
+  }
+
+  // A fetch that fails after the user closed the window waits for the window: in
+  // its status line, and in a box when it is next shown.
+  void AFailureAfterTheWindowClosedWaitsForIt() {
+    ServicePages pages;
+    WebTimesWindow w;
+    QVERIFY(ShowWithAddress(w, pages.Base()));
+    pages.Set(Serve::NotFoundSlowly);
+    QSignalSpy ended(&w, &WebTimesWindow::fetchEnded);
+    QTest::mouseClick(Child<QPushButton>(&w, "sButton1"), Qt::LeftButton);
+    QVERIFY(w.IsFetching());
+    w.close();
+    QVERIFY(ended.wait(5000));
+    QCOMPARE(errors, QStringList());
+    QVERIFY2(w.StatusText().contains("404"), qPrintable(w.StatusText()));
+
+    w.show();
+    QTRY_COMPARE(errors.size(), 1);
+    QCOMPARE(errors[0], w.StatusText());
+    SaveShot(&w, "web_times_failure.png");
+    w.hide();
+    w.show();
+    QTest::qWait(50);
+    QCOMPARE(errors.size(), 1);  // told once
+  }
+
+  // Tab reaches the buttons, Enter presses the focused one, Esc closes the window.
+  void TheKeyboardAlone() {
+    ServicePages pages;
+    WebTimesWindow w;
+    QVERIFY(ShowWithAddress(w, pages.Base()));
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* years = Child<QComboBox>(&w, "NYear");
+    auto* fetch = Child<QPushButton>(&w, "sButton1");
+    years->setFocus();
+    QTRY_VERIFY(years->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(Child<QComboBox>(&w, "NCity")->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(Child<QComboBox>(&w, "NMethod")->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(fetch->hasFocus());
+
+    QSignalSpy ended(&w, &WebTimesWindow::fetchEnded);
+    QTest::keyClick(fetch, Qt::Key_Return);
+    QVERIFY(ended.count() > 0 || ended.wait(20000));
+    QCOMPARE(w.List()->ItemCount(), kDaysIn5786);
+    QVERIFY(fetch->hasFocus());  // back on the button once the fetch is done
+    QTest::keyClick(fetch, Qt::Key_Tab);
+    QVERIFY(Child<QPushButton>(&w, "sButton3")->hasFocus());
+
+    // The first Esc leaves the cell being edited, unchanged; the next closes the window.
+    TEditableListView* list = w.List();
+    list->BeginEdit(4, kPortion);
+    QVERIFY(list->IsEditing());
+    QTest::keyClicks(list->Editor(), "x");
+    QTest::keyClick(list->Editor(), Qt::Key_Escape);
+    QVERIFY(!list->IsEditing());
+    QVERIFY(w.isVisible());
+    QCOMPARE(list->CellText(4, kPortion), QString("וילך"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(errors, QStringList());
+  }
+
   // While the service is slow the window goes on; cancel ends the fetch silently.
   void CancelStopsASlowFetch() {
     LocalHttpServer slow([](const HttpRequestSeen&) {
@@ -348,9 +476,7 @@ private slots:
       return r;
     });
     WebTimesWindow w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    TypeAddress(w, QString::fromStdString(slow.BaseAddress()));
+    QVERIFY(ShowWithAddress(w, QString::fromStdString(slow.BaseAddress())));
     QSignalSpy ended(&w, &WebTimesWindow::fetchEnded);
     QTest::mouseClick(Child<QPushButton>(&w, "sButton1"), Qt::LeftButton);
     QVERIFY(w.IsFetching());
@@ -444,6 +570,14 @@ private slots:
     // The edited portion holds the separator: quoted, so the row keeps 32 fields.
     QVERIFY2(lines[5].contains(",\"וילך, שבת שובה\","), qPrintable(lines[5]));
     QVERIFY(lines[5].contains(",18:07,19:21,"));
+
+    // A file that cannot be made: said in Hebrew, with the file and what to do.
+    const std::string nowhere = dir.filePath("אין/כזו").toStdString() + "/שנה.CSV";
+    w.ExportCsv(QString::fromStdString(nowhere));
+    QCOMPARE(errors.size(), 2);
+    QVERIFY2(errors[1].startsWith("רשימת הזמנים לא נשמרה בקובץ " + QString::fromStdString(Isolated(nowhere)) +
+                                  ". בחר תיקייה אחרת"),
+             qPrintable(errors[1]));
   }
 };
 

@@ -130,6 +130,104 @@ TEST(HttpGet, AlreadyCancelledSendsNothing) {
   EXPECT_TRUE(server.Requests().empty());
 }
 
+// The user's message of each kind of failure, as a table.
+TEST(HttpFailureMessage, WhatFailedWhatToDoThenTheLibrarysWords) {
+  const std::string url = "https://times.example/AnnualDayTimes.aspx?hyear=5786";
+  const std::string page = "הדף \u2068" + url + "\u2069";
+  auto facts = [&](HttpFailure kind, long status = 0, std::size_t maxBytes = 0, std::string words = {}) {
+    HttpFailureFacts f;
+    f.Failure = kind;
+    f.Url = url;
+    f.Status = status;
+    f.MaxBytes = maxBytes;
+    f.LibraryWords = std::move(words);
+    return f;
+  };
+  struct Row { const char* name; HttpFailureFacts facts; std::string message; };
+  const Row rows[] = {
+      {"cannot connect",
+       facts(HttpFailure::CannotConnect, 0, 0,
+             "Failed to connect to times.example port 443 after 3 ms: Couldn't connect to server"),
+       "לא ניתן להתחבר לאתר כדי לקרוא את " + page +
+           ". בדוק את החיבור לאינטרנט ואת כתובת האתר, ונסה שוב. (\u2068Failed to connect to "
+           "times.example port 443 after 3 ms: Couldn't connect to server\u2069)"},
+      {"timed out", facts(HttpFailure::TimedOut, 0, 0, "Operation timed out after 60000 milliseconds"),
+       "האתר לא מסר את " + page + " בזמן שהוקצב. בדוק את החיבור לאינטרנט ונסה שוב מאוחר יותר. "
+           "(\u2068Operation timed out after 60000 milliseconds\u2069)"},
+      {"not found", facts(HttpFailure::HttpStatus, 404),
+       page + " לא נמצא באתר (קוד 404). בדוק את כתובת האתר."},
+      {"forbidden", facts(HttpFailure::HttpStatus, 403),
+       "האתר סירב למסור את " + page + " (קוד 403). בדוק את כתובת האתר."},
+      {"server error", facts(HttpFailure::HttpStatus, 503),
+       "באתר אירעה תקלה, ו" + page + " לא התקבל (קוד 503). נסה שוב מאוחר יותר."},
+      {"no page in a 2xx", facts(HttpFailure::HttpStatus, 304),
+       "האתר ענה על " + page + " בלי לשלוח אותו (קוד 304). בדוק את כתובת האתר."},
+      {"too large, megabytes", facts(HttpFailure::TooLarge, 200, 8u << 20),
+       page + " גדול מ-8 מגה-בייט, יותר מכל דף זמנים, ולא נקרא. בדוק את כתובת האתר."},
+      {"too large, a fraction", facts(HttpFailure::TooLarge, 200, 1536),
+       page + " גדול מ-1.5 קילו-בייט, יותר מכל דף זמנים, ולא נקרא. בדוק את כתובת האתר."},
+      {"too large, bytes", facts(HttpFailure::TooLarge, 200, 1000),
+       page + " גדול מ-1000 בתים, יותר מכל דף זמנים, ולא נקרא. בדוק את כתובת האתר."},
+      {"redirect to plain http", facts(HttpFailure::BadRedirect, 302),
+       "האתר הפנה את " + page + " לכתובת שאינה מאובטחת (אינה \u2068https\u2069), והתוכנה לא "
+           "עברה אליה. בדוק את כתובת האתר."},
+      {"redirect loop", facts(HttpFailure::RedirectLoop, 302),
+       "האתר הפנה את " + page + " מכתובת לכתובת שוב ושוב, והדף לא התקבל. בדוק את כתובת האתר ונסה "
+           "שוב מאוחר יותר."},
+      {"no secure connection",
+       facts(HttpFailure::Secure, 0, 0, "error:0A00010B:SSL routines::wrong version number"),
+       "החיבור המאובטח לאתר נכשל, ו" + page + " לא נקרא. בדוק שהכתובת נכונה ושהיא של אתר מאובטח "
+           "(\u2068https\u2069), ונסה שוב. (\u2068error:0A00010B:SSL routines::wrong version "
+           "number\u2069)"},
+      {"cut short", facts(HttpFailure::Transfer, 200, 0, "transfer closed with 137298 bytes remaining to read"),
+       "הקריאה של " + page + " מהאתר נקטעה. בדוק את החיבור לאינטרנט ונסה שוב מאוחר יותר. "
+           "(\u2068transfer closed with 137298 bytes remaining to read\u2069)"},
+      {"bad address", facts(HttpFailure::BadAddress),
+       "התוכנה אינה יכולה לבקש את " + page + ". בדוק את כתובת האתר."},
+      {"cancelled", facts(HttpFailure::Cancelled), "הקריאה מהאתר בוטלה."},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(HttpFailureMessage(r.facts), r.message);
+    const HttpError e(r.facts);
+    EXPECT_EQ(e.what(), r.message);
+    EXPECT_EQ(e.Failure(), r.facts.Failure);
+    EXPECT_EQ(e.Status(), r.facts.Status);
+  }
+}
+
+// What the server does, the kind of failure, and libcurl's words at the end.
+TEST(HttpGet, LibcurlsOwnWordsFollowInParentheses) {
+  HttpReply cut{200, "0123456789"};
+  cut.MissingBytes = 10;
+  LocalHttpServer cutShort([&](const HttpRequestSeen&) { return cut; });
+  LocalHttpServer plain([](const HttpRequestSeen&) { return HttpReply{400, "not tls"}; });
+  plain.AnswerBeforeReading();
+  struct Row { const char* name; std::string url; HttpFailure failure; const char* words; };
+  const Row rows[] = {
+      {"cut short", cutShort.BaseAddress() + "/", HttpFailure::Transfer,
+       "transfer closed with 10 bytes remaining to read"},
+      {"https to a plain server", "https://127.0.0.1:" + std::to_string(plain.Port()) + "/",
+       HttpFailure::Secure, "wrong version number"},
+      {"closed port", "http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort()) + "/",
+       HttpFailure::CannotConnect, "Couldn't connect to server"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    try {
+      HttpGet(r.url, "t", Quick());
+      ADD_FAILURE() << "no error";
+    } catch (const HttpError& e) {
+      const std::string what = e.what();
+      EXPECT_EQ(e.Failure(), r.failure) << what;
+      EXPECT_TRUE(what.starts_with("\xD7")) << what;  // a Hebrew letter first
+      EXPECT_NE(what.find(r.words), std::string::npos) << what;
+      EXPECT_TRUE(what.ends_with("\u2069)")) << what;
+      EXPECT_LT(what.find("(\u2068"), what.find(r.words)) << what;
+    }
+  }
+}
+
 TEST(WebAddress, HttpsAnywherePlainHttpOnlyToThisMachine) {
   struct Row { const char* url; bool allowed; };
   const Row rows[] = {
@@ -171,6 +269,46 @@ TEST(WebAddress, HttpsAnywherePlainHttpOnlyToThisMachine) {
   EXPECT_TRUE(a.HasUser);
   EXPECT_TRUE(a.HasQuery);
   EXPECT_TRUE(a.HasFragment);
+}
+
+TEST(WebAddress, AQueryOrFragmentEvenWhenEmpty) {
+  struct Row { const char* url; bool query, fragment; };
+  const Row rows[] = {
+      {"https://times.example/site", false, false},
+      {"https://times.example/site#", false, true},
+      {"https://times.example/site?", true, false},
+      {"https://times.example/site?#", true, true},
+      {"https://times.example/site#a?b", false, true},  // a "?" inside the fragment
+      {"https://times.example/site?a=1#top", true, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.url);
+    const WebAddress a = ParseWebAddress(r.url);
+    EXPECT_EQ(a.HasQuery, r.query);
+    EXPECT_EQ(a.HasFragment, r.fragment);
+    EXPECT_EQ(a.Path, "/site");
+  }
+}
+
+TEST(WebAddress, ARefusalEchoesOnlyPrintableText) {
+  static constexpr char kGarbage[] = "\xFF\xFE garbage\0more";
+  const std::string garbage(kGarbage, sizeof kGarbage - 1);
+  try {
+    ParseWebAddress(garbage);
+    ADD_FAILURE() << "allowed";
+  } catch (const HttpError& e) {
+    const std::string what = e.what();
+    EXPECT_EQ(what.find("\xFF"), std::string::npos) << what;
+    EXPECT_EQ(what.find("garbage"), std::string::npos) << what;
+    EXPECT_NE(what.find("תו שאינו מותר בכתובת"), std::string::npos) << what;
+  }
+  try {
+    ParseWebAddress("ftp://times.example/");
+    ADD_FAILURE() << "allowed";
+  } catch (const HttpError& e) {
+    EXPECT_NE(std::string(e.what()).find("\u2068ftp://times.example/\u2069"), std::string::npos)
+        << e.what();
+  }
 }
 
 TEST(HttpGet, RefusesPlainHttpToAnotherMachineBeforeSending) {

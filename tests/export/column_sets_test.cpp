@@ -1,4 +1,6 @@
-#include "times/column_sets.h"
+#include "export/column_sets.h"
+
+#include "export/reckonings.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +23,7 @@ TEST(ColumnSets, PresetsAsGiven) {
   const Row rows[] = {{1, 92}, {2, 79}, {3, 84}, {4, 77}, {5, 85}, {6, 80}, {7, 81}, {8, 84}, {9, 75}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.method);
-    const TColumnSet set = PresetOfMethod(row.method);
+    const TColumnSet set = PresetOf(static_cast<Reckoning>(row.method));
     EXPECT_EQ(CountChosen(set), row.count);
     for (int i = 0; i <= 12; ++i) EXPECT_TRUE(set[i]) << i;
     for (int i = 106; i <= 131; ++i) EXPECT_TRUE(set[i]) << i;
@@ -31,15 +33,13 @@ TEST(ColumnSets, PresetsAsGiven) {
     EXPECT_EQ(set[89], row.method == 2);
     EXPECT_EQ(set[83], row.method == 3);
   }
-  EXPECT_THROW(PresetOfMethod(0), std::out_of_range);
-  EXPECT_THROW(PresetOfMethod(10), std::out_of_range);
 }
 
 TEST(ColumnSets, Files) {
   const auto dir = std::filesystem::temp_directory_path() / ("tov_sets_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "MyShita.Def").string();
-  const TColumnSet set = PresetOfMethod(3);
+  const TColumnSet set = PresetOf(Reckoning::OrHaChaim);
   WriteColumnSetFile(path, set);
   EXPECT_EQ(std::filesystem::file_size(path), 132u);
   EXPECT_EQ(ReadColumnSetFile(path), set);
@@ -66,9 +66,9 @@ TEST(ColumnSets, Files) {
 
   // A write that fails keeps the file it would have replaced.
   const std::string kept = (dir / "Keep.STS").string();
-  WriteColumnSetFile(kept, PresetOfMethod(1));
-  EXPECT_THROW(WriteColumnSetFile((dir / "missing" / "x.STS").string(), PresetOfMethod(2)), ColumnSetFileError);
-  EXPECT_EQ(ReadColumnSetFile(kept), PresetOfMethod(1));
+  WriteColumnSetFile(kept, PresetOf(Reckoning::Regular));
+  EXPECT_THROW(WriteColumnSetFile((dir / "missing" / "x.STS").string(), PresetOf(Reckoning::Chabad)), ColumnSetFileError);
+  EXPECT_EQ(ReadColumnSetFile(kept), PresetOf(Reckoning::Regular));
   std::filesystem::remove_all(dir);
 }
 

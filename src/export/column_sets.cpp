@@ -1,9 +1,9 @@
-#include "times/column_sets.h"
+#include "export/column_sets.h"
 
 #include <initializer_list>
 
 #include "platform/file_io.h"
-#include "times/catalogue_columns.h"
+#include "export/catalogue_columns.h"
 
 namespace tov {
 
@@ -29,18 +29,20 @@ constexpr Entries kCommonCore[] = {
 // The MGA and Malbim night watches.
 constexpr Entries kLaterWatches{kWatch1EndMga, kWatch3EndMalbim};
 
-void Fill(TColumnSet& set, std::initializer_list<Entries> extra) {
+TColumnSet Fill(std::initializer_list<Entries> extra) {
+  TColumnSet set;
   set.fill(false);
   for (Entries e : kCommonCore)
     for (int i = e.from; i <= e.to; ++i) set[i] = true;
   for (Entries e : extra)
     for (int i = e.from; i <= e.to; ++i) set[i] = true;
+  return set;
 }
 
 }  // namespace
 
-void PresetRegular(TColumnSet& set) {
-  Fill(set, {kAlot1975, kAlot16013, kMisheyakir, kMisheyakirStrict, kShemaMga, kShemaMgaStrict,
+TColumnSet PresetRegular() {
+  return Fill({kAlot1975, kAlot16013, kMisheyakir, kMisheyakirStrict, kShemaMga, kShemaMgaStrict,
              kShemaGra, kTefilaMga, kTefilaGra, kMusafMga, kMinchaKetanaGra, kMinchaKetanaMga,
              kPlag, kPlagStrict, kLateSunset, kShkiaTrue, kTzeit46, kTzeit49, kTzeit645,
              kTzeit70833, kTzeit85, kTzeit9, kTzeitChazonIsh, kCandleLighting, kShabbatEnd,
@@ -48,72 +50,62 @@ void PresetRegular(TColumnSet& set) {
              kHourMga, kLaterWatches});
 }
 
-void PresetChabad(TColumnSet& set) {
-  Fill(set, {kAlot1975, kAlot16013, kAlotChabad, kAlot120Deg, kMisheyakir, kMisheyakir118,
+TColumnSet PresetChabad() {
+  return Fill({kAlot1975, kAlot16013, kAlotChabad, kAlot120Deg, kMisheyakir, kMisheyakir118,
              kMisheyakirChabad, kKSMgaB, kShemaGra, kShemaChabad, kSTMgaB, kTefilaGra,
              kTefilaChabad, kMinchaGedolaChabad, kMinchaKetanaGra, kMinchaKetanaMga,
              kMinchaKetanaChabad, kPlag, kPlagChabad, kLateSunset, kTzeitChabad, kTzeit70833,
              kShabbatEnd, kRabbenuTam72SeaLevel, kRabbenuTamDegrees, kHourChabad});
 }
 
-void PresetOrHaChaim(TColumnSet& set) {
-  Fill(set, {kAlot16013, kAlotSephardi, kAlot72Zmani, kMisheyakir, kMisheyakirSefaradim, kShemaMga,
+TColumnSet PresetOrHaChaim() {
+  return Fill({kAlot16013, kAlotSephardi, kAlot72Zmani, kMisheyakir, kMisheyakirSefaradim, kShemaMga,
              kKSGraSefaradi, kKSMgaSefaradi, kTefilaMgaSephardi, kTefilaGra, kMusafMga,
              kMinchaKetanaGra, kMinchaKetanaMga, kPlagStrict, kPlagSephardi, kTzeit135SeaLevel,
              kTzeit135, kShabbatEnd30SeaLevel, kShabbatEnd30, kRabbenuTam72, kRabbenuTam72Zmani,
              kHourGra, kHourMga, kLaterWatches});
 }
 
-void PresetKisseRachamim(TColumnSet& set) {
-  Fill(set, {kAlot90, kMisheyakir52, kKSMgaB, kShemaGra, kTefilaGra, kMinchaKetanaMga, kPlag,
+TColumnSet PresetKisseRachamim() {
+  return Fill({kAlot90, kMisheyakir52, kKSMgaB, kShemaGra, kTefilaGra, kMinchaKetanaMga, kPlag,
              kTzeit46, kTzeitChabad, kTzeit85, kShabbatEnd, kShabbatEndChazonIsh,
              kShabbatEnd30SeaLevel, kRabbenuTam72, kHourGra, kHourMga, kLaterWatches});
 }
 
-void PresetHalachaLeMaase(TColumnSet& set) {
-  Fill(set, {kAlot1975, kAlot16013, kMisheyakir, kShemaMga, kKSMgaB, kShemaGra, kTefilaMga, kSTMgaB,
+TColumnSet PresetHalachaLeMaase() {
+  return Fill({kAlot1975, kAlot16013, kMisheyakir, kShemaMga, kKSMgaB, kShemaGra, kTefilaMga, kSTMgaB,
              kTefilaGra, kMusafMga, kMinchaKetanaGra, kPlag, kTzeit135SeaLevel, kTzeit46,
              kTzeitChabad, kTzeit85, kTzeitChazonIsh, kTzeitGeonim, kShabbatEnd,
              kShabbatEndChazonIsh, kShabbatEnd30SeaLevel, kRabbenuTamDegrees, kHourGra, kHourMga,
              kLaterWatches});
 }
 
-void PresetKornavel(TColumnSet& set) {
-  Fill(set, {kAlot72, kMisheyakir, kMisheyakir95, kKSMgaB, kShemaGra, kSTMgaB, kTefilaGra,
+TColumnSet PresetKornavel() {
+  return Fill({kAlot72, kMisheyakir, kMisheyakir95, kKSMgaB, kShemaGra, kSTMgaB, kTefilaGra,
              kMusafMga, kMinchaKetanaGra, kPlag, kPlagStrict, kTzeit46, kTzeit70833, kTzeitGeonim,
              kShabbatEnd, kRabbenuTam72SeaLevel, kRabbenuTamDegrees, kHourGra, kHourMga,
              kLaterWatches});
 }
 
-void PresetSludin(TColumnSet& set) {
-  Fill(set, {kAlot1975, kAlot16013, kMisheyakir, kMisheyakirStrict, kShemaMga, kKSMgaB, kShemaGra,
+TColumnSet PresetSludin() {
+  return Fill({kAlot1975, kAlot16013, kMisheyakir, kMisheyakirStrict, kShemaMga, kKSMgaB, kShemaGra,
              kKSGraSefaradi, kTefilaMga, kSTMgaB, kTefilaGra, kMinchaKetanaGra, kPlag, kPlagStrict,
              kTzeit135SeaLevel, kCandleLighting, kShabbatEnd, kRabbenuTamDegrees, kHourGra,
              kHourMga, kLaterWatches});
 }
 
-void PresetEuropean(TColumnSet& set) {
-  Fill(set, {kAlot16013, kAlot72, kMisheyakirStrict, kMisheyakir52, kKSMgaB, kShemaGra, kSTMgaB,
+TColumnSet PresetEuropean() {
+  return Fill({kAlot16013, kAlot72, kMisheyakirStrict, kMisheyakir52, kKSMgaB, kShemaGra, kSTMgaB,
              kTefilaGra, kMusafMga, kMinchaKetanaGra, kMinchaKetanaMga, kPlag, kPlagStrict,
              kShkiaTrue, kTzeit85, kCandleLighting, kShabbatEnd, kShabbatEndChazonIsh,
              kRabbenuTam72, kRabbenuTam72SeaLevel, kRabbenuTamDegrees, kHourGra, kHourMga,
              kLaterWatches});
 }
 
-void PresetMaaseNissim(TColumnSet& set) {
-  Fill(set, {kAlot72Zmani, kMisheyakirSefaradim, kKSGraSefaradi, kKSMgaSefaradi, kTefilaMgaSephardi,
+TColumnSet PresetMaaseNissim() {
+  return Fill({kAlot72Zmani, kMisheyakirSefaradim, kKSGraSefaradi, kKSMgaSefaradi, kTefilaMgaSephardi,
              kMusafMga, kMinchaKetanaGra, kPlag, kCandleLighting, kRabbenuTam72, kRabbenuTamDegrees,
              kHourGra, kHourMga, kFastEndSephardi, kLaterWatches});
-}
-
-TColumnSet PresetOfMethod(int method) {
-  static void (*const kPresets[])(TColumnSet&) = {
-      PresetRegular,  PresetChabad, PresetOrHaChaim, PresetKisseRachamim, PresetHalachaLeMaase,
-      PresetKornavel, PresetSludin, PresetEuropean,  PresetMaaseNissim};
-  if (method < 1 || method > 9) throw std::out_of_range("no preset for display method");
-  TColumnSet set;
-  kPresets[method - 1](set);
-  return set;
 }
 
 int CountChosen(const TColumnSet& set) {

@@ -1,7 +1,7 @@
 #pragma once
 // Column sets: one flag per entry of the 132-entry column catalogue, the nine
-// built-in sets of the display methods, and the files that hold one set
-// (MyShita.Def and the ".STS" files).
+// built-in sets of the reckonings (export/reckonings.h), and the files that
+// hold one set (MyShita.Def and the ".STS" files).
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -17,18 +17,16 @@ inline constexpr const char* kMyShitaFileName = "MyShita.Def";
 // One flag per catalogue entry, indexed by catalogue index.
 using TColumnSet = std::array<bool, kColumnCount>;
 
-// Each clears the set and chooses the preset's entries.
-void PresetRegular(TColumnSet& set);
-void PresetChabad(TColumnSet& set);
-void PresetOrHaChaim(TColumnSet& set);
-void PresetKisseRachamim(TColumnSet& set);
-void PresetHalachaLeMaase(TColumnSet& set);
-void PresetKornavel(TColumnSet& set);
-void PresetSludin(TColumnSet& set);
-void PresetEuropean(TColumnSet& set);
-void PresetMaaseNissim(TColumnSet& set);
-// Display methods 1..9; throws std::out_of_range for any other number.
-TColumnSet PresetOfMethod(int method);
+// The built-in sets, each of one reckoning.
+TColumnSet PresetRegular();
+TColumnSet PresetChabad();
+TColumnSet PresetOrHaChaim();
+TColumnSet PresetKisseRachamim();
+TColumnSet PresetHalachaLeMaase();
+TColumnSet PresetKornavel();
+TColumnSet PresetSludin();
+TColumnSet PresetEuropean();
+TColumnSet PresetMaaseNissim();
 
 int CountChosen(const TColumnSet& set);
 

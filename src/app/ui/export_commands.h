@@ -1,0 +1,112 @@
+#pragma once
+// The export and document commands of the main window's menus: the yearly
+// tables, the Sabbath table, the grids, the PDF documents, and the two
+// windows that shape the exports (the column set and the grid styles). Each
+// command reads what it exports from one source record that the main window
+// fills when the command starts, asks for the file, and writes it.
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "export/reckonings.h"
+#include "export/year_xl_rec.h"
+#include "times/year_model.h"
+#include "zmanim/places.h"
+
+class QWidget;
+
+namespace tov {
+
+class ColumnSetWindow;
+class CsvOptionsDialog;
+class DocumentStatusPanel;
+struct DocumentTarget;
+class FileOpener;
+class GridStylesWindow;
+struct TableSource;
+
+// The caption of the all-places command, also the title of its progress.
+inline constexpr const char* kAllPlacesWorkbookCaption = "שמור קובץ אקסל עם כל האופקים";
+
+// What the commands read of the main window.
+struct TExportSource {
+  const TYearModel* Model = nullptr;  // the shown year
+  std::vector<TPlaceRec> Places;      // the place list's items, in list order
+  int Selected = -1;                  // the selected item; -1 when none
+  uint8_t Margin = 0;                 // the safety margin
+  bool Csv = false;                   // the yearly tables as .CSV rather than .Xlsx
+  std::string YearLetters;            // the shown year as the year list writes it
+  FileOpener* Opener = nullptr;       // shows a written file; none shows nothing
+
+  const TPlaceRec* SelectedPlace() const {
+    return Selected >= 0 && Selected < static_cast<int>(Places.size()) ? &Places[Selected] : nullptr;
+  }
+};
+
+class ExportCommands : public QObject {
+  Q_OBJECT
+
+public:
+  // `window` parents the dialogs; `status` shows a document's progress.
+  ExportCommands(QWidget* window, std::function<TExportSource()> source, DocumentStatusPanel* status);
+  ~ExportCommands() override;
+
+  // The grid styles and column set windows, after the main window's own.
+  void CreateWindows();
+  // The styles window's values as built, then YearXL.Def's when there is one
+  // (a damaged file is reported and the designed values stay).
+  void LoadGridStyles();
+  ColumnSetWindow* ColumnSetWindowOf() const { return columnSetWindow_; }
+
+public slots:
+  void exportReckoningTable(Reckoning reckoning);
+  void exportAllColumnsTable();     // every catalogue column but two
+  void exportCustomColumnsTable();  // the columns checked in the column window when it starts
+  // Every place of the list, a sheet each, in one .xls file; a modal dialog
+  // shows the place being written and can cancel.
+  void exportAllPlacesWorkbook();
+  void exportShabbatTimes();        // the Sabbaths and festival days of the shown year
+  // The yearly calendar grids, by the tag of their menu item, in the styles
+  // window's current values.
+  void exportYearGrid(int tag);
+  // The printed documents: the calendar of the shown year for the selected
+  // place, its Omer diary, and the family-purity diary of years from it.
+  void writePdfCalendar();
+  void writeOmerDiary();
+  void writeFamilyPurityDiary();
+  void showColumnSetWindow();
+  void showGridStylesWindow();
+  void restoreGridStyles();  // asks first
+
+private:
+  // A yearly table of the shown year for the selected place: asks for the
+  // file and writes it, a .CSV or an .Xlsx by the settings item; one export
+  // at a time, the window painted meanwhile. `write` is given the source,
+  // the selected place and the file name.
+  using TableWriter = std::function<void(const TableSource&, int place, const std::string& fileName)>;
+  void ExportTableFile(const TableWriter& write);
+  void ExportYearTableFile(const YearTable& table);
+  // The shown year, the listed places and the margin.
+  static TableSource TableSourceOf(const TExportSource& s);
+  // The proposed file name: `prefix` and the shown year's letters without their quote.
+  static QString ProposedName(const TExportSource& s, const std::string& prefix);
+  QString AskPdfFileName();
+  // Draws a document to the chosen name with the status panel showing its
+  // progress; no other document starts meanwhile.
+  void RunDocument(const QString& chosenName, FileOpener* opener,
+                   const std::function<bool(const DocumentTarget&)>& draw);
+
+  QWidget* window_;
+  std::function<TExportSource()> source_;
+  DocumentStatusPanel* status_;
+  CsvOptionsDialog* csvOptionsDialog_ = nullptr;
+  GridStylesWindow* gridStylesWindow_ = nullptr;
+  ColumnSetWindow* columnSetWindow_ = nullptr;
+  TYearXLRec yearXLDefaults_;
+  bool exportRunning_ = false;
+};
+
+}  // namespace tov

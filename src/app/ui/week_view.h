@@ -1,0 +1,108 @@
+#pragma once
+// The week page of the main window: one week's content over the background
+// picture, seven rows from Sunday to Saturday with their lines, the Sabbath's
+// portion and the month captions, the three week buttons, and each Hebrew
+// day's hint of its times.
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/core/week_content.h"
+#include "app/ui/zoom_layout.h"
+
+class QLabel;
+class QToolButton;
+
+namespace tov {
+
+class TLabelEx;
+class WeekBackground;
+
+class WeekView : public QWidget {
+  Q_OBJECT
+
+public:
+  static constexpr int kWidth = 1024;
+  static constexpr int kHeight = 826;
+  // How long a day hint stays while the mouse rests on its label.
+  static constexpr int kHintStayMs = 600000000;
+
+  explicit WeekView(QWidget* parent = nullptr);
+
+  // Writes every text of the week and shows or hides every line that comes and goes.
+  void Paint(const TWeekContent& content);
+  // The layout, fonts and time texts of a zoom.
+  void SetZoom(int zoom, int timePoints);
+  // The hint of the Hebrew day of weekday 1..7; nothing for no hint. An error
+  // is shown and leaves the label as it was.
+  using HintSource = std::function<std::optional<std::string>(int weekday)>;
+  void SetHintSource(HintSource source) { hintSource_ = std::move(source); }
+  // The last mouse point over the picture, in its own pixels.
+  QPoint LastMousePos() const { return QPoint(lastMouseX_, lastMouseY_); }
+  // What a press moves the window by: the picture and the texts on it.
+  std::vector<QWidget*> DragHandles() const;
+
+signals:
+  void previousWeekRequested();
+  void todayRequested();
+  void nextWeekRequested();
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  // The labels of one row (Sunday .. Saturday).
+  struct DayRowLabels {
+    QLabel* dayName = nullptr;
+    QLabel* hebrewDay = nullptr;
+    QLabel* civilDay = nullptr;
+    QLabel* roshChodesh = nullptr;
+    QLabel* holiday = nullptr;
+    QLabel* omer = nullptr;
+    QLabel* dafYomi = nullptr;
+    QLabel* shemaCaption = nullptr;
+    QLabel* prayerCaption = nullptr;
+    TLabelEx* shemaMga = nullptr;
+    TLabelEx* shemaGra = nullptr;
+    TLabelEx* prayerMga = nullptr;
+    TLabelEx* prayerGra = nullptr;
+    TLabelEx* sunrise = nullptr;
+    TLabelEx* minchaGedola = nullptr;
+    TLabelEx* plag = nullptr;
+    TLabelEx* sunset = nullptr;
+    QLabel* candlesOrEndCaption = nullptr;  // Sunday .. Friday
+    QLabel* candlesOrEndTime = nullptr;     // Sunday .. Friday
+
+    // The eight time labels, whose times have a size of their own.
+    std::array<TLabelEx*, 8> Times() const {
+      return {shemaMga, shemaGra, prayerMga, prayerGra, sunrise, minchaGedola, plag, sunset};
+    }
+  };
+
+  QLabel* AddLabel(const QByteArray& name, const QString& text, QRect base, int pixelSize, bool bold,
+                   Qt::Alignment align, QColor color);
+  TLabelEx* AddTimeLabel(const QByteArray& name, const QString& caption, QRect base, QColor captionColor,
+                         QColor timeColor);
+  QToolButton* AddWeekButton(const char* name, const QString& glyph, const QString& hint, int left);
+  void CreateRows();
+  void ShowDayHint(QLabel* day);
+
+  ZoomLayout layout_;
+  WeekBackground* picture_ = nullptr;
+  std::array<DayRowLabels, 7> rows_{};
+  QLabel* sabbathEndCaption_ = nullptr;
+  QLabel* sabbathEndTime_ = nullptr;
+  QLabel* parasha_ = nullptr;
+  QLabel* hebrewMonths_ = nullptr;
+  QLabel* civilMonths_ = nullptr;
+  TLabelEx* fridayFastEnd_ = nullptr;
+  QLabel* rightsLine_ = nullptr;
+  HintSource hintSource_;
+  uint16_t lastMouseX_ = 0;
+  uint16_t lastMouseY_ = 0;
+};
+
+}  // namespace tov

@@ -1,0 +1,337 @@
+// The evening lines of a day (candles before sunset or after nightfall, the
+// end of the Sabbath, a festival or a fast) as the week, the PDF calendar, the
+// yearly table and the Sabbath-and-festival table give them: every output
+// has the same lines on the same days, and the same times, each output in
+// its own rounding and margin.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <list>
+#include <memory>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/core/week_content.h"
+#include "calendar/hebrew_numerals.h"
+#include "documents/calendar_pages.h"
+#include "export/reckoning_tables.h"
+#include "export/shabbat_times.h"
+#include "export/year_table.h"
+#include "platform/date.h"
+#include "platform/sheet/workbook.h"
+#include "support/builtin_places_test.h"
+#include "times/place_day_times.h"
+#include "times/year_model.h"
+#include "zmanim/rules.h"
+#include "zmanim/timeops.h"
+
+namespace tov {
+namespace {
+
+enum class Line { SabbathCandles, FestivalCandles, AfterNightfall, SabbathEnd, FestivalEnd, FastEnd };
+// The lines of one day in one output, each with the minute it shows.
+using DayLines = std::map<Line, int>;
+
+constexpr uint8_t kMargin = 2;
+
+int MinuteShown(TDateTime t) {
+  int h, m, s, ms;
+  DecodeTime(t, h, m, s, ms);
+  return h * 60 + m;
+}
+int MinuteOf(const std::string& hhmm) { return std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3, 2)); }
+
+// What the one rule says the day has.
+DayLines RuleLines(const THDateRec& d) {
+  DayLines l;
+  switch (d.Evening.Lighting) {
+    case EveningLighting::Sabbath: l[Line::SabbathCandles] = 0; break;
+    case EveningLighting::Festival: l[Line::FestivalCandles] = 0; break;
+    case EveningLighting::AfterNightfall: l[Line::AfterNightfall] = 0; break;
+    case EveningLighting::None: break;
+  }
+  switch (d.Evening.End) {
+    case EveningEnd::Sabbath: l[Line::SabbathEnd] = 0; break;
+    case EveningEnd::Festival: l[Line::FestivalEnd] = 0; break;
+    case EveningEnd::Fast: l[Line::FastEnd] = 0; break;
+    case EveningEnd::None: break;
+  }
+  return l;
+}
+
+DayLines WeekLines(const TWeekContent& c, int row) {
+  static const std::map<std::string, Line> kCaptions = {
+      {kSabbathCandlesCaption, Line::SabbathCandles}, {kFestivalCandlesCaption, Line::FestivalCandles},
+      {kAfterNightfallCaption, Line::AfterNightfall}, {kSabbathEndCaption, Line::SabbathEnd},
+      {kFestivalEndCaption, Line::FestivalEnd},       {kFastEndCaption, Line::FastEnd}};
+  DayLines l;
+  if (row == 6) {
+    if (c.SabbathEndVisible) l[kCaptions.at(c.SabbathEndCaption)] = MinuteOf(c.SabbathEnd);
+    return l;
+  }
+  const TDayRow& r = c.Rows[row];
+  EXPECT_EQ(r.CandlesOrEndCaptionVisible, r.CandlesOrEndTimeVisible);
+  if (r.CandlesOrEndCaptionVisible) l[kCaptions.at(r.CandlesOrEndCaption)] = MinuteOf(r.CandlesOrEndTime);
+  if (row == 5 && c.FridayFastEndVisible) l[Line::FastEnd] = MinuteOf(c.FridayFastEnd);
+  return l;
+}
+
+DayLines PdfLines(const std::vector<CalendarDayLine>& lines) {
+  static const std::map<std::string, Line> kLabels = {
+      {"הדלקת נרות שבת", Line::SabbathCandles}, {"הדלקת נרות יו\"ט", Line::FestivalCandles},
+      {"הדלקת נרות אחרי", Line::AfterNightfall}, {"צאת השבת", Line::SabbathEnd},
+      {"צאת יו\"ט", Line::FestivalEnd},         {"צאת הצום", Line::FastEnd}};
+  DayLines l;
+  for (const CalendarDayLine& b : lines)
+    if (!b.Musaf) l[kLabels.at(b.Label)] = MinuteShown(b.Time);
+  return l;
+}
+
+std::optional<int> TimeCell(const CellValue& v) {
+  if (std::holds_alternative<std::monostate>(v)) return std::nullopt;
+  return MinuteShown(std::get<double>(v));
+}
+
+class EveningLinesAgree : public BuiltInPlacesTest, public testing::WithParamInterface<int> {
+protected:
+  static int ColumnOf(const YearTable& t, const char* title) {
+    for (size_t c = 0; c < t.Columns.size(); ++c)
+      if (t.Columns[c].Title == title) return static_cast<int>(c);
+    ADD_FAILURE() << "no column " << title;
+    return 0;
+  }
+};
+
+// Every day of ten years a test, 5786 to 5885 in all.
+TEST_P(EveningLinesAgree, InTheWeekThePdfAndBothTables) {
+  const TPlaceRec place = ResolvePlace("ירושלים");
+  const YearTable& regular = RegularTable();
+  const TableColumn& candles = regular.Columns[ColumnOf(regular, "הד\"נ")];
+  const TableColumn& ends = regular.Columns[ColumnOf(regular, "מוצ\"ש")];
+  const TableColumn& fasts = regular.Columns[ColumnOf(regular, "יציאת הצום")];
+  std::map<int, std::unique_ptr<TYearModel>> models;
+  std::map<Line, int> seen;
+  // The Sabbath tables' rows by the day they stand for, a year further than
+  // the days checked: 29 Elul's candles stand in the next year's first row.
+  std::list<Workbook> books;
+  std::map<int, std::pair<const Workbook*, const SheetRow*>> restRows;
+  for (int year = GetParam(); year <= GetParam() + 10; ++year) {
+    TYearModel& m = *models.emplace(year, std::make_unique<TYearModel>()).first->second;
+    BuildYearModel(static_cast<uint16_t>(year), m);
+    TableSource source;
+    source.YearDays = &m.YearDays;
+    source.PlaceList = {place};
+    source.SelectedPlace = 0;
+    source.Margin = kMargin;
+    Workbook& book = books.emplace_back();
+    const std::string letters = HebrewYearLetters(static_cast<uint16_t>(year));
+    BuildShabbatTimes(book, source, {m.PrevYearDays.back(), letters}, 0, 0);
+    const Sheet& sheet = book.Sheets().at(0);
+    for (size_t r = 1; r < sheet.Rows().size(); ++r)
+      restRows[SerialDay(sheet.Rows()[r].Cells[3].Value) + 1] = {&book, &sheet.Rows()[r]};
+  }
+  for (int year = GetParam(); year < GetParam() + 10; ++year) {
+    const TYearModel& m = *models.at(year);
+
+    const TableSheetPlaces rowPlaces{&place, &place, PlaceRole::Selected, kMargin};
+    for (int w = 0; w <= m.LastWeek(); ++w) {
+      TWeekContent week = WeekContentAsBuilt();
+      FillWeekContent(m.YearWeeks[w], {&place, kMargin, false}, week);
+      for (int k = 0; k < 7; ++k) {
+        const THDateRec& d = m.YearWeeks[w][k];
+        if (d.HYear != year) continue;
+        SCOPED_TRACE(testing::Message() << d.GYear << '-' << d.GMonth << '-' << d.GDay << ' ' << d.Holiday);
+        const TDayInfo info = DayInfoForPlace(kMargin, d.Date, place);
+        const DayLines rule = RuleLines(d);
+        const DayLines inWeek = WeekLines(week, k);
+        const DayLines inPdf = PdfLines(CalendarDayLines(d, info, place, kMargin));
+
+        // The yearly table: times only, so candles after nightfall have none.
+        const TableRow row(d, rowPlaces);
+        DayLines inTable;
+        if (auto t = TimeCell(candles.Value(row))) inTable[Line::SabbathCandles] = *t;
+        if (auto t = TimeCell(ends.Value(row))) inTable[Line::SabbathEnd] = *t;
+        if (auto t = TimeCell(fasts.Value(row))) inTable[Line::FastEnd] = *t;
+
+        // The Sabbath table: the lighting in the next day's row, the end in the day's own.
+        DayLines inShabbatTable;
+        if (auto next = restRows.find(SerialDay(d.Date) + 1); next != restRows.end()) {
+          const Workbook& b = *next->second.first;
+          const Cell& lighting = next->second.second->Cells[6];
+          if (lighting.Kind == CellKind::Time) inShabbatTable[Line::SabbathCandles] = MinuteShown(lighting.Value + 0.5);
+          if (lighting.Kind == CellKind::Text && !b.TextAt(lighting.Text).empty()) {
+            const std::string text = b.TextAt(lighting.Text);
+            ASSERT_EQ(text.rfind("אחרי ", 0), 0u) << text;
+            const std::string clock = text.substr(std::string("אחרי ").size());  // h:mm
+            inShabbatTable[Line::AfterNightfall] = MinuteOf(clock.size() == 4 ? "0" + clock : clock) + 720;
+          }
+        }
+        if (auto own = restRows.find(SerialDay(d.Date)); own != restRows.end()) {
+          const Cell& end = own->second.second->Cells[7];
+          if (end.Kind == CellKind::Time) inShabbatTable[Line::SabbathEnd] = MinuteShown(end.Value + 0.5);
+        }
+
+        // The same lines everywhere, the table and the Sabbath table not
+        // telling the Sabbath's from the festival's.
+        auto kinds = [](const DayLines& l) {
+          std::vector<Line> v;
+          for (const auto& [line, minute] : l) v.push_back(line);
+          return v;
+        };
+        ASSERT_EQ(kinds(inWeek), kinds(rule));
+        ASSERT_EQ(kinds(inPdf), kinds(rule));
+        auto merged = [](DayLines l) {
+          for (auto [from, to] : {std::pair{Line::FestivalCandles, Line::SabbathCandles},
+                                  std::pair{Line::FestivalEnd, Line::SabbathEnd}})
+            if (auto it = l.find(from); it != l.end()) l[to] = it->second, l.erase(it);
+          return l;
+        };
+        DayLines ruleInTable = merged(rule);
+        ruleInTable.erase(Line::AfterNightfall);
+        ASSERT_EQ(kinds(inTable), kinds(ruleInTable));
+        DayLines ruleInShabbatTable = merged(rule);
+        ruleInShabbatTable.erase(Line::FastEnd);
+        if (!IsShabbatOrYomTov(d)) ruleInShabbatTable.erase(Line::SabbathEnd);
+        ASSERT_EQ(kinds(inShabbatTable), kinds(ruleInShabbatTable));
+
+        // The same minutes: the week lights a festival a minute earlier and
+        // ends it a minute later than the margin alone gives, and cuts the
+        // festival's end to the minute where the others round it; the PDF
+        // rounds the end of the Ninth of Av.
+        const int candleMinute = MinuteShown(info.CandleLighting);
+        const int endCut = MinuteShown(info.ShabbatEnd), endRounded = MinuteShown(RoundToMinute(info.ShabbatEnd));
+        const bool ninthOfAv = d.Kinds.Has(DayKind::NinthOfAv);
+        const TDateTime fastEnd =
+            ninthOfAv ? AddMinutes(FastEndTime(place, FastEndDepression::Stringent, d.Date), kMargin)
+                      : AddMinutes(FastEndTime(place, FastEndDepression::Usual, d.Date), kMargin - 1);
+        for (const auto& [line, weekMinute] : inWeek) {
+          ++seen[line];
+          const int pdf = inPdf.at(line);
+          switch (line) {
+            case Line::SabbathCandles:
+            case Line::FestivalCandles:
+              ASSERT_EQ(weekMinute, candleMinute - (line == Line::FestivalCandles ? 1 : 0));
+              ASSERT_EQ(pdf, candleMinute);
+              ASSERT_EQ(inTable.at(Line::SabbathCandles), candleMinute);
+              ASSERT_EQ(inShabbatTable.at(Line::SabbathCandles), candleMinute);
+              break;
+            case Line::SabbathEnd:
+            case Line::FestivalEnd:
+              ASSERT_EQ(weekMinute, line == Line::SabbathEnd ? endRounded : endCut + 1);
+              ASSERT_EQ(pdf, endRounded);
+              ASSERT_EQ(inTable.at(Line::SabbathEnd), endRounded);
+              ASSERT_EQ(inShabbatTable.at(Line::SabbathEnd), endRounded);
+              break;
+            case Line::AfterNightfall:
+              ASSERT_EQ(weekMinute, d.DayOfWeek == kSaturday ? endRounded : endCut + 1);
+              ASSERT_EQ(pdf, endRounded);
+              ASSERT_EQ(inShabbatTable.at(Line::AfterNightfall), endRounded);
+              ASSERT_GT(pdf, MinuteShown(info.Shkia) + 15);  // nightfall, well after sunset
+              break;
+            case Line::FastEnd:
+              ASSERT_EQ(weekMinute, MinuteShown(fastEnd));
+              ASSERT_EQ(inTable.at(Line::FastEnd), MinuteShown(fastEnd));
+              ASSERT_EQ(pdf, MinuteShown(ninthOfAv ? RoundToMinute(fastEnd) : fastEnd));
+              break;
+          }
+        }
+      }
+    }
+  }
+  // Every line was met, so the comparison proved something.
+  for (Line line : {Line::SabbathCandles, Line::FestivalCandles, Line::AfterNightfall, Line::SabbathEnd,
+                    Line::FestivalEnd, Line::FastEnd})
+    EXPECT_GT(seen[line], 5);
+}
+
+// The days on which the outputs went wrong, each as a user met it (Jerusalem,
+// no margin).
+class EveningLinesOnTheDaysUsersMet : public BuiltInPlacesTest {
+protected:
+  // The Sabbath table of a year: the text or time (hh:mm, twelve hours
+  // early) of a column of the row of the civil day y-m-d.
+  static std::string ShabbatCell(int year, int y, int mo, int d, int col) {
+    TYearModel m;
+    BuildYearModel(static_cast<uint16_t>(year), m);
+    TableSource source;
+    source.YearDays = &m.YearDays;
+    source.PlaceList = {ResolvePlace("ירושלים")};
+    source.SelectedPlace = 0;
+    Workbook book;
+    const std::string letters = HebrewYearLetters(static_cast<uint16_t>(year));
+    BuildShabbatTimes(book, source, {m.PrevYearDays.back(), letters}, 0, 0);
+    for (const SheetRow& row : book.Sheets().at(0).Rows()) {
+      if (row.Cells[3].Kind != CellKind::Date || row.Cells[3].Value + 1 != EncodeDate(y, mo, d)) continue;
+      const Cell& c = row.Cells[col];
+      if (c.Kind == CellKind::Text) return book.TextAt(c.Text);
+      return FormatHHMM(c.Value);
+    }
+    ADD_FAILURE() << "no row of " << y << '-' << mo << '-' << d;
+    return "?";
+  }
+  static const THDateRec& Day(const TYearModel& m, int y, int mo, int d) {
+    for (const THDateRec& r : m.YearDays)
+      if (r.GYear == y && r.GMonth == mo && r.GDay == d) return r;
+    throw std::logic_error("no such day");
+  }
+};
+
+TEST_F(EveningLinesOnTheDaysUsersMet, ByHand) {
+  constexpr int kEarly = 5, kLighting = 6, kEnd = 7, kRabbenuTam = 8;
+  // The Sabbath table of 5787: Rosh Hashana on Saturday 12 and Sunday 13
+  // September 2026. The second night's candles wait for the Sabbath's end
+  // (19:26), and the first day, running into the second, has no end.
+  EXPECT_EQ(ShabbatCell(5787, 2026, 9, 13, kEarly), "");
+  EXPECT_EQ(ShabbatCell(5787, 2026, 9, 13, kLighting), "אחרי 7:26");
+  EXPECT_EQ(ShabbatCell(5787, 2026, 9, 12, kEnd), "");
+  EXPECT_EQ(ShabbatCell(5787, 2026, 9, 12, kLighting).size(), 5u);  // Friday's candles before sunset
+  // 5786: Rosh Hashana on Tuesday 23 and Wednesday 24 September 2025. No
+  // candles before sunset on the first day, and no end of it.
+  EXPECT_EQ(ShabbatCell(5786, 2025, 9, 24, kEarly), "");
+  EXPECT_EQ(ShabbatCell(5786, 2025, 9, 24, kLighting).rfind("אחרי ", 0), 0u);
+  EXPECT_EQ(ShabbatCell(5786, 2025, 9, 23, kEnd), "");
+  EXPECT_EQ(ShabbatCell(5786, 2025, 9, 23, kRabbenuTam), "");
+  EXPECT_NE(ShabbatCell(5786, 2025, 9, 24, kEnd), "");
+  // Shavuot 5786 is Friday 22 May 2026: the Sabbath begins that evening, and
+  // the Sabbath's candles are lit before sunset on Shavuot.
+  EXPECT_EQ(ShabbatCell(5786, 2026, 5, 22, kEnd), "");
+  EXPECT_EQ(ShabbatCell(5786, 2026, 5, 23, kLighting).size(), 5u);
+
+  TYearModel y5786, y5789;
+  BuildYearModel(5786, y5786);
+  BuildYearModel(5789, y5789);
+  const TPlaceRec place = ResolvePlace("ירושלים");
+  // The regular table on Shavuot 5786: no end of the Sabbath.
+  const YearTable& regular = RegularTable();
+  const THDateRec& shavuot = Day(y5786, 2026, 5, 22);
+  const TableRow row(shavuot, {&place, &place, PlaceRole::Selected, 0});
+  for (const TableColumn& c : regular.Columns)
+    if (c.Title == "מוצ\"ש") {
+      EXPECT_TRUE(std::holds_alternative<std::monostate>(c.Value(row)));
+    }
+  // The week of Shavuot 5786 shows the Sabbath's candles on that Friday.
+  for (int w = 0; w <= y5786.LastWeek(); ++w) {
+    if (y5786.YearWeeks[w][5].Date != shavuot.Date) continue;
+    TWeekContent c = WeekContentAsBuilt();
+    FillWeekContent(y5786.YearWeeks[w], {&place, 0, false}, c);
+    EXPECT_TRUE(c.Rows[5].CandlesOrEndCaptionVisible);
+    EXPECT_EQ(c.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
+    EXPECT_EQ(c.SabbathEndCaption, kSabbathEndCaption);
+  }
+  // The PDF calendar of 5789, Saturday 19 May 2029 (5 Sivan, the eve of
+  // Shavuot): no festival candles before the Sabbath ends, and no end.
+  const THDateRec& eveOfShavuot = Day(y5789, 2029, 5, 19);
+  std::vector<std::string> labels;
+  for (const CalendarDayLine& l : CalendarDayLines(eveOfShavuot, DayInfoForPlace(0, eveOfShavuot.Date, place), place, 0))
+    labels.push_back(l.Musaf ? "Musaf" : l.Label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"הדלקת נרות אחרי", "Musaf"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Decades, EveningLinesAgree, testing::Range(5786, 5886, 10),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
+
+}  // namespace
+}  // namespace tov
