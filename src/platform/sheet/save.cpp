@@ -33,7 +33,7 @@ SaveResult Save(const std::filesystem::path& fileName, CsvOptionsAsker* asker, b
       std::unique_ptr<SheetFileWriter> writer;
       switch (*format) {
         case SheetFormat::Xlsx: writer = OpenXlsxWriter(temp, mergesAcrossRows); break;
-        case SheetFormat::Xls: writer = OpenXlsWriter(temp); break;
+        case SheetFormat::Xls: writer = OpenXlsWriter(temp, fileName.parent_path()); break;
         case SheetFormat::Csv: writer = OpenCsvWriter(temp, options); break;
       }
       if (!write(*writer)) throw BuildCancelled{};

@@ -50,10 +50,11 @@ public:
 };
 // Each writes to `path`. The .xlsx writer keeps one row at a time in the
 // library unless `mergesAcrossRows`, which sheets that merge cells of several
-// rows need. The .xls writer keeps the cells it has written in an unnamed
-// file beside `path` until Finish.
+// rows need. The .xls writer keeps the sheets it has written in an unnamed
+// file in `cellsFolder` (the target's folder) until Finish.
 std::unique_ptr<SheetFileWriter> OpenXlsxWriter(const std::filesystem::path& path, bool mergesAcrossRows);
-std::unique_ptr<SheetFileWriter> OpenXlsWriter(const std::filesystem::path& path);
+std::unique_ptr<SheetFileWriter> OpenXlsWriter(const std::filesystem::path& path,
+                                               const std::filesystem::path& cellsFolder);
 std::unique_ptr<SheetFileWriter> OpenCsvWriter(const std::filesystem::path& path, const CsvOptions& options);
 
 // Each writes the whole workbook straight to `path`.

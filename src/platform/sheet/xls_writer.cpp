@@ -96,8 +96,8 @@ struct SheetIndex {
 
 class XlsWriter : public SheetFileWriter {
 public:
-  explicit XlsWriter(const std::filesystem::path& path)
-      : path_(path), cells_(SheetOutputFile::Unnamed(path.parent_path())) {}
+  XlsWriter(const std::filesystem::path& path, const std::filesystem::path& cellsFolder)
+      : path_(path), cells_(SheetOutputFile::Unnamed(cellsFolder)) {}
 
   void AddSheet(const Workbook& book, const Sheet& sheet) override {
     if (!formats_) formats_.emplace(book);
@@ -547,12 +547,13 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SheetFileWriter> OpenXlsWriter(const std::filesystem::path& path) {
-  return std::make_unique<XlsWriter>(path);
+std::unique_ptr<SheetFileWriter> OpenXlsWriter(const std::filesystem::path& path,
+                                               const std::filesystem::path& cellsFolder) {
+  return std::make_unique<XlsWriter>(path, cellsFolder);
 }
 
 void WriteXls(const Workbook& book, const std::filesystem::path& path) {
-  XlsWriter writer(path);
+  XlsWriter writer(path, path.parent_path());
   for (const Sheet& sheet : book.Sheets()) writer.AddSheet(book, sheet);
   writer.Finish(book);
 }
