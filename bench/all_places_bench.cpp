@@ -1,54 +1,75 @@
 // The all-places workbook: every built-in place (92) by the 130 columns of the
 // table of every catalogue entry by the days of 5786, built and written to
-// .xls as the all-places command writes it. Prints the time of building and
-// of writing, and the process's peak memory (targets: under 2 s, under 250 MB);
-// first the same table of one place (Jerusalem) to .xlsx.
+// .xls as the all-places command writes it, beside its floor: the value of
+// every cell computed alone (those of the day alone once a day), with nothing
+// kept or written. Then the same
+// workbook of five times the places (460): its peak memory must not grow
+// with the places. Targets: 0.5 s of CPU and 90 MB at 92 places.
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench_timing.h"
 #include "export/catalogue_tables.h"
-#include "platform/sheet/save.h"
 #include "year_source.h"
 #include "zmanim/places.h"
 
 namespace fs = std::filesystem;
 
+namespace tov {
+namespace {
+
+// Every cell's value of the places' sheets, found and dropped; the values of
+// the day alone once a day, as the workbook finds them.
+void ComputeEveryValue(const YearTable& table, const TableSource& source) {
+  const TPlaceRec& selected = source.PlaceList[source.SelectedPlace];
+  for (const TPlaceRec& place : source.PlaceList) {
+    const bool first = &place == &source.PlaceList.front();
+    const TableSheetPlaces rowPlaces{&selected, &place, table.DayTimes, source.Margin};
+    for (const THDateRec& day : *source.YearDays) {
+      const TableRow row(day, rowPlaces);
+      for (const TableColumn& column : table.Columns) {
+        if (column.SameForEveryPlace && !first) continue;
+        CellValue value = column.Value(row);
+        benchmark::DoNotOptimize(value);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tov
+
 int main() {
   using namespace tov;
   const Jerusalem5786 year;
-  const TableSource& source = year.Source();
-  const THDateArray& days = year.Days();
-  const int last = static_cast<int>(Places.size()) - 1;
+  const YearTable& table = AllColumnsTable();
   const fs::path file = fs::temp_directory_path() / ("tov-all-places-" + std::to_string(getpid()) + ".xls");
+  const auto exportAll = [&](const TableSource& source) {
+    const int last = static_cast<int>(source.PlaceList.size()) - 1;
+    ExportYearTable(table, source, 0, last, file, nullptr, nullptr);
+  };
 
-  const int jerusalem = year.Place();
-  const fs::path one = fs::temp_directory_path() / ("tov-all-columns-" + std::to_string(getpid()) + ".xlsx");
-  const double best =
-      BestOf(5, [&] { ExportYearTable(AllColumnsTable(), source, jerusalem, jerusalem, one, nullptr, nullptr); });
-  std::printf("one place, %zu columns, to .xlsx: %.1f ms (best of 5), file %.0f KB, peak %.1f MB\n",
-              AllColumnsTable().Columns.size(), best, fs::file_size(one) / 1024.0, PeakKiB() / 1024.0);
-  fs::remove(one);
+  const TableSource& source = year.Source();
+  std::printf("%zu places x %zu columns x %zu days of 5786 to .xls, medians of 3\n", source.PlaceList.size(),
+              table.Columns.size(), year.Days().size());
+  CompareWithFloor(
+      "the workbook, built and written", [&] { exportAll(source); }, "every cell's value alone",
+      [&] { ComputeEveryValue(table, source); }, 3);
+  std::printf("  file %.1f MB (targets: 500 ms CPU, 90 MB peak)\n", fs::file_size(file) / 1048576.0);
 
-  const auto start = std::chrono::steady_clock::now();
-  Workbook book;
-  BuildYearTable(book, AllColumnsTable(), source, 0, last);
-  const double build = Seconds(start);
-  const long afterBuild = PeakKiB();
-  const auto writeStart = std::chrono::steady_clock::now();
-  SaveWorkbook(book, file, nullptr);
-  const double write = Seconds(writeStart);
-  const double total = Seconds(start);
-
-  std::printf("%zu places x %zu columns x %zu days of 5786 = %zu cells\n", Places.size(),
-              AllColumnsTable().Columns.size(), days.size(),
-              Places.size() * AllColumnsTable().Columns.size() * (days.size() + 1));
-  std::printf("build the workbook: %.3f s, peak %.1f MB\n", build, afterBuild / 1024.0);
-  std::printf("write the .xls:     %.3f s, file %.1f MB\n", write, fs::file_size(file) / 1048576.0);
-  std::printf("total:              %.3f s (target 2 s), peak %.1f MB (target 250 MB)\n", total, PeakKiB() / 1024.0);
+  TableSource five = source;
+  for (int i = 0; i < 4; ++i) five.PlaceList.insert(five.PlaceList.end(), source.PlaceList.begin(), source.PlaceList.end());
+  std::printf("%zu places, the peak beside that of %zu:\n", five.PlaceList.size(), source.PlaceList.size());
+  const Cost small = Measure([&] { exportAll(source); });
+  const Cost large = Measure([&] { exportAll(five); });
+  PrintCost("92 places", small);
+  PrintCost("460 places", large);
+  std::printf("  file %.1f MB; peak growth %+.1f MiB (target: none)\n", fs::file_size(file) / 1048576.0,
+              (large.PeakKiB - small.PeakKiB) / 1024.0);
   fs::remove(file);
 }

@@ -1,7 +1,9 @@
 // Calendar throughput: civil -> Hebrew conversion and the Hebrew date text
 // over every day of 1900..2200; the day records of the years of the tables.
+// Each prints its wall and CPU time and the process's peak memory.
 #include <benchmark/benchmark.h>
 
+#include "bench_timing.h"
 #include "calendar/hdater.h"
 #include "calendar/hebrew_numerals.h"
 #include "calendar/hebrew_year.h"
@@ -12,8 +14,9 @@ namespace {
 const int kFirstDay = FixedFromGregorian(1900, 1, 1);
 const int kLastDay = FixedFromGregorian(2200, 12, 31);
 
-// Time per item as a counter that prints like "42n" (ns) or "15u" (us).
+// Time per item as a counter that prints like "42n" (ns) or "15u" (us), and the peak memory.
 void ReportPerItem(benchmark::State& state, const char* name, int64_t itemsPerIteration) {
+  state.counters["peak_MiB"] = static_cast<double>(PeakKiB()) / 1024.0;
   const int64_t items = itemsPerIteration * static_cast<int64_t>(state.iterations());
   state.SetItemsProcessed(items);
   state.counters[name] = benchmark::Counter(static_cast<double>(items),

@@ -1,12 +1,13 @@
 // Day-table study cycles: the one-time generation of the nine tables (timed
 // once, as at start-up, before the benchmarks), then every lookup for every
-// day of the tables.
+// day of the tables, each with its wall and CPU time and the peak memory.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "bench_timing.h"
 #include "learning/bavli_daf.h"
 #include "learning/bavli_weekly.h"
 #include "learning/halacha_yomit.h"
@@ -37,21 +38,23 @@ constexpr Member kMembers[] = {
 
 // The first lookup of each cycle generates its table.
 void TimeGeneration() {
-  using Clock = std::chrono::steady_clock;
-  double total = 0;
+  double wall = 0, cpu = 0;
   for (const Member& m : kMembers) {
-    std::string text;
-    const auto start = Clock::now();
-    text = m.lookup(kStudyFirstSerial);
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    total += ms;
-    std::printf("generation %-18s %8.3f ms\n", m.name, ms);
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = CpuMilliseconds();
+    benchmark::DoNotOptimize(m.lookup(kStudyFirstSerial));
+    const double w = Milliseconds(start), c = CpuMilliseconds() - cpuStart;
+    wall += w;
+    cpu += c;
+    std::printf("generation %-18s wall %8.3f ms  cpu %8.3f ms\n", m.name, w, c);
   }
-  std::printf("generation %-18s %8.3f ms\n", "all nine", total);
+  std::printf("generation %-18s wall %8.3f ms  cpu %8.3f ms  peak %.1f MiB\n", "all nine", wall, cpu,
+              PeakKiB() / 1024.0);
 }
 
-// Time per lookup as a counter that prints like "42n" (ns).
+// Time per lookup as a counter that prints like "42n" (ns), and the peak memory.
 void ReportPerLookup(benchmark::State& state, int64_t lookupsPerIteration) {
+  state.counters["peak_MiB"] = static_cast<double>(PeakKiB()) / 1024.0;
   const int64_t items = lookupsPerIteration * static_cast<int64_t>(state.iterations());
   state.SetItemsProcessed(items);
   state.counters["time_per_lookup"] = benchmark::Counter(

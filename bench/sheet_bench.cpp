@@ -1,6 +1,7 @@
 // A yearly table's workbook (one sheet, 355 rows by 70 columns, every cell kind, ten
-// styles) written to .xlsx and to .csv: milliseconds per file and the process's peak
-// memory. With --large, also the widest book: 92 sheets of 355 rows by 169 columns.
+// styles) written to .xlsx, .xls and .csv: wall and CPU time per file and the peak
+// memory of the write. With --large, also the widest book: 92 sheets of 355 rows by
+// 169 columns.
 #include <unistd.h>
 
 #include <cstdio>
@@ -78,22 +79,22 @@ int main(int argc, char** argv) {
     Workbook book;
     const std::vector<StyleId> styles = TableStyles(book);
     FillSheet(book.AddSheet("לוח ירושלים"), 70, styles);
-    std::printf("table 355 x 70, %zu styles: model built, peak %ld KiB\n", book.Styles().size(), PeakKiB());
-    const double xlsx = BestOf(10, [&] { SaveWorkbook(book, folder / "table.xlsx", nullptr); });
-    std::printf("  .xlsx %7.1f ms  %8ju bytes  peak %ld KiB\n", xlsx,
-                static_cast<uintmax_t>(fs::file_size(folder / "table.xlsx")), PeakKiB());
-    const double csv = BestOf(10, [&] { WriteFileAtomically((folder / "table.csv").string(), CsvBytes(book, {})); });
-    std::printf("  .csv  %7.1f ms  %8ju bytes  peak %ld KiB\n", csv,
-                static_cast<uintmax_t>(fs::file_size(folder / "table.csv")), PeakKiB());
+    std::printf("table 355 x 70, %zu styles, medians of 10:\n", book.Styles().size());
+    PrintCost(".xlsx", MedianOf(10, [&] { SaveWorkbook(book, folder / "table.xlsx", nullptr); }));
+    PrintCost(".xls", MedianOf(10, [&] { SaveWorkbook(book, folder / "table.xls", nullptr); }));
+    PrintCost(".csv", MedianOf(10, [&] { WriteFileAtomically((folder / "table.csv").string(), CsvBytes(book, {})); }));
+    std::printf("  files: .xlsx %ju, .xls %ju, .csv %ju bytes\n",
+                static_cast<uintmax_t>(fs::file_size(folder / "table.xlsx")),
+                static_cast<uintmax_t>(fs::file_size(folder / "table.xls")),
+                static_cast<uintmax_t>(fs::file_size(folder / "table.csv")));
   }
   if (large) {
     Workbook book;
     const std::vector<StyleId> styles = TableStyles(book);
     for (int s = 0; s < 92; ++s) FillSheet(book.AddSheet("מקום " + std::to_string(s + 1)), 169, styles);
-    std::printf("book 92 x 355 x 169: model built, peak %ld KiB\n", PeakKiB());
-    const double xlsx = BestOf(1, [&] { SaveWorkbook(book, folder / "large.xlsx", nullptr); });
-    std::printf("  .xlsx %7.1f ms  %8ju bytes  peak %ld KiB\n", xlsx,
-                static_cast<uintmax_t>(fs::file_size(folder / "large.xlsx")), PeakKiB());
+    std::printf("book 92 x 355 x 169:\n");
+    PrintCost(".xlsx", Measure([&] { SaveWorkbook(book, folder / "large.xlsx", nullptr); }));
+    std::printf("  file %ju bytes\n", static_cast<uintmax_t>(fs::file_size(folder / "large.xlsx")));
   }
   fs::remove_all(folder);
 }

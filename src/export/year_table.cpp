@@ -125,6 +125,9 @@ void AddValue(Sheet& sheet, int col, const TableColumn& c, const CellValue& valu
   sheet.SetColumnWidth(col, c.RowWidth);
 }
 
+// Printed fitted to the page width, the header row on every page.
+constexpr PageSetup kYearTablePage{1, 0, PageOrientation::Fitting, false, 1};
+
 RowFill FillOf(const THDateRec& day, TDateTime today) {
   if (DateOf(day.Date) == today) return kToday;
   return IsIsraelSummerTime(day.Date) ? kSummer : kWinter;
@@ -142,8 +145,8 @@ const TPlaceRec* CheckTableSource(const TableSource& source, int fromIndex, int 
   return hasSelected ? &source.PlaceList[source.SelectedPlace] : nullptr;
 }
 
-bool BuildYearTable(Workbook& book, const YearTable& table, const TableSource& source, int fromIndex,
-                    int toIndex) {
+bool BuildYearTable(Workbook& book, const YearTable& table, const TableSource& source, int fromIndex, int toIndex,
+                    const SheetDone& done) {
   const TPlaceRec* selected = CheckTableSource(source, fromIndex, toIndex);
   if (selected == nullptr && !table.SheetWord.empty())
     throw std::invalid_argument("The table is named after the selected place, and no place is selected");
@@ -153,15 +156,16 @@ bool BuildYearTable(Workbook& book, const YearTable& table, const TableSource& s
   const std::vector<ColumnStyles> styles = StylesOf(book, columns);
   const THDateArray& days = *source.YearDays;
   const TDateTime today = DateOf(Now());
-  // The values of the day alone, found for the first sheet and reused by the
+  // The cells of the day alone, made for the first sheet and copied into the
   // others; [day * columns + column].
   const bool shareDayValues = toIndex > fromIndex;
-  std::vector<CellValue> dayValues(shareDayValues ? days.size() * columns.size() : 0);
+  std::vector<Cell> dayCells(shareDayValues ? days.size() * columns.size() : 0);
   for (int p = fromIndex; p <= toIndex; ++p) {
     if (cancelled()) return false;
     if (source.BeforeSheet) source.BeforeSheet(p);
     const TPlaceRec& sheetPlace = source.PlaceList[p];
     Sheet& sheet = book.AddSheet(table.SheetWord.empty() ? sheetPlace.Name : selected->Name + " " + table.SheetWord);
+    sheet.SetPageSetup(kYearTablePage);
     // The header row stands even when the table has no columns.
     sheet.AddRow();
     for (size_t c = 0; c < columns.size(); ++c) {
@@ -177,24 +181,44 @@ bool BuildYearTable(Workbook& book, const YearTable& table, const TableSource& s
         const TableColumn& column = columns[c];
         const int col = static_cast<int>(c);
         if (shareDayValues && column.SameForEveryPlace) {
-          CellValue& value = dayValues[d * columns.size() + c];
-          if (p == fromIndex) value = column.Value(row);
-          AddValue(sheet, col, column, value, styles[c].Row[fill]);
+          Cell& cell = dayCells[d * columns.size() + c];
+          if (p == fromIndex) {
+            AddValue(sheet, col, column, column.Value(row), styles[c].Row[fill]);
+            cell = sheet.Rows().back().Cells.back();
+          } else {
+            sheet.AddCell(cell);
+            if (cell.Kind != CellKind::Empty) sheet.SetColumnWidth(col, column.RowWidth);
+          }
         } else {
           AddValue(sheet, col, column, column.Value(row), styles[c].Row[fill]);
         }
       }
       if (source.AfterRow) source.AfterRow();
     }
+    if (done) done(sheet);
   }
   return !cancelled();
 }
 
+void CheckFitsXls(const YearTable& table, const TableSource& source, int fromIndex, int toIndex) {
+  CheckTableSource(source, fromIndex, toIndex);
+  std::vector<CellKind> kinds;
+  kinds.reserve(table.Columns.size());
+  for (const TableColumn& c : table.Columns) kinds.push_back(c.Kind);
+  const size_t rows = source.YearDays->size() + 1;  // and the header
+  const uint64_t bytes = XlsSheetBytesAtMost(kinds, rows) * static_cast<uint64_t>(toIndex - fromIndex + 1);
+  if (bytes > kMaxXlsBytes) throw XlsTooLarge(bytes);
+}
+
 SaveResult ExportYearTable(const YearTable& table, const TableSource& source, int fromIndex, int toIndex,
                            const std::filesystem::path& fileName, CsvOptionsAsker* asker, FileOpener* opener) {
-  Workbook book;
-  if (!BuildYearTable(book, table, source, fromIndex, toIndex)) return SaveResult::Cancelled;
-  return SaveAndShow(book, fileName, asker, opener);
+  if (SheetFormatOf(fileName) == SheetFormat::Xls) CheckFitsXls(table, source, fromIndex, toIndex);
+  const SaveResult result =
+      SaveWorkbookAsBuilt(fileName, asker, [&](Workbook& book, const SheetDone& done) {
+        return BuildYearTable(book, table, source, fromIndex, toIndex, done);
+      });
+  if (result == SaveResult::Saved && opener != nullptr) opener->Open(fileName);
+  return result;
 }
 
 SaveResult SaveAndShow(const Workbook& book, const std::filesystem::path& fileName, CsvOptionsAsker* asker,

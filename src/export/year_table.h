@@ -144,19 +144,26 @@ StyleId FilledCellStyle(Workbook& book, SheetColor fill, SheetColor fontColor, H
 const TPlaceRec* CheckTableSource(const TableSource& source, int fromIndex, int toIndex);
 
 // Adds to `book` one sheet per place index from `fromIndex` to `toIndex` of
-// the source's place list: the header row and a row per day. False when the
-// source's Cancelled answered true (the book then holds part of the sheets).
+// the source's place list: the header row and a row per day, printed fitted
+// to the page width with the header row on every page. Each sheet, once
+// complete, goes to `done` when one is given. False when the source's
+// Cancelled answered true (the book then holds part of the sheets).
 // Raises std::invalid_argument for a range outside the list or a table that
 // needs a selected place when none is selected, and whatever a row's
 // computation raises.
-bool BuildYearTable(Workbook& book, const YearTable& table, const TableSource& source, int fromIndex,
-                    int toIndex);
+bool BuildYearTable(Workbook& book, const YearTable& table, const TableSource& source, int fromIndex, int toIndex,
+                    const SheetDone& done = nullptr);
 
-// Builds the table into a new workbook, saves it to `fileName` in the format
-// of its extension (a CSV file asks `asker` first) and, once the file is
-// written, has `opener` show it. Cancelled when the build was cancelled or the
-// CSV questions were: nothing written, nothing opened. A failed save raises
-// SheetWriteError and leaves any file of that name as it was.
+// Raises SheetWriteError, before anything is built, when the table's sheets
+// for the places `fromIndex` to `toIndex` could pass the size of an .xls file.
+void CheckFitsXls(const YearTable& table, const TableSource& source, int fromIndex, int toIndex);
+
+// Builds the table straight into `fileName`, in the format of its extension (a
+// CSV file asks `asker` first), each sheet written once it is complete, and
+// once the file is written has `opener` show it. Cancelled when the build was
+// cancelled or the CSV questions were: nothing written, nothing opened. A
+// failed save raises SheetWriteError and leaves any file of that name as it
+// was; so does an .xls workbook too large for its format, before the build.
 SaveResult ExportYearTable(const YearTable& table, const TableSource& source, int fromIndex, int toIndex,
                            const std::filesystem::path& fileName, CsvOptionsAsker* asker, FileOpener* opener);
 

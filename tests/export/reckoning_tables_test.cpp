@@ -90,6 +90,13 @@ TEST_F(RegularTableFile, SheetColumnsAndHeaders) {
   }
 }
 
+// Fitted to the page width, the header row on every page; the year's 91
+// columns take a landscape page at the larger scale.
+TEST_F(RegularTableFile, PrintsAPageWideWithTheHeaderOnEveryPage) {
+  EXPECT_EQ(Fact("S0.fit"), "1x0");
+  EXPECT_EQ(Fact("S0.print"), "9 landscape 0 $1:$1");
+}
+
 TEST_F(RegularTableFile, FirstDataRow) {
   struct Value {
     const char* title;

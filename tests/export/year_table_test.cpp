@@ -10,6 +10,7 @@
 
 #include "export/table_columns.h"
 #include "platform/date.h"
+#include "platform/text.h"
 #include "platform/sheet/sheet_test_util.h"
 #include "support/builtin_places_test.h"
 #include "times/place_day_times.h"
@@ -343,6 +344,51 @@ TEST_F(YearTableFileTest, AFailedSaveKeepsTheOldFileAndOpensNothing) {
                SheetWriteError);
   EXPECT_THROW(ExportYearTable(table_, source_, 0, 0, folder_ / "לוח.txt", &accept, &opener), SheetWriteError);
   EXPECT_TRUE(opener.opened.empty());
+  EXPECT_EQ(FilesIn(folder_), 1u);
+}
+
+// The export writes each sheet as it is built; the file holds what the
+// workbook built whole holds, in each format.
+TEST_F(YearTableFileTest, AWorkbookWrittenAsBuiltHoldsTheWholeBook) {
+  // The date columns are the same for every place: the sheets after the first copy them.
+  const YearTable table{"", Columns({LeadingDateColumns(), {Time("שקיעה", 60, 90, Sunset())}}), PlaceRole::Sheet};
+  Workbook whole;
+  BuildYearTable(whole, table, source_, 0, 1);
+  FixedAsker accept(true);
+  const fs::path xls = folder_ / "a.xls", csv = folder_ / "a.csv", xlsx = folder_ / "a.xlsx";
+  ASSERT_EQ(ExportYearTable(table, source_, 0, 1, xls, nullptr, nullptr), SaveResult::Saved);
+  WriteXls(whole, folder_ / "whole.xls");
+  EXPECT_EQ(ReadFile(xls), ReadFile(folder_ / "whole.xls"));
+  ASSERT_EQ(ExportYearTable(table, source_, 0, 1, csv, &accept, nullptr), SaveResult::Saved);
+  EXPECT_EQ(ReadFile(csv), CsvBytes(whole, {}));
+  ASSERT_EQ(ExportYearTable(table, source_, 0, 1, xlsx, nullptr, nullptr), SaveResult::Saved);
+  WriteXlsx(whole, folder_ / "whole.xlsx");
+  EXPECT_EQ(ReadXlsx(xlsx), ReadXlsx(folder_ / "whole.xlsx"));
+}
+
+// A workbook whose sheets could pass the 2 GB of an .xls file is refused
+// before a row is built; one place fewer is not.
+TEST_F(YearTableFileTest, AnXlsWorkbookTooLargeForTheFormatIsRefusedBeforeItIsBuilt) {
+  // Wide sheets, so that a list of some 100,000 places reaches the limit.
+  const YearTable wide{"", std::vector<TableColumn>(250, table_.Columns.front())};
+  const uint64_t sheetBytes = XlsSheetBytesAtMost(std::vector<CellKind>(250, CellKind::Time), days_.size() + 1);
+  const auto fitting = static_cast<size_t>(kMaxXlsBytes / sheetBytes);
+  source_.PlaceList.resize(fitting + 1, source_.PlaceList.front());
+  int sheets = 0;
+  source_.BeforeSheet = [&sheets](int) { ++sheets; };
+  const fs::path old = folder_ / "כל האופקים.xls";
+  std::ofstream(old) << "old";
+  try {
+    ExportYearTable(wide, source_, 0, static_cast<int>(fitting), old, nullptr, nullptr);
+    ADD_FAILURE() << "not refused";
+  } catch (const SheetWriteError& e) {
+    const std::string what = e.what();
+    EXPECT_NE(what.find("גדולה מדי לקובץ " + Isolated(".xls")), std::string::npos) << what;
+    EXPECT_NE(what.find(Isolated("2 GB")), std::string::npos) << what;
+  }
+  EXPECT_EQ(sheets, 0);
+  EXPECT_EQ(ReadFile(old), "old");
+  EXPECT_NO_THROW(CheckFitsXls(wide, source_, 0, static_cast<int>(fitting) - 1));
   EXPECT_EQ(FilesIn(folder_), 1u);
 }
 

@@ -1,10 +1,6 @@
 #include "platform/sheet/compound_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -53,45 +49,33 @@ void PutEntry(uint8_t* e, std::u16string_view name, uint8_t type, uint32_t child
 
 CompoundFileWriter::CompoundFileWriter(const std::filesystem::path& path,
                                        std::string_view streamName)
-    : path_(path.string()), name_(streamName.begin(), streamName.end()) {
+    : name_(streamName.begin(), streamName.end()), file_(path) {
   if (streamName.empty() || streamName.size() > 31) throw std::invalid_argument("stream name");
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd_ < 0) Fail(errno);
   // The header is written last; its sector is held free until then.
   const uint8_t blank[kSectorSize] = {};
-  WriteAt(0, blank, sizeof blank);
+  file_.WriteAt(0, blank, sizeof blank);
 }
 
-CompoundFileWriter::~CompoundFileWriter() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-void CompoundFileWriter::Fail(int err) const {
-  throw SheetWriteError("Cannot write file \"" + path_ + "\". " + std::strerror(err));
-}
-
-void CompoundFileWriter::WriteAt(uint64_t fileOffset, const void* data, size_t size) {
-  const auto* p = static_cast<const uint8_t*>(data);
-  while (size > 0) {
-    const ssize_t n = ::pwrite(fd_, p, size, static_cast<off_t>(fileOffset));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) Fail(n < 0 ? errno : EIO);
-    p += n;
-    size -= static_cast<size_t>(n);
-    fileOffset += static_cast<uint64_t>(n);
-  }
+void CompoundFileWriter::Grow(uint64_t size) {
+  if (streamSize_ + size > kMaxXlsBytes) throw XlsTooLarge(streamSize_ + size);
+  streamSize_ += size;
 }
 
 void CompoundFileWriter::Append(const void* data, size_t size) {
-  if (streamSize_ + size > kMaxStreamSize)
-    throw SheetWriteError("The workbook is too large for an .xls file (2 GB at most)");
-  WriteAt(kSectorSize + streamSize_, data, size);
-  streamSize_ += size;
+  const uint64_t at = kSectorSize + streamSize_;
+  Grow(size);
+  file_.WriteAt(at, data, size);
+}
+
+void CompoundFileWriter::AppendFrom(const SheetOutputFile& from, uint64_t offset, uint64_t size) {
+  const uint64_t at = kSectorSize + streamSize_;
+  Grow(size);
+  file_.CopyFrom(from, offset, at, size);
 }
 
 void CompoundFileWriter::Overwrite(uint64_t offset, const void* data, size_t size) {
   if (offset + size > streamSize_) throw std::out_of_range("compound file overwrite");
-  WriteAt(kSectorSize + offset, data, size);
+  file_.WriteAt(kSectorSize + offset, data, size);
 }
 
 void CompoundFileWriter::Finish() {
@@ -120,24 +104,47 @@ void CompoundFileWriter::Finish() {
   const auto firstDifat = static_cast<uint32_t>(firstFat + fatSectors);
   const auto totalSectors = static_cast<uint32_t>(firstDifat + difatSectors);
 
-  std::vector<uint8_t> tail((1 + fatSectors + difatSectors) * kSectorSize, 0);
+  // The directory, the FAT and the DIFAT follow the stream; they are made a
+  // chunk of sectors at a time, so a large file needs no more memory than a small one.
+  auto sectorOffset = [](uint64_t sector) { return kSectorSize * (1 + sector); };
+  constexpr size_t kChunkSectors = 128;
+  std::vector<uint8_t> chunk(kChunkSectors * kSectorSize);
 
-  uint8_t* dir = tail.data();
+  uint8_t* dir = chunk.data();
+  std::fill(dir, dir + kSectorSize, 0);
   static constexpr std::u16string_view kRootName = u"Root Entry";
   PutEntry(dir, kRootName, kTypeRoot, 1, kEndOfChain, 0);
   PutEntry(dir + 128, name_, kTypeStream, kNoStream, 0, static_cast<uint32_t>(streamSize_));
   for (uint8_t* unused = dir + 256; unused < dir + kSectorSize; unused += 128)
     for (int link = 68; link <= 76; link += 4) PutLE<uint32_t>(unused + link, kNoStream);
+  file_.WriteAt(sectorOffset(dirSector), dir, kSectorSize);
 
-  uint8_t* fat = dir + kSectorSize;
-  auto setFat = [fat](uint32_t sector, uint32_t next) { PutLE<uint32_t>(fat + 4 * sector, next); };
-  for (uint32_t s = 0; s + 1 < dirSector; ++s) setFat(s, s + 1);
-  setFat(dirSector - 1, kEndOfChain);
-  setFat(dirSector, kEndOfChain);
-  for (uint32_t s = firstFat; s < firstDifat; ++s) setFat(s, kFatSect);
-  for (uint32_t s = firstDifat; s < totalSectors; ++s) setFat(s, kDifSect);
-  for (uint64_t s = totalSectors; s < fatSectors * kEntriesPerFatSector; ++s)
-    setFat(static_cast<uint32_t>(s), kFreeSect);
+  // The FAT: the stream's chain, the directory's, the FAT's and DIFAT's own sectors.
+  auto fatEntry = [&](uint64_t sector) -> uint32_t {
+    if (sector + 1 < dirSector) return static_cast<uint32_t>(sector + 1);
+    if (sector <= dirSector) return kEndOfChain;  // the stream's last sector, and the directory's
+    if (sector < firstDifat) return kFatSect;
+    if (sector < totalSectors) return kDifSect;
+    return kFreeSect;
+  };
+  for (uint64_t first = 0; first < fatSectors; first += kChunkSectors) {
+    const uint64_t count = std::min<uint64_t>(kChunkSectors, fatSectors - first);
+    for (uint64_t e = 0; e < count * kEntriesPerFatSector; ++e)
+      PutLE<uint32_t>(chunk.data() + 4 * e, fatEntry(first * kEntriesPerFatSector + e));
+    file_.WriteAt(sectorOffset(firstFat + first), chunk.data(), count * kSectorSize);
+  }
+
+  // The first 109 FAT sector numbers sit in the header, the rest in DIFAT sectors.
+  for (uint64_t d = 0; d < difatSectors; ++d) {
+    uint8_t* sector = chunk.data();
+    for (uint32_t i = 0; i < kFatSectorsPerDifatSector; ++i) {
+      const uint64_t f = kFatSectorsInHeader + d * kFatSectorsPerDifatSector + i;
+      PutLE<uint32_t>(sector + 4 * i, f < fatSectors ? static_cast<uint32_t>(firstFat + f) : kFreeSect);
+    }
+    PutLE<uint32_t>(sector + 4 * kFatSectorsPerDifatSector,
+                    d + 1 < difatSectors ? static_cast<uint32_t>(firstDifat + d + 1) : kEndOfChain);
+    file_.WriteAt(sectorOffset(firstDifat + d), sector, kSectorSize);
+  }
 
   uint8_t header[kSectorSize] = {};
   static constexpr uint8_t kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
@@ -153,32 +160,17 @@ void CompoundFileWriter::Finish() {
   PutLE<uint32_t>(header + 60, kEndOfChain);  // no mini FAT
   PutLE<uint32_t>(header + 68, difatSectors ? firstDifat : kEndOfChain);
   PutLE<uint32_t>(header + 72, static_cast<uint32_t>(difatSectors));
-  // The first 109 FAT sector numbers sit in the header, the rest in DIFAT sectors.
-  uint8_t* difat = fat + fatSectors * kSectorSize;
   for (uint32_t i = 0; i < kFatSectorsInHeader; ++i)
     PutLE<uint32_t>(header + 76 + 4 * i, i < fatSectors ? firstFat + i : kFreeSect);
-  for (uint64_t d = 0; d < difatSectors; ++d) {
-    uint8_t* sector = difat + d * kSectorSize;
-    for (uint32_t i = 0; i < kFatSectorsPerDifatSector; ++i) {
-      const uint64_t f = kFatSectorsInHeader + d * kFatSectorsPerDifatSector + i;
-      PutLE<uint32_t>(sector + 4 * i, f < fatSectors ? firstFat + f : kFreeSect);
-    }
-    PutLE<uint32_t>(sector + 4 * kFatSectorsPerDifatSector,
-                    d + 1 < difatSectors ? firstDifat + d + 1 : kEndOfChain);
-  }
 
   // The stream's last sector is filled out to its end.
-  const uint64_t tailOffset = kSectorSize * (1 + streamSectors);
-  const size_t slack = static_cast<size_t>(tailOffset - kSectorSize - streamSize_);
+  const size_t slack = static_cast<size_t>(sectorOffset(streamSectors) - kSectorSize - streamSize_);
   if (slack > 0) {
     const uint8_t zeros[kSectorSize] = {};
-    WriteAt(kSectorSize + streamSize_, zeros, slack);
+    file_.WriteAt(kSectorSize + streamSize_, zeros, slack);
   }
-  WriteAt(tailOffset, tail.data(), tail.size());
-  WriteAt(0, header, sizeof header);
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) Fail(errno);
+  file_.WriteAt(0, header, sizeof header);
+  file_.Close();
 }
 
 }  // namespace tov

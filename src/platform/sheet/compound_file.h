@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sheet/output_file.h"
+
 namespace tov {
 
 class CompoundFileWriter {
@@ -16,12 +18,13 @@ public:
   // Creates or truncates the file. `streamName` is ASCII, at most 31 characters.
   // Throws SheetWriteError when the file cannot be opened.
   CompoundFileWriter(const std::filesystem::path& path, std::string_view streamName);
-  ~CompoundFileWriter();
   CompoundFileWriter(const CompoundFileWriter&) = delete;
   CompoundFileWriter& operator=(const CompoundFileWriter&) = delete;
 
   // Appends bytes to the stream.
   void Append(const void* data, size_t size);
+  // Appends `size` bytes of `from`, from its offset `offset` on.
+  void AppendFrom(const SheetOutputFile& from, uint64_t offset, uint64_t size);
   // Replaces bytes already appended, from stream offset `offset` on.
   void Overwrite(uint64_t offset, const void* data, size_t size);
   uint64_t StreamSize() const { return streamSize_; }
@@ -29,16 +32,11 @@ public:
   // file. Nothing may be appended afterwards.
   void Finish();
 
-  // A stream larger than this does not fit a file of 512-byte sectors.
-  static constexpr uint64_t kMaxStreamSize = 0x80000000u;
-
 private:
-  [[noreturn]] void Fail(int err) const;
-  void WriteAt(uint64_t fileOffset, const void* data, size_t size);
+  void Grow(uint64_t size);
 
-  std::string path_;
   std::u16string name_;
-  int fd_ = -1;
+  SheetOutputFile file_;
   uint64_t streamSize_ = 0;
 };
 

@@ -10,33 +10,73 @@ std::string CannotSave(const std::filesystem::path& fileName) {
   return "Cannot save \"" + fileName.string() + "\". ";
 }
 
-}  // namespace
+// Thrown through the atomic write so that it drops the temporary file.
+struct BuildCancelled {};
 
-SaveResult SaveWorkbook(const Workbook& book, const std::filesystem::path& fileName,
-                        CsvOptionsAsker* asker) {
-  const std::string ext = UpperAscii(fileName.extension().string());
-  const bool csv = ext == ".CSV";
-  if (!csv && ext != ".XLSX" && ext != ".XLS")
-    throw SheetWriteError(CannotSave(fileName) + "The file type must be .xlsx, .xls or .csv");
+bool HasMultiRowMerge(const Workbook& book) {
+  for (const Sheet& sheet : book.Sheets())
+    for (const MergedRange& m : sheet.Merges())
+      if (m.LastRow > m.FirstRow) return true;
+  return false;
+}
+
+// Opens a writer for the file's format on the temporary file and has `write`
+// fill it; Cancelled when the asker or `write` says so.
+SaveResult Save(const std::filesystem::path& fileName, CsvOptionsAsker* asker, bool mergesAcrossRows,
+                const std::function<bool(SheetFileWriter& writer)>& write) {
+  const std::optional<SheetFormat> format = SheetFormatOf(fileName);
+  if (!format) throw SheetWriteError(CannotSave(fileName) + "The file type must be .xlsx, .xls or .csv");
   CsvOptions options;
-  if (csv && (!asker || !asker->Ask(options))) return SaveResult::Cancelled;
+  if (*format == SheetFormat::Csv && (!asker || !asker->Ask(options))) return SaveResult::Cancelled;
   try {
-    if (csv) {
-      WriteFileAtomically(fileName.string(), CsvBytes(book, options));
-    } else {
-      WriteFileAtomicallyWith(fileName.string(), [&](const std::string& temp) {
-        if (ext == ".XLSX")
-          WriteXlsx(book, temp);
-        else
-          WriteXls(book, temp);
-      });
-    }
+    WriteFileAtomicallyWith(fileName.string(), [&](const std::string& temp) {
+      std::unique_ptr<SheetFileWriter> writer;
+      switch (*format) {
+        case SheetFormat::Xlsx: writer = OpenXlsxWriter(temp, mergesAcrossRows); break;
+        case SheetFormat::Xls: writer = OpenXlsWriter(temp, fileName.parent_path()); break;
+        case SheetFormat::Csv: writer = OpenCsvWriter(temp, options); break;
+      }
+      if (!write(*writer)) throw BuildCancelled{};
+    });
+  } catch (const BuildCancelled&) {
+    return SaveResult::Cancelled;
   } catch (const FileCreateError& e) {
     throw SheetWriteError(e.what());  // names the file already
   } catch (const SheetWriteError& e) {
     throw SheetWriteError(CannotSave(fileName) + e.what());
   }
   return SaveResult::Saved;
+}
+
+}  // namespace
+
+std::optional<SheetFormat> SheetFormatOf(const std::filesystem::path& fileName) {
+  const std::string ext = UpperAscii(fileName.extension().string());
+  if (ext == ".XLSX") return SheetFormat::Xlsx;
+  if (ext == ".XLS") return SheetFormat::Xls;
+  if (ext == ".CSV") return SheetFormat::Csv;
+  return std::nullopt;
+}
+
+SaveResult SaveWorkbook(const Workbook& book, const std::filesystem::path& fileName, CsvOptionsAsker* asker) {
+  return Save(fileName, asker, HasMultiRowMerge(book), [&book](SheetFileWriter& writer) {
+    for (const Sheet& sheet : book.Sheets()) writer.AddSheet(book, sheet);
+    writer.Finish(book);
+    return true;
+  });
+}
+
+SaveResult SaveWorkbookAsBuilt(const std::filesystem::path& fileName, CsvOptionsAsker* asker,
+                               const std::function<bool(Workbook& book, const SheetDone& done)>& build) {
+  return Save(fileName, asker, false, [&build](SheetFileWriter& writer) {
+    Workbook book;
+    const bool built = build(book, [&](Sheet& sheet) {
+      writer.AddSheet(book, sheet);
+      sheet.DropCells();
+    });
+    if (built) writer.Finish(book);
+    return built;
+  });
 }
 
 }  // namespace tov

@@ -1,6 +1,8 @@
 #include "platform/sheet/workbook.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
@@ -20,6 +22,34 @@ constexpr std::array<uint32_t, 31> kSystemColorsRgb = {
 };
 
 constexpr size_t kMaxSheetName = 31;
+
+// An A4 page at 96 pixels an inch, less the margins the writers set (0.7 inch
+// at the sides, 0.75 at top and bottom).
+constexpr double kPixelsPerInch = 96;
+constexpr double kA4ShortInches = 210 / 25.4;
+constexpr double kA4LongInches = 297 / 25.4;
+constexpr double kSideMarginsInches = 2 * 0.7;
+constexpr double kTopBottomMarginsInches = 2 * 0.75;
+// What a reader shows for a column or row without a size of its own.
+constexpr double kDefaultColumnPixels = 64;
+constexpr double kDefaultRowPixels = 17;
+
+struct PrintFit {
+  double Pages;
+  double Scale;
+};
+
+PrintFit FitOnPage(const PageSetup& setup, double width, double height, double pageWidth, double pageHeight) {
+  double scale = 1;
+  if (setup.FitPagesWide > 0) {
+    scale = std::min(scale, setup.FitPagesWide * pageWidth / width);
+    if (setup.FitPagesTall > 0) scale = std::min(scale, setup.FitPagesTall * pageHeight / height);
+  }
+  constexpr double kSlack = 1e-9;  // a sheet exactly a page wide takes one page
+  const double across = std::max(1.0, std::ceil(width * scale / pageWidth - kSlack));
+  const double down = std::max(1.0, std::ceil(height * scale / pageHeight - kSlack));
+  return {across * down, scale};
+}
 
 }  // namespace
 
@@ -59,7 +89,16 @@ std::string ValidSheetName(std::string_view name, const std::vector<std::string>
   }
 }
 
-void Sheet::AddRow() { rows_.emplace_back(); }
+void Sheet::AddRow() {
+  // Rows of a table are as wide as the widest so far: one allocation each.
+  rows_.emplace_back().Cells.reserve(static_cast<size_t>(columns_));
+}
+
+void Sheet::DropCells() {
+  std::vector<SheetRow>().swap(rows_);
+  std::vector<double>().swap(widths_);
+  std::vector<MergedRange>().swap(merges_);
+}
 
 int Sheet::NextColumn() const {
   return rows_.empty() ? 0 : static_cast<int>(rows_.back().Cells.size());
@@ -67,11 +106,8 @@ int Sheet::NextColumn() const {
 
 Cell& Sheet::Append(CellKind kind, StyleId style) {
   if (kind != CellKind::Empty && defaultBorder_.Style != LineStyle::Automatic) style = WithDefaultBorder(style);
-  if (rows_.empty()) AddRow();
-  std::vector<Cell>& cells = rows_.back().Cells;
-  cells.push_back(Cell{kind, style, 0, 0});
-  if (static_cast<int>(cells.size()) > columns_) columns_ = static_cast<int>(cells.size());
-  return cells.back();
+  AddCell(Cell{kind, style, 0, 0});
+  return rows_.back().Cells.back();
 }
 
 void Sheet::AddText(std::string_view utf8, StyleId style) {
@@ -86,6 +122,13 @@ void Sheet::AddTimeSec(double serial, StyleId style) {
   Append(CellKind::TimeSec, style).Value = serial;
 }
 void Sheet::AddEmpty() { Append(CellKind::Empty, 0); }
+
+void Sheet::AddCell(const Cell& cell) {
+  if (rows_.empty()) AddRow();
+  std::vector<Cell>& cells = rows_.back().Cells;
+  cells.push_back(cell);
+  if (static_cast<int>(cells.size()) > columns_) columns_ = static_cast<int>(cells.size());
+}
 
 void Sheet::SetDefaultBorder(const CellBorder& border) {
   if (border == defaultBorder_) return;
@@ -158,9 +201,36 @@ StyleId Workbook::AddStyle(const CellStyle& style) {
 }
 
 uint32_t Workbook::InternText(std::string_view utf8) {
-  auto [it, added] = textIndex_.try_emplace(std::string(utf8), static_cast<uint32_t>(texts_.size()));
-  if (added) texts_.emplace_back(utf8);
-  return it->second;
+  if (auto it = textIndex_.find(utf8); it != textIndex_.end()) return it->second;
+  const auto index = static_cast<uint32_t>(texts_.size());
+  texts_.emplace_back(utf8);
+  textIndex_.emplace(texts_.back(), index);
+  return index;
+}
+
+PageOrientation BetterOrientation(const Sheet& sheet) {
+  const std::vector<double>& widths = sheet.ColumnWidths();
+  const size_t columns = std::max(static_cast<size_t>(sheet.ColumnCount()), widths.size());
+  double width = 0;
+  for (size_t c = 0; c < columns; ++c) width += c < widths.size() && widths[c] >= 0 ? widths[c] : kDefaultColumnPixels;
+  double height = 0;
+  for (const SheetRow& row : sheet.Rows()) height += row.Height >= 0 ? row.Height : kDefaultRowPixels;
+  if (width <= 0 || height <= 0) return PageOrientation::Portrait;
+
+  constexpr double kShort = (kA4ShortInches - kSideMarginsInches) * kPixelsPerInch;
+  constexpr double kLong = (kA4LongInches - kTopBottomMarginsInches) * kPixelsPerInch;
+  constexpr double kLandscapeWide = (kA4LongInches - kSideMarginsInches) * kPixelsPerInch;
+  constexpr double kLandscapeTall = (kA4ShortInches - kTopBottomMarginsInches) * kPixelsPerInch;
+  const PrintFit portrait = FitOnPage(sheet.Page(), width, height, kShort, kLong);
+  const PrintFit landscape = FitOnPage(sheet.Page(), width, height, kLandscapeWide, kLandscapeTall);
+  if (landscape.Pages != portrait.Pages)
+    return landscape.Pages < portrait.Pages ? PageOrientation::Landscape : PageOrientation::Portrait;
+  return landscape.Scale > portrait.Scale ? PageOrientation::Landscape : PageOrientation::Portrait;
+}
+
+PageOrientation PrintOrientation(const Sheet& sheet) {
+  const PageOrientation o = sheet.Page().Orientation;
+  return o == PageOrientation::Fitting ? BetterOrientation(sheet) : o;
 }
 
 }  // namespace tov

@@ -1,9 +1,11 @@
 #pragma once
 // A workbook in memory: named sheets of rows of typed, styled cells, written
-// out whole by one of the savers (xlsx, xls, csv). Tables append rows and
-// cells in order; nothing is written until the workbook is saved.
+// out by one of the savers (xlsx, xls, csv). Tables append rows and cells in
+// order; a saver takes the sheets whole, or one at a time as each is complete
+// (which lets a long workbook drop each sheet's cells once they are written).
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -92,6 +94,20 @@ struct MergedRange {
   int FirstRow, FirstCol, LastRow, LastCol;
 };
 
+// Fitting: the orientation that prints the sheet on fewer pages, or at the
+// larger scale when both take as many (BetterOrientation).
+enum class PageOrientation : uint8_t { Portrait, Landscape, Fitting };
+
+// How a sheet prints, on A4 paper once anything is set.
+struct PageSetup {
+  int FitPagesWide = 0;  // scaled down to this many pages across; 0: not scaled
+  int FitPagesTall = 0;  // with FitPagesWide: this many pages down; 0: as many as needed
+  PageOrientation Orientation = PageOrientation::Portrait;
+  bool CenterHorizontally = false;
+  int RepeatRows = 0;  // the top rows printed again at the top of every page
+  bool operator==(const PageSetup&) const = default;
+};
+
 class Workbook;
 
 class Sheet {
@@ -107,6 +123,9 @@ public:
   void AddTime(double serial, StyleId style = 0);     // shown h:mm
   void AddTimeSec(double serial, StyleId style = 0);  // shown h:mm:ss
   void AddEmpty();
+  // Appends a cell as it stands in a sheet of this workbook (style and text
+  // already the workbook's; the sheet's default border is not applied again).
+  void AddCell(const Cell& cell);
   // Width of a column in pixels; the last call for a column stands.
   void SetColumnWidth(int col, double pixels);
   // Height of the last row in pixels.
@@ -118,10 +137,12 @@ public:
   // A default of Automatic adds nothing; cells already appended keep theirs.
   void SetDefaultBorder(const CellBorder& border);
   const CellBorder& DefaultBorder() const { return defaultBorder_; }
-  // Printed on one page, scaled down as needed and centred across it (the
-  // .xlsx writer honours this; the others have no page setup).
-  void SetPrintOnOnePage(bool on) { printOnOnePage_ = on; }
-  bool PrintsOnOnePage() const { return printOnOnePage_; }
+  // How the sheet prints (the .xlsx and .xls writers honour it; CSV has no pages).
+  void SetPageSetup(const PageSetup& setup) { pageSetup_ = setup; }
+  const PageSetup& Page() const { return pageSetup_; }
+  // Printed on one page, scaled down as needed and centred across it.
+  void SetPrintOnOnePage(bool on) { pageSetup_ = on ? PageSetup{1, 1, PageOrientation::Portrait, true, 0} : PageSetup{}; }
+  bool PrintsOnOnePage() const { return pageSetup_.FitPagesWide == 1 && pageSetup_.FitPagesTall == 1; }
 
   const std::vector<SheetRow>& Rows() const { return rows_; }
   // Column widths by column; negative where none was set.
@@ -131,6 +152,9 @@ public:
   // The row and column the next appended cell goes to (0-based).
   int CurrentRow() const { return static_cast<int>(rows_.size()) - 1; }
   int NextColumn() const;
+
+  // Frees the rows, widths and merges once the sheet is written; the name stays.
+  void DropCells();
 
 private:
   friend class Workbook;
@@ -145,7 +169,7 @@ private:
   std::vector<MergedRange> merges_;
   int columns_ = 0;
   CellBorder defaultBorder_;
-  bool printOnOnePage_ = false;
+  PageSetup pageSetup_;
   std::unordered_map<StyleId, StyleId> bordered_;  // a style and its form under the default border
 };
 
@@ -167,7 +191,7 @@ public:
   const std::vector<CellStyle>& Styles() const { return styles_; }
   const CellStyle& StyleOf(StyleId id) const { return styles_.at(id); }
 
-  // Text cells share one table of strings.
+  // Text cells share one table of strings; the index of a text, the same for an equal text.
   uint32_t InternText(std::string_view utf8);
   const std::string& TextAt(uint32_t index) const { return texts_.at(index); }
   const std::vector<std::string>& Texts() const { return texts_; }
@@ -180,9 +204,22 @@ private:
   std::deque<Sheet> sheets_;  // stable addresses
   std::vector<CellStyle> styles_;
   std::unordered_map<CellStyle, StyleId, StyleHash> styleIndex_;
+  // Looked up by a string_view without making a string of it.
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+  };
+
   std::vector<std::string> texts_;
-  std::unordered_map<std::string, uint32_t> textIndex_;
+  std::unordered_map<std::string, uint32_t, TextHash, std::equal_to<>> textIndex_;
 };
+
+// The orientation of the two that prints the sheet, scaled to its page setup's
+// width in pages, on fewer A4 pages; on as many, the one of the larger scale;
+// portrait when the sheet fits either unscaled on as many pages.
+PageOrientation BetterOrientation(const Sheet& sheet);
+// The sheet's orientation, Fitting resolved by BetterOrientation.
+PageOrientation PrintOrientation(const Sheet& sheet);
 
 // The sheet name AddSheet would give `name` among `taken` names.
 std::string ValidSheetName(std::string_view name, const std::vector<std::string>& taken);

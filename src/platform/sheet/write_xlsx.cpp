@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -48,19 +49,29 @@ struct WorkbookFree {
   void operator()(lxw_workbook* wb) const { lxw_workbook_free(wb); }
 };
 
-class XlsxWriter {
-public:
-  XlsxWriter(const Workbook& book, const std::filesystem::path& path) : book_(book), path_(path) {}
+// Where in a sheet a failure happened: a cell's name, made only when it is needed.
+struct CellAtFault {
+  int Row, Col;
+};
+std::string Where(const std::string& where) { return where; }
+std::string Where(CellAtFault cell) { return CellName(cell.Row, cell.Col); }
 
-  void Write() {
+constexpr uint8_t kPaperA4 = 9;
+
+class XlsxWriter : public SheetFileWriter {
+public:
+  XlsxWriter(const std::filesystem::path& path, bool mergesAcrossRows) : mergesAcrossRows_(mergesAcrossRows) {
     // Constant memory keeps one row of cells in the library at a time, but
     // cannot merge across rows: only books with such merges pay for the whole tree.
     lxw_workbook_options options{};
-    options.constant_memory = !HasMultiRowMerge();
-    wb_.reset(workbook_new_opt(path_.c_str(), &options));
+    options.constant_memory = !mergesAcrossRows;
+    wb_.reset(workbook_new_opt(path.c_str(), &options));
     if (!wb_) Fail("The workbook", LXW_ERROR_MEMORY_MALLOC_FAILED);
-    formats_.assign(book_.Styles().size() * kFormatCount, nullptr);
-    for (const Sheet& sheet : book_.Sheets()) WriteSheet(sheet);
+  }
+
+  void AddSheet(const Workbook& book, const Sheet& sheet) override { WriteSheet(book, sheet); }
+
+  void Finish(const Workbook&) override {
     // workbook_close frees the workbook whatever it returns.
     const lxw_error err = workbook_close(wb_.release());
     if (err != LXW_NO_ERROR) Fail("The file could not be written", err);
@@ -71,27 +82,24 @@ private:
   [[noreturn]] static void Fail(const std::string& what, lxw_error err) {
     throw SheetWriteError(what + ": " + lxw_strerror(err));
   }
-  static void Check(lxw_error err, const Sheet& sheet, const std::string& where) {
-    if (err != LXW_NO_ERROR) Fail("Sheet \"" + sheet.Name() + "\", " + where, err);
+  template <typename Place>
+  static void Check(lxw_error err, const Sheet& sheet, const Place& where) {
+    if (err != LXW_NO_ERROR) [[unlikely]]
+      Fail("Sheet \"" + sheet.Name() + "\", " + Where(where), err);
   }
   [[noreturn]] static void Invalid(const Sheet& sheet, const std::string& where, const std::string& why) {
     throw SheetWriteError("Sheet \"" + sheet.Name() + "\", " + where + ": " + why);
   }
 
-  bool HasMultiRowMerge() const {
-    for (const Sheet& sheet : book_.Sheets())
-      for (const MergedRange& m : sheet.Merges())
-        if (m.LastRow > m.FirstRow) return true;
-    return false;
-  }
-
   // nullptr for a plain cell of no number format.
-  lxw_format* Format(const Sheet& sheet, int row, int col, StyleId id, NumberFormat number) {
-    if (id >= book_.Styles().size()) Invalid(sheet, CellName(row, col), "unknown cell style");
+  lxw_format* Format(const Workbook& book, const Sheet& sheet, int row, int col, StyleId id, NumberFormat number) {
     if (id == 0 && number == kGeneral) return nullptr;
-    lxw_format*& slot = formats_[static_cast<size_t>(id) * kFormatCount + number];
-    if (!slot) slot = MakeFormat(sheet, row, col, book_.StyleOf(id), number);
-    return slot;
+    const size_t slot = static_cast<size_t>(id) * kFormatCount + number;
+    if (slot < formats_.size() && formats_[slot]) return formats_[slot];
+    if (id >= book.Styles().size()) Invalid(sheet, CellName(row, col), "unknown cell style");
+    // Styles may be added while the sheets are written.
+    if (formats_.size() < book.Styles().size() * kFormatCount) formats_.resize(book.Styles().size() * kFormatCount);
+    return formats_[slot] = MakeFormat(sheet, row, col, book.StyleOf(id), number);
   }
 
   lxw_format* MakeFormat(const Sheet& sheet, int row, int col, const CellStyle& s, NumberFormat number) {
@@ -167,17 +175,34 @@ private:
     return col < static_cast<int>(cells.size()) ? &cells[col] : nullptr;
   }
 
-  void WriteSheet(const Sheet& sheet) {
+  void SetPage(lxw_worksheet* ws, const Sheet& sheet) {
+    const PageSetup& page = sheet.Page();
+    if (page == PageSetup{}) return;
+    // The library's default margins are those the orientation is chosen by.
+    worksheet_set_paper(ws, kPaperA4);
+    if (PrintOrientation(sheet) == PageOrientation::Landscape)
+      worksheet_set_landscape(ws);
+    else
+      worksheet_set_portrait(ws);
+    if (page.FitPagesWide > 0)
+      worksheet_fit_to_pages(ws, static_cast<uint16_t>(page.FitPagesWide), static_cast<uint16_t>(page.FitPagesTall));
+    if (page.CenterHorizontally) worksheet_center_horizontally(ws);
+    if (page.RepeatRows > 0)
+      Check(worksheet_repeat_rows(ws, 0, static_cast<lxw_row_t>(page.RepeatRows - 1)), sheet,
+            "rows printed on every page");
+  }
+
+  void WriteSheet(const Workbook& book, const Sheet& sheet) {
+    if (!mergesAcrossRows_)
+      for (const MergedRange& m : sheet.Merges())
+        if (m.LastRow > m.FirstRow) throw std::logic_error("A sheet written row by row cannot merge across rows");
     lxw_worksheet* ws = workbook_add_worksheet(wb_.get(), sheet.Name().c_str());
     if (!ws) {
       const lxw_error why = workbook_validate_sheet_name(wb_.get(), sheet.Name().c_str());
       Fail("Sheet \"" + sheet.Name() + "\"", why != LXW_NO_ERROR ? why : LXW_ERROR_CREATING_TMPFILE);
     }
     worksheet_right_to_left(ws);
-    if (sheet.PrintsOnOnePage()) {
-      worksheet_fit_to_pages(ws, 1, 1);
-      worksheet_center_horizontally(ws);
-    }
+    SetPage(ws, sheet);
     // Column numbers past the limit would wrap round in the library's 16-bit type.
     int lastCol = std::max<int>(sheet.ColumnCount(), static_cast<int>(sheet.ColumnWidths().size()));
     int rows = static_cast<int>(sheet.Rows().size());
@@ -214,7 +239,7 @@ private:
         // The whole range takes the top-left cell's format, so its fill and borders
         // draw; the library fills it with blanks, and the top-left cell is written below.
         const Cell* topLeft = CellAt(sheet, m.FirstRow, m.FirstCol);
-        lxw_format* format = topLeft ? Format(sheet, r, m.FirstCol, topLeft->Style, NumberFormatOf(topLeft->Kind))
+        lxw_format* format = topLeft ? Format(book, sheet, r, m.FirstCol, topLeft->Style, NumberFormatOf(topLeft->Kind))
                                      : nullptr;
         Check(worksheet_merge_range(ws, m.FirstRow, static_cast<lxw_col_t>(m.FirstCol), m.LastRow,
                                     static_cast<lxw_col_t>(m.LastCol), "", format),
@@ -227,19 +252,19 @@ private:
         bool covered = false;
         for (const MergedRange* m : active)
           if (c >= m->FirstCol && c <= m->LastCol && (r != m->FirstRow || c != m->FirstCol)) covered = true;
-        if (!covered) WriteCell(ws, sheet, r, c, cells[c]);
+        if (!covered) WriteCell(book, ws, sheet, r, c, cells[c]);
       }
     }
   }
 
-  void WriteCell(lxw_worksheet* ws, const Sheet& sheet, int r, int c, const Cell& cell) {
+  void WriteCell(const Workbook& book, lxw_worksheet* ws, const Sheet& sheet, int r, int c, const Cell& cell) {
     if (cell.Kind == CellKind::Empty) return;
-    lxw_format* format = Format(sheet, r, c, cell.Style, NumberFormatOf(cell.Kind));
+    lxw_format* format = Format(book, sheet, r, c, cell.Style, NumberFormatOf(cell.Kind));
     const auto row = static_cast<lxw_row_t>(r);
     const auto col = static_cast<lxw_col_t>(c);
     lxw_error err;
     if (cell.Kind == CellKind::Text) {
-      err = worksheet_write_string(ws, row, col, book_.TextAt(cell.Text).c_str(), format);
+      err = worksheet_write_string(ws, row, col, book.TextAt(cell.Text).c_str(), format);
     } else {
       // The library would write "nan" or "inf" into the file as it is.
       if (!std::isfinite(cell.Value)) Invalid(sheet, CellName(r, c), "the value is not a finite number");
@@ -253,19 +278,27 @@ private:
       }
       err = worksheet_write_number(ws, row, col, value, format);
     }
-    Check(err, sheet, CellName(r, c));
+    Check(err, sheet, CellAtFault{r, c});
   }
 
-  const Workbook& book_;
-  const std::filesystem::path& path_;
+  bool mergesAcrossRows_;
   std::unique_ptr<lxw_workbook, WorkbookFree> wb_;
   std::vector<lxw_format*> formats_;  // by style and number format; owned by the workbook
 };
 
 }  // namespace
 
+std::unique_ptr<SheetFileWriter> OpenXlsxWriter(const std::filesystem::path& path, bool mergesAcrossRows) {
+  return std::make_unique<XlsxWriter>(path, mergesAcrossRows);
+}
+
 void WriteXlsx(const Workbook& book, const std::filesystem::path& path) {
-  XlsxWriter(book, path).Write();
+  bool mergesAcrossRows = false;
+  for (const Sheet& sheet : book.Sheets())
+    for (const MergedRange& m : sheet.Merges()) mergesAcrossRows |= m.LastRow > m.FirstRow;
+  XlsxWriter writer(path, mergesAcrossRows);
+  for (const Sheet& sheet : book.Sheets()) writer.AddSheet(book, sheet);
+  writer.Finish(book);
 }
 
 }  // namespace tov

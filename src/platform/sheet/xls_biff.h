@@ -40,6 +40,16 @@ constexpr uint16_t kNumber = 0x0203;
 constexpr uint16_t kBlank = 0x0201;
 constexpr uint16_t kWindow2 = 0x023E;
 constexpr uint16_t kMergedCells = 0x00E5;
+constexpr uint16_t kWsBool = 0x0081;
+constexpr uint16_t kHCenter = 0x0083;
+constexpr uint16_t kLeftMargin = 0x0026;
+constexpr uint16_t kRightMargin = 0x0027;
+constexpr uint16_t kTopMargin = 0x0028;
+constexpr uint16_t kBottomMargin = 0x0029;
+constexpr uint16_t kSetup = 0x00A1;
+constexpr uint16_t kSupBook = 0x01AE;
+constexpr uint16_t kExternSheet = 0x0017;
+constexpr uint16_t kName = 0x0018;
 }  // namespace rec
 
 class BiffBuffer {

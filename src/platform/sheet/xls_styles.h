@@ -43,7 +43,9 @@ public:
   // The XF index of cells of this style and number format, added on first use.
   // Throws SheetWriteError past the number of formats a workbook may hold.
   uint16_t Use(StyleId style, NumFmt fmt) {
-    uint16_t& xf = xfOf_[Slot(style, fmt)];
+    const size_t slot = Slot(style, fmt);
+    if (slot >= xfOf_.size()) xfOf_.resize(slot + kNumFmtCount, 0);  // a style added since
+    uint16_t& xf = xfOf_[slot];
     if (xf == 0) xf = Add(style, fmt);
     return xf;
   }

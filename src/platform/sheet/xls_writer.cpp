@@ -1,11 +1,14 @@
 // The Excel 97-2003 writer: a compound file whose "Workbook" stream holds the
 // workbook globals (formats, sheet list, shared strings) and then one
-// substream per sheet. Records go to disk a megabyte at a time as they are
-// made, so the file is never held whole in memory.
+// substream per sheet. Each sheet's records go to an unnamed file as the sheet
+// is added, so neither the workbook nor the file is ever held whole in memory;
+// Finish writes the globals, which must come first, and copies the sheets
+// after them.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "platform/sheet/xls_biff.h"
 #include "platform/sheet/xls_strings.h"
 #include "platform/sheet/xls_styles.h"
+#include "platform/text.h"
 
 namespace tov {
 namespace {
@@ -30,6 +34,12 @@ constexpr uint16_t kDefaultRowTwips = 255;  // the default font's row: 12.75 poi
 constexpr size_t kMergesPerRecord = 1026;
 
 enum class CellRecord : uint8_t { None, Label, Number, Blank };
+
+// A cell's record and format, found before its row is written.
+struct CellPlan {
+  CellRecord Kind;
+  uint16_t Xf;
+};
 
 NumFmt FormatOf(CellKind kind) {
   switch (kind) {
@@ -58,135 +68,259 @@ uint16_t RowHeightTwips(double pixels) {
   throw SheetWriteError("The sheet \"" + sheet.Name() + "\" " + what);
 }
 
-class XlsWriter {
-public:
-  XlsWriter(const Workbook& book, const std::filesystem::path& path)
-      : book_(book), formats_(book), path_(path) {}
+// Page setup, printed at A4 with the margins the orientation is chosen by.
+constexpr uint16_t kPaperA4 = 9;
+constexpr double kSideMargin = 0.7, kTopBottomMargin = 0.75, kHeaderFooterMargin = 0.3;
+constexpr uint8_t kPrintTitles = 0x07;  // the built-in name of the rows printed on every page
 
-  void Write() {
-    Scan();  // before the file is touched
-    file_.emplace(path_, "Workbook");
-    AppendGlobals();
-    Flush();
-    std::vector<uint32_t> sheetPos;
-    for (size_t i = 0; i < book_.Sheets().size(); ++i) {
-      sheetPos.push_back(static_cast<uint32_t>(Position()));
-      AppendSheet(book_.Sheets()[i], i == 0);
+// Record sizes, header included, that bound a sheet's size.
+constexpr uint64_t kRowRecordBytes = 20;
+constexpr uint64_t kNumberRecordBytes = 18;
+constexpr uint64_t kLabelRecordBytes = 14;
+constexpr uint64_t kColInfoRecordBytes = 16;
+constexpr uint64_t kDbCellBytes = 4 + 4 + 2 * kRowsPerBlock;
+// BOF, INDEX without its list, the sizes, page setup, DIMENSIONS, WINDOW2 and
+// EOF, and the sheet's BOUNDSHEET, name and reference in the globals.
+constexpr uint64_t kSheetRecordsBytes = 512;
+
+// What a written sheet's INDEX must say once the sheets' place in the stream is
+// known; positions are from the start of the sheets.
+struct SheetIndex {
+  uint64_t Bof = 0;
+  uint64_t IndexData = 0;  // where the INDEX record's fields are
+  uint32_t FirstRow = 0, EndRow = 0;
+  uint64_t DefColWidth = 0;
+  std::vector<uint64_t> DbCells;
+  int RepeatRows = 0;
+};
+
+class XlsWriter : public SheetFileWriter {
+public:
+  XlsWriter(const std::filesystem::path& path, const std::filesystem::path& cellsFolder)
+      : path_(path), cells_(SheetOutputFile::Unnamed(cellsFolder)) {}
+
+  void AddSheet(const Workbook& book, const Sheet& sheet) override {
+    if (!formats_) formats_.emplace(book);
+    if (sheets_.size() >= 0xFFFF) throw SheetWriteError("An .xls workbook holds 65,535 sheets at most");
+    CheckLimits(sheet);
+    FindRowSpans(book, sheet);
+    sheets_.push_back({});
+    names_.push_back(Utf16(sheet.Name()));
+    AppendSheet(sheet, sheets_.size() == 1, sheets_.back());
+    FlushCells();
+    // Stops a workbook that has passed the limit before it fills the disk.
+    if (cellsSize_ > kMaxXlsBytes) throw XlsTooLarge(cellsSize_);
+  }
+
+  void Finish(const Workbook& book) override {
+    if (sheets_.empty()) throw SheetWriteError("A workbook without sheets cannot be saved");
+    BiffBuffer globals;
+    std::vector<size_t> sheetPositions;
+    AppendGlobals(book, globals, sheetPositions);
+    const uint64_t base = globals.Size();
+    if (base + cellsSize_ > kMaxXlsBytes) throw XlsTooLarge(base + cellsSize_);
+    for (size_t i = 0; i < sheets_.size(); ++i)
+      PutLE<uint32_t>(globals.At(sheetPositions[i]), static_cast<uint32_t>(base + sheets_[i].Bof));
+
+    CompoundFileWriter file(path_, "Workbook");
+    file.Append(globals.Data(), globals.Size());
+    file.AppendFrom(cells_, 0, cellsSize_);
+    for (const SheetIndex& sheet : sheets_) {
+      BiffBuffer index;
+      index.U32(0);
+      index.U32(sheet.FirstRow);
+      index.U32(sheet.EndRow);
+      index.U32(static_cast<uint32_t>(base + sheet.DefColWidth));
+      for (uint64_t dbCell : sheet.DbCells) index.U32(static_cast<uint32_t>(base + dbCell));
+      file.Overwrite(base + sheet.IndexData, index.Data(), index.Size());
     }
-    Flush();
-    for (size_t i = 0; i < sheetPos.size(); ++i) {
-      uint8_t pos[4];
-      PutLE<uint32_t>(pos, sheetPos[i]);
-      Patch(boundSheetPos_[i], pos, sizeof pos);
-    }
-    file_->Finish();
+    file.Finish();
   }
 
 private:
   // An empty text with a style of its own, or a value that is not a number,
   // leaves a formatted cell without a value.
-  CellRecord RecordOf(const Cell& c) const {
+  static CellRecord RecordOf(const Workbook& book, const Cell& c) {
     switch (c.Kind) {
       case CellKind::Empty: return CellRecord::None;
       case CellKind::Text:
-        if (!book_.TextAt(c.Text).empty()) return CellRecord::Label;
+        if (!book.TextAt(c.Text).empty()) return CellRecord::Label;
         return c.Style != 0 ? CellRecord::Blank : CellRecord::None;
       default: return std::isfinite(c.Value) ? CellRecord::Number : CellRecord::Blank;
     }
   }
 
-  // Checks the limits of the format and finds the cell formats and the number
-  // of shared-text cells.
-  void Scan() {
-    if (book_.Sheets().empty()) throw SheetWriteError("A workbook without sheets cannot be saved");
-    const std::vector<std::string>& texts = book_.Texts();
-    constexpr uint32_t kUnused = UINT32_MAX;
-    sstIndex_.assign(texts.size(), kUnused);
+  static void CheckLimits(const Sheet& sheet) {
+    const auto rows = sheet.Rows().size();
+    if (rows > kMaxRows) TooLarge(sheet, "has " + std::to_string(rows) + " rows; an .xls sheet holds 65,536");
+    const size_t columns = std::max<size_t>(sheet.ColumnCount(), sheet.ColumnWidths().size());
+    if (columns > kMaxColumns)
+      TooLarge(sheet, "has " + std::to_string(columns) + " columns; an .xls sheet holds 256");
+    for (const MergedRange& m : sheet.Merges())
+      if (m.LastRow >= kMaxRows || m.LastCol >= kMaxColumns)
+        TooLarge(sheet, "has a merged range beyond the 65,536 rows and 256 columns of an .xls sheet");
+    if (sheet.Page().RepeatRows > kMaxRows) TooLarge(sheet, "repeats more rows on every page than it can hold");
+  }
 
-    for (const Sheet& sheet : book_.Sheets()) {
-      const auto rows = sheet.Rows().size();
-      if (rows > kMaxRows)
-        TooLarge(sheet, "has " + std::to_string(rows) + " rows; an .xls sheet holds 65,536");
-      const size_t columns = std::max<size_t>(sheet.ColumnCount(), sheet.ColumnWidths().size());
-      if (columns > kMaxColumns)
-        TooLarge(sheet, "has " + std::to_string(columns) + " columns; an .xls sheet holds 256");
-      for (const MergedRange& m : sheet.Merges())
-        if (m.LastRow >= kMaxRows || m.LastCol >= kMaxColumns)
-          TooLarge(sheet,
-                   "has a merged range beyond the 65,536 rows and 256 columns of an .xls sheet");
+  // The first and last column of a row's written cells; first -1 for none.
+  struct RowSpan {
+    int First = -1, Last = -1;
+    bool HasRecord = false;  // cells or a height of its own
+  };
 
-      for (const SheetRow& row : sheet.Rows()) {
-        for (const Cell& cell : row.Cells) {
-          const CellRecord kind = RecordOf(cell);
-          if (kind == CellRecord::None) continue;
-          formats_.Use(cell.Style, FormatOf(cell.Kind));
-          if (kind == CellRecord::Label) {
-            ++textCells_;
-            sstIndex_[cell.Text] = 0;
+  // Finds the row spans and each cell's record, format and shared string.
+  void FindRowSpans(const Workbook& book, const Sheet& sheet) {
+    const std::vector<SheetRow>& rows = sheet.Rows();
+    spans_.assign(rows.size(), RowSpan{});
+    records_.clear();
+    if (sstIndex_.size() < book.Texts().size()) sstIndex_.resize(book.Texts().size(), kNotShared);
+    for (size_t r = 0; r < rows.size(); ++r) {
+      RowSpan& span = spans_[r];
+      const std::vector<Cell>& cells = rows[r].Cells;
+      for (size_t c = 0; c < cells.size(); ++c) {
+        const Cell& cell = cells[c];
+        const CellRecord kind = RecordOf(book, cell);
+        records_.push_back({kind, kind == CellRecord::None ? uint16_t{0} : formats_->Use(cell.Style, FormatOf(cell.Kind))});
+        if (kind == CellRecord::None) continue;
+        if (kind == CellRecord::Label) {
+          ++textCells_;
+          uint32_t& sst = sstIndex_[cell.Text];
+          if (sst == kNotShared) {
+            sst = static_cast<uint32_t>(sstTexts_.size());
+            sstTexts_.push_back(cell.Text);
           }
         }
+        if (span.First < 0) span.First = static_cast<int>(c);
+        span.Last = static_cast<int>(c);
       }
-    }
-    // The table holds the texts cells show, in the workbook's order.
-    for (size_t i = 0; i < sstIndex_.size(); ++i) {
-      if (sstIndex_[i] == kUnused) continue;
-      sstIndex_[i] = static_cast<uint32_t>(sstTexts_.size());
-      sstTexts_.push_back(texts[i]);
+      span.HasRecord = span.First >= 0 || rows[r].Height >= 0;
     }
   }
 
-  void Flush() {
-    file_->Append(out_.Data(), out_.Size());
+  // The rows and columns of the sheet's written cells, from its row spans;
+  // FirstRow -1 for none.
+  struct UsedRange {
+    int FirstRow = -1, LastRow = -1, FirstCol = -1, LastCol = -1;
+  };
+  UsedRange FindUsedRange() const {
+    UsedRange used;
+    for (int r = 0; r < static_cast<int>(spans_.size()); ++r) {
+      const RowSpan& span = spans_[r];
+      if (span.First < 0) continue;
+      if (used.FirstRow < 0) used = {r, r, span.First, span.Last};
+      used.LastRow = r;
+      used.FirstCol = std::min(used.FirstCol, span.First);
+      used.LastCol = std::max(used.LastCol, span.Last);
+    }
+    return used;
+  }
+
+  // Where the next byte goes, from the start of the sheets.
+  uint64_t Position() const { return cellsSize_ + out_.Size(); }
+
+  void FlushCells() {
+    cells_.WriteAt(cellsSize_, out_.Data(), out_.Size());
+    cellsSize_ += out_.Size();
     out_.Clear();
   }
 
-  void AppendBof(uint16_t kind) {
-    out_.Begin(rec::kBof);
-    out_.U16(0x0600);  // BIFF8
-    out_.U16(kind);
-    out_.U16(0x0DBB);  // build
-    out_.U16(0x07CC);  // year
-    out_.U32(0);       // file history
-    out_.U32(0x06);    // lowest version that can read the file
-    out_.End();
+  void AppendBof(BiffBuffer& out, uint16_t kind) {
+    out.Begin(rec::kBof);
+    out.U16(0x0600);  // BIFF8
+    out.U16(kind);
+    out.U16(0x0DBB);  // build
+    out.U16(0x07CC);  // year
+    out.U32(0);       // file history
+    out.U32(0x06);    // lowest version that can read the file
+    out.End();
   }
 
-  void AppendGlobals() {
-    AppendBof(0x0005);
-    out_.Begin(rec::kCodePage);
-    out_.U16(1200);  // UTF-16
-    out_.End();
+  void AppendGlobals(const Workbook& book, BiffBuffer& out, std::vector<size_t>& sheetPositions) {
+    AppendBof(out, 0x0005);
+    out.Begin(rec::kCodePage);
+    out.U16(1200);  // UTF-16
+    out.End();
 
-    out_.Begin(rec::kWindow1);
-    out_.U16(0);       // left, twips
-    out_.U16(0);       // top
-    out_.U16(0x4000);  // width
-    out_.U16(0x2000);  // height
-    out_.U16(0x0038);  // scroll bars and sheet tabs shown
-    out_.U16(0);       // active sheet
-    out_.U16(0);       // first tab shown
-    out_.U16(1);       // sheets selected
-    out_.U16(600);     // tab bar width, per mille
-    out_.End();
+    out.Begin(rec::kWindow1);
+    out.U16(0);       // left, twips
+    out.U16(0);       // top
+    out.U16(0x4000);  // width
+    out.U16(0x2000);  // height
+    out.U16(0x0038);  // scroll bars and sheet tabs shown
+    out.U16(0);       // active sheet
+    out.U16(0);       // first tab shown
+    out.U16(1);       // sheets selected
+    out.U16(600);     // tab bar width, per mille
+    out.End();
 
-    out_.Begin(rec::kDateMode);
-    out_.U16(0);  // serials count from 1900
-    out_.End();
+    out.Begin(rec::kDateMode);
+    out.U16(0);  // serials count from 1900
+    out.End();
 
-    formats_.Append(out_);
+    formats_->Append(out);
 
-    for (const Sheet& sheet : book_.Sheets()) {
-      out_.Begin(rec::kBoundSheet);
-      boundSheetPos_.push_back(Position());
-      out_.U32(0);  // the sheet's position, set when it is written
-      out_.U8(0);   // visible
-      out_.U8(0);   // worksheet
-      AppendShortString(out_, Utf16(sheet.Name()));
-      out_.End();
+    for (const std::u16string& name : names_) {
+      out.Begin(rec::kBoundSheet);
+      sheetPositions.push_back(out.Size());
+      out.U32(0);  // the sheet's position, set once the globals' size is known
+      out.U8(0);   // visible
+      out.U8(0);   // worksheet
+      AppendShortString(out, name);
+      out.End();
     }
+    AppendPrintTitles(out);
 
-    AppendSharedStrings(out_, sstTexts_, textCells_);
-    out_.Empty(rec::kEof);
+    std::vector<std::string_view> texts;
+    texts.reserve(sstTexts_.size());
+    for (uint32_t t : sstTexts_) texts.push_back(book.TextAt(t));
+    AppendSharedStrings(out, texts, textCells_);
+    out.Empty(rec::kEof);
+  }
+
+  // The rows each sheet prints on every page: a built-in name per sheet over a
+  // reference to the workbook's own sheets.
+  void AppendPrintTitles(BiffBuffer& out) const {
+    std::vector<uint16_t> sheets;
+    for (size_t i = 0; i < sheets_.size(); ++i)
+      if (sheets_[i].RepeatRows > 0) sheets.push_back(static_cast<uint16_t>(i));
+    if (sheets.empty()) return;
+    out.Begin(rec::kSupBook);
+    out.U16(static_cast<uint16_t>(sheets_.size()));
+    out.U16(0x0401);  // this workbook
+    out.End();
+    // One reference a sheet; a record holds 1,370 of them, the rest go on in CONTINUE records.
+    out.Begin(rec::kExternSheet);
+    out.U16(static_cast<uint16_t>(sheets.size()));
+    for (uint16_t s : sheets) {
+      if (out.RecordDataSize() + 6 > kMaxRecordData) {
+        out.End();
+        out.Begin(rec::kContinue);
+      }
+      out.U16(0);  // the SUPBOOK above
+      out.U16(s);
+      out.U16(s);
+    }
+    out.End();
+    for (size_t ref = 0; ref < sheets.size(); ++ref) {
+      const SheetIndex& sheet = sheets_[sheets[ref]];
+      out.Begin(rec::kName);
+      out.U16(0x0020);  // built in
+      out.U8(0);        // no shortcut key
+      out.U8(1);        // the name is one character, its code
+      out.U16(11);      // formula size
+      out.U16(0);
+      out.U16(static_cast<uint16_t>(sheets[ref] + 1));  // the sheet's own name
+      out.U32(0);       // no menu, description, help or status texts
+      out.U8(0);        // one-byte characters
+      out.U8(kPrintTitles);
+      out.U8(0x3B);  // a 3-D area reference
+      out.U16(static_cast<uint16_t>(ref));
+      out.U16(0);
+      out.U16(static_cast<uint16_t>(sheet.RepeatRows - 1));
+      out.U16(0);    // every column, as absolute references
+      out.U16(0xFF);
+      out.End();
+    }
   }
 
   void AppendColumnWidths(const Sheet& sheet) {
@@ -213,42 +347,41 @@ private:
     }
   }
 
-  // The first and last column of a row's written cells; first -1 for none.
-  struct RowSpan {
-    int First = -1, Last = -1;
-    bool HasRecord = false;  // cells or a height of its own
-  };
-  void FindRowSpans(const Sheet& sheet) {
-    const std::vector<SheetRow>& rows = sheet.Rows();
-    spans_.assign(rows.size(), RowSpan{});
-    for (size_t r = 0; r < rows.size(); ++r) {
-      RowSpan& span = spans_[r];
-      const std::vector<Cell>& cells = rows[r].Cells;
-      for (size_t c = 0; c < cells.size(); ++c) {
-        if (RecordOf(cells[c]) == CellRecord::None) continue;
-        if (span.First < 0) span.First = static_cast<int>(c);
-        span.Last = static_cast<int>(c);
-      }
-      span.HasRecord = span.First >= 0 || rows[r].Height >= 0;
+  void AppendPageSetup(const Sheet& sheet) {
+    const PageSetup& page = sheet.Page();
+    const bool set = !(page == PageSetup{});
+    out_.Begin(rec::kWsBool);
+    // Automatic page breaks, summary rows below and columns right, outline
+    // symbols; 0x0100 scales the sheet to the pages of SETUP.
+    out_.U16(static_cast<uint16_t>(0x04C1 | (page.FitPagesWide > 0 ? 0x0100 : 0)));
+    out_.End();
+    if (!set) return;
+    out_.Begin(rec::kHCenter);
+    out_.U16(page.CenterHorizontally ? 1 : 0);
+    out_.End();
+    const std::pair<uint16_t, double> margins[] = {{rec::kLeftMargin, kSideMargin},
+                                                   {rec::kRightMargin, kSideMargin},
+                                                   {rec::kTopMargin, kTopBottomMargin},
+                                                   {rec::kBottomMargin, kTopBottomMargin}};
+    for (const auto& [type, inches] : margins) {
+      out_.Begin(type);
+      out_.F64(inches);
+      out_.End();
     }
-  }
-
-  // The rows and columns of the sheet's written cells, from its row spans;
-  // FirstRow -1 for none.
-  struct UsedRange {
-    int FirstRow = -1, LastRow = -1, FirstCol = -1, LastCol = -1;
-  };
-  UsedRange FindUsedRange() const {
-    UsedRange used;
-    for (int r = 0; r < static_cast<int>(spans_.size()); ++r) {
-      const RowSpan& span = spans_[r];
-      if (span.First < 0) continue;
-      if (used.FirstRow < 0) used = {r, r, span.First, span.Last};
-      used.LastRow = r;
-      used.FirstCol = std::min(used.FirstCol, span.First);
-      used.LastCol = std::max(used.LastCol, span.Last);
-    }
-    return used;
+    out_.Begin(rec::kSetup);
+    out_.U16(kPaperA4);
+    out_.U16(100);  // scale, per cent
+    out_.U16(1);    // first page number
+    out_.U16(static_cast<uint16_t>(std::clamp(page.FitPagesWide, 0, 0x7FFF)));
+    out_.U16(static_cast<uint16_t>(std::clamp(page.FitPagesTall, 0, 0x7FFF)));
+    // Paper, scale and orientation are given (no 0x04); 0x02 is portrait.
+    out_.U16(PrintOrientation(sheet) == PageOrientation::Landscape ? 0x0000 : 0x0002);
+    out_.U16(600);  // resolution, dots an inch
+    out_.U16(600);
+    out_.F64(kHeaderFooterMargin);
+    out_.F64(kHeaderFooterMargin);
+    out_.U16(1);  // copies
+    out_.End();
   }
 
   void AppendRow(int r, const SheetRow& row) {
@@ -265,12 +398,11 @@ private:
     PutLE<uint32_t>(p + 16, customHeight ? 0x0140 : 0x0100);  // 0x40: the height is the row's own
   }
 
-  void AppendCells(int r, const SheetRow& row) {
+  void AppendCells(int r, const SheetRow& row, const CellPlan* plan) {
     for (size_t c = 0; c < row.Cells.size(); ++c) {
       const Cell& cell = row.Cells[c];
-      const CellRecord kind = RecordOf(cell);
+      const CellRecord kind = plan[c].Kind;
       if (kind == CellRecord::None) continue;
-      const uint16_t xf = formats_.Xf(cell.Style, FormatOf(cell.Kind));
       const uint16_t size = kind == CellRecord::Label ? 10 : kind == CellRecord::Number ? 14 : 6;
       uint8_t* p = out_.Grow(4 + size);
       PutLE<uint16_t>(p, kind == CellRecord::Label    ? rec::kLabelSst
@@ -279,7 +411,7 @@ private:
       PutLE<uint16_t>(p + 2, size);
       PutLE<uint16_t>(p + 4, static_cast<uint16_t>(r));
       PutLE<uint16_t>(p + 6, static_cast<uint16_t>(c));
-      PutLE<uint16_t>(p + 8, xf);
+      PutLE<uint16_t>(p + 8, plan[c].Xf);
       if (kind == CellRecord::Label)
         PutLE<uint32_t>(p + 10, sstIndex_[cell.Text]);
       else if (kind == CellRecord::Number)  // a date is the whole day
@@ -287,25 +419,9 @@ private:
     }
   }
 
-  uint64_t Position() const { return file_->StreamSize() + out_.Size(); }
-
-  // Replaces bytes already written, whether still held or on disk.
-  void Patch(uint64_t pos, const uint8_t* data, size_t size) {
-    const uint64_t held = file_->StreamSize();
-    if (pos < held) {
-      const size_t onDisk = static_cast<size_t>(std::min<uint64_t>(size, held - pos));
-      file_->Overwrite(pos, data, onDisk);
-      pos += onDisk;
-      data += onDisk;
-      size -= onDisk;
-    }
-    if (size) std::memcpy(out_.At(static_cast<size_t>(pos - held)), data, size);
-  }
-
-  void AppendSheet(const Sheet& sheet, bool first) {
+  void AppendSheet(const Sheet& sheet, bool first, SheetIndex& index) {
     const std::vector<SheetRow>& rows = sheet.Rows();
     const int rowCount = static_cast<int>(rows.size());
-    FindRowSpans(sheet);
     const UsedRange used = FindUsedRange();
     int blocks = 0;
     for (int block = 0; block < rowCount; block += kRowsPerBlock)
@@ -316,18 +432,19 @@ private:
         }
 
     const bool any = used.FirstRow >= 0;
-    AppendBof(0x0010);
-    // INDEX: where each block's DBCELL is, filled in once the blocks are written.
+    index.Bof = Position();
+    index.RepeatRows = sheet.Page().RepeatRows;
+    index.FirstRow = any ? static_cast<uint32_t>(used.FirstRow) : 0;
+    index.EndRow = any ? static_cast<uint32_t>(used.LastRow + 1) : 0;
+    AppendBof(out_, 0x0010);
+    // INDEX: where each block's DBCELL is, filled in once the sheets' place is known.
     out_.Begin(rec::kIndex);
-    out_.U32(0);
-    out_.U32(any ? used.FirstRow : 0);
-    out_.U32(any ? used.LastRow + 1 : 0);
-    const uint64_t defColWidthPos = Position() + 4 + 4 * blocks;
-    out_.U32(static_cast<uint32_t>(defColWidthPos));
-    const uint64_t dbCellListPos = Position();
-    out_.Grow(4 * blocks);
+    index.IndexData = Position();
+    const size_t indexSize = 16 + 4 * static_cast<size_t>(blocks);
+    std::memset(out_.Grow(indexSize), 0, indexSize);
     out_.End();
 
+    index.DefColWidth = Position();
     out_.Begin(rec::kDefColWidth);
     out_.U16(8);  // characters
     out_.End();
@@ -335,11 +452,12 @@ private:
     out_.U16(0);
     out_.U16(kDefaultRowTwips);
     out_.End();
+    AppendPageSetup(sheet);
     AppendColumnWidths(sheet);
 
     out_.Begin(rec::kDimensions);
-    out_.U32(any ? used.FirstRow : 0);
-    out_.U32(any ? used.LastRow + 1 : 0);
+    out_.U32(index.FirstRow);
+    out_.U32(index.EndRow);
     out_.U16(static_cast<uint16_t>(any ? used.FirstCol : 0));
     out_.U16(static_cast<uint16_t>(any ? used.LastCol + 1 : 0));
     out_.U16(0);
@@ -347,7 +465,13 @@ private:
 
     // Rows in blocks of 32: their ROW records, their cells, and a DBCELL that
     // points back at both.
-    std::vector<uint8_t> dbCells;
+    const CellPlan* plan = records_.data();
+    std::vector<const CellPlan*> rowPlans(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+      rowPlans[r] = plan;
+      plan += rows[r].Cells.size();
+    }
+    std::vector<uint16_t> cellOffsets;
     for (int block = 0; block < rowCount; block += kRowsPerBlock) {
       const int end = std::min(rowCount, block + kRowsPerBlock);
       const uint64_t firstRowPos = Position();
@@ -359,25 +483,21 @@ private:
         }
       if (rowRecords == 0) continue;
       uint64_t previous = firstRowPos + 20;  // the end of the first ROW record
-      std::vector<uint16_t> cellOffsets;
+      cellOffsets.clear();
       for (int r = block; r < end; ++r) {
         if (!spans_[r].HasRecord) continue;
         const uint64_t cellsPos = Position();
         cellOffsets.push_back(static_cast<uint16_t>(cellsPos - previous));
         previous = cellsPos;
-        AppendCells(r, rows[r]);
+        AppendCells(r, rows[r], rowPlans[r]);
       }
-      const uint64_t dbCellPos = Position();
+      index.DbCells.push_back(Position());
       out_.Begin(rec::kDbCell);
-      out_.U32(static_cast<uint32_t>(dbCellPos - firstRowPos));
+      out_.U32(static_cast<uint32_t>(index.DbCells.back() - firstRowPos));
       for (uint16_t offset : cellOffsets) out_.U16(offset);
       out_.End();
-      uint8_t pos[4];
-      PutLE<uint32_t>(pos, static_cast<uint32_t>(dbCellPos));
-      dbCells.insert(dbCells.end(), pos, pos + 4);
-      if (out_.Size() >= kFlushSize) Flush();
+      if (out_.Size() >= kFlushSize) FlushCells();
     }
-    if (!dbCells.empty()) Patch(dbCellListPos, dbCells.data(), dbCells.size());
 
     out_.Begin(rec::kWindow2);
     // Grid, headers, zeros, automatic grid colour, right to left, outline
@@ -408,22 +528,49 @@ private:
     out_.Empty(rec::kEof);
   }
 
-  const Workbook& book_;
-  XlsFormats formats_;
+  static constexpr uint32_t kNotShared = UINT32_MAX;
+
   std::filesystem::path path_;
-  std::optional<CompoundFileWriter> file_;
-  BiffBuffer out_;
-  std::vector<uint32_t> sstIndex_;  // by the workbook's text index
-  std::vector<std::string_view> sstTexts_;
-  std::vector<uint64_t> boundSheetPos_;
-  std::vector<RowSpan> spans_;  // of the sheet being written
+  SheetOutputFile cells_;  // the sheets' records, until Finish
+  uint64_t cellsSize_ = 0;
+  BiffBuffer out_;         // records not yet in cells_
+  std::optional<XlsFormats> formats_;
+  std::vector<SheetIndex> sheets_;
+  std::vector<std::u16string> names_;
+  std::vector<uint32_t> sstIndex_;   // by the workbook's text index
+  std::vector<uint32_t> sstTexts_;   // the workbook's text index of each shared string, in order
   uint32_t textCells_ = 0;
+  // Of the sheet being written:
+  std::vector<RowSpan> spans_;
+  std::vector<CellPlan> records_;  // each cell's, row after row
 };
 
 }  // namespace
 
+std::unique_ptr<SheetFileWriter> OpenXlsWriter(const std::filesystem::path& path,
+                                               const std::filesystem::path& cellsFolder) {
+  return std::make_unique<XlsWriter>(path, cellsFolder);
+}
+
 void WriteXls(const Workbook& book, const std::filesystem::path& path) {
-  XlsWriter(book, path).Write();
+  XlsWriter writer(path, path.parent_path());
+  for (const Sheet& sheet : book.Sheets()) writer.AddSheet(book, sheet);
+  writer.Finish(book);
+}
+
+uint64_t XlsSheetBytesAtMost(const std::vector<CellKind>& columns, size_t rows) {
+  uint64_t row = kRowRecordBytes;
+  for (CellKind kind : columns)
+    row += kind == CellKind::Text ? kLabelRecordBytes : kind == CellKind::Empty ? 0 : kNumberRecordBytes;
+  const uint64_t blocks = (rows + kRowsPerBlock - 1) / kRowsPerBlock;
+  return kSheetRecordsBytes + columns.size() * kColInfoRecordBytes + rows * row + blocks * (kDbCellBytes + 4);
+}
+
+SheetWriteError XlsTooLarge(uint64_t bytes) {
+  const uint64_t megabytes = (bytes + (1u << 20) - 1) >> 20;
+  return SheetWriteError("חוברת העבודה גדולה מדי לקובץ " + Isolated(".xls") + ": היא תגיע ל-" +
+                         Isolated(std::to_string(megabytes) + " MB") + ", וקובץ " + Isolated(".xls") +
+                         " מחזיק " + Isolated("2 GB") + " לכל היותר. יש לייצא פחות מקומות.");
 }
 
 }  // namespace tov

@@ -1,7 +1,8 @@
 """Dumps what the sheet tests check of an .xlsx file, one "key<TAB>value" line each.
 
 Keys: S<n>.name, S<n>.rtl, S<n>.rows (the last row), S<n>.fit (pages wide x high
-when printing fits the sheet to pages, else empty), S<n>.merges, S<n>.width.<column letter> (stored width),
+when printing fits the sheet to pages, else empty), S<n>.print (paper, orientation,
+centred across or not, the rows printed on every page), S<n>.merges, S<n>.width.<column letter> (stored width),
 S<n>.height.<row> (points), and per written cell S<n>!<ref>.<property>.
 Cell formats are looked up by the cell's own format index in openpyxl's tables.
 Run with Debian's /usr/bin/python3, which has openpyxl.
@@ -42,6 +43,8 @@ def main(path):
         fits = ws.sheet_properties.pageSetUpPr is not None and ws.sheet_properties.pageSetUpPr.fitToPage
         pages = lambda n: 1 if n is None else n  # 1 is the value a file may leave out
         put(f"{s}.fit", f"{pages(ws.page_setup.fitToWidth)}x{pages(ws.page_setup.fitToHeight)}" if fits else "")
+        p = ws.page_setup
+        put(f"{s}.print", f"{p.paperSize} {p.orientation} {int(bool(ws.print_options.horizontalCentered))} {ws.print_title_rows or ''}")
         put(f"{s}.merges", " ".join(sorted(str(r) for r in ws.merged_cells.ranges)))
         for letter, dim in ws.column_dimensions.items():
             if dim.customWidth:

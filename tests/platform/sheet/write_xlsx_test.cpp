@@ -322,6 +322,39 @@ TEST_F(XlsxGrid, DefaultBorderAndOnePagePrint) {
   EXPECT_EQ(facts.at("S0.fit"), "1x1");
 }
 
+TEST_F(XlsxGrid, PageSetupAsWritten) {
+  Workbook book;
+  AddPageSetupSheets(book);
+  // Row by row as the year tables are written, and whole.
+  for (const bool streamed : {true, false}) {
+    SCOPED_TRACE(streamed ? "a sheet at a time" : "whole");
+    const fs::path file = folder_ / "pages.xlsx";
+    if (streamed) {
+      auto writer = OpenXlsxWriter(file, false);
+      for (const Sheet& sheet : book.Sheets()) writer->AddSheet(book, sheet);
+      writer->Finish(book);
+    } else {
+      WriteXlsx(book, file);
+    }
+    const auto facts = ReadXlsx(file);
+    for (size_t i = 0; i < PageSetupCases().size(); ++i) {
+      const PageSetupCase& c = PageSetupCases()[i];
+      SCOPED_TRACE(c.Name);
+      const std::string s = "S" + std::to_string(i);
+      EXPECT_EQ(facts.at(s + ".rtl"), "1");
+      if (c.Setup == PageSetup{}) {
+        EXPECT_EQ(facts.at(s + ".fit"), "");
+        EXPECT_EQ(facts.at(s + ".print"), "None None 0 ");
+        continue;
+      }
+      EXPECT_EQ(facts.at(s + ".fit"), std::to_string(c.Setup.FitPagesWide) + "x" + std::to_string(c.Setup.FitPagesTall));
+      const std::string titles = c.Setup.RepeatRows ? "$1:$" + std::to_string(c.Setup.RepeatRows) : "";
+      EXPECT_EQ(facts.at(s + ".print"), std::string("9 ") + (c.Landscape ? "landscape" : "portrait") + " " +
+                                            (c.Setup.CenterHorizontally ? "1" : "0") + " " + titles);
+    }
+  }
+}
+
 class XlsxSaveFailure : public TempFolderTest {
 protected:
   void SetUp() override {

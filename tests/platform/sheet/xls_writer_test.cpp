@@ -13,6 +13,7 @@
 #include "platform/sheet/save.h"
 #include "platform/sheet/xls_styles.h"
 #include "platform/sheet/xls_test_reader.h"
+#include "sheet_test_util.h"
 #include "platform/text.h"
 
 namespace fs = std::filesystem;
@@ -479,6 +480,139 @@ TEST_F(XlsWriterTest, AWorkbookOfManyMegabytesNeedsDifatSectorsAndReadsBack) {
         ASSERT_EQ(xl.Cell(r, static_cast<unsigned short>(c)), expected) << r << "," << c;
       }
   }
+}
+
+// Each sheet's page setup: WSBOOL's fit-to-page flag, SETUP (paper, pages
+// across and down, orientation), HCENTER, and a built-in Print_Titles name over
+// the workbook's own sheet (SUPBOOK, EXTERNSHEET) for the rows on every page.
+TEST_F(XlsWriterTest, PageSetupAndRowsPrintedOnEveryPageAreInTheFile) {
+  Workbook book;
+  AddPageSetupSheets(book);
+  const fs::path file = folder_ / "pages.xls";
+  WriteXls(book, file);
+  const Parsed p = Parse(file);
+  const auto& cases = PageSetupCases();
+  ASSERT_EQ(p.sheets.size(), cases.size());
+
+  const auto supBook = p.Of(-1, 0x01AE);
+  ASSERT_EQ(supBook.size(), 1u);
+  EXPECT_EQ(Get16(supBook[0]->Data, 0), cases.size());
+  EXPECT_EQ(Get16(supBook[0]->Data, 2), 0x0401) << "the workbook itself";
+  const auto externSheet = p.Of(-1, 0x0017);
+  ASSERT_EQ(externSheet.size(), 1u);
+  const std::string& refs = externSheet[0]->Data;
+  std::map<int, const Record*> titles;  // by the sheet's 1-based index
+  for (const Record* name : p.Of(-1, 0x0018)) titles[Get16(name->Data, 8)] = name;
+
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const PageSetupCase& c = cases[i];
+    SCOPED_TRACE(c.Name);
+    const bool set = !(c.Setup == PageSetup{});
+    const auto wsBool = p.Of(static_cast<int>(i), 0x0081);
+    ASSERT_EQ(wsBool.size(), 1u);
+    EXPECT_EQ((Get16(wsBool[0]->Data, 0) & 0x0100) != 0, c.Setup.FitPagesWide > 0);
+    const auto setup = p.Of(static_cast<int>(i), 0x00A1);
+    ASSERT_EQ(setup.size(), set ? 1u : 0u);
+    if (set) {
+      const std::string& d = setup[0]->Data;
+      EXPECT_EQ(Get16(d, 0), 9) << "A4";
+      EXPECT_EQ(Get16(d, 6), c.Setup.FitPagesWide);
+      EXPECT_EQ(Get16(d, 8), c.Setup.FitPagesTall);
+      EXPECT_EQ(Get16(d, 10) & 0x0004, 0) << "paper and orientation given";
+      EXPECT_EQ((Get16(d, 10) & 0x0002) == 0, c.Landscape);
+      const auto center = p.Of(static_cast<int>(i), 0x0083);
+      ASSERT_EQ(center.size(), 1u);
+      EXPECT_EQ(Get16(center[0]->Data, 0), c.Setup.CenterHorizontally ? 1 : 0);
+    }
+    const auto title = titles.find(static_cast<int>(i) + 1);
+    ASSERT_EQ(title != titles.end(), c.Setup.RepeatRows > 0);
+    if (title == titles.end()) continue;
+    const std::string& n = title->second->Data;
+    EXPECT_EQ(Get16(n, 0), 0x0020) << "built in";
+    EXPECT_EQ(static_cast<uint8_t>(n[3]), 1);
+    EXPECT_EQ(Get16(n, 4), 11);
+    EXPECT_EQ(n.substr(14, 2), std::string("\0\x07", 2)) << "Print_Titles";
+    EXPECT_EQ(static_cast<uint8_t>(n[16]), 0x3B);
+    const uint16_t ref = Get16(n, 17);
+    EXPECT_EQ(Get16(refs, 2 + 6 * ref + 2), i);
+    EXPECT_EQ(Get16(refs, 2 + 6 * ref + 4), i);
+    EXPECT_EQ(Get16(n, 19), 0);
+    EXPECT_EQ(Get16(n, 21), c.Setup.RepeatRows - 1);
+    EXPECT_EQ(Get16(n, 23), 0);
+    EXPECT_EQ(Get16(n, 25), 0xFF);
+    ExpectIndexFindsEveryRow(p, static_cast<int>(i));
+  }
+  FreeXl xl(file);
+  ASSERT_EQ(xl.status, FREEXL_OK);
+  xl.Select(3);
+  EXPECT_EQ(xl.Cell(29, 39), "number:2939");
+}
+
+// The bound the exports check the 2 GB by holds for a sheet of every cell
+// kind, each cell written, and is not loose by more than the sheet's fixed records.
+TEST_F(XlsWriterTest, TheSizeBoundOfASheetHolds) {
+  const std::vector<CellKind> kinds = {CellKind::Text, CellKind::Date, CellKind::Number, CellKind::Time,
+                                       CellKind::TimeSec, CellKind::Text};
+  Workbook book;
+  Sheet& sheet = book.AddSheet("גבול");
+  constexpr int kRows = 1000;
+  for (int r = 0; r < kRows; ++r) {
+    sheet.AddRow();
+    for (size_t c = 0; c < kinds.size(); ++c) {
+      if (kinds[c] == CellKind::Text)
+        sheet.AddText("טקסט " + std::to_string(r % 7));
+      else
+        sheet.AddNumber(r);
+      sheet.SetColumnWidth(static_cast<int>(c), 60.0 + c);
+    }
+  }
+  sheet.SetPageSetup({1, 0, PageOrientation::Fitting, false, 1});
+  const fs::path file = folder_ / "bound.xls";
+  WriteXls(book, file);
+  const Parsed p = Parse(file);
+  size_t bytes = 0;
+  for (const Record& r : p.sheets[0]) bytes += 4 + r.Data.size();
+  const uint64_t bound = XlsSheetBytesAtMost(kinds, kRows);
+  EXPECT_LE(bytes, bound);
+  EXPECT_GE(bytes + 512, bound);
+}
+
+// A workbook written a sheet at a time, each sheet's cells dropped once it is
+// in, gives the file of the workbook written whole.
+TEST_F(XlsWriterTest, SheetsWrittenOneAtATimeGiveTheFileOfTheWholeBook) {
+  auto fill = [](Workbook& book, int s) -> Sheet& {
+    Sheet& sheet = book.AddSheet("מקום " + std::to_string(s));
+    for (int r = 0; r < 70; ++r) {
+      sheet.AddRow();
+      for (int c = 0; c < 5; ++c) {
+        if (c % 2)
+          sheet.AddText("טקסט " + std::to_string((r + s) % 13));
+        else
+          sheet.AddNumber(s * 1000 + r * 10 + c);
+      }
+    }
+    sheet.SetPageSetup({1, 0, PageOrientation::Fitting, false, 1});
+    return sheet;
+  };
+  Workbook whole;
+  for (int s = 0; s < 4; ++s) fill(whole, s);
+  WriteXls(whole, folder_ / "whole.xls");
+  const fs::path file = folder_ / "streamed.xls";
+  const auto build = [&](Workbook& book, const SheetDone& done) {
+    for (int s = 0; s < 4; ++s) {
+      Sheet& sheet = fill(book, s);
+      done(sheet);
+      EXPECT_TRUE(sheet.Rows().empty()) << "dropped once written";
+    }
+    return true;
+  };
+  ASSERT_EQ(SaveWorkbookAsBuilt(file, nullptr, build), SaveResult::Saved);
+  EXPECT_EQ(ReadFile(file), ReadFile(folder_ / "whole.xls"));
+  FreeXl xl(file);
+  ASSERT_EQ(xl.status, FREEXL_OK);
+  xl.Select(3);
+  EXPECT_EQ(xl.Cell(69, 3), "text:טקסט 7");
+  EXPECT_EQ(xl.Cell(69, 4), "number:3694");
 }
 
 TEST_F(XlsWriterTest, WhatAnXlsSheetCannotHoldIsAnErrorAndKeepsTheOldFile) {
