@@ -78,7 +78,12 @@ bool CalendarDocument::Write(const DocumentTarget& target) {
   const int total = static_cast<int>(model_.YearWeeks.size()) + 1;
   if (!target.Step(0, total, "")) return false;
 
-  StartPdf(pdf_, target, 6, true, kFaces, slot_);
+  const std::string year = HebrewYearLetters(model_.Year);
+  StartPdf(pdf_, target,
+           {"לוח שנה " + year + " – " + place_.Name,
+            "לוח שבועי לשנת " + year + ": זמני היום, הדף היומי, פרשות השבוע והמועדים לאופק " +
+                place_.Name},
+           6, true, kFaces, slot_);
   pdf_.HorzScaling = 100;
 
   Cover();
