@@ -287,8 +287,9 @@ TEST_F(Calendar5786, TheLinesReadInTheirOwnOrder) {
   EXPECT_EQ(ReadLineAt(*words_, 2, 23, 209.5), "אלול-תשרי תשפ\"ו");
   EXPECT_EQ(ReadLineAt(*words_, 2, 23, 0, 209.5), "ספטמבר 2025");
   const Where sabbath = Find(2025, 9, 27);
+  const TDayInfo s = DayInfoForPlace(0, sabbath.day->Date, kPlace);
   EXPECT_EQ(ReadLineAt(*words_, sabbath.page, sabbath.rowY + 19, 138, 281),
-            "סו\"ז מוסף לכתחילה: " + FormatHHMM(DayInfoForPlace(0, sabbath.day->Date, kPlace).MusafGra));
+            "סו\"ז מוסף לכתחילה: " + FormatHHMM(s.MusafGra));
   EXPECT_EQ(ReadLineAt(*words_, 1, 200), "לוח שנה");
   EXPECT_EQ(ReadLineAt(*words_, 1, 228), "לאופק ירושלים");
 
