@@ -348,9 +348,11 @@ TEST_F(Calendar5786, WhiteTextsStandWithinTheDarkPanels) {
     while (x > 0 && !IsPanel(r.At(x, y))) x -= 0.5 / r.scale;
     return x;
   };
-  for (const Word& w : *words_)
-    if (white(w) && w.xMin > 40 && w.xMax < 110)
+  for (const Word& w : *words_) {
+    if (white(w) && w.xMin > 40 && w.xMax < 110) {
       ASSERT_LE(w.xMax + 1, panelEnd((w.yMin + w.yMax) / 2)) << w.text << " page " << w.page;
+    }
+  }
 }
 
 // The cover picture's light plate, edged with gold, carries the title, the
