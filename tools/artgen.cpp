@@ -139,22 +139,28 @@ void Frame(cairo_t* cr, double w, double h, double inset) {
 // name, Hebrew day), where the texts are white.
 void DrawWeekBackground(const std::string& path) {
   const double w = 1024, h = 724;
+  constexpr double kLeftPanelRight = 252;
+  constexpr double kMiddleLeft = kLeftPanelRight + 8;
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, (int)w, (int)h);
   cairo_t* cr = cairo_create(s);
   Parchment(cr, w, h);
-  Lattice(cr, 250, 170, 592, 470, 36, Hex(0xB89A6A), 0.10);
+  Lattice(cr, kMiddleLeft, 170, 842 - kMiddleLeft, 470, 36, Hex(0xB89A6A), 0.10);
   Frame(cr, w, h, 8);
   // The picture lies 55 pixels below the window's top. The left panel holds
   // the civil day and the sun times; the right one the weekday and the Hebrew
   // day, from x 850: the heads of the Shema and prayer times left of it are
-  // dark texts and stay on the paper.
-  DarkPanel(cr, 20, 160, 222, 486);
+  // dark texts and stay on the paper. The left panel reaches x 252 so that
+  // the longest sun time, "שקיעת החמה: hh:mm", ends on it with room to spare,
+  // both in the window (its label ends at x 246) and on the PDF calendar's
+  // page (at about 100.5 of its 419 points, here 246 pixels); the dark texts
+  // of the middle begin at x 262.
+  DarkPanel(cr, 20, 160, kLeftPanelRight - 20, 486);
   DarkPanel(cr, 850, 160, 144, 486);
   // a thin rule under the month captions
   Rgb gold = Hex(0xA8834A);
   cairo_set_source_rgb(cr, gold.r, gold.g, gold.b);
   cairo_set_line_width(cr, 1.5);
-  cairo_move_to(cr, 250, 150);
+  cairo_move_to(cr, kMiddleLeft, 150);
   cairo_line_to(cr, 842, 150);
   cairo_stroke(cr);
   // faint lines between the seven day rows
@@ -162,13 +168,13 @@ void DrawWeekBackground(const std::string& path) {
   cairo_set_line_width(cr, 1);
   for (double y : rowLines) {
     cairo_set_source_rgba(cr, gold.r, gold.g, gold.b, 0.45);
-    cairo_move_to(cr, 250, y + 0.5);
+    cairo_move_to(cr, kMiddleLeft, y + 0.5);
     cairo_line_to(cr, 842, y + 0.5);
     cairo_stroke(cr);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
     for (double x0 : {28.0, 858.0}) {
       cairo_move_to(cr, x0, y + 0.5);
-      cairo_line_to(cr, x0 + (x0 < 100 ? 206 : 128), y + 0.5);
+      cairo_line_to(cr, x0 < 100 ? kLeftPanelRight - 8 : x0 + 128, y + 0.5);
     }
     cairo_stroke(cr);
   }
@@ -217,6 +223,7 @@ void DrawCover(const std::string& path) {
     cairo_fill(cr);
   }
 
+  // The PDF calendar centres its cover texts on this plate (x 60..580).
   RoundedRect(cr, 60, 760, 520, 230, 24);
   cairo_set_source_rgba(cr, 1, 0.98, 0.93, 0.88);
   cairo_fill_preserve(cr);

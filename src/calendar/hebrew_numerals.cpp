@@ -76,6 +76,11 @@ std::string HebrewDayLetters(int n) {
 
 std::string HebrewYearLetters(int n) { return AddHebrewPunctuation(YearRule(n)); }
 
+std::string HebrewYearLettersWithThousands(int n) {
+  if (n < 1000 || n > 9999) return HebrewYearLetters(n);
+  return std::string(kUnits[n / 1000]) + "'" + HebrewYearLetters(n);
+}
+
 std::string StudyCycleNumeral(int n) { return YearRule(n); }
 
 std::string ChapterNumeral(int n) {

@@ -20,6 +20,10 @@ namespace tov {
 std::string HebrewDayLetters(int n);
 // n mod 1000 with ASCII punctuation: 5786 -> תשפ"ו, 5001 -> א', 5000 -> "".
 std::string HebrewYearLetters(int n);
+// HebrewYearLetters with the thousands in front, for where they cannot be
+// left to the reader: 6784 -> ו'תשפ"ד, 5786 -> ה'תשפ"ו, 6000 -> ו'. Values
+// outside 1000..9999 give HebrewYearLetters.
+std::string HebrewYearLettersWithThousands(int n);
 // As HebrewYearLetters without punctuation: 1786 -> תשפו.
 std::string StudyCycleNumeral(int n);
 // No reduction mod 1000; a ת for each 400 while five or more hundreds

@@ -41,6 +41,13 @@ constexpr std::array<double, 7> kRowY = {70, 98, 125, 153, 180, 207, 234};
 // the rule under the row.
 constexpr double kSecondBlockDx = 65;
 constexpr double kSecondBlockDy = 6;
+// The light plate of the cover picture, which the title, the year and the
+// place are centred on: pixels 60..580 of the picture's 1697 across the page.
+constexpr double kCoverPlateLeft = 419.0 * 60 / 1697;
+constexpr double kCoverPlateWidth = 419.0 * 520 / 1697;
+// The Omer count stands a little above the day's first line, clear of a
+// lighting or end label under it in the same cell.
+constexpr double kOmerRaise = 1.5;
 // The lighting and end cell's centre, and the least gap kept beside its label.
 constexpr double kCellCentre = 135;
 constexpr double kGap = 3;
@@ -78,7 +85,12 @@ bool CalendarDocument::Write(const DocumentTarget& target) {
   const int total = static_cast<int>(model_.YearWeeks.size()) + 1;
   if (!target.Step(0, total, "")) return false;
 
-  StartPdf(pdf_, target, 6, true, kFaces, slot_);
+  const std::string year = HebrewYearLetters(model_.Year);
+  StartPdf(pdf_, target,
+           {"לוח שנה " + year + " – " + place_.Name,
+            "לוח שבועי לשנת " + year + ": זמני היום, הדף היומי, פרשות השבוע והמועדים לאופק " +
+                place_.Name},
+           6, true, kFaces, slot_);
   pdf_.HorzScaling = 100;
 
   Cover();
@@ -105,10 +117,12 @@ void CalendarDocument::Cover() {
   pdf_.DrawImage(pictures_.Cover, 0, 0, pdf_.PageWidth, pdf_.PageHeight);
   pdf_.TextAlign = 1;
   pdf_.SetFillColor(kDarkRed);
-  pdf_.DrawText("לוח שנה", slot_[5], 320, 200, 16);
-  pdf_.DrawTextInCell(HebrewYearLetters(model_.Year), slot_[7], 212, 46.7, 46.7, 17.2);
+  pdf_.DrawTextInCell("לוח שנה", slot_[5], 200, kCoverPlateWidth, kCoverPlateLeft, 16);
+  pdf_.DrawTextInCell(HebrewYearLetters(model_.Year), slot_[7], 212, kCoverPlateWidth,
+                      kCoverPlateLeft, 17.2);
   pdf_.SetFillColor(kBlack);
-  pdf_.DrawTextInCell("לאופק " + place_.Name, slot_[4], 228, 46.7, 46.7, 10);
+  pdf_.DrawTextInCell("לאופק " + place_.Name, slot_[4], 228, kCoverPlateWidth, kCoverPlateLeft,
+                      10);
 }
 
 void CalendarDocument::Week(const THweekArray& week) {
@@ -198,7 +212,7 @@ void CalendarDocument::DrawPdfDay(double rowY, const THweekArray& week, int dayN
 
   pdf_.DrawTextInColor(day.RoshChodesh, slot_[2], kRed, 138, rowY, 8);
   pdf_.TextAlign = 2;
-  pdf_.DrawTextInColor(day.Omer, slot_[2], kBrownGold, 310, rowY, 7);
+  pdf_.DrawTextInColor(day.Omer, slot_[2], kBrownGold, 310, rowY - kOmerRaise, 7);
   pdf_.SetFillColor(kBlack);
 
   pdf_.ReorderHebrew = false;

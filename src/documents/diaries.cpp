@@ -1,5 +1,6 @@
 #include "documents/diaries.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -17,13 +18,22 @@ constexpr double kFirstRowY = 90;
 constexpr double kRowGap = 3;  // below the civil date's line: rows 14 apart at size 11
 constexpr double kRowSize = 11;
 constexpr double kBottomMargin = 50;
+// The family-purity log's title, before its years.
+constexpr std::string_view kLogTitleHead = "לוח נידה לשנת ";
+// The clear space between the weekday column and the Omer count beside it.
+constexpr double kColumnGap = 9;
+constexpr double kWeekdayMargin = 140;
+// The log's row number starts this far from the right edge: its bar 6 points
+// from the day letter (whose right end is 60 from the edge), and four digits
+// still end within the row's band.
+constexpr double kLogNumberMargin = 54;
 
 // The shared frame of both diaries: A4 portrait, three faces, banded rows
 // that go on over as many pages as they need, each page under its title.
 class Diary {
 public:
-  Diary(const DocumentTarget& target, const char* const (&faces)[3]) {
-    StartPdf(pdf_, target, 4, false, faces, slot);
+  Diary(const DocumentTarget& target, const DocumentInfo& info, const char* const (&faces)[3]) {
+    StartPdf(pdf_, target, info, 4, false, faces, slot);
     pdf_.ReorderHebrew = true;
     pdf_.HorzScaling = 100;
     pdf_.TextAlign = 1;
@@ -66,7 +76,7 @@ public:
     pdf_.DrawText(d.HDayStr, slot[1], 60, y_, kRowSize);
     pdf_.DrawText(d.HMonthStr, slot[1], 75, y_, kRowSize);
     pdf_.DrawText(d.HYearStr, slot[1], 105, y_, kRowSize);
-    pdf_.DrawText(d.DayName, slot[1], 140, y_, kRowSize);
+    pdf_.DrawText(d.DayName, slot[1], kWeekdayMargin, y_, kRowSize);
   }
   // True when the next row goes on a new page.
   bool AtPageStart() const { return y_ > pdf_.PageHeight - kBottomMargin; }
@@ -84,6 +94,17 @@ std::string Numbered(int n, const char* format) {
 
 }  // namespace
 
+std::string FamilyPurityDiaryTitle(int firstYear, int years) {
+  const int last = firstYear + years - 1;
+  // Year letters leave out the thousands; where the two ends differ in them,
+  // both carry theirs, or the log would seem to end before it begins.
+  const bool sameThousand = firstYear / 1000 == last / 1000;
+  return std::string(kLogTitleHead) +
+         (sameThousand ? HebrewYearLetters(firstYear) + "-" + HebrewYearLetters(last)
+                       : HebrewYearLettersWithThousands(firstYear) + "-" +
+                             HebrewYearLettersWithThousands(last));
+}
+
 bool WriteOmerDiary(const THDateArray& yearDays, const DocumentTarget& target) {
   if (yearDays.empty()) throw PdfError("The Omer diary has no year to print.");
   constexpr const char* kFaces[3] = {"David", "David Bold", "EFT_NewLetter Black"};
@@ -91,11 +112,21 @@ bool WriteOmerDiary(const THDateArray& yearDays, const DocumentTarget& target) {
   const std::string title = "יומן ספירת העומר לשנת " + HebrewYearLetters(yearDays.front().HYear);
   if (!target.Step(0, kRows, title)) return false;
 
-  Diary diary(target, kFaces);
+  Diary diary(target,
+              {title, "ארבעים ותשעה ימי הספירה, כל יום בתאריכו העברי והלועזי ובנוסח הספירה"},
+              kFaces);
   PdfCanvas& pdf = diary.pdf();
   diary.Title(title, diary.slot[2], 40, 24);
   pdf.DrawTextCentered("ברוך אתה יי אלקינו מלך העולם אשר קידשנו במצוותיו וציוונו על ספירת העומר",
                        diary.slot[2], 65, 17);
+
+  // The count stands a clear gap left of the widest weekday name.
+  double widestWeekday = 0;
+  for (int k = 0; k < 7; ++k) {
+    const std::string_view name = HebrewWeekdayName(static_cast<Weekday>(kSunday + k));
+    widestWeekday = std::max(widestWeekday, pdf.TextWidth(name, diary.slot[1], kRowSize));
+  }
+  const double countMargin = kWeekdayMargin + widestWeekday + kColumnGap;
 
   int done = 0;
   for (const THDateRec& d : yearDays) {
@@ -107,7 +138,7 @@ bool WriteOmerDiary(const THDateArray& yearDays, const DocumentTarget& target) {
     pdf.TextAlign = 2;
     pdf.DrawText(Numbered(n, "%02d  |"), diary.slot[1], 50, y, kRowSize);
     diary.DateColumns(d);
-    pdf.DrawText(std::string(OmerSentence(n)) + "/לעומר", diary.slot[2], 170, y, kRowSize);
+    pdf.DrawText(std::string(OmerSentence(n)) + "/לעומר", diary.slot[2], countMargin, y, kRowSize);
     diary.EndRow(FormatDDMMYYYY(d.Date));
     ++done;
   }
@@ -130,15 +161,15 @@ bool WriteFamilyPurityDiary(int firstYear, int years, const DocumentTarget& targ
     double margin;
   } kMarks[] = {{"נ", 190},  {"ט", 240},  {"ה", 290}, {"ח", 340},
                 {"30", 390}, {"31", 440}, {"פ", 490}};
-  const std::string titleHead = "לוח נידה לשנת ";
   int total = 0;
   for (int y = firstYear; y <= lastYear; ++y) total += HebrewYearLength(y);
   if (!target.Step(0, total, HebrewYearLetters(firstYear))) return false;
 
-  Diary diary(target, kFaces);
+  const std::string title = FamilyPurityDiaryTitle(firstYear, years);
+  Diary diary(target, {title, "לוח ריק לרישום ביד, יום אחר יום, עם התאריך העברי והלועזי"},
+              kFaces);
   PdfCanvas& pdf = diary.pdf();
-  diary.Title(titleHead + HebrewYearLetters(firstYear) + "-" + HebrewYearLetters(lastYear),
-              diary.slot[3], 40, 24);
+  diary.Title(title, diary.slot[3], 40, 24);
   pdf.DrawTextCentered("נ=נידה ט=טבילה ה=הפלגה ח=חודש פ=פרישות", diary.slot[2], 65, 14);
 
   int n = 0;
@@ -150,10 +181,11 @@ bool WriteFamilyPurityDiary(int firstYear, int years, const DocumentTarget& targ
     for (const THDateRec& d : days) {
       ++n;
       if (diary.AtPageStart() && !target.Step(n - 1, total, caption)) return false;
-      const double y = diary.BeginRow(Utf8Left(titleHead + d.HYearStr, 22), diary.slot[3],
+      const std::string pageTitle = Utf8Left(std::string(kLogTitleHead) + d.HYearStr, 22);
+      const double y = diary.BeginRow(pageTitle, diary.slot[3],
                                       n % 2 ? SetRGB(0.85, 0.85, 0.85) : SetRGB(0.95, 0.95, 0.95));
       pdf.TextAlign = 2;
-      pdf.DrawText(Numbered(n, "%03d |"), diary.slot[1], 57, y, kRowSize);
+      pdf.DrawText(Numbered(n, "%03d |"), diary.slot[1], kLogNumberMargin, y, kRowSize);
       diary.DateColumns(d);
       pdf.TextAlign = 1;
       for (const auto& mark : kMarks)

@@ -31,17 +31,25 @@ struct DocumentTarget {
   }
 };
 
+// What a document says of itself in the file; the language is Hebrew for all.
+struct DocumentInfo {
+  std::string Title;
+  std::string Subject;
+};
+
 // Begins the target's document on `pdf`: its file name, opened after saving by
-// the target's opener, the paper (PdfCanvas::SetPageSize), the first page, and
-// the faces, faces[i] becoming slot[i + 1].
+// the target's opener, its title and subject, the paper (PdfCanvas::SetPageSize),
+// the first page, and the faces, faces[i] becoming slot[i + 1].
 template <size_t N>
-void StartPdf(PdfCanvas& pdf, const DocumentTarget& target, uint8_t paperIndex, bool landscape,
-              const char* const (&faces)[N], int (&slot)[N + 1]) {
+void StartPdf(PdfCanvas& pdf, const DocumentTarget& target, const DocumentInfo& info,
+              uint8_t paperIndex, bool landscape, const char* const (&faces)[N],
+              int (&slot)[N + 1]) {
   pdf.OutputFileName = target.FileName;
   pdf.OpenAfterSave = true;
   pdf.Opener = target.Open;
   pdf.SetPageSize(paperIndex, landscape);
   pdf.BeginDocument();
+  pdf.SetDocumentInfo(info.Title, info.Subject, "he");
   pdf.FirstPage();
   for (size_t s = 1; s <= N; ++s) slot[s] = pdf.AddFont(faces[s - 1]);
 }

@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <optional>
 
 #include "documents/jpeg_picture.h"
@@ -41,6 +43,93 @@ std::string CannotWrite(const std::string& name, const std::string& reason) {
   return "Cannot create file \"" + name + "\". " + reason;
 }
 
+bool IsLanguageTag(std::string_view tag) {
+  return !tag.empty() && tag.size() <= 35 &&
+         std::all_of(tag.begin(), tag.end(), [](char c) {
+           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                  c == '-';
+         });
+}
+
+// The number after `key` in `text` (from `from` on), or -1.
+long long NumberAfter(const std::string& text, std::string_view key, size_t from = 0) {
+  const size_t at = text.find(key, from);
+  if (at == std::string::npos) return -1;
+  size_t i = text.find_first_not_of(" \r\n", at + key.size());
+  if (i == std::string::npos || !std::isdigit(static_cast<unsigned char>(text[i]))) return -1;
+  long long v = 0;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+    if (v > (1LL << 40)) return -1;
+    v = v * 10 + (text[i] - '0');
+  }
+  return v;
+}
+
+// `length` bytes of the file from `offset` (fewer at its end).
+std::string ReadAt(std::ifstream& in, long long offset, size_t length) {
+  std::string out(length, '\0');
+  in.clear();
+  in.seekg(offset);
+  in.read(out.data(), static_cast<std::streamsize>(length));
+  out.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  return out;
+}
+
+// Cairo writes no document language, which belongs in the catalog: the
+// catalog is written again with /Lang as an update appended to the file (a
+// new version of the object, its own cross-reference section and a trailer
+// that points back to the first). `file` is open for writing at its end;
+// `path` names it for reading back. Write errors are left in `file`.
+void AppendCatalogLanguage(FILE* file, const std::string& path, std::string_view language) {
+  if (std::fflush(file) != 0) return;
+  auto fail = [](const char* what) {
+    return PdfError(std::string("Cannot set the document language: ") + what + ".");
+  };
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  const long long size = in ? static_cast<long long>(in.tellg()) : -1;
+  if (size <= 0) throw fail("the file cannot be read back");
+  const long long tailAt = std::max(0LL, size - 1024);
+  const std::string tail = ReadAt(in, tailAt, static_cast<size_t>(size - tailAt));
+  const size_t startxref = tail.rfind("startxref");
+  const size_t trailer = tail.rfind("trailer", startxref);
+  if (startxref == std::string::npos || trailer == std::string::npos)
+    throw fail("no trailer was written");
+  const long long xref = NumberAfter(tail, "startxref", startxref);
+  const long long root = NumberAfter(tail, "/Root", trailer);
+  const size_t open = tail.find("<<", trailer), close = tail.rfind(">>", startxref);
+  if (xref < 0 || xref >= size || root <= 0 || open == std::string::npos ||
+      close == std::string::npos || close < open)
+    throw fail("the trailer cannot be read");
+  // The first section lists objects from 0 on, in entries of 20 bytes.
+  const std::string section = ReadAt(in, xref, 64);
+  const size_t firstLine = section.find('\n');
+  const size_t entries =
+      firstLine == std::string::npos ? firstLine : section.find('\n', firstLine + 1);
+  if (section.rfind("xref", 0) != 0 || NumberAfter(section, "xref") != 0 ||
+      entries == std::string::npos)
+    throw fail("the cross-reference table cannot be read");
+  const long long at = std::atoll(ReadAt(in, xref + entries + 1 + 20 * root, 10).c_str());
+  const std::string head = std::to_string(root) + " 0 obj";
+  std::string catalog = at > 0 && at < size ? ReadAt(in, at, 4096) : "";
+  const size_t end = catalog.find("endobj");
+  const size_t dict = catalog.find("<<");
+  if (catalog.rfind(head, 0) != 0 || end == std::string::npos || dict > end ||
+      catalog.find("/Type /Catalog") > end)
+    throw fail("the catalog cannot be read");
+  catalog.resize(end);
+  catalog.insert(dict + 2, " /Lang (" + std::string(language) + ")");
+
+  const long long objectAt = size + 1;
+  std::string update = "\n" + catalog + "endobj\n";
+  const long long sectionAt = size + static_cast<long long>(update.size());
+  if (objectAt >= 10000000000LL) throw fail("the file is too large");
+  char entry[40];
+  std::snprintf(entry, sizeof entry, "%010lld 00000 n \n", objectAt);
+  update += "xref\n" + std::to_string(root) + " 1\n" + entry;
+  update += "trailer\n<<" + tail.substr(open + 2, close - open - 2) + "   /Prev " +
+            std::to_string(xref) + "\n>>\nstartxref\n" + std::to_string(sectionAt) + "\n%%EOF\n";
+  std::fwrite(update.data(), 1, update.size(), file);
+}
 }  // namespace
 
 const PdfCanvas::Paper PdfCanvas::kPapers[9] = {
@@ -75,6 +164,7 @@ struct PdfCanvas::Document {
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
   int pages = 0;
+  std::string language;  // written into the catalog when the file is finished
   std::vector<cairo_font_face_t*> fonts;
   std::vector<JpegPicture> images;
   std::map<std::string, int> imageIndex;
@@ -189,8 +279,13 @@ void PdfCanvas::FinishDocument() {
   if (drawn != CAIRO_STATUS_SUCCESS || written != CAIRO_STATUS_SUCCESS)
     throw PdfError(CannotWrite(
         d->target, cairo_status_to_string(drawn != CAIRO_STATUS_SUCCESS ? drawn : written)));
+  if (!d->language.empty()) AppendCatalogLanguage(d->file, d->temp->Name(), d->language);
   int err = 0;
-  if (std::fflush(d->file) != 0) err = errno;
+  if (std::fflush(d->file) != 0) {
+    err = errno;
+  } else if (std::ferror(d->file)) {
+    err = EIO;
+  }
   if (std::fclose(d->file) != 0 && err == 0) err = errno;
   d->file = nullptr;
   if (err != 0) throw PdfError(CannotWrite(d->target, std::strerror(err)));
@@ -202,6 +297,17 @@ void PdfCanvas::FinishDocument() {
   const std::string written_name = d->target;
   d.reset();
   if (OpenAfterSave && Opener) Opener(written_name);
+}
+
+void PdfCanvas::SetDocumentInfo(std::string_view title, std::string_view subject,
+                                std::string_view language) {
+  Document& d = Open("SetDocumentInfo");
+  if (!language.empty() && !IsLanguageTag(language))
+    throw PdfError("\"" + std::string(language) + "\" is not a language tag.");
+  cairo_pdf_surface_set_metadata(d.surface, CAIRO_PDF_METADATA_TITLE, CleanUtf8(title).c_str());
+  cairo_pdf_surface_set_metadata(d.surface, CAIRO_PDF_METADATA_SUBJECT,
+                                 CleanUtf8(subject).c_str());
+  d.language = language;
 }
 
 int PdfCanvas::AddFont(std::string_view faceName) {

@@ -103,6 +103,13 @@ public:
   bool HasDocument() const { return doc_ != nullptr; }
   int PageCount() const;
 
+  // What the document says of itself: its title and subject (shown by
+  // viewers) and its language (a tag such as "he", for readers aloud).
+  // Between BeginDocument and FinishDocument. Throws PdfError for a language
+  // that is not a plain tag of letters, digits and hyphens.
+  void SetDocumentInfo(std::string_view title, std::string_view subject,
+                       std::string_view language);
+
   // Adds the face of that name; the result is the index the text calls take.
   // Throws PdfError for a name not known or a face not installed.
   int AddFont(std::string_view faceName);

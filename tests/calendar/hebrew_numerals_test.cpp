@@ -41,6 +41,15 @@ TEST(HebrewNumerals, EveryVariantByHand) {
       {"YearLetters", HebrewYearLetters, 49, "מ\"ט"},
       {"YearLetters", HebrewYearLetters, 33, "ל\"ג"},
 
+      {"WithThousands", HebrewYearLettersWithThousands, 5786, "ה'תשפ\"ו"},
+      {"WithThousands", HebrewYearLettersWithThousands, 6784, "ו'תשפ\"ד"},
+      {"WithThousands", HebrewYearLettersWithThousands, 6000, "ו'"},
+      {"WithThousands", HebrewYearLettersWithThousands, 6001, "ו'א'"},
+      {"WithThousands", HebrewYearLettersWithThousands, 9999, "ט'תתקצ\"ט"},
+      {"WithThousands", HebrewYearLettersWithThousands, 1000, "א'"},
+      {"WithThousands", HebrewYearLettersWithThousands, 999, "תתקצ\"ט"},
+      {"WithThousands", HebrewYearLettersWithThousands, 10000, ""},
+
       {"StudyCycle", StudyCycleNumeral, 1786, "תשפו"},
       {"StudyCycle", StudyCycleNumeral, 115, "קטו"},
       {"StudyCycle", StudyCycleNumeral, 5885, "תתפה"},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <tuple>
@@ -235,8 +236,9 @@ TEST_F(Calendar5786, HolidayTextsShortenedForThePage) {
 
 TEST_F(Calendar5786, OmerNewMonthPortionAndDaf) {
   const Where lag = Find(2026, 5, 5);  // 18 Iyar, the 33rd day
-  EXPECT_EQ(LineAt(*words_, lag.page, lag.rowY, 105, 180), "רמועל ג\"ל");
-  EXPECT_NEAR(SpanAt(*words_, lag.page, lag.rowY, 105, 180).first, 109, 0.3);
+  const double omerY = lag.rowY - 1.5;     // a little above the day's first line
+  EXPECT_EQ(LineAt(*words_, lag.page, omerY, 105, 180), "רמועל ג\"ל");
+  EXPECT_NEAR(SpanAt(*words_, lag.page, omerY, 105, 180).first, 109, 0.3);
 
   const Where chanukah = Find(2025, 12, 20);  // Sabbath, new month of Tevet
   EXPECT_EQ(LineAt(*words_, chanukah.page, chanukah.rowY, 180, 281), "שדוח שארד א");
@@ -256,6 +258,150 @@ TEST_F(Calendar5786, TheMorningLimitsAndTheSunTimes) {
   EXPECT_EQ(LineAt(*words_, at.page, at.rowY + 18, 280, 302), FormatHHMM(i.TefilaMga));
   EXPECT_EQ(LineAt(*words_, at.page, at.rowY, 40, 104), FormatHHMM(i.Netz) + " :המחה ץנ");
   EXPECT_EQ(LineAt(*words_, at.page, at.rowY + 18, 40, 104), FormatHHMM(i.Shkia) + " :המחה תעיקש");
+}
+
+TEST_F(Calendar5786, TheFileNamesItsYearPlaceAndLanguage) {
+  EXPECT_EQ(InfoField(File(), "Title"), "לוח שנה תשפ\"ו – ירושלים");
+  EXPECT_EQ(InfoField(File(), "Subject"),
+            "לוח שבועי לשנת תשפ\"ו: זמני היום, הדף היומי, פרשות השבוע והמועדים לאופק ירושלים");
+  EXPECT_NE(Catalog(File()).find("/Lang (he)"), std::string::npos);
+  EXPECT_EQ(PopplerComplaints(File()), "");
+}
+
+// Each glyph stands where it is drawn with its own letter. A viewer that
+// applies the bidirectional rules to the glyphs reads every line as written,
+// the clocks included; poppler's own reading order gets the Hebrew words in
+// order, though it sets a colon beside a number on the number's side.
+TEST_F(Calendar5786, TheLinesReadInTheirOwnOrder) {
+  const Where sunday = Find(2025, 9, 21);  // page 2, the first row
+  const TDayInfo i = DayInfoForPlace(0, sunday.day->Date, kPlace);
+  auto read = [&](double dy, double x0, double x1) {
+    return ReadLineAt(*words_, sunday.page, sunday.rowY + dy, x0, x1);
+  };
+  EXPECT_EQ(read(18, 40, 104), "שקיעת החמה: 18:41");
+  EXPECT_EQ(FormatHHMM(i.Shkia), "18:41");
+  EXPECT_EQ(read(0, 40, 104), "נץ החמה: " + FormatHHMM(i.Netz));
+  EXPECT_EQ(read(6, 40, 104), "מנחה גדולה: " + FormatHHMM(i.MinchaGedola));
+  EXPECT_EQ(read(12, 40, 104), "פלג המנחה: " + FormatHHMM(i.Plag));
+  EXPECT_EQ(read(18, 105, 200), "הדף היומי: זבחים ז");
+  EXPECT_EQ(ReadLineAt(*words_, 2, 23, 209.5), "אלול-תשרי תשפ\"ו");
+  EXPECT_EQ(ReadLineAt(*words_, 2, 23, 0, 209.5), "ספטמבר 2025");
+  const Where sabbath = Find(2025, 9, 27);
+  const TDayInfo s = DayInfoForPlace(0, sabbath.day->Date, kPlace);
+  EXPECT_EQ(ReadLineAt(*words_, sabbath.page, sabbath.rowY + 19, 138, 281),
+            "סו\"ז מוסף לכתחילה: " + FormatHHMM(s.MusafGra));
+  EXPECT_EQ(ReadLineAt(*words_, 1, 200), "לוח שנה");
+  EXPECT_EQ(ReadLineAt(*words_, 1, 228), "לאופק ירושלים");
+
+  EXPECT_EQ(PageLines(File(), 1), (std::vector<std::string>{"לוח שנה", "תשפ\"ו", "לאופק ירושלים"}));
+  const std::vector<std::string> week = PageLines(File(), 2);
+  for (const char* text : {"אלול-תשרי תשפ\"ו", "ספטמבר 2025", "ערב דר\"ה", "צום גדליה", "וילך",
+                           "הדלקת נרות שבת", "צאת השבת", "שקיעת החמה", "הדף היומי"}) {
+    SCOPED_TRACE(text);
+    EXPECT_TRUE(std::any_of(week.begin(), week.end(), [&](const std::string& line) {
+      return line.find(text) != std::string::npos;
+    }));
+  }
+}
+
+// The white texts of a week page on the dark panels of its picture: in
+// poppler's rendering of the page no pixel of paper or of the panel's gold
+// edge lies in a white text's box. Cream paper and gold are redder than blue;
+// the blue-green panel and white text on it are not.
+bool IsPaper(const uint8_t* p) { return p[0] > p[2] + 10; }
+bool IsPanel(const uint8_t* p) { return p[2] > p[0] + 20 && p[0] < 110; }
+
+TEST_F(Calendar5786, WhiteTextsStandWithinTheDarkPanels) {
+  // Everything below the month captions and outside the middle of the page
+  // is white: the civil days and sun times on the left, the weekdays and
+  // Hebrew days on the right.
+  auto white = [](const Word& w) {
+    return w.page >= 2 && w.yMin > 60 && (w.xMax < 110 || w.xMin > 347);
+  };
+  // The widest sun time of the year, and the page it is on.
+  int widest = 2;
+  double widestEnd = 0;
+  for (const Word& w : *words_)
+    if (white(w) && w.xMax < 110 && w.xMax > widestEnd) widestEnd = w.xMax, widest = w.page;
+  EXPECT_GT(widestEnd, 99);  // a "שקיעת החמה" line, wider than the panel once was
+
+  for (int page : {2, widest}) {
+    SCOPED_TRACE(page);
+    const Raster r = Render(File(), page, 150);
+    int checked = 0;
+    for (const Word& w : *words_) {
+      if (w.page != page || !white(w)) continue;
+      ++checked;
+      int paper = 0;
+      for (double y = w.yMin + 1; y < w.yMax - 1; y += 0.5 / r.scale)
+        for (double x = w.xMin; x < w.xMax; x += 0.5 / r.scale) paper += IsPaper(r.At(x, y));
+      EXPECT_EQ(paper, 0) << w.text << " at " << w.xMin << ".." << w.xMax << ", " << w.yMin;
+    }
+    EXPECT_GE(checked, 7 * 4 + 7 * 3);
+  }
+
+  // Every sun time of the year ends a clear point inside the panel, whose
+  // edge is the same picture on every page.
+  const Raster r = Render(File(), 2, 150);
+  auto panelEnd = [&](double y) {
+    double x = 130;
+    while (x > 0 && !IsPanel(r.At(x, y))) x -= 0.5 / r.scale;
+    return x;
+  };
+  for (const Word& w : *words_) {
+    if (white(w) && w.xMin > 40 && w.xMax < 110) {
+      ASSERT_LE(w.xMax + 1, panelEnd((w.yMin + w.yMax) / 2)) << w.text << " page " << w.page;
+    }
+  }
+}
+
+// The cover picture's light plate, edged with gold, carries the title, the
+// year and the place, each centred on it.
+TEST_F(Calendar5786, TheCoverLinesAreCentredOnThePlate) {
+  const Raster r = Render(File(), 1, 150);
+  auto light = [](const uint8_t* p) { return std::min({p[0], p[1], p[2]}) > 200; };
+  const double y = 195;  // inside the plate, above the title
+  double left = 79, right = 79;
+  ASSERT_TRUE(light(r.At(left, y)));
+  while (light(r.At(left, y))) left -= 0.5 / r.scale;
+  while (light(r.At(right, y))) right += 0.5 / r.scale;
+  EXPECT_GT(right - left, 120);
+  for (double lineY : {200.0, 212.0, 228.0}) {
+    SCOPED_TRACE(lineY);
+    const auto [x0, x1] = SpanAt(*words_, 1, lineY);
+    EXPECT_NEAR((x0 + x1) / 2, (left + right) / 2, 0.5);
+    EXPECT_GT(x0, left + 5);
+    EXPECT_LT(x1, right - 5);
+  }
+}
+
+// On the first day of the Omer, a Friday, the count stands above the
+// label of the candle lighting in the same cell, with a clear gap between
+// the two that a print keeps.
+TEST_F(Calendar5786, TheOmerCountStandsClearOfTheLabelUnderIt) {
+  const Where friday = Find(2026, 4, 3);
+  const double omerY = friday.rowY - 1.5, labelY = friday.rowY + 5;
+  ASSERT_EQ(LineAt(*words_, friday.page, omerY, 105, 180), "רמועל 'א");
+  ASSERT_EQ(LineAt(*words_, friday.page, labelY, 90, 180), "תבש תורנ תקלדה");
+  const auto [o0, o1] = SpanAt(*words_, friday.page, omerY, 105, 180);
+  const auto [l0, l1] = SpanAt(*words_, friday.page, labelY, 90, 180);
+  const Raster r = Render(File(), friday.page, 300);
+  // Rows of ink where the two lines overlap across, from the count's top to
+  // the label's bottom; the longest run of clear rows between the first and
+  // the last ink is the gap between them.
+  double gap = 0, clear = 0;
+  bool inked = false;
+  for (double y = omerY; y < labelY + 8; y += 1 / r.scale) {
+    bool ink = false;
+    for (double x = std::max(o0, l0); x < std::min(o1, l1); x += 0.5 / r.scale) {
+      const uint8_t* p = r.At(x, y);
+      ink = ink || p[0] + p[1] + p[2] < 3 * 150;
+    }
+    if (ink && inked) gap = std::max(gap, clear);
+    if (ink) inked = true, clear = 0;
+    else clear += 1 / r.scale;
+  }
+  EXPECT_GE(gap, 2.0);
 }
 
 // A Friday fast draws two blocks; the second stands lower with its time

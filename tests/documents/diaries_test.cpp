@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -57,8 +58,23 @@ TEST(OmerDiary, FortyNineRowsOnOneA4Page) {
   EXPECT_EQ(LineAt(words, 1, lag, 0, 100), "05/05/2026");
   EXPECT_EQ(LineAt(words, 1, lag, 100, 426),
             Mirrored("היום שלושה ושלושים יום שהם ארבעה שבועות וחמישה ימים בעומר/לעומר"));
-  EXPECT_NEAR(SpanAt(words, 1, lag, 100, 426).second, 425, 0.6);  // widths rounded in the file
   EXPECT_EQ(LineAt(words, 1, lag, 426, 456), "ישילש");
+  // Every count stands clear of its weekday (whose right end is 455): the
+  // gap from the widest weekday is 9 points, a clear space at size 11.
+  double narrowest = 1e9;
+  for (int n = 1; n <= 49; ++n) {
+    SCOPED_TRACE(n);
+    const double y = kFirstRowY + (n - 1) * kRowStep;
+    const auto weekday = SpanAt(words, 1, y, 426, 456);
+    EXPECT_NEAR(weekday.second, 455, 0.3);
+    narrowest = std::min(narrowest, weekday.first - SpanAt(words, 1, y, 100, 426).second);
+  }
+  EXPECT_NEAR(narrowest, 9, 0.3);
+
+  EXPECT_EQ(InfoField(file, "Title"), "יומן ספירת העומר לשנת תשפ\"ו");
+  EXPECT_EQ(InfoField(file, "Subject"),
+            "ארבעים ותשעה ימי הספירה, כל יום בתאריכו העברי והלועזי ובנוסח הספירה");
+  EXPECT_NE(Catalog(file).find("/Lang (he)"), std::string::npos);
 }
 
 TEST(OmerDiary, NoYearIsAnError) {
@@ -92,6 +108,44 @@ TEST(FamilyPurityDiary, OneYearRowsNumberedOnSevenPages) {
             "פ 31 30 ח ה ט נ " + Mirrored("א תשרי תשפ\"ו שלישי"));
   EXPECT_EQ(LineAt(words, 7, kFirstRowY + 47 * kRowStep, 0, 100), "11/09/2026");
   EXPECT_EQ(LineAt(words, 2, 40), Mirrored("לוח נידה לשנת תשפ\"ו"));
+  // The row number's bar stands clear of the day letter, whose right end is 535.
+  for (int row = 0; row < kRowsPerPage; ++row) {
+    SCOPED_TRACE(row);
+    const double y = kFirstRowY + row * kRowStep;
+    EXPECT_NEAR(SpanAt(words, 1, y, 500, 536).second, 535, 0.3);
+    EXPECT_NEAR(SpanAt(words, 1, y, 536).first, 541, 0.3);
+  }
+  EXPECT_EQ(InfoField(file, "Title"), "לוח נידה לשנת תשפ\"ו-תשפ\"ו");
+  EXPECT_EQ(InfoField(file, "Subject"), "לוח ריק לרישום ביד, יום אחר יום, עם התאריך העברי והלועזי");
+  EXPECT_NE(Catalog(file).find("/Lang (he)"), std::string::npos);
+}
+
+// Year letters leave the thousands out; a log that runs into the next
+// thousand writes them at both ends, never a last year before the first.
+TEST(FamilyPurityDiary, TitleNamesTheFirstAndTheLastYear) {
+  struct Case {
+    int first, years;
+    const char* title;
+  } cases[] = {
+      {5786, 1, "לוח נידה לשנת תשפ\"ו-תשפ\"ו"},
+      {5786, 2, "לוח נידה לשנת תשפ\"ו-תשפ\"ז"},
+      {5786, 214, "לוח נידה לשנת תשפ\"ו-תתקצ\"ט"},
+      {5786, 215, "לוח נידה לשנת ה'תשפ\"ו-ו'"},
+      {5786, 999, "לוח נידה לשנת ה'תשפ\"ו-ו'תשפ\"ד"},
+      {5885, 999, "לוח נידה לשנת ה'תתפ\"ה-ו'תתפ\"ג"},
+      {5770, 999, "לוח נידה לשנת ה'תש\"ע-ו'תשס\"ח"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.first << " + " << c.years);
+    EXPECT_EQ(FamilyPurityDiaryTitle(c.first, c.years), c.title);
+  }
+  TempFolder folder;
+  DocumentTarget target;
+  target.FileName = (folder / "log.pdf").string();
+  ASSERT_TRUE(WriteFamilyPurityDiary(5999, 2, target));
+  const fs::path file = folder / "log.pdf";
+  EXPECT_EQ(ReadLineAt(Words(file), 1, 40), "לוח נידה לשנת ה'תתקצ\"ט-ו'");
+  EXPECT_EQ(InfoField(file, "Title"), "לוח נידה לשנת ה'תתקצ\"ט-ו'");
 }
 
 // A log of three years, written once.
@@ -135,6 +189,9 @@ TEST_F(ThreeYearLog, RowsRunOnAcrossTheYears) {
   EXPECT_EQ(LineAt(*words_, page, y, 530), "| 1000");
   std::tie(page, y) = At(rows);
   EXPECT_EQ(LineAt(*words_, page, y, 530), "| " + std::to_string(rows));
+  // Four digits end within the row's band, whose right end is 571.
+  EXPECT_LE(SpanAt(*words_, page, y, 530).second, 571);
+  EXPECT_NEAR(SpanAt(*words_, page, y, 530).first, 541, 0.3);
 }
 
 // Each page is titled with the year of its first row, also where a year

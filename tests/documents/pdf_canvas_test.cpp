@@ -321,6 +321,43 @@ TEST(PdfCanvasDocument, AFileIsReplacedOnlyWhenTheDocumentIsFinished) {
   EXPECT_EQ(opened.size(), 1u);
 }
 
+// The title and subject go into the document's information, the language into
+// its catalog, which cairo cannot write: the file is updated after it.
+TEST(PdfCanvasDocument, TitleSubjectAndLanguage) {
+  TempFolder folder;
+  const fs::path file = folder / "info.pdf";
+  PdfCanvas pdf;
+  EXPECT_THROW(pdf.SetDocumentInfo("x", "y", "he"), PdfError);  // no document yet
+  pdf.OutputFileName = file.string();
+  pdf.BeginDocument();
+  for (const char* bad : {"he) /OpenAction (x", "he il", "עב"})
+    EXPECT_THROW(pdf.SetDocumentInfo("", "", bad), PdfError) << bad;
+  pdf.SetDocumentInfo("לוח שנה תשפ\"ו – ירושלים", "זמני היום לאופק ירושלים", "he");
+  pdf.FirstPage();
+  const int font = pdf.AddFont("David");
+  pdf.DrawText("שלום", font, 20, 30, 12);
+  pdf.NewPage();
+  pdf.FinishDocument();
+
+  EXPECT_EQ(InfoField(file, "Title"), "לוח שנה תשפ\"ו – ירושלים");
+  EXPECT_EQ(InfoField(file, "Subject"), "זמני היום לאופק ירושלים");
+  const std::string catalog = Catalog(file);
+  EXPECT_NE(catalog.find("/Type /Catalog"), std::string::npos) << catalog;
+  EXPECT_NE(catalog.find("/Lang (he)"), std::string::npos) << catalog;
+  EXPECT_NE(catalog.find("/Pages"), std::string::npos) << catalog;
+  // Poppler follows the update back to the first cross-references unaided.
+  EXPECT_EQ(PopplerComplaints(file), "");
+  EXPECT_EQ(PageCount(file), 2);
+  EXPECT_EQ(LineAt(Words(file), 1, 30), "םולש");
+
+  // Without a language the catalog stays as cairo wrote it.
+  pdf.BeginDocument();
+  pdf.SetDocumentInfo("t", "s", "");
+  pdf.FinishDocument();
+  EXPECT_EQ(Catalog(file).find("/Lang"), std::string::npos);
+  EXPECT_EQ(InfoField(file, "Title"), "t");
+}
+
 TEST(PdfCanvasDocument, AFolderThatCannotTakeTheFile) {
   TempFolder folder;
   PdfCanvas pdf;

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -200,6 +203,109 @@ inline std::vector<std::string> Collisions(const std::vector<Word>& words, int p
         out.push_back(on[i]->text + " @" + std::to_string(on[i]->yMin) + " / " + on[j]->text +
                       " @" + std::to_string(on[j]->yMin));
   return out;
+}
+
+// A line drawn left to right on a right-to-left page as a reader takes it in,
+// and as a viewer that applies the bidirectional rules to the glyphs gives it
+// when a line is copied: from the right, except that a number or a Latin word
+// reads from its left (with a single . , : / - between two of its characters).
+inline std::string ReadRtl(std::string_view drawn) {
+  auto ltr = [](char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+  };
+  auto joins = [](char32_t c) {
+    return c == U'.' || c == U',' || c == U':' || c == U'/' || c == U'-';
+  };
+  const std::u32string line = Utf8ToU32(drawn);
+  std::u32string out;
+  for (size_t end = line.size(); end > 0;) {
+    size_t start = end - 1;
+    while (ltr(line[start]) && start > 0 &&
+           (ltr(line[start - 1]) || (start > 1 && joins(line[start - 1]) && ltr(line[start - 2]))))
+      start -= ltr(line[start - 1]) ? 1 : 2;
+    out.append(line, start, end - start);
+    end = start;
+  }
+  return U32ToUtf8(out);
+}
+
+// The line at y as it reads (ReadRtl of LineAt).
+inline std::string ReadLineAt(const std::vector<Word>& words, int page, double y, double x0 = 0,
+                              double x1 = 1e9) {
+  return ReadRtl(LineAt(words, page, y, x0, x1));
+}
+
+// The lines of a page as poppler puts them in reading order itself (what a
+// viewer built on it copies and searches), without its direction marks.
+inline std::vector<std::string> PageLines(const fs::path& pdf, int page) {
+  const std::string p = std::to_string(page);
+  std::istringstream in(Run("pdftotext -f " + p + " -l " + p + " " + Quote(pdf) + " -"));
+  std::vector<std::string> out;
+  for (std::string line; std::getline(in, line);) {
+    std::u32string kept;
+    for (char32_t c : Utf8ToU32(line))
+      if (c < U'\u202A' || c > U'\u202C') kept += c;
+    if (kept.find_first_not_of(U" \f") != std::u32string::npos) out.push_back(U32ToUtf8(kept));
+  }
+  return out;
+}
+
+// What poppler says on its error stream while it reads the whole file: empty
+// for a sound file, whose cross-references it need not rebuild.
+inline std::string PopplerComplaints(const fs::path& pdf) {
+  return Run("(pdftotext " + Quote(pdf) + " /dev/null 2>&1)");
+}
+
+// The document catalog as a reader finds it: the cross-reference section
+// that startxref names, the /Root of the trailer after it, and that object.
+inline std::string Catalog(const fs::path& pdf) {
+  std::ifstream in(pdf, std::ios::binary);
+  const std::string s((std::istreambuf_iterator<char>(in)), {});
+  const size_t xref = std::stoul(s.substr(s.rfind("startxref") + 9));
+  const size_t trailer = s.find("trailer", xref);
+  const int root = std::stoi(s.substr(s.find("/Root", trailer) + 5));
+  for (size_t at = s.find('\n', xref) + 1; at < trailer;) {
+    std::istringstream head(s.substr(at, s.find('\n', at) - at));
+    int first = 0, count = 0;
+    head >> first >> count;
+    at = s.find('\n', at) + 1;
+    if (root >= first && root < first + count) {
+      const size_t offset = std::stoul(s.substr(at + 20 * (root - first), 10));
+      return s.substr(offset, s.find("endobj", offset) - offset);
+    }
+    at += 20 * static_cast<size_t>(count);
+  }
+  return "";
+}
+
+// A page rendered by poppler: RGB pixels, `scale` of them to a point.
+struct Raster {
+  int width = 0, height = 0;
+  double scale = 1;
+  std::vector<uint8_t> rgb;
+  // The pixel under the point (x, y), in points from the top-left corner.
+  const uint8_t* At(double x, double y) const {
+    const int px = std::clamp(static_cast<int>(x * scale), 0, width - 1);
+    const int py = std::clamp(static_cast<int>(y * scale), 0, height - 1);
+    return &rgb[(static_cast<size_t>(py) * width + px) * 3];
+  }
+};
+inline Raster Render(const fs::path& pdf, int page, int dpi) {
+  const std::string p = std::to_string(page);
+  const std::string ppm = Run("pdftoppm -r " + std::to_string(dpi) + " -f " + p + " -l " + p +
+                              " " + Quote(pdf));
+  std::istringstream in(ppm);
+  std::string magic;
+  int maxValue = 0;
+  Raster r;
+  in >> magic >> r.width >> r.height >> maxValue;
+  in.get();
+  if (magic != "P6" || maxValue != 255) throw std::runtime_error("not a PPM picture");
+  r.scale = dpi / 72.0;
+  r.rgb.resize(static_cast<size_t>(r.width) * r.height * 3);
+  in.read(reinterpret_cast<char*>(r.rgb.data()), static_cast<std::streamsize>(r.rgb.size()));
+  if (!in) throw std::runtime_error("short PPM picture");
+  return r;
 }
 
 // A line of Hebrew words, spaces and slashes only, as it is drawn: wholly
