@@ -45,11 +45,31 @@ constexpr double kSecondBlockDy = 6;
 // place are centred on: pixels 60..580 of the picture's 1697 across the page.
 constexpr double kCoverPlateLeft = 419.0 * 60 / 1697;
 constexpr double kCoverPlateWidth = 419.0 * 520 / 1697;
+// The columns of a day's band, as margins from the page's right edge (a
+// text of align 2 starts there, one of align 1 ends there): the captions and
+// times of the morning limits, the middle (holiday and new month on its
+// right, Omer and daf on its left) and the sun times on the dark panel.
+constexpr double kLimitCaptionMargin = 116;
+constexpr double kLimitTimeMargin = 134;
+constexpr double kMiddleRightMargin = 138;
+constexpr double kMiddleLeftMargin = 310;
+constexpr double kSunPanelMargin = 376;
+// The four lines of a band, this far apart.
+constexpr double kLineStep = 6;
+// The Sabbath's portion, centred across the page's middle under its row.
+constexpr double kPortionY = 235;
+constexpr double kPortionCell = 133;
 // The Omer count stands a little above the day's first line, clear of a
 // lighting or end label under it in the same cell.
 constexpr double kOmerRaise = 1.5;
-// The lighting and end cell's centre, and the least gap kept beside its label.
-constexpr double kCellCentre = 135;
+// The lighting and end cell: a label over its time, the Musaf line lower;
+// and the least gap kept beside its label.
+constexpr double kCellLeft = 90;
+constexpr double kCellWidth = 90;
+constexpr double kCellCentre = kCellLeft + kCellWidth / 2;
+constexpr double kBlockLabelDy = 5;
+constexpr double kBlockTimeDy = 11;
+constexpr double kMusafDy = 19;
 constexpr double kGap = 3;
 
 bool Has(std::string_view text, std::string_view part) {
@@ -164,29 +184,29 @@ void CalendarDocument::DrawPdfDay(double rowY, const THweekArray& week, int dayN
   info_ = DayInfoForPlace(margin_, day.Date, place_);
   pdf_.HorzScaling = 85;
 
+  // The four lines of a band, from its top.
+  const double line[4] = {rowY, rowY + kLineStep, rowY + 2 * kLineStep, rowY + 3 * kLineStep};
   pdf_.SetFillColor(kBlack);
-  pdf_.DrawText("גר\"א:", slot_[1], 116, rowY, 7);
-  pdf_.DrawText("מג\"א:", slot_[1], 116, rowY + 6, 7);
-  pdf_.DrawText("גר\"א:", slot_[1], 116, rowY + 12, 7);
-  pdf_.DrawText("מג\"א:", slot_[1], 116, rowY + 18, 7);
+  pdf_.DrawText("גר\"א:", slot_[1], kLimitCaptionMargin, line[0], 7);
+  pdf_.DrawText("מג\"א:", slot_[1], kLimitCaptionMargin, line[1], 7);
+  pdf_.DrawText("גר\"א:", slot_[1], kLimitCaptionMargin, line[2], 7);
+  pdf_.DrawText("מג\"א:", slot_[1], kLimitCaptionMargin, line[3], 7);
 
   pdf_.HorzScaling = 95;
   pdf_.SetFillColor(kWhite);
-  pdf_.DrawText(SwapClockForRtl("נץ החמה: " + FormatHHMM(info_.Netz)), slot_[2], 376, rowY, 7);
-  pdf_.DrawText(SwapClockForRtl("מנחה גדולה: " + FormatHHMM(info_.MinchaGedola)), slot_[2], 376,
-                rowY + 6, 7);
-  pdf_.DrawText(SwapClockForRtl("פלג המנחה: " + FormatHHMM(info_.Plag)), slot_[2], 376, rowY + 12,
-                7);
-  pdf_.DrawText(SwapClockForRtl("שקיעת החמה: " + FormatHHMM(info_.Shkia)), slot_[2], 376, rowY + 18,
-                7);
+  pdf_.DrawText(SwapClockForRtl("נץ החמה: " + FormatHHMM(info_.Netz)), slot_[2], kSunPanelMargin, line[0], 7);
+  pdf_.DrawText(SwapClockForRtl("מנחה גדולה: " + FormatHHMM(info_.MinchaGedola)), slot_[2], kSunPanelMargin,
+                line[1], 7);
+  pdf_.DrawText(SwapClockForRtl("פלג המנחה: " + FormatHHMM(info_.Plag)), slot_[2], kSunPanelMargin, line[2], 7);
+  pdf_.DrawText(SwapClockForRtl("שקיעת החמה: " + FormatHHMM(info_.Shkia)), slot_[2], kSunPanelMargin, line[3], 7);
 
   const std::string daf = GetBavliDaf(day.Date);
-  pdf_.DrawTextInColor("הדף היומי: " + daf, slot_[2], kCopper, 310, rowY + 18, 7);
+  pdf_.DrawTextInColor("הדף היומי: " + daf, slot_[2], kCopper, kMiddleLeftMargin, line[3], 7);
   pdf_.SetFillColor(kBlack);
 
   if (day.DayOfWeek == 7) {
     pdf_.SetFillColor(kBrownGold);
-    pdf_.DrawTextInCell(day.Parasha, slot_[2], 235, 133, 133, 11);
+    pdf_.DrawTextInCell(day.Parasha, slot_[2], kPortionY, kPortionCell, kPortionCell, 11);
   }
 
   // Shortened for the page only; the day record keeps its text.
@@ -203,25 +223,25 @@ void CalendarDocument::DrawPdfDay(double rowY, const THweekArray& week, int dayN
     auto first = std::find_if(blocks.begin(), blocks.end(),
                               [](const CalendarDayLine& b) { return !b.Musaf; });
     if (first != blocks.end() &&
-        pdf_.PageWidth - 138 - pdf_.TextWidth(holiday, slot_[2], 8) <
+        pdf_.PageWidth - kMiddleRightMargin - pdf_.TextWidth(holiday, slot_[2], 8) <
             kCellCentre + pdf_.TextWidth(first->Label, slot_[2], 8) / 2 + kGap)
       holidayDy = 11;
   }
-  pdf_.DrawText(holiday, slot_[2], 138, rowY + holidayDy, 8);
+  pdf_.DrawText(holiday, slot_[2], kMiddleRightMargin, rowY + holidayDy, 8);
   DrawBlocks(rowY, blocks);
 
-  pdf_.DrawTextInColor(day.RoshChodesh, slot_[2], kRed, 138, rowY, 8);
+  pdf_.DrawTextInColor(day.RoshChodesh, slot_[2], kRed, kMiddleRightMargin, line[0], 8);
   pdf_.TextAlign = 2;
-  pdf_.DrawTextInColor(day.Omer, slot_[2], kBrownGold, 310, rowY - kOmerRaise, 7);
+  pdf_.DrawTextInColor(day.Omer, slot_[2], kBrownGold, kMiddleLeftMargin, line[0] - kOmerRaise, 7);
   pdf_.SetFillColor(kBlack);
 
   pdf_.ReorderHebrew = false;
   pdf_.HorzScaling = 100;
   pdf_.TextAlign = 2;
-  pdf_.DrawText(FormatHHMM(info_.ShemaGra), slot_[2], 134, rowY, 7);
-  pdf_.DrawText(FormatHHMM(info_.ShemaMga), slot_[2], 134, rowY + 6, 7);
-  pdf_.DrawText(FormatHHMM(info_.TefilaGra), slot_[2], 134, rowY + 12, 7);
-  pdf_.DrawText(FormatHHMM(info_.TefilaMga), slot_[2], 134, rowY + 18, 7);
+  pdf_.DrawText(FormatHHMM(info_.ShemaGra), slot_[2], kLimitTimeMargin, line[0], 7);
+  pdf_.DrawText(FormatHHMM(info_.ShemaMga), slot_[2], kLimitTimeMargin, line[1], 7);
+  pdf_.DrawText(FormatHHMM(info_.TefilaGra), slot_[2], kLimitTimeMargin, line[2], 7);
+  pdf_.DrawText(FormatHHMM(info_.TefilaMga), slot_[2], kLimitTimeMargin, line[3], 7);
 
   pdf_.TextAlign = 1;
   pdf_.ReorderHebrew = true;
@@ -241,15 +261,16 @@ void CalendarDocument::DrawBlocks(double rowY, const std::vector<CalendarDayLine
     if (b.Musaf) {
       pdf_.SetFillColor(kBlack);
       pdf_.TextAlign = 1;
-      pdf_.DrawText(SwapClockForRtl(b.Label + " " + FormatHHMM(b.Time)), slot_[1], 138, rowY + 19, 6);
+      pdf_.DrawText(SwapClockForRtl(b.Label + " " + FormatHHMM(b.Time)), slot_[1], kMiddleRightMargin,
+                    rowY + kMusafDy, 6);
       continue;
     }
     const double dx = labelled * kSecondBlockDx;
     const double dy = labelled * kSecondBlockDy;
     ++labelled;
-    pdf_.DrawTextInCell(b.Label, slot_[2], rowY + 5 + dy, 90, 90 + dx, 8);
+    pdf_.DrawTextInCell(b.Label, slot_[2], rowY + kBlockLabelDy + dy, kCellLeft, kCellWidth + dx, 8);
     pdf_.SetFillColor(kBlack);
-    pdf_.DrawTextInCell(Clock(b.Time), slot_[2], rowY + 11 + dy, 90, 90 + dx, 8);
+    pdf_.DrawTextInCell(Clock(b.Time), slot_[2], rowY + kBlockTimeDy + dy, kCellLeft, kCellWidth + dx, 8);
   }
 }
 
