@@ -6,11 +6,13 @@
 #include "display_check.h"
 
 int main(int argc, char* argv[]) {
-  if (!tov::DisplayAvailable(argc, argv)) {
+  tov::DisplayCheck display(argc, argv);
+  if (!display.Available()) {
     std::fputs(tov::NoDisplayMessage(argc > 0 ? argv[0] : "tovanor").c_str(), stderr);
     return 1;
   }
   QApplication app(argc, argv);
+  display.Release();  // Qt holds its own connection now
   tov::InstallQtHebrew(app);
   tov::MainWindow window;
   window.show();
