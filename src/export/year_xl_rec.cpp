@@ -126,8 +126,8 @@ TYearXLRec ReadYearXLFile(const std::filesystem::path& path) {
     throw YearXLFileError(e.what());
   }
   if (bytes.size() != kYearXLRecSize)
-    throw YearXLFileError("הקובץ \"" + path.string() + "\" אינו קובץ הגדרות של לוחות שנתיים: גודלו " +
-                          std::to_string(bytes.size()) + " בתים ולא " + std::to_string(kYearXLRecSize) + ".");
+    throw YearXLFileError("הקובץ " + QuotedName(path.string()) + " אינו קובץ הגדרות של לוחות שנתיים: גודלו " +
+                          ByteSizeText(bytes.size()) + " ולא " + std::to_string(kYearXLRecSize) + ".");
   return DecodeYearXLRec(reinterpret_cast<const unsigned char*>(bytes.data()));
 }
 
