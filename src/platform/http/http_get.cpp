@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "platform/http/web_address.h"
+#include "platform/text.h"
 
 namespace tov {
 namespace {
@@ -140,8 +141,7 @@ std::string HttpGet(const std::string& url, const std::string& userAgent,
   if (t.CancelSeen || result == CURLE_ABORTED_BY_CALLBACK)
     throw HttpError(HttpFailure::Cancelled, "הקריאה מהאתר בוטלה");
   if (t.TooLarge || result == CURLE_FILESIZE_EXCEEDED)
-    throw HttpError(HttpFailure::TooLarge, "הדף " + Quoted(url) + " גדול מ-" +
-                                               std::to_string(options.MaxBytes) + " בתים",
+    throw HttpError(HttpFailure::TooLarge, "הדף " + Quoted(url) + " גדול מ-" + ByteSizeText(options.MaxBytes),
                     status);
   if (!done) throw HttpError(HttpFailure::Transfer, "קריאת " + Quoted(url) + " נקטעה");
 
