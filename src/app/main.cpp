@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "app/ui/focus_ring.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_hebrew.h"
 #include "display_check.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   display.Release();  // Qt holds its own connection now
   tov::InstallQtHebrew(app);
+  tov::InstallFocusRing(app);
   tov::MainWindow window;
   window.show();
   return app.exec();
