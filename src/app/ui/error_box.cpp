@@ -29,6 +29,16 @@ QString WithBreakChances(const QString& text) {
   return out;
 }
 
+// A text without a Hebrew letter is some library's or the program's own
+// fault: the user is told in Hebrew, its words in parentheses.
+QString InHebrew(const QString& text) {
+  for (QChar c : text)
+    if (c.unicode() >= 0x05D0 && c.unicode() <= 0x05EA) return text;
+  return QStringLiteral("הפעולה לא הושלמה בגלל תקלה. יש לנסות שוב; אם התקלה חוזרת, יש לדווח עליה ולצרף את "
+                        "הפרטים שבסוגריים (") +
+         text + ')';
+}
+
 void ShowBox(QMessageBox::Icon icon, QWidget* parent, const QString& text) {
   if (Sink()) {
     Sink()(text);
@@ -45,7 +55,7 @@ void ShowBox(QMessageBox::Icon icon, QWidget* parent, const QString& text) {
 
 void SetErrorSinkForTesting(std::function<void(const QString&)> sink) { Sink() = std::move(sink); }
 
-void ShowErrorBox(QWidget* parent, const QString& text) { ShowBox(QMessageBox::Warning, parent, text); }
+void ShowErrorBox(QWidget* parent, const QString& text) { ShowBox(QMessageBox::Warning, parent, InHebrew(text)); }
 
 void ShowNoticeBox(QWidget* parent, const QString& text) { ShowBox(QMessageBox::Information, parent, text); }
 

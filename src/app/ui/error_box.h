@@ -10,6 +10,7 @@ class QWidget;
 
 namespace tov {
 
+// A text in no Hebrew (a library's words) is told inside a Hebrew sentence.
 void ShowErrorBox(QWidget* parent, const QString& text);
 // What the user should know before the program goes on, in the same box as a notice.
 void ShowNoticeBox(QWidget* parent, const QString& text);
