@@ -9,14 +9,8 @@
 #include <functional>
 
 #include "app/ui/about_panel.h"
-#include "app/ui/column_set_window.h"
-#include "app/ui/csv_options_dialog.h"
-#include "app/ui/error_box.h"
-#include "app/ui/grid_styles_window.h"
-#include "app/ui/places_editor.h"
-#include "app/ui/user_input.h"
-#include "app/ui/web_times_window.h"
 #include "dialog_answers.h"
+#include "program_windows.h"
 #include "window_test_support.h"
 
 namespace tov {
@@ -69,61 +63,32 @@ private slots:
 
   void everyWindowNamesItsControls() {
     QWidget owner;
-    struct Row {
-      const char* name;
-      std::function<QWidget*()> make;
-    };
-    const Row rows[] = {
-        {"places editor",
-         [&] {
-           auto* w = new PlacesEditor(&owner);
-           w->FillList(Places);
-           return w;
-         }},
-        {"column set", [&] { return new ColumnSetWindow([] { return SamplePlace{Places[0], 0}; }, &owner); }},
-        {"grid styles", [&] { return new GridStylesWindow(&owner); }},
-        {"web times", [&] { return new WebTimesWindow(&owner); }},
-        {"about panel",
-         [&] {
-           auto* window = new QWidget;
-           window->resize(1080, 826);
-           (new AboutPanel(window))->Toggle();
-           return window;
-         }},
-    };
-    for (const Row& row : rows) {
-      std::unique_ptr<QWidget> w(row.make());
+    std::vector<ProgramWindow> windows = OtherWindows();
+    windows.push_back({"about panel", [](QWidget*) {
+                         auto* window = new QWidget;
+                         window->resize(1080, 826);
+                         (new AboutPanel(window))->Toggle();
+                         return window;
+                       }});
+    for (const ProgramWindow& row : windows) {
+      std::unique_ptr<QWidget> w(row.Make(&owner));
       w->show();
       QVERIFY(QTest::qWaitForWindowExposed(w.get()));
       const QStringList unnamed = Unnamed(w.get());
-      QVERIFY2(unnamed.isEmpty(), qPrintable(QString(row.name) + ": " + unnamed.join(", ")));
+      QVERIFY2(unnamed.isEmpty(), qPrintable(QString(row.Name) + ": " + unnamed.join(", ")));
     }
   }
 
   void everyDialogNamesItsControls() {
-    int value = 0;
-    CsvOptionsDialog csv;
-    CsvOptions options;
-    struct Row {
-      const char* name;
-      std::function<void()> open;
-    };
-    const Row rows[] = {
-        {"margin", [&] { InputIntegerDialog("הגדר טווח ביטחון בדקות", QString(), 1, value); }},
-        {"family purity", [&] { InputIntegerDialog("לכמה שנים קדימה תרצה להפיק את הלוח?", QString(), 3, value); }},
-        {"confirm", [&] { ConfirmDialog("שחזור לברירת המחדל", "אתה בטוח שאתה רוצה לשחזר לברירת המחדל?"); }},
-        {"csv", [&] { csv.Ask(options); }},
-        {"error", [&] { ShowErrorBox(nullptr, "שגיאה"); }},
-    };
     SetErrorSinkForTesting({});
-    for (const Row& row : rows) {
+    for (const ProgramDialog& row : ProgramDialogs()) {
       QStringList unnamed{"not shown"};
       WhenModal([&](QWidget* d) {
         unnamed = Unnamed(d);
         static_cast<QDialog*>(d)->reject();
       });
-      row.open();
-      QVERIFY2(unnamed.isEmpty(), qPrintable(QString(row.name) + ": " + unnamed.join(", ")));
+      row.Open();
+      QVERIFY2(unnamed.isEmpty(), qPrintable(QString(row.Name) + ": " + unnamed.join(", ")));
     }
   }
 

@@ -9,11 +9,8 @@
 #include <memory>
 
 #include "app/ui/about_panel.h"
-#include "app/ui/column_set_window.h"
 #include "app/ui/editable_list_view.h"
-#include "app/ui/grid_styles_window.h"
-#include "app/ui/places_editor.h"
-#include "app/ui/web_times_window.h"
+#include "program_windows.h"
 #include "window_test_support.h"
 
 namespace tov {
@@ -34,37 +31,22 @@ private slots:
   void escapeClosesEveryWindow() {
     QWidget owner;
     owner.resize(900, 700);
-    struct Row {
-      const char* name;
-      std::function<QWidget*()> make;
-    };
-    const Row rows[] = {
-        {"places editor",
-         [&] {
-           auto* w = new PlacesEditor(&owner);
-           w->FillList(Places);
-           return w;
-         }},
-        {"column set", [&] { return new ColumnSetWindow([] { return SamplePlace{Places[0], 0}; }, &owner); }},
-        {"grid styles", [&] { return new GridStylesWindow(&owner); }},
-        {"web times", [&] { return new WebTimesWindow(&owner); }},
-    };
-    for (const Row& row : rows) {
-      std::unique_ptr<QWidget> w(row.make());
+    for (const ProgramWindow& row : OtherWindows()) {
+      std::unique_ptr<QWidget> w(row.Make(&owner));
       w->show();
       QApplication::setActiveWindow(w.get());
-      QVERIFY2(QTest::qWaitForWindowActive(w.get()), row.name);
+      QVERIFY2(QTest::qWaitForWindowActive(w.get()), row.Name);
       // From the first control that takes the focus, and from the window itself.
       QTest::keyClick(w.get(), Qt::Key_Tab);
       PressEscape(w.get());
-      QVERIFY2(!w->isVisible(), row.name);
+      QVERIFY2(!w->isVisible(), row.Name);
       w->show();
       QTest::keyClick(w.get(), Qt::Key_Escape);
-      QVERIFY2(!w->isVisible(), row.name);
+      QVERIFY2(!w->isVisible(), row.Name);
       // Esc with a modifier is some other command.
       w->show();
       QTest::keyClick(w.get(), Qt::Key_Escape, Qt::ShiftModifier);
-      QVERIFY2(w->isVisible(), row.name);
+      QVERIFY2(w->isVisible(), row.Name);
     }
   }
 

@@ -5,13 +5,13 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QtTest>
-#include <functional>
+#include <algorithm>
+#include <map>
+#include <string>
 
-#include "app/ui/csv_options_dialog.h"
 #include "app/ui/dialog_buttons.h"
-#include "app/ui/error_box.h"
-#include "app/ui/user_input.h"
 #include "dialog_answers.h"
+#include "program_windows.h"
 
 namespace tov {
 
@@ -22,25 +22,14 @@ private slots:
   void initTestCase() { QGuiApplication::setLayoutDirection(Qt::RightToLeft); }
 
   void everyDialogHasTheSameButtons() {
-    int value = 0;
-    CsvOptionsDialog csv;
-    CsvOptions options;
-    struct Row {
-      const char* name;
-      std::function<void()> open;
-      QStringList words;  // from the right
+    // The words from the right, by dialog.
+    const std::map<std::string, QStringList> words = {
+        {"margin", {"אישור", "ביטול"}}, {"family purity", {"אישור", "ביטול"}}, {"confirm", {"כן", "לא"}},
+        {"csv", {"שמור", "ביטול"}},     {"error", {"אישור"}},
     };
-    const Row rows[] = {
-        {"margin", [&] { InputIntegerDialog("הגדר טווח ביטחון בדקות", QString(), 1, value); }, {"אישור", "ביטול"}},
-        {"family purity",
-         [&] { InputIntegerDialog("לכמה שנים קדימה תרצה להפיק את הלוח?", QString(), 3, value); },
-         {"אישור", "ביטול"}},
-        {"confirm", [&] { ConfirmDialog("שחזור לברירת המחדל", "אתה בטוח?"); }, {"כן", "לא"}},
-        {"csv", [&] { csv.Ask(options); }, {"שמור", "ביטול"}},
-        {"error", [&] { ShowErrorBox(nullptr, "שגיאה"); }, {"אישור"}},
-    };
-    for (const Row& row : rows) {
-      QStringList words;
+    SetErrorSinkForTesting({});
+    for (const ProgramDialog& row : ProgramDialogs()) {
+      QStringList shown;
       bool boxed = true;
       WhenModal([&](QWidget* d) {
         QList<QPushButton*> buttons = d->findChildren<QPushButton*>();
@@ -49,14 +38,14 @@ private slots:
         });
         for (QPushButton* b : buttons) {
           if (!b->isVisible()) continue;
-          words << b->text();
+          shown << b->text();
           boxed = boxed && qobject_cast<QDialogButtonBox*>(b->parentWidget()) != nullptr;
         }
         static_cast<QDialog*>(d)->reject();
       });
-      row.open();
-      QCOMPARE(words, row.words);
-      QVERIFY2(boxed, row.name);
+      row.Open();
+      QCOMPARE(shown, words.at(row.Name));
+      QVERIFY2(boxed, row.Name);
     }
   }
 

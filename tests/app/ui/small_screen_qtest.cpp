@@ -18,15 +18,9 @@
 #include <functional>
 
 #include "app/ui/about_panel.h"
-#include "app/ui/column_set_window.h"
-#include "app/ui/csv_options_dialog.h"
 #include "app/ui/editable_list_view.h"
-#include "app/ui/error_box.h"
-#include "app/ui/grid_styles_window.h"
-#include "app/ui/places_editor.h"
-#include "app/ui/user_input.h"
-#include "app/ui/web_times_window.h"
 #include "dialog_answers.h"
+#include "program_windows.h"
 #include "platform/text.h"
 #include "window_test_support.h"
 
@@ -148,37 +142,24 @@ private slots:
   }
 
   void theDialogsFit() {
-    struct Row {
-      const char* name;
-      std::function<void()> open;
-    };
-    int value = 2;
-    CsvOptionsDialog csv(owner_.get());
-    CsvOptions options;
+    std::vector<ProgramDialog> dialogs = ProgramDialogs();
+    // An error naming a long path wraps it.
     const std::string longPath =
         "/home/user/" + std::string(12, 'x') + "/" + std::string(150, 'y') + "/לוח תשפ\"ו.Xlsx";
-    const Row rows[] = {
-        {"margin", [&] { InputIntegerDialog("הגדר טווח ביטחון בדקות", QString(), 1, value); }},
-        {"family purity", [&] { InputIntegerDialog("לכמה שנים קדימה תרצה להפיק את הלוח?", QString(), 3, value); }},
-        {"confirm",
-         [&] { ConfirmDialog("שחזור לברירת המחדל", "אתה בטוח שאתה רוצה לשחזר לברירת המחדל?"); }},
-        {"csv", [&] { csv.Ask(options); }},
-        {"error",
-         [&] {
-           ShowErrorBox(owner_.get(), "לא ניתן לשמור את הקובץ " + QString::fromStdString(QuotedName(longPath)) +
-                                          ": התיקייה אינה קיימת. יש לבחור תיקייה קיימת (No such file or directory)");
-         }},
-    };
+    dialogs.push_back({"error with a long path", [&] {
+                         ShowErrorBox(owner_.get(), "לא ניתן לשמור את הקובץ " + QString::fromStdString(QuotedName(longPath)) +
+                                                        ": התיקייה אינה קיימת. יש לבחור תיקייה קיימת (No such file or directory)");
+                       }});
     SetErrorSinkForTesting({});  // the box itself
-    for (const Row& row : rows) {
+    for (const ProgramDialog& row : dialogs) {
       bool seen = false;
       WhenModal([&](QWidget* d) {
         seen = true;
-        ExpectFits(d, row.name);
+        ExpectFits(d, row.Name);
         static_cast<QDialog*>(d)->reject();
       });
-      row.open();
-      QVERIFY2(seen, row.name);
+      row.Open();
+      QVERIFY2(seen, row.Name);
     }
   }
 };
