@@ -2,8 +2,8 @@
 // window with the same number of Hebrew labels over the same picture. Each
 // start is a process of its own (this program run again with "main" or
 // "plain"), on Qt's offscreen screen, from process start to the first paint
-// of the week; the two take turns, and the medians and the ratio of their
-// CPU times are printed. The program folder is a prepared temporary one, so
+// of the week, on a screen of 1920 by 1080; the two take turns, and the
+// medians and the ratio of their CPU times are printed. The program folder is a prepared temporary one, so
 // the starts are ordinary ones, not first starts.
 #include <QApplication>
 #include <QLabel>
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,8 @@ int StartMainWindow() {
 Cost StartOnce(const char* self, const char* what, const fs::path& folder) {
   QProcess p;
   QStringList env = QProcess::systemEnvironment();
-  env << QStringLiteral("QT_QPA_PLATFORM=offscreen") << QStringLiteral("TOV_BENCH_FOLDER=") + QString::fromStdString(folder.string());
+  env << QStringLiteral("QT_QPA_PLATFORM=offscreen:configfile=") + QString::fromStdString((folder / "screen.json").string())
+      << QStringLiteral("TOV_BENCH_FOLDER=") + QString::fromStdString(folder.string());
   p.setEnvironment(env);
   p.start(QString::fromLocal8Bit(self), {QString::fromLatin1(what)});
   p.waitForFinished(60000);
@@ -94,6 +96,9 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const fs::path folder = fs::temp_directory_path() / ("tov-startup-bench-" + std::to_string(::getpid()));
   fs::create_directories(folder);
+  // A desktop of a common size, on which the window opens at its own size.
+  std::ofstream(folder / "screen.json") << R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920,)"
+                                        << R"( "height": 1080, "logicalDpiX": 96, "logicalDpiY": 96, "dpr": 1}]})";
   StartOnce(argv[0], "main", folder);  // the first start writes the program's files
   const int runs = argc > 1 ? std::atoi(argv[1]) : 7;
   std::vector<Cost> mains, plains;

@@ -1,17 +1,21 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "app/ui/focus_ring.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_hebrew.h"
 #include "display_check.h"
 
 int main(int argc, char* argv[]) {
-  if (!tov::DisplayAvailable(argc, argv)) {
+  tov::DisplayCheck display(argc, argv);
+  if (!display.Available()) {
     std::fputs(tov::NoDisplayMessage(argc > 0 ? argv[0] : "tovanor").c_str(), stderr);
     return 1;
   }
   QApplication app(argc, argv);
+  display.Release();  // Qt holds its own connection now
   tov::InstallQtHebrew(app);
+  tov::InstallFocusRing(app);
   tov::MainWindow window;
   window.show();
   return app.exec();

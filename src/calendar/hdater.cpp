@@ -1,5 +1,7 @@
 #include "calendar/hdater.h"
 
+#include <algorithm>
+
 #include "platform/date.h"
 
 namespace tov {
@@ -56,19 +58,32 @@ int FixedFromHebrew(int y, int m, int d) {
 }
 
 void HebrewFromFixed(int n, int& hyear, int& month, int& day) {
-  int lo = 1, hi = 100000;
-  while (lo < hi) {
-    const int mid = (lo + hi) / 2;
-    if (HebrewNewYearFixed(mid + 1) <= n) lo = mid + 1;
-    else if (HebrewNewYearFixed(mid) > n) hi = mid - 1;
-    else { lo = mid; break; }
-  }
-  hyear = lo;
+  // The mean year, 35975351 / 98496 days, puts the estimate within a year of
+  // the one that holds the day; the years before the first count as the first.
+  constexpr int kMinYear = 1, kMaxYear = 100000;
+  const int first = HebrewNewYearFixed(kMinYear);
+  int y = kMinYear + static_cast<int>(static_cast<long long>(n - first) * 98496 / 35975351);
+  y = std::clamp(y, kMinYear, kMaxYear);
+  while (y < kMaxYear && HebrewNewYearFixed(y + 1) <= n) ++y;
+  while (y > kMinYear && HebrewNewYearFixed(y) > n) --y;
+  hyear = y;
   int start = HebrewNewYearFixed(hyear);
-  const int last = IsHebrewLeapYear(hyear) ? 13 : 12;
+  // The month lengths of the year, from its length once.
+  const int yearLength = HebrewNewYearFixed(hyear + 1) - start;
+  const bool leap = IsHebrewLeapYear(hyear);
+  const auto monthLength = [&](int m) {
+    switch (m) {
+      case kCheshvan: return yearLength % 10 == 5 ? 30 : 29;
+      case kKislev: return yearLength % 10 == 3 ? 29 : 30;
+      case kAdar: return leap ? 30 : 29;
+      case kAdarII: return leap ? 29 : 0;
+      default: return HebrewMonthLength(hyear, m);
+    }
+  };
+  const int last = leap ? 13 : 12;
   month = 1;
   for (;;) {
-    const int len = HebrewMonthLength(hyear, month);
+    const int len = monthLength(month);
     if (start + len > n) break;
     start += len;
     ++month;

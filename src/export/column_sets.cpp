@@ -4,6 +4,7 @@
 
 #include "platform/file_io.h"
 #include "export/catalogue_columns.h"
+#include "platform/text.h"
 
 namespace tov {
 
@@ -37,6 +38,11 @@ TColumnSet Fill(std::initializer_list<Entries> extra) {
   for (Entries e : extra)
     for (int i = e.from; i <= e.to; ++i) set[i] = true;
   return set;
+}
+
+// The rest of the sentence that begins with the file: why it is no set file.
+std::string NotASetFile(size_t size) {
+  return " אינו קובץ בחירת עמודות: גודלו " + ByteSizeText(size) + " ולא " + std::to_string(kColumnCount) + " לפחות";
 }
 
 }  // namespace
@@ -115,7 +121,7 @@ int CountChosen(const TColumnSet& set) {
 }
 
 TColumnSet DecodeColumnSet(std::string_view bytes) {
-  if (bytes.size() < kColumnCount) throw ColumnSetFileError("The column set file is too short");
+  if (bytes.size() < kColumnCount) throw ColumnSetFileError("הקובץ" + NotASetFile(bytes.size()));
   TColumnSet set;
   for (int i = 0; i < kColumnCount; ++i) set[i] = bytes[i] != 0;
   return set;
@@ -130,8 +136,7 @@ TColumnSet ReadColumnSetFile(const std::string& path) {
   } catch (const FileReadError& e) {
     throw ColumnSetFileError(e.what());
   }
-  if (bytes.size() < kColumnCount)
-    throw ColumnSetFileError("The column set file " + path + " is too short");
+  if (bytes.size() < kColumnCount) throw ColumnSetFileError("הקובץ " + QuotedName(path) + NotASetFile(bytes.size()));
   return DecodeColumnSet(bytes);
 }
 

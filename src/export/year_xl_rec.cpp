@@ -123,9 +123,9 @@ TYearXLRec ReadYearXLFile(const std::filesystem::path& path) {
     throw YearXLFileError(e.what());
   }
   if (bytes.size() < kYearXLRecSize)
-    throw YearXLFileError("הקובץ " + Isolated(path.string()) + " אינו קובץ הגדרות של לוחות שנתיים: גודלו " +
-                          std::to_string(bytes.size()) + " בתים, פחות מ־" + std::to_string(kYearXLRecSize) +
-                          ". יש לבחור קובץ הגדרות אחר או לשמור את ההגדרות מחדש.");
+    throw YearXLFileError("הקובץ " + QuotedName(path.string()) + " אינו קובץ הגדרות של לוחות שנתיים: גודלו " +
+                          ByteSizeText(bytes.size()) + ", פחות מ-" + std::to_string(kYearXLRecSize) +
+                          " בתים. יש לבחור קובץ הגדרות אחר או לשמור את ההגדרות מחדש.");
   return DecodeYearXLRec(reinterpret_cast<const unsigned char*>(bytes.data()));
 }
 

@@ -19,11 +19,39 @@
 #include <set>
 #include <vector>
 
+#include "platform/text.h"
+
 namespace tov {
 namespace {
 
+// What a failed save of a file means to the user, and what to do about it.
+struct SaveFailure {
+  int err;
+  const char* what;
+  const char* todo;
+};
+constexpr SaveFailure kSaveFailures[] = {
+    {ENOENT, "התיקייה אינה קיימת", "יש לבחור תיקייה קיימת"},
+    {ENOTDIR, "חלק מהנתיב אינו תיקייה", "יש לבחור תיקייה אחרת"},
+    {EACCES, "אין הרשאה לכתוב בתיקייה", "יש לבחור תיקייה אחרת או לבדוק את ההרשאות"},
+    {EPERM, "אין הרשאה לכתוב בתיקייה", "יש לבחור תיקייה אחרת או לבדוק את ההרשאות"},
+    {EROFS, "הכונן מוגן מפני כתיבה", "יש לשמור בכונן אחר"},
+    {ENOSPC, "אין מקום פנוי בכונן", "יש לפנות מקום או לשמור בכונן אחר"},
+    {EDQUOT, "נגמרה המכסה בכונן", "יש לפנות מקום או לשמור בכונן אחר"},
+    {EISDIR, "בשם זה יש תיקייה", "יש לבחור שם אחר"},
+    {ENAMETOOLONG, "השם ארוך מדי", "יש לבחור שם קצר יותר"},
+};
+
 [[noreturn]] void Fail(const std::string& path, int err) {
-  throw FileCreateError("Cannot create file \"" + path + "\". " + std::strerror(err));
+  std::string text = "לא ניתן לשמור את הקובץ " + QuotedName(path);
+  const SaveFailure* known = nullptr;
+  for (const SaveFailure& f : kSaveFailures)
+    if (f.err == err) known = &f;
+  if (known != nullptr)
+    text += ": " + std::string(known->what) + ". " + known->todo;
+  else
+    text += ". יש לנסות שוב או לשמור בתיקייה אחרת";
+  throw FileCreateError(text + " (" + std::strerror(err) + ")");
 }
 
 // Temporary files are named .~tov<pid>-<n>.tmp, the records of the folders they were named in
@@ -332,19 +360,24 @@ namespace {
 // error instead.
 std::string ReadRegularFile(const std::filesystem::path& path, size_t maxBytes, bool whole) {
   auto fail = [&](const std::string& why) {
-    throw FileReadError("Cannot read file \"" + path.string() + "\". " + why);
+    throw FileReadError("לא ניתן לקרוא את הקובץ " + QuotedName(path.string()) + ": " + why);
+  };
+  auto failed = [&](int err) {
+    const char* what = err == ENOENT ? "הוא אינו קיים" : err == EACCES || err == EPERM ? "אין הרשאה לקרוא אותו"
+                                                                                      : "הקריאה נכשלה";
+    fail(std::string(what) + " (" + std::strerror(err) + ")");
   };
   // Without O_NONBLOCK a FIFO in the file's place would hold the program at the open.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) fail(std::strerror(errno));
+  if (fd < 0) failed(errno);
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    fail("It is not a regular file.");
+    fail("זה אינו קובץ רגיל אלא תיקייה או התקן");
   }
   auto tooLarge = [&] {
     ::close(fd);
-    fail("It is larger than " + std::to_string(maxBytes) + " bytes.");
+    fail("הוא גדול מ-" + ByteSizeText(maxBytes) + ", ואינו הקובץ המבוקש");
   };
   if (whole && static_cast<uintmax_t>(st.st_size) > maxBytes) tooLarge();
   std::string bytes;
@@ -358,7 +391,7 @@ std::string ReadRegularFile(const std::filesystem::path& path, size_t maxBytes, 
     if (n < 0) {
       int err = errno;
       ::close(fd);
-      fail(std::strerror(err));
+      failed(err);
     }
     if (n == 0) break;
     if (bytes.size() + static_cast<size_t>(n) > maxBytes) tooLarge();  // grew while read

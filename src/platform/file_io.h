@@ -11,8 +11,9 @@
 
 namespace tov {
 
-// A file that cannot be created or written. The message names the file and the reason:
-// Cannot create file "<name>". <reason>
+// A file that cannot be created or written. The message, in Hebrew, names the file, the
+// reason and what to do, with the system's own words in parentheses:
+// לא ניתן לשמור את הקובץ "<name>": <reason>. <what to do> (<system's words>)
 class FileCreateError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
@@ -90,7 +91,9 @@ void RecordTemporaryFoldersIn(const std::string& folder);
 int RemoveLeftoversOfEndedSaves(const std::string& folder);
 
 // The whole content of a regular file of at most maxBytes bytes; throws FileReadError
-// naming the file (also for a folder, a device or a FIFO, and for a larger file).
+// naming the file (also for a folder, a device or a FIFO, and for a larger file) and the
+// reason, in Hebrew: לא ניתן לקרוא את הקובץ "<name>": <reason>. What to do is the
+// caller's to add.
 class FileReadError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;

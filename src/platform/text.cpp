@@ -140,4 +140,33 @@ std::string Isolated(std::string_view text) {
   return "\u2068" + std::string(text) + "\u2069";
 }
 
+std::string QuotedName(std::string_view name) { return Isolated("\"" + std::string(name) + "\""); }
+
+std::string ByteSizeText(uintmax_t bytes) {
+  if (bytes == 1) return "בית אחד";
+  if (bytes < 10'000) {
+    std::string digits = std::to_string(bytes);
+    if (digits.size() > 3) digits.insert(digits.size() - 3, ",");
+    return digits + " בתים";
+  }
+  struct Unit {
+    uintmax_t size;
+    const char* name;
+  };
+  static constexpr Unit kUnits[] = {{uintmax_t{1} << 30, "ג'יגה-בייט"}, {uintmax_t{1} << 20, "מגה-בייט"},
+                                    {uintmax_t{1} << 10, "קילובייט"}};
+  const Unit* unit = &kUnits[2];
+  for (const Unit& u : kUnits)
+    if (bytes >= u.size) {
+      unit = &u;
+      break;
+    }
+  // Tenths, rounded; a whole number drops its ".0".
+  const uintmax_t whole = bytes / unit->size;
+  const uintmax_t tenths = ((bytes % unit->size) * 10 + unit->size / 2) / unit->size;
+  std::string text = tenths == 10 ? std::to_string(whole + 1) : std::to_string(whole);
+  if (tenths != 0 && tenths != 10) text += "." + std::to_string(tenths);
+  return text + " " + unit->name;
+}
+
 }  // namespace tov

@@ -1,5 +1,6 @@
 #pragma once
 // Text helpers: UTF-8 in memory, code page 1255 at the file and wire boundaries.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,11 @@ std::string Utf8Left(std::string_view utf8, size_t n);
 // isolate and its pop (U+2068 .. U+2069), so that it keeps its own order and
 // the sentence around it keeps its. An empty text stays empty.
 std::string Isolated(std::string_view text);
+// A file name or an address in a sentence: between quotation marks, isolated.
+std::string QuotedName(std::string_view name);
+
+// A size as a Hebrew sentence says it: "2,000 בתים" below ten thousand bytes,
+// else in kilobytes, megabytes or gigabytes ("8 מגה-בייט", "1.5 מגה-בייט").
+std::string ByteSizeText(uintmax_t bytes);
 
 }  // namespace tov

@@ -194,15 +194,15 @@ std::string PlaceProblem(const TPlaceRec& rec) {
     const bool inside = f.open ? (f.value > f.lo && f.value < f.hi)
                                : (f.value >= f.lo && f.value <= f.hi);  // false for NaN
     if (!inside) {
-      what = std::string(f.what) + " (" + FormatValue(f.value) + ") אינו מספר בין " +
-             FormatValue(f.lo) + " ל-" + FormatValue(f.hi);
+      what = std::string(f.what) + " (" + Isolated(FormatValue(f.value)) + ") אינו מספר בין " +
+             Isolated(FormatValue(f.lo)) + " ל-" + Isolated(FormatValue(f.hi));
       break;
     }
   }
   if (what.empty() && (rec.CandleMinutes < 0 || rec.CandleMinutes > 59))
-    what = "דקות הדלקת הנרות (" + std::to_string(rec.CandleMinutes) + ") אינן בין 0 ל-59";
+    what = "דקות הדלקת הנרות (" + Isolated(std::to_string(rec.CandleMinutes)) + ") אינן בין 0 ל-59";
   if (what.empty()) return what;
-  return "נתוני המקום \"" + rec.Name + "\" שגויים: " + what;
+  return "נתוני המקום " + QuotedName(rec.Name) + " שגויים: " + what;
 }
 
 void CheckPlace(const TPlaceRec& rec) {

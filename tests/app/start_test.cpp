@@ -1,8 +1,16 @@
-// The program started as a user starts it, where it cannot show a window.
+// The program started as a user starts it: where it cannot show a window, and
+// on a virtual display again and again.
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <QLibraryInfo>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -12,10 +20,8 @@ struct Outcome {
   std::string output;
 };
 
-// Runs the program with no display in its environment but `env`.
-Outcome Start(const std::string& env, const std::string& args = "") {
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + env + " '" TOVANOR_EXE "' " +
-                              args + " 2>&1 </dev/null";
+// What a shell command printed, and how it ended.
+Outcome Shell(const std::string& command) {
   Outcome out;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return out;
@@ -26,6 +32,27 @@ Outcome Start(const std::string& env, const std::string& args = "") {
   out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return out;
 }
+
+// Runs the program with no display in its environment but `env`.
+Outcome Start(const std::string& env, const std::string& args = "") {
+  return Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE " + env + " '" TOVANOR_EXE
+             "' " + args + " 2>&1 </dev/null");
+}
+
+bool HaveCommand(const char* name) { return Shell(std::string("command -v ") + name + " >/dev/null").status == 0; }
+
+// A folder of the test's own, gone with it.
+struct TemporaryFolder {
+  TemporaryFolder() {
+    std::string name = (std::filesystem::temp_directory_path() / "tovanor-start-XXXXXX").string();
+    if (mkdtemp(name.data()) != nullptr) path = name;
+  }
+  ~TemporaryFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::filesystem::path path;
+};
 
 TEST(Start, WithoutADisplayItSaysSoInBothLanguagesAndEnds) {
   struct Row {
@@ -48,6 +75,72 @@ TEST(Start, WithoutADisplayItSaysSoInBothLanguagesAndEnds) {
     EXPECT_NE(got.output.find("xvfb-run -a"), std::string::npos);
     EXPECT_EQ(got.output.find("Reinstalling"), std::string::npos);  // Qt's own advice never comes
   }
+}
+
+// Each start under a bare virtual display (one that resets when its last
+// client leaves), ended a moment after Qt has connected: a start that aborts
+// ends by itself with 134 before the moment is over.
+TEST(Start, ThirtyStartsOnAVirtualDisplayAllCome) {
+  if (!HaveCommand("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  // One start: the program for a moment, then ended; prints how it ended.
+  ::setenv("TOVANOR_ONE_START", R"(
+"$0" >/dev/null 2>&1 &
+program=$!
+sleep 0.4
+kill $program 2>/dev/null
+wait $program 2>/dev/null
+echo $?
+)", 1);
+  const Outcome got = Shell("unset WAYLAND_DISPLAY QT_QPA_PLATFORM; for i in $(seq 30); do "
+                          "xvfb-run -a sh -c \"$TOVANOR_ONE_START\" '" TOVANOR_EXE "'; done 2>&1 </dev/null");
+  int running = 0;
+  size_t at = 0;
+  for (size_t end; (end = got.output.find('\n', at)) != std::string::npos; at = end + 1) {
+    const std::string line = got.output.substr(at, end - at);
+    EXPECT_EQ(line, "143") << "a start ended by itself (134: Qt aborted)";  // 128 + SIGTERM: still running
+    running += line == "143";
+  }
+  EXPECT_EQ(running, 30) << got.output;
+}
+
+// A Wayland session with a compositor that answers and no X: without Qt's
+// Wayland plugin the program says it needs a display, every time.
+TEST(Start, AWaylandOnlySessionWithoutTheQtPluginIsToldEveryTime) {
+  const std::filesystem::path platforms = QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString() + "/platforms";
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(platforms, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().filename().string().starts_with("libqwayland"))
+      GTEST_SKIP() << "Qt's Wayland plugin is installed: a fake compositor would hold it";
+  TemporaryFolder runtime;
+  ASSERT_FALSE(runtime.path.empty());
+  // The compositor's socket: it takes connections and says nothing.
+  const std::string socketPath = (runtime.path / "wayland-7").string();
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(fd, 64), 0);
+
+  struct Row {
+    const char* name;
+    std::string env;
+  };
+  const Row rows[] = {
+      {"a socket name", "WAYLAND_DISPLAY=wayland-7"},
+      {"a socket path", "WAYLAND_DISPLAY=" + socketPath},
+      {"a socket name in a Wayland session", "WAYLAND_DISPLAY=wayland-7 XDG_SESSION_TYPE=wayland"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (int i = 0; i < 10; ++i) {
+      const Outcome got = Start("XDG_RUNTIME_DIR=" + runtime.path.string() + " " + row.env);
+      ASSERT_EQ(got.status, 1) << got.output;
+      EXPECT_NE(got.output.find("טובנור צריך שולחן עבודה גרפי"), std::string::npos) << got.output;
+    }
+  }
+  ::close(fd);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "support/dead_process.h"
+#include "platform/text.h"
 #include "support/killed_saves.h"
 #include "support/temp_folder.h"
 
@@ -48,14 +51,25 @@ TEST_F(FileIoTest, AFailedWriteKeepsTheOldFileAndNamesIt) {
     WriteFileAtomically(blocked, "new");
     FAIL() << "no error";
   } catch (const FileCreateError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("Cannot create file \"" + blocked.string() + "\". ", 0), 0u)
-        << e.what();
+    // What failed and what to do in Hebrew, the system's words after them.
+    EXPECT_EQ(std::string(e.what()), "לא ניתן לשמור את הקובץ " + QuotedName(blocked.string()) +
+                                         ": בשם זה יש תיקייה. יש לבחור שם אחר (" + std::strerror(EISDIR) + ")");
   }
   EXPECT_TRUE(fs::is_directory(blocked / "inside"));
   EXPECT_EQ(FilesIn(folder_), 1u);  // no temporary left behind
 
-  EXPECT_THROW(WriteFileAtomically(folder_ / "missing" / "a.csv", "x"), FileCreateError);
   EXPECT_THROW(WriteFileAtomically("", "x"), FileCreateError);
+  // A folder that is not there, chosen by a user or a system folder that takes no files.
+  for (const fs::path& nowhere : {folder_ / "missing" / "a.csv", fs::path("/proc/version-tovanor.Xlsx")}) {
+    SCOPED_TRACE(nowhere);
+    try {
+      WriteFileAtomically(nowhere, "x");
+      ADD_FAILURE() << "written";
+    } catch (const FileCreateError& e) {
+      EXPECT_EQ(std::string(e.what()), "לא ניתן לשמור את הקובץ " + QuotedName(nowhere.string()) +
+                                           ": התיקייה אינה קיימת. יש לבחור תיקייה קיימת (" + std::strerror(ENOENT) + ")");
+    }
+  }
 }
 
 // Saving through a symbolic link replaces what it points to and keeps the link

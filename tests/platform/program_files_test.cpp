@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/file_io.h"
+#include "platform/text.h"
 #include "support/program_folder_fixture.h"
 
 namespace tov {
@@ -70,17 +73,23 @@ TEST_F(ProgramFilesTest, ReadWholeFileErrors) {
     const char* name;
     std::filesystem::path path;
     size_t cap;
+    std::string reason;  // after the file's name
   } cases[] = {
-      {"missing", In("missing"), 100},
-      {"folder", folder_, 100},
-      {"device", "/dev/zero", 100},
-      {"fifo", In("fifo"), 100},
-      {"larger than the cap", In("a.bin"), 2},
+      {"missing", In("missing"), 100, std::string("הוא אינו קיים (") + std::strerror(ENOENT) + ")"},
+      {"folder", folder_, 100, "זה אינו קובץ רגיל אלא תיקייה או התקן"},
+      {"device", "/dev/zero", 100, "זה אינו קובץ רגיל אלא תיקייה או התקן"},
+      {"fifo", In("fifo"), 100, "זה אינו קובץ רגיל אלא תיקייה או התקן"},
+      {"larger than the cap", In("a.bin"), 2, "הוא גדול מ-2 בתים, ואינו הקובץ המבוקש"},
   };
   ASSERT_EQ(mkfifo(In("fifo").c_str(), 0600), 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_THROW(ReadWholeFile(c.path, c.cap), FileReadError);  // and no hang at the FIFO
+    try {
+      ReadWholeFile(c.path, c.cap);  // and no hang at the FIFO
+      ADD_FAILURE() << "read";
+    } catch (const FileReadError& e) {
+      EXPECT_EQ(std::string(e.what()), "לא ניתן לקרוא את הקובץ " + QuotedName(c.path.string()) + ": " + c.reason);
+    }
   }
 }
 

@@ -84,5 +84,33 @@ TEST(Isolated, WrapsInFirstStrongIsolateAndLeavesEmptyAlone) {
   EXPECT_EQ(Isolated(""), "");
 }
 
+TEST(ByteSizeText, SaysSizesAsASentenceDoes) {
+  struct Row {
+    uintmax_t bytes;
+    const char* text;
+  };
+  const Row rows[] = {
+      {0, "0 בתים"},
+      {1, "בית אחד"},
+      {38, "38 בתים"},
+      {2000, "2,000 בתים"},
+      {9999, "9,999 בתים"},
+      {10000, "9.8 קילובייט"},
+      {64 * 1024, "64 קילובייט"},
+      {1536 * 1024, "1.5 מגה-בייט"},
+      {8388608, "8 מגה-בייט"},
+      {(uintmax_t{1} << 20) - 1, "1024 קילובייט"},  // rounded up within its unit
+      {uintmax_t{3} << 30, "3 ג'יגה-בייט"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.bytes);
+    EXPECT_EQ(ByteSizeText(row.bytes), row.text);
+  }
+}
+
+TEST(QuotedName, QuotesInsideTheIsolate) {
+  EXPECT_EQ(QuotedName("/proc/a.Xlsx"), "\u2068\"/proc/a.Xlsx\"\u2069");
+}
+
 }  // namespace
 }  // namespace tov

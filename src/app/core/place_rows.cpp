@@ -146,7 +146,7 @@ TPlaceRec RowToPlaceRec(const TPlaceRow& row, char sep) {
   auto number = [&](int column) {
     double v = 0;
     if (!TryTextToFloat(cell(column), sep, v))
-      throw fail(column, "הערך \"" + std::string(cell(column)) + "\" אינו מספר");
+      throw fail(column, "הערך " + QuotedName(cell(column)) + " אינו מספר");
     return v;
   };
 
@@ -159,7 +159,7 @@ TPlaceRec RowToPlaceRec(const TPlaceRow& row, char sep) {
   int candles = 0;
   if (!TryTextToInt(cell(kPlaceCandleColumn), candles))
     throw fail(kPlaceCandleColumn,
-               "הערך \"" + std::string(cell(kPlaceCandleColumn)) + "\" אינו מספר שלם");
+               "הערך " + QuotedName(cell(kPlaceCandleColumn)) + " אינו מספר שלם");
   rec.CandleMinutes = candles;
   rec.TimeZone = number(kPlaceTimeZoneColumn);
   rec.Elevation = number(7);
@@ -168,9 +168,9 @@ TPlaceRec RowToPlaceRec(const TPlaceRow& row, char sep) {
 
   const std::string name(cell(kPlaceNameColumn));
   if (!IsCp1255Representable(name))
-    throw fail(kPlaceNameColumn, "השם \"" + name + "\" מכיל תווים שאין להם מקום בקובץ הערים");
+    throw fail(kPlaceNameColumn, "השם " + QuotedName(name) + " מכיל תווים שאין להם מקום בקובץ הערים");
   if (Utf8Length(name) > kPlaceNameMax)
-    throw fail(kPlaceNameColumn, "השם \"" + name + "\" ארוך מ-" + std::to_string(kPlaceNameMax) + " תווים");
+    throw fail(kPlaceNameColumn, "השם " + QuotedName(name) + " ארוך מ-" + std::to_string(kPlaceNameMax) + " תווים");
   rec.Name = name;
 
   const std::string problem = PlaceProblem(rec);

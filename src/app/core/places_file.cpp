@@ -2,6 +2,7 @@
 
 #include "platform/file_io.h"
 #include "platform/program_files.h"
+#include "platform/text.h"
 
 namespace tov {
 
@@ -42,8 +43,8 @@ TPlacesFileContent DecodePlacesFile(std::string_view bytes) {
     out.Messages.push_back(std::to_string(refused) + " רשומות בקובץ הערים לא נטענו" +
                            (refused > kNamed ? ", ביניהן:" : ":") + named);
   if (size_t rest = bytes.size() % kPlaceRecSize; rest != 0)
-    out.Messages.push_back("בסוף קובץ הערים " + std::string(kPlacesFileName) + " יש " +
-                           std::to_string(rest) + " בתים שאינם רשומה שלמה; הם לא נטענו");
+    out.Messages.push_back("בסוף קובץ הערים " + Isolated(kPlacesFileName) + " יש קטע של " + ByteSizeText(rest) +
+                           " שאינו רשומה שלמה; הוא לא נטען");
   return out;
 }
 
@@ -65,14 +66,13 @@ std::vector<std::string> LoadPlaces() {
     content = DecodePlacesFile(ReadWholeFile(ProgramFile(kPlacesFileName), kPlacesFileCap));
   } catch (const std::exception& e) {
     Places = DefaultPlaces();
-    messages.push_back("לא ניתן לקרוא את קובץ הערים " + std::string(kPlacesFileName) + ": " +
-                       e.what() + fallback);
+    messages.push_back(e.what() + fallback);
     return messages;
   }
   messages = std::move(content.Messages);
   if (content.Places.empty()) {
     Places = DefaultPlaces();
-    messages.push_back("בקובץ הערים " + std::string(kPlacesFileName) + " אין אף עיר תקינה" +
+    messages.push_back("בקובץ הערים " + Isolated(kPlacesFileName) + " אין אף עיר תקינה" +
                        fallback);
   } else {
     Places = std::move(content.Places);

@@ -6,12 +6,13 @@
 #include "platform/bytes.h"
 #include "platform/file_io.h"
 #include "platform/program_files.h"
+#include "platform/text.h"
 
 namespace tov {
 
 // The record is read from the front; a file far larger is not a settings file.
 constexpr size_t kSettingsFileCap = 64 * 1024;
-constexpr const char* kSettingsPrefix = "קובץ ההגדרות Tovanor.Def: ";
+const std::string kSettingsPrefix = "קובץ ההגדרות " + Isolated(kSettingsFileName) + ": ";
 
 TSettingsBytes EncodeSettingsRec(const TSettingsRec& rec) {
   TSettingsBytes b{};
@@ -76,7 +77,7 @@ TSettingsLoad ReadSettingsFile(const std::vector<std::string>& placeNames) {
   try {
     bytes = ReadWholeFile(ProgramFile(kSettingsFileName), kSettingsFileCap);
   } catch (const std::exception& e) {
-    out.Messages.push_back(std::string(kSettingsPrefix) + e.what() +
+    out.Messages.push_back(kSettingsPrefix + e.what() +
                            "; נקבעו הגדרות ברירת המחדל");
     return out;
   }
@@ -89,8 +90,8 @@ TSettingsLoad DecodeSettingsFile(std::string_view bytes, const std::vector<std::
   out.Rec.PlaceIndex = static_cast<int16_t>(DefaultPlaceIndex(placeNames));
   const std::string prefix = kSettingsPrefix;
   if (bytes.size() < kSettingsRecSize) {
-    out.Messages.push_back(prefix + "הקובץ קצר מ-" + std::to_string(kSettingsRecSize) +
-                           " בתים; נקבעו הגדרות ברירת המחדל");
+    out.Messages.push_back(prefix + "הקובץ קצר מ-" + ByteSizeText(kSettingsRecSize) +
+                           "; נקבעו הגדרות ברירת המחדל");
     return out;
   }
   TSettingsRec rec = DecodeSettingsRec(reinterpret_cast<const unsigned char*>(bytes.data()));
@@ -106,7 +107,7 @@ TSettingsLoad DecodeSettingsFile(std::string_view bytes, const std::vector<std::
   }
   if (rec.PlaceIndex < 0 || rec.PlaceIndex >= placeCount) {
     if (rec.PlaceIndex != -1)  // -1 is what a save with no place selected writes
-      out.Messages.push_back(prefix + "מספר העיר " + std::to_string(rec.PlaceIndex) +
+      out.Messages.push_back(prefix + "מספר העיר " + Isolated(std::to_string(rec.PlaceIndex)) +
                            " אינו ברשימת הערים; נבחרה עיר ברירת המחדל");
     rec.PlaceIndex = static_cast<int16_t>(DefaultPlaceIndex(placeNames));
   }

@@ -12,6 +12,11 @@ void Note(std::vector<std::string>& messages, const char* what, const std::excep
   messages.push_back(std::string(what) + ": " + e.what());
 }
 
+// The pack's own words come after what they mean to the user.
+std::string DamagedPack(const char* what, const std::exception& e) {
+  return std::string(what) + " פגומים בעותק זה של התוכנה; יש להתקין אותה מחדש (" + e.what() + ")";
+}
+
 }  // namespace
 
 TStartupFiles PrepareProgramFiles(const TJkfStoredPack& pack) {
@@ -48,14 +53,18 @@ TStartupFiles PrepareProgramFiles() {
     return PrepareProgramFiles(ProgramPack());
   } catch (const std::exception& e) {  // the pack itself is unreadable
     TStartupFiles out = PrepareProgramFiles(TJkfStoredPack{});
-    Note(out.Messages, "לא ניתן לקרוא את הקבצים המובנים בתוכנה", e);
+    out.Messages.push_back(DamagedPack("הקבצים המובנים", e));
     return out;
   }
 }
 
 bool ShowTermsOfUse(const TJkfStoredPack& pack, FileOpener& opener) {
   std::filesystem::path file = ProgramFile(kTermsFileName);
-  if (!pack.ExtractFile(kTermsEntry, file)) return false;
+  try {
+    if (!pack.ExtractFile(kTermsEntry, file)) return false;
+  } catch (const EJkfStreamException& e) {
+    throw EJkfStreamException(DamagedPack("הסכם השימוש והקבצים המובנים", e));
+  }
   return opener.Open(file);
 }
 

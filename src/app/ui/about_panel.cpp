@@ -1,5 +1,6 @@
 #include "app/ui/about_panel.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/ui/close_on_escape.h"
 #include "app/ui/fonts.h"
 
 namespace tov {
@@ -180,6 +182,7 @@ AboutPanel::AboutPanel(QWidget* parent) : QFrame(parent) {
   body->addWidget(signature, 0, Qt::AlignLeft | Qt::AlignAbsolute);
 
   ApplyFont(kFontPixels);
+  CloseOnEscape(this);
   hide();
 }
 
@@ -205,8 +208,20 @@ void AboutPanel::SetZoom(int percent) {
 QString AboutPanel::Notice() const { return AboutNoticeLines().join(QLatin1Char('\n')); }
 
 void AboutPanel::Toggle() {
-  setVisible(isHidden());
-  if (isVisible()) raise();
+  if (isVisible()) {
+    hide();
+    return;
+  }
+  focusBefore_ = QApplication::focusWidget();
+  show();
+  raise();
+  close_->setFocus(Qt::OtherFocusReason);
+}
+
+void AboutPanel::hideEvent(QHideEvent* event) {
+  QFrame::hideEvent(event);
+  if (focusBefore_ != nullptr && focusBefore_->isVisible()) focusBefore_->setFocus(Qt::OtherFocusReason);
+  focusBefore_ = nullptr;
 }
 
 }  // namespace tov

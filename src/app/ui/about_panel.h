@@ -66,12 +66,16 @@ public:
   void SetZoom(int percent);
 
 public slots:
-  // Shown when hidden, hidden when shown.
+  // Shown when hidden, hidden when shown. Shown, it takes the keyboard focus
+  // (Esc hides it); hidden, it gives the focus back to where it was.
   void Toggle();
 
 signals:
   // The user asked for the terms of use.
   void TermsOfUseRequested();
+
+protected:
+  void hideEvent(QHideEvent* event) override;
 
 private:
   void ApplyFont(int pixels);
@@ -79,6 +83,7 @@ private:
   DragBar* titleBar_ = nullptr;
   QToolButton* close_ = nullptr;
   QLabel* notice_ = nullptr;
+  QPointer<QWidget> focusBefore_;  // what had the focus when the panel was shown
 };
 
 }  // namespace tov

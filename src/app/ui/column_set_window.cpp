@@ -7,15 +7,19 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/ui/check_list_accessible.h"
+#include "app/ui/close_on_escape.h"
 #include "app/ui/error_box.h"
 #include "app/ui/file_dialogs.h"
 #include "app/ui/fonts.h"
+#include "app/ui/screen_fit.h"
 #include "export/column_catalogue.h"
 #include "export/day_hint.h"
 #include "platform/date.h"
@@ -27,6 +31,15 @@ namespace tov {
 namespace {
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// A set file read for the checks; an error also says what to do.
+TColumnSet ReadSetFile(const std::filesystem::path& file, const char* todo) {
+  try {
+    return ReadColumnSetFile(file.string());
+  } catch (const ColumnSetFileError& e) {
+    throw ColumnSetFileError(std::string(e.what()) + ".\n" + todo + "; הבחירה לא השתנתה.");
+  }
+}
 
 const char* kStyleSheet = R"(
 #sPanel1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2B5363, stop:1 #1E3D4C);
@@ -74,6 +87,8 @@ ColumnSetWindow::ColumnSetWindow(std::function<SamplePlace()> sampleFor, QWidget
   choices_->setFixedWidth(265);
   choices_->setFont(TovFont(Face::Letter, 16, false));
   choices_->setUniformItemSizes(true);
+  choices_->setAccessibleName(QStringLiteral("העמודות לבחירה"));
+  AccessibleAsCheckList(choices_);
   const auto catalogue = ColumnCatalogue();
   for (int p = 0; p < kColumnCount; ++p) {
     auto* item = new QListWidgetItem(QString::fromUtf8(catalogue[ColumnOfListPosition(p)].title), choices_);
@@ -94,6 +109,8 @@ ColumnSetWindow::ColumnSetWindow(std::function<SamplePlace()> sampleFor, QWidget
   sample_->setReadOnly(true);
   sample_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   sample_->setFont(TovFont(Face::Letter, 24, false));
+  heading->setBuddy(sample_);
+  sample_->setAccessibleName(heading->text());
   // Hebrew lines from the right edge, whatever a line begins with.
   QTextOption lines = sample_->document()->defaultTextOption();
   lines.setTextDirection(Qt::RightToLeft);
@@ -113,6 +130,15 @@ ColumnSetWindow::ColumnSetWindow(std::function<SamplePlace()> sampleFor, QWidget
 
   // The user's own checks only: the window's bulk changes block the signal.
   connect(choices_, &QListWidget::itemChanged, this, &ColumnSetWindow::refreshForChoices);
+  CloseOnEscape(this);
+}
+
+void ColumnSetWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (event->spontaneous()) return;
+  // A smaller screen before may have made it smaller.
+  setFixedSize(kWidth, kHeight);
+  PlaceOverOwner(this);
 }
 
 void ColumnSetWindow::CreatePanel() {
@@ -281,7 +307,7 @@ void ColumnSetWindow::openSetFile() {
 
 void ColumnSetWindow::LoadSetFile(const QString& fileName) {
   Guarded([this, &fileName] {
-    if (!fileName.isEmpty()) SetChoices(ReadColumnSetFile(fileName.toStdString()));
+    if (!fileName.isEmpty()) SetChoices(ReadSetFile(fileName.toStdString(), "יש לבחור קובץ אחר"));
     RefreshSample(ChosenSet());
   });
 }
@@ -295,7 +321,7 @@ void ColumnSetWindow::loadUserSet() {
   Guarded([this] {
     const std::filesystem::path file = UserSetFile();
     if (!std::filesystem::exists(file)) return;
-    SetChoices(ReadColumnSetFile(file.string()));
+    SetChoices(ReadSetFile(file, "יש לשמור את שיטת המשתמש מחדש ב\"שמור כשיטת משתמש קבוע\""));
     RefreshSample(ChosenSet());
   });
 }

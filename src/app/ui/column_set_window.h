@@ -54,6 +54,10 @@ public:
   // short or unreadable file is shown as an error and changes nothing.
   void LoadSetFile(const QString& fileName);
 
+protected:
+  // Each showing opens centred over the main window, all of it on the screen.
+  void showEvent(QShowEvent* event) override;
+
 private slots:
   void clearAll();
   void checkAll();

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include "app/ui/dialog_buttons.h"
 #include "app/ui/fonts.h"
 #include "platform/csv.h"
 
@@ -38,11 +39,8 @@ CsvOptionsDialog::CsvOptionsDialog(QWidget* parent) : QDialog(parent) {
   lineEnd_->addItem(QStringLiteral("חלונות (CR LF)"), true);
   lineEnd_->addItem(QStringLiteral("לינוקס (LF)"), false);
 
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("שמור"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("ביטול"));
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  QDialogButtonBox* buttons = DialogButtons(this, QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+  buttons->button(QDialogButtonBox::Save)->setDefault(true);
 
   auto* form = new QFormLayout(this);
   form->addRow(QStringLiteral("מפריד שדות:"), separator_);

@@ -50,10 +50,16 @@ bool ListViewModel::setData(const QModelIndex& index, const QVariant& value, int
 }
 
 QVariant ListViewModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-      section < columns_.size())
-    return columns_[section];
+  if (orientation != Qt::Horizontal || section < 0 || section >= columns_.size()) return {};
+  if (role == Qt::DisplayRole) return headings_[section].isEmpty() ? columns_[section] : headings_[section];
+  if (role == Qt::AccessibleTextRole) return columns_[section];
   return {};
+}
+
+void ListViewModel::SetColumnHeading(int column, const QString& heading) {
+  if (column < 0 || column >= headings_.size() || headings_[column] == heading) return;
+  headings_[column] = heading;
+  emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
 Qt::ItemFlags ListViewModel::flags(const QModelIndex& index) const {
@@ -68,6 +74,7 @@ void ListViewModel::AddColumn(const QString& caption) {
   const int n = static_cast<int>(columns_.size());
   beginInsertColumns({}, n, n);
   columns_.append(caption);
+  headings_.append(QString());
   endInsertColumns();
 }
 
@@ -178,7 +185,7 @@ public:
                         const QModelIndex& index) const override {
     auto* editor = new TListViewInplaceEdit(parent);
     // Known by its column's caption.
-    editor->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
+    editor->setAccessibleName(view_->Model()->Columns().value(index.column()));
     editor->setFont(view_->font());
     editor->ApplyEditStyle();
     editor->setText(view_->startText_);

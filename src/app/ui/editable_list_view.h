@@ -54,7 +54,10 @@ public:
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   void AddColumn(const QString& caption);
+  // The captions, as the CSV header and a screen reader give them.
   const QStringList& Columns() const { return columns_; }
+  // A caption as the header shows it (broken over lines, say); "" shows the caption.
+  void SetColumnHeading(int column, const QString& heading);
   void SetCheckBoxes(bool on);
   bool CheckBoxes() const { return checkBoxes_; }
 
@@ -73,6 +76,7 @@ private:
   void CellsChanged(int row, int first, int last);
 
   QStringList columns_;
+  QStringList headings_;  // as shown; "" where the caption is shown
   std::vector<ListItem> items_;
   bool checkBoxes_ = false;
 };

@@ -10,8 +10,12 @@ class QWidget;
 
 namespace tov {
 
+// A text in no Hebrew (a library's words) is told inside a Hebrew sentence.
 void ShowErrorBox(QWidget* parent, const QString& text);
-// Tests take the texts instead of the modal box; an empty function restores the box.
+// What the user should know before the program goes on, in the same box as a notice.
+void ShowNoticeBox(QWidget* parent, const QString& text);
+// Tests take the texts (errors and notices) instead of the modal box; an empty
+// function restores the box.
 void SetErrorSinkForTesting(std::function<void(const QString&)> sink);
 
 template <class Work>

@@ -8,21 +8,29 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <initializer_list>
 
+#include "app/ui/close_on_escape.h"
 #include "app/ui/error_box.h"
 #include "app/ui/file_dialogs.h"
 #include "app/ui/fonts.h"
+#include "app/ui/screen_fit.h"
 #include "app/ui/win_color.h"
 #include "platform/file_names.h"
 #include "platform/program_files.h"
+#include "platform/text.h"
 
 namespace tov {
 namespace {
@@ -35,23 +43,40 @@ constexpr int kMaxColumnPixels = 255 * 7 + 5;
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
+// What a screen reader calls a control of a line that holds several: its
+// kind and what the line's caption names ("גודל פונט הכותרת" for the size
+// beside "שם פונט הכותרת").
+QString NameInLine(const QWidget* control, const QString& caption) {
+  const QString subject = caption.startsWith(QStringLiteral("שם ")) ? caption.mid(3) : caption;
+  if (qobject_cast<const QSpinBox*>(control)) return QStringLiteral("גודל ") + subject;
+  if (qobject_cast<const QLineEdit*>(control)) return QStringLiteral("שם ") + subject;
+  if (qobject_cast<const ColorPickButton*>(control)) return QStringLiteral("צבע ") + subject;
+  return caption;
+}
+
 // One line of a group: a caption and its controls side by side.
 void AddLine(QGridLayout* grid, const QString& caption, std::initializer_list<QWidget*> controls) {
   const int row = grid->rowCount();
   auto* label = new QLabel(caption);
   grid->addWidget(label, row, 0);
   int col = 1;
-  for (QWidget* c : controls) grid->addWidget(c, row, col++);
+  for (QWidget* c : controls) {
+    grid->addWidget(c, row, col++);
+    c->setAccessibleName(controls.size() == 1 ? caption : NameInLine(c, caption));
+  }
   if (controls.size() > 0) label->setBuddy(*controls.begin());
 }
 
-QGridLayout* AddGroup(QGridLayout* page, const QString& title, int row, int col) {
-  auto* box = new QGroupBox(title);
-  auto* grid = new QGridLayout(box);
-  // Controls stand beside their captions; the room left stays at the far side.
-  grid->setColumnStretch(4, 1);
-  page->addWidget(box, row, col);
-  return grid;
+// Enter asks for a font; so does a space that would otherwise replace the
+// whole name (as it stands when the field was reached with Tab) or start an
+// empty one. Within a name being typed, a space is a space.
+bool OpensFontChooser(const QLineEdit* edit, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick) return true;
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->modifiers() & ~Qt::KeypadModifier) return false;
+  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return true;
+  return key->key() == Qt::Key_Space && (edit->text().isEmpty() || edit->selectedText() == edit->text());
 }
 
 }  // namespace
@@ -64,6 +89,7 @@ ColorPickButton::ColorPickButton(QWidget* parent) : QPushButton(parent) {
 
 void ColorPickButton::SetColor(SheetColor color) {
   color_ = color;
+  setAccessibleDescription(WinColor(SheetRgb(color)).name());
   QPixmap swatch(iconSize());
   swatch.fill(WinColor(SheetRgb(color)));
   QPainter painter(&swatch);
@@ -84,46 +110,45 @@ GridStylesWindow::GridStylesWindow(QWidget* parent) : QWidget(parent, Qt::Window
   setLayoutDirection(Qt::RightToLeft);
   setFont(UiFont());
 
-  auto* page = new QGridLayout;
-  QGridLayout* g = AddGroup(page, "כותרת", 0, 0);
+  QGridLayout* g = AddGroup("כותרת");
   AddLine(g, "צבע רקע כותרת", {AddColor("A1", &TYearXLRec::A1)});
   AddLine(g, "צבע פונט כותרת", {AddColor("A2", &TYearXLRec::A2)});
   AddLine(g, "שם פונט הכותרת",
           {AddFontName("AFN", &TYearXLRec::AFN), AddNumber("AFS", &TYearXLRec::AFS, kMinFontSize, kMaxByte)});
 
-  g = AddGroup(page, "ימי השבוע", 0, 1);
+  g = AddGroup("ימי השבוע");
   AddLine(g, "צבע רקע ימי השבוע", {AddColor("B1", &TYearXLRec::B1)});
   AddLine(g, "צבע פונט ימי השבוע", {AddColor("B2", &TYearXLRec::B2)});
   AddLine(g, "שם פונט ימי השבוע",
           {AddFontName("BFN", &TYearXLRec::BFN), AddNumber("Bfs", &TYearXLRec::Bfs, kMinFontSize, kMaxByte)});
 
-  g = AddGroup(page, "שמות החודשים", 0, 2);
+  g = AddGroup("שמות החודשים");
   AddLine(g, "צבע רקע שמות החודשים", {AddColor("C1", &TYearXLRec::C1)});
   AddLine(g, "צבע פונט שמות החודשים", {AddColor("C2", &TYearXLRec::C2)});
   AddLine(g, "שם פונט שמות החודשים",
           {AddFontName("CFN", &TYearXLRec::CFN), AddNumber("CFS", &TYearXLRec::CFS, kMinFontSize, kMaxByte)});
   g->addWidget(AddFlag("isminus90", "כיון שמות החודש עולה", &TYearXLRec::isminus90), g->rowCount(), 0, 1, 3);
 
-  g = AddGroup(page, "החודש הלועזי", 1, 0);
+  g = AddGroup("החודש הלועזי");
   AddLine(g, "צבע רקע שם החודש הלועזי", {AddColor("D1", &TYearXLRec::D1)});
   AddLine(g, "צבע פונט שם החודש הלועזי", {AddColor("D2", &TYearXLRec::D2)});
   AddLine(g, "פונט שם החודש הלועזי",
           {AddFontName("DFN", &TYearXLRec::DFN), AddNumber("DFS", &TYearXLRec::DFS, kMinFontSize, kMaxByte)});
   g->addWidget(AddFlag("ENames", "הוסף שם חודש לועזי", &TYearXLRec::ENames), g->rowCount(), 0, 1, 3);
 
-  g = AddGroup(page, "יום החודש העברי", 1, 1);
+  g = AddGroup("יום החודש העברי");
   AddLine(g, "צבע רקע יום החודש העברי", {AddColor("E1", &TYearXLRec::E1)});
   AddLine(g, "צבע פונט יום החודש העברי", {AddColor("E2", &TYearXLRec::E2)});
   AddLine(g, "פונט יום החודש העברי",
           {AddFontName("EFN", &TYearXLRec::EFN), AddNumber("EFS", &TYearXLRec::EFS, kMinFontSize, kMaxByte)});
 
-  g = AddGroup(page, "יום החודש הלועזי", 1, 2);
+  g = AddGroup("יום החודש הלועזי");
   AddLine(g, "צבע רקע יום החודש הלועזי", {AddColor("F1", &TYearXLRec::F1)});
   AddLine(g, "צבע פונט יום החודש הלועזי", {AddColor("F2", &TYearXLRec::F2)});
   AddLine(g, "פונט יום החודש הלועזי",
           {AddFontName("FFN", &TYearXLRec::FFN), AddNumber("FFS", &TYearXLRec::FFS, kMinFontSize, kMaxByte)});
 
-  g = AddGroup(page, "הפרטים", 2, 0);
+  g = AddGroup("הפרטים");
   AddLine(g, "צבע רקע הפרטים", {AddColor("G1", &TYearXLRec::G1)});
   AddLine(g, "צבע פונט הפרטים", {AddColor("G2", &TYearXLRec::G2)});
   AddLine(g, "פונט הפרטים",
@@ -133,7 +158,7 @@ GridStylesWindow::GridStylesWindow(QWidget* parent) : QWidget(parent, Qt::Window
   detailsWidth_->setRange(0, kMaxColumnPixels);
   AddLine(g, "רוחב תיבת הפרטים", {detailsWidth_});
 
-  g = AddGroup(page, "שבת", 2, 1);
+  g = AddGroup("שבת");
   AddLine(g, "צבע רקע שבת", {AddColor("H1", &TYearXLRec::H1)});
   AddLine(g, "פונט שבת יום החודש העברי",
           {AddColor("H2", &TYearXLRec::H2), AddFontName("HFN", &TYearXLRec::HFN),
@@ -149,30 +174,30 @@ GridStylesWindow::GridStylesWindow(QWidget* parent) : QWidget(parent, Qt::Window
   sabbathColours->setParent(this);
   sabbathColours->hide();
 
-  g = AddGroup(page, "ימים מיוחדים", 2, 2);
+  g = AddGroup("ימים מיוחדים");
   AddLine(g, "צבע רקע ימים מיוחדים", {AddColor("I1", &TYearXLRec::I1)});
   AddLine(g, "חנוכה", {AddColor("I2", &TYearXLRec::I2)});
   AddLine(g, "פורים", {AddColor("I3", &TYearXLRec::I3)});
   AddLine(g, "טו בשבט", {AddColor("I4", &TYearXLRec::I4)});
   AddLine(g, "צומות", {AddColor("I5", &TYearXLRec::I5)});
 
-  g = AddGroup(page, "תאים וקווים", 3, 0);
+  g = AddGroup("תאים וקווים");
   AddLine(g, "צבע רקע תאים ריקים", {AddColor("J1", &TYearXLRec::J1)});
   AddLine(g, "צבע רקע תאים", {AddColor("J2", &TYearXLRec::J2)});
   AddLine(g, "צבע המסגרות", {AddColor("K1", &TYearXLRec::K1)});
 
-  g = AddGroup(page, "קווים מפרידים", 3, 1);
+  g = AddGroup("קווים מפרידים");
   AddLine(g, "צבע קו מפריד בין ימי השבוע", {AddColor("L1", &TYearXLRec::L1)});
   AddLine(g, "סגנון קו מפריד בין ימי השבוע", {AddLineStyle("LStyle", &TYearXLRec::LStyle)});
   AddLine(g, "צבע קו מפריד בין חודשים", {AddColor("M1", &TYearXLRec::M1)});
   AddLine(g, "סגנון קו מפריד בין חודשים", {AddLineStyle("MStyle", &TYearXLRec::MStyle)});
 
-  g = AddGroup(page, "שורות", 3, 2);
+  g = AddGroup("שורות");
   AddLine(g, "גובה שורות", {AddNumber("L7", &TYearXLRec::L7, 1, kMaxByte)});
   AddLine(g, "גובה שורה שישית", {AddNumber("L6", &TYearXLRec::L6, 0, kMaxByte)});
   leapYear_ = new QCheckBox("מעוברת");
   leapYear_->setObjectName("IsLeap");
-  auto* checkButton = new QPushButton("בדוק פרופרורציות");
+  auto* checkButton = new QPushButton("בדוק פרופורציות");
   checkButton->setObjectName("sSpeedButton4");
   proportion_ = new QLabel;
   proportion_->setObjectName("Prop");
@@ -189,15 +214,27 @@ GridStylesWindow::GridStylesWindow(QWidget* parent) : QWidget(parent, Qt::Window
   saveButton->setObjectName("sSpeedButton1");
   saveAsButton->setObjectName("sSpeedButton2");
   loadButton->setObjectName("sSpeedButton3");
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(saveButton);
-  buttons->addWidget(saveAsButton);
-  buttons->addWidget(loadButton);
-  buttons->addStretch(1);
+  buttons_ = new QHBoxLayout;
+  buttons_->addWidget(saveButton);
+  buttons_->addWidget(saveAsButton);
+  buttons_->addWidget(loadButton);
+  buttons_->addStretch(1);
 
+  // The groups scroll where the screen is too small for them; the buttons stay.
+  page_ = new QWidget;
+  page_->setObjectName("page");
+  pageGrid_ = new QGridLayout(page_);
+  pageGrid_->setContentsMargins(0, 0, 0, 0);
+  ArrangeGroups(3);
+  scroll_ = new QScrollArea;
+  scroll_->setObjectName("pageScroll");
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  scroll_->setFocusPolicy(Qt::NoFocus);  // the fields inside take the focus and scroll into sight
+  scroll_->setWidget(page_);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(page);
-  layout->addLayout(buttons);
+  layout->addWidget(scroll_, 1);
+  layout->addLayout(buttons_);
 
   connect(saveButton, &QPushButton::clicked, this, &GridStylesWindow::SaveToProgramFolder);
   connect(saveAsButton, &QPushButton::clicked, this, &GridStylesWindow::saveAs);
@@ -205,6 +242,48 @@ GridStylesWindow::GridStylesWindow(QWidget* parent) : QWidget(parent, Qt::Window
   connect(checkButton, &QPushButton::clicked, this, &GridStylesWindow::ShowProportion);
 
   YearXLToForm(YearXLDesigned());
+  CloseOnEscape(this);
+}
+
+QGridLayout* GridStylesWindow::AddGroup(const QString& title) {
+  auto* box = new QGroupBox(title);
+  auto* grid = new QGridLayout(box);
+  // Controls stand beside their captions; the room left stays at the far side.
+  grid->setColumnStretch(4, 1);
+  groups_.push_back(box);
+  return grid;
+}
+
+void GridStylesWindow::ArrangeGroups(int columns) {
+  for (QGroupBox* box : groups_) pageGrid_->removeWidget(box);
+  for (int i = 0; i < pageGrid_->columnCount(); ++i) pageGrid_->setColumnStretch(i, 0);
+  for (size_t i = 0; i < groups_.size(); ++i)
+    pageGrid_->addWidget(groups_[i], static_cast<int>(i) / columns, static_cast<int>(i) % columns);
+  // Room left over goes below the groups, not between them.
+  pageGrid_->setRowStretch(pageGrid_->rowCount(), 1);
+}
+
+QSize GridStylesWindow::WholeSize() const {
+  const QMargins m = layout()->contentsMargins();
+  const QSize pageSize = page_->sizeHint();
+  const int bar = scroll_->verticalScrollBar()->sizeHint().width();
+  return {pageSize.width() + bar + m.left() + m.right(),
+          pageSize.height() + layout()->spacing() + buttons_->sizeHint().height() + m.top() + m.bottom()};
+}
+
+void GridStylesWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (event->spontaneous()) return;
+  // As many columns as the screen is wide enough for, three at most; what is
+  // still too tall scrolls.
+  const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : this;
+  if (const QScreen* s = owner->screen()) {
+    const QSize room = s->availableGeometry().size() - (frameGeometry().size() - size());
+    int columns = 3;
+    for (ArrangeGroups(columns); columns > 1 && WholeSize().width() > room.width();) ArrangeGroups(--columns);
+    resize(WholeSize());
+  }
+  PlaceOverOwner(this);
 }
 
 ColorPickButton* GridStylesWindow::AddColor(const char* name, SheetColor TYearXLRec::*field) {
@@ -220,7 +299,7 @@ QLineEdit* GridStylesWindow::AddFontName(const char* name, std::string TYearXLRe
   edit->setMaxLength(static_cast<int>(kYearXLFontNameCapacity));
   edit->setLayoutDirection(Qt::LeftToRight);
   edit->setMinimumWidth(130);
-  edit->setToolTip("לחיצה כפולה לבחירת גופן");
+  edit->setToolTip("לחיצה כפולה, " + Q(Isolated("Enter")) + " או רווח לבחירת גופן");
   edit->installEventFilter(this);
   fontNames_.push_back({field, edit});
   return edit;
@@ -291,7 +370,7 @@ bool GridStylesWindow::LoadFromFile(const QString& fileName) {
     YearXLToForm(ReadYearXLFile(fileName.toStdString()));
     return true;
   } catch (const YearXLFileError& e) {
-    ShowErrorBox(this, QString::fromUtf8(e.what()) + "\nההגדרות לא נטענו.");
+    ShowErrorBox(this, QString::fromUtf8(e.what()) + "\nיש לבחור קובץ אחר; ההגדרות לא נטענו.");
     return false;
   }
 }
@@ -311,12 +390,11 @@ void GridStylesWindow::ChooseFont(QLineEdit* edit) {
 }
 
 bool GridStylesWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonDblClick)
-    for (const auto& b : fontNames_)
-      if (b.Widget == watched) {
-        ChooseFont(static_cast<QLineEdit*>(b.Widget));
-        return true;
-      }
+  for (const auto& b : fontNames_)
+    if (b.Widget == watched && OpensFontChooser(static_cast<QLineEdit*>(b.Widget), event)) {
+      ChooseFont(static_cast<QLineEdit*>(b.Widget));
+      return true;
+    }
   return QWidget::eventFilter(watched, event);
 }
 

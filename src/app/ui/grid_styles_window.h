@@ -14,6 +14,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QScrollArea;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -56,14 +60,17 @@ public:
   bool LoadFromFile(const QString& fileName);
   // "בדוק פרופרורציות": the proportion of the grid, shown in the label.
   void ShowProportion();
-  // Double-click on a font name: the font dialog on its face; bold and
-  // nothing else gives the face with " Bold".
+  // Double-click on a font name (or Enter, or a space over the whole name):
+  // the font dialog on its face; bold and nothing else gives the face with
+  // " Bold".
   void ChooseFont(QLineEdit* edit);
 
   QLabel* ProportionLabel() const { return proportion_; }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Each showing opens centred over the main window, all of it on the screen.
+  void showEvent(QShowEvent* event) override;
 
 private slots:
   void saveAs();
@@ -75,6 +82,11 @@ private:
     T TYearXLRec::*Field;
     QWidget* Widget;
   };
+  QGridLayout* AddGroup(const QString& title);
+  // The groups in `columns` columns, in reading order.
+  void ArrangeGroups(int columns);
+  // The window's size with every group shown.
+  QSize WholeSize() const;
   ColorPickButton* AddColor(const char* name, SheetColor TYearXLRec::*field);
   QLineEdit* AddFontName(const char* name, std::string TYearXLRec::*field);
   QSpinBox* AddNumber(const char* name, uint8_t TYearXLRec::*field, int min, int max);
@@ -86,6 +98,11 @@ private:
   std::vector<Bound<uint8_t>> numbers_;  // sizes and heights
   std::vector<Bound<uint8_t>> lineStyles_;
   std::vector<Bound<bool>> flags_;
+  std::vector<QGroupBox*> groups_;
+  QWidget* page_ = nullptr;
+  QGridLayout* pageGrid_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
+  QHBoxLayout* buttons_ = nullptr;
   QSpinBox* detailsWidth_ = nullptr;
   QCheckBox* leapYear_ = nullptr;
   QLabel* proportion_ = nullptr;

@@ -143,6 +143,7 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::Rescale(int zoom, int timePoints) {
+  layoutZoom_ = zoom;
   const auto scaled = [zoom](int pixels) { return static_cast<int>(std::lround(pixels * zoom / 100.0)); };
   topPanel_->SetZoom(zoom, kBaseWidth);
   week_->SetZoom(zoom, timePoints);
@@ -548,7 +549,8 @@ void MainWindow::ApplyZoom(int wanted) {
     zoom = std::max(kSmallestZoom, std::min(room.width() * 100 / kBaseWidth, room.height() * 100 / kBaseHeight));
 
   const ZoomLevel* level = levelOf(zoom);
-  Rescale(zoom, level != nullptr ? level->points : std::max(6, (kZoomLevels[0].points * zoom + 50) / 100));
+  if (zoom != layoutZoom_)
+    Rescale(zoom, level != nullptr ? level->points : std::max(6, (kZoomLevels[0].points * zoom + 50) / 100));
   if (level != nullptr && level->width == 0) {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

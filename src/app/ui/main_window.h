@@ -110,6 +110,7 @@ private:
 
   uint8_t safetyMargin_ = 0;
   uint8_t zoomPercent_ = 100;  // the setting
+  int layoutZoom_ = 0;         // the zoom the window is laid out at, lowered to fit the screen
   int currentWeek_ = 0;
   TYearModel model_;
   TColumnSet activeColumnSet_{};

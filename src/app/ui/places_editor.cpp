@@ -12,9 +12,12 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
+#include <numeric>
 
 #include "app/core/places_file.h"
 #include "app/core/settings_file.h"
+#include "app/ui/close_on_escape.h"
 #include "app/ui/editable_list_view.h"
 #include "app/ui/error_box.h"
 #include "app/ui/file_dialogs.h"
@@ -30,7 +33,6 @@ PlacesEditor::PlacesEditor(QWidget* parent) : QWidget(parent, Qt::Window) {
   setLayoutDirection(Qt::RightToLeft);
   setFont(UiFont());
   resize(1236, 633);
-  setMinimumWidth(1230);
 
   israelOnlyNote_ = new QLabel(
       "שים לב!!! התוכנה מיועדת עבור ארץ ישראל בלבד. ועל כן אין להוסיף מקומים שאינם ארץ ישראל "
@@ -41,7 +43,10 @@ PlacesEditor::PlacesEditor(QWidget* parent) : QWidget(parent, Qt::Window) {
       this);
   israelOnlyNote_->setObjectName("sLabel1");
   checkValuesNote_->setObjectName("sLabel2");
-  for (QLabel* label : {israelOnlyNote_, checkValuesNote_}) label->setAlignment(Qt::AlignCenter);
+  for (QLabel* label : {israelOnlyNote_, checkValuesNote_}) {
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);  // on a narrow screen
+  }
   QFont bold = checkValuesNote_->font();
   bold.setBold(true);
   checkValuesNote_->setFont(bold);
@@ -104,19 +109,12 @@ PlacesEditor::PlacesEditor(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(addButton_, &QPushButton::clicked, this, &PlacesEditor::AddPlace);
   connect(exportButton_, &QPushButton::clicked, this, &PlacesEditor::exportCsvAs);
   connect(deleteAction_, &QAction::triggered, this, &PlacesEditor::DeleteSelectedPlaces);
+  CloseOnEscape(this);
 }
 
 void PlacesEditor::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (event->spontaneous()) return;
-  const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
-  const QScreen* on = owner != nullptr ? owner->screen() : screen();
-  if (on == nullptr) return;
-  const QRect area = on->availableGeometry();
-  const QSize frame = frameGeometry().size() - size();
-  resize(size().boundedTo(area.size() - frame));
-  move(CentreOver(frameGeometry().size(), owner != nullptr ? owner->frameGeometry() : area, area));
-  KeepOnScreenWhenShown(this);
+  if (!event->spontaneous()) PlaceOverOwner(this);
 }
 
 char PlacesEditor::DecimalSeparator() {
@@ -139,26 +137,56 @@ void PlacesEditor::FillList(const std::vector<TPlaceRec>& places) {
   FitColumns();
 }
 
+namespace {
+
+// A caption of several words over two lines, broken at the space nearest its middle.
+QString TwoLines(const QString& caption) {
+  int best = -1;
+  for (int i = caption.indexOf(' '); i >= 0; i = caption.indexOf(' ', i + 1))
+    if (best < 0 || std::abs(2 * i - caption.size()) < std::abs(2 * best - caption.size())) best = i;
+  return best < 0 ? caption : caption.left(best) + '\n' + caption.mid(best + 1);
+}
+
+}  // namespace
+
 void PlacesEditor::FitColumns() {
-  // The widths are a floor: a caption or a value of the window's font may need more, and
-  // the in-place editor sits a few pixels inside its cell.
+  // The design's widths where the screen is wide enough for them; else every column as
+  // narrow as its caption over two lines and its values allow, so that the place names
+  // (the last column) stay in sight. The in-place editor sits a few pixels inside its cell.
   const QFontMetrics cells(list_->font());
   const QFontMetrics captions(list_->header()->font());
-  for (int column = 0; column < kPlaceNameColumn; ++column) {
-    int width = std::max(kPlaceColumns[static_cast<size_t>(column)].Width,
-                         captions.horizontalAdvance(list_->Model()->Columns()[column]) + 16);
+  const int count = list_->ColumnCount();
+  std::vector<int> values(static_cast<size_t>(count), 0);
+  for (int column = 0; column < count; ++column)
     if (column != kPlaceCheckColumn)
       for (int row = 0; row < list_->ItemCount(); ++row)
-        width = std::max(width, cells.horizontalAdvance(list_->CellText(row, column)) + 20);
-    list_->header()->resizeSection(column, width);
+        values[column] = std::max(values[column], cells.horizontalAdvance(list_->CellText(row, column)) + 20);
+  auto widths = [&](bool narrow) {
+    std::vector<int> w(static_cast<size_t>(count));
+    for (int column = 0; column < count; ++column) {
+      const QString caption = list_->Model()->Columns()[column];
+      const int heading = captions.size(0, narrow ? TwoLines(caption) : caption).width() + 16;
+      const int design = narrow ? 0 : kPlaceColumns[static_cast<size_t>(column)].Width;
+      w[column] = std::max({design, heading, values[column]});
+    }
+    return w;
+  };
+  const int around = list_->verticalScrollBar()->sizeHint().width() + 2 * list_->frameWidth();
+  auto total = [around](const std::vector<int>& w) { return std::accumulate(w.begin(), w.end(), around); };
+
+  const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : this;
+  const QScreen* on = owner->screen();
+  const int room = on != nullptr ? on->availableGeometry().width() - (frameGeometry().width() - width()) : 0;
+  std::vector<int> w = widths(false);
+  const bool narrow = on != nullptr && total(w) > room;
+  if (narrow) w = widths(true);
+  for (int column = 0; column < count; ++column) {
+    const QString caption = list_->Model()->Columns()[column];
+    list_->Model()->SetColumnHeading(column, narrow ? TwoLines(caption) : QString());
+    if (column != kPlaceNameColumn) list_->header()->resizeSection(column, w[column]);
   }
   // Before it is shown, widen the window so the longest name is not cut.
-  int nameWidth = captions.horizontalAdvance(list_->Model()->Columns()[kPlaceNameColumn]) + 16;
-  for (int row = 0; row < list_->ItemCount(); ++row)
-    nameWidth = std::max(nameWidth, cells.horizontalAdvance(list_->CellText(row, kPlaceNameColumn)) + 20);
-  int needed = nameWidth + list_->verticalScrollBar()->sizeHint().width() + 2 * list_->frameWidth();
-  for (int column = 0; column < kPlaceNameColumn; ++column) needed += list_->header()->sectionSize(column);
-  if (!isVisible() && width() < needed) resize(needed, height());
+  if (!isVisible() && width() < total(w)) resize(total(w), height());
 }
 
 std::vector<TPlaceRow> PlacesEditor::Rows() const {
@@ -187,7 +215,7 @@ bool PlacesEditor::SavePlaces() {
         list_->setCurrentIndex(cell);
         list_->scrollTo(cell);
       }
-      ShowErrorBox(this, QString::fromUtf8(e.what()) + "\nהערים לא נשמרו.");
+      ShowErrorBox(this, QString::fromUtf8(e.what()) + "\nיש לתקן את השורה ולשמור שוב; הערים לא נשמרו.");
       return;
     }
     const std::vector<std::string> before = SortedPlaceNames(Places);
@@ -197,8 +225,11 @@ bool PlacesEditor::SavePlaces() {
     // The saved place stays the same place wherever the new order puts it.
     MoveSavedPlace(before, SortedPlaceNames(Places));
   });
-  if (saved) emit endProgramRequested();
-  return saved;
+  if (!saved) return false;
+  // The new places take effect at the next start: the user is told before the program goes.
+  ShowNoticeBox(this, QStringLiteral("הרשימה נשמרה; התוכנה תיסגר כדי לטעון אותה מחדש"));
+  emit endProgramRequested();
+  return true;
 }
 
 void PlacesEditor::AddPlace() {

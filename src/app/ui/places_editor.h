@@ -31,7 +31,8 @@ public:
 
   // The commands behind the buttons and the row menu (the buttons and the menu item are
   // connected to them). They report their errors in a message box and never throw.
-  // "שמור": true when the places were written and endProgramRequested was emitted.
+  // "שמור": true when the places were written, the user told that the program ends,
+  // and endProgramRequested emitted.
   bool SavePlaces();
   void AddPlace();
   void DeleteSelectedPlaces();

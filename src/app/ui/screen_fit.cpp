@@ -34,6 +34,21 @@ void KeepOnScreen(QWidget* window) {
   if (at != window->frameGeometry().topLeft()) window->move(at);
 }
 
+void PlaceOverOwner(QWidget* window) {
+  const QWidget* owner = window->parentWidget() != nullptr ? window->parentWidget()->window() : nullptr;
+  const QScreen* on = owner != nullptr ? owner->screen() : window->screen();
+  if (on == nullptr) return;
+  const QRect area = on->availableGeometry();
+  const QSize frame = window->frameGeometry().size() - window->size();
+  const QSize fitting = window->size().boundedTo(area.size() - frame);
+  if (window->minimumSize() == window->maximumSize())
+    window->setFixedSize(fitting);
+  else
+    window->resize(fitting);
+  window->move(CentreOver(window->frameGeometry().size(), owner != nullptr ? owner->frameGeometry() : area, area));
+  KeepOnScreenWhenShown(window);
+}
+
 void KeepOnScreenWhenShown(QWidget* window) {
   QTimer::singleShot(0, window, [window] { KeepOnScreen(window); });
 }

@@ -21,6 +21,11 @@ QPoint CentreOver(QSize size, QRect over, QRect area);
 // Moves a window so that it lies on the available area of its screen, frame
 // included.
 void KeepOnScreen(QWidget* window);
+// Before a window opens: no larger than the available area of its owner's
+// screen (a window of fixed size included), centred over its owner (over the
+// screen when it has none) and all of it on the screen.
+void PlaceOverOwner(QWidget* window);
+
 // KeepOnScreen once the window is up: a window placed before it was first
 // shown did not know its frame yet.
 void KeepOnScreenWhenShown(QWidget* window);

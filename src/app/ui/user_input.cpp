@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <cmath>
 
+#include "app/ui/dialog_buttons.h"
 #include "app/ui/fonts.h"
 
 namespace tov {
@@ -43,6 +44,17 @@ QLabel* WrappedLabel(QDialog& form, const QString& text, int left, int top, int 
   return label;
 }
 
+// The dialog's buttons across the form's text width at `top`.
+QDialogButtonBox* PlaceButtons(QDialog& form, QDialogButtonBox::StandardButtons buttons, int left, int top,
+                               int width) {
+  QDialogButtonBox* box = DialogButtons(&form, buttons);
+  // Enter answers yes, whichever control has the focus.
+  for (QDialogButtonBox::StandardButton yes : {QDialogButtonBox::Ok, QDialogButtonBox::Yes})
+    if (QPushButton* b = box->button(yes)) b->setDefault(true);
+  box->setGeometry(left, top, width, box->sizeHint().height());
+  return box;
+}
+
 }  // namespace
 
 DialogUnits AverageCharSize(const QFont& font) {
@@ -63,18 +75,10 @@ bool ConfirmDialog(const QString& caption, const QString& question) {
   // A question that wraps to more lines pushes the buttons down instead of
   // running under them.
   const int buttonTop = std::max(30, label->geometry().bottom() + 1 + 6);
+  const QDialogButtonBox* buttons = PlaceButtons(form, QDialogButtonBox::Yes | QDialogButtonBox::No,
+                                                 label->x(), buttonTop, label->width());
 
-  auto* yes = new QPushButton(QStringLiteral("כן"), &form);
-  yes->setObjectName(QStringLiteral("yes"));
-  yes->setGeometry(50, buttonTop, 30, 30);
-  yes->setDefault(true);
-  auto* no = new QPushButton(QStringLiteral("לא"), &form);
-  no->setObjectName(QStringLiteral("no"));
-  no->setGeometry(10, buttonTop, 30, 30);
-  QObject::connect(yes, &QPushButton::clicked, &form, &QDialog::accept);
-  QObject::connect(no, &QPushButton::clicked, &form, &QDialog::reject);
-
-  CentreAndFix(form, MulDiv(180, du.x, 4), buttonTop + 40);
+  CentreAndFix(form, MulDiv(180, du.x, 4), buttons->geometry().bottom() + 1 + 10);
   return form.exec() == QDialog::Accepted;
 }
 
@@ -104,20 +108,13 @@ bool InputIntegerDialog(const QString& caption, const QString& prompt, int maxLe
   edit->setGeometry(left, label->geometry().bottom() + 1 + 5, width, edit->sizeHint().height());
   edit->selectAll();
 
-  const int buttonTop = edit->geometry().bottom() + 1 + 15;
-  const int buttonWidth = MulDiv(50, du.x, 4);
-  const int buttonHeight = std::max(MulDiv(14, du.y, 8), QFontMetrics(form.font()).height() + 6);
-  auto* ok = new QPushButton(QStringLiteral("אשר"), &form);
-  ok->setObjectName(QStringLiteral("ok"));
-  ok->setGeometry(MulDiv(38, du.x, 4), buttonTop, buttonWidth, buttonHeight);
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("בטל"), &form);
-  cancel->setObjectName(QStringLiteral("cancel"));
-  cancel->setGeometry(MulDiv(92, du.x, 4), buttonTop, buttonWidth, buttonHeight);
-  QObject::connect(ok, &QPushButton::clicked, &form, &QDialog::accept);
-  QObject::connect(cancel, &QPushButton::clicked, &form, &QDialog::reject);
+  // The field is known by the prompt, or by the caption when there is none.
+  label->setBuddy(edit);
+  edit->setAccessibleName(prompt.isEmpty() ? caption : prompt);
 
-  CentreAndFix(form, MulDiv(180, du.x, 4), cancel->geometry().bottom() + 1 + 13);
+  const QDialogButtonBox* buttons = PlaceButtons(form, QDialogButtonBox::Ok | QDialogButtonBox::Cancel, left,
+                                                 edit->geometry().bottom() + 1 + 15, width);
+  CentreAndFix(form, MulDiv(180, du.x, 4), buttons->geometry().bottom() + 1 + 13);
   edit->setFocus();
   if (form.exec() != QDialog::Accepted) return false;
   bool ok_ = false;

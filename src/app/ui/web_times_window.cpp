@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/ui/close_on_escape.h"
 #include "app/ui/editable_list_view.h"
 #include "app/ui/error_box.h"
 #include "app/ui/file_dialogs.h"
@@ -48,11 +49,13 @@ QString FromUtf8(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// A field with its caption above it.
+// A field with its caption above it, which also names it to a screen reader.
 QVBoxLayout* Captioned(const QString& caption, QWidget* field, QWidget* parent) {
   auto* box = new QVBoxLayout;
   box->setSpacing(2);
-  box->addWidget(new QLabel(caption, parent));
+  auto* label = new QLabel(caption, parent);
+  label->setBuddy(field);
+  box->addWidget(label);
   box->addWidget(field);
   return box;
 }
@@ -110,7 +113,7 @@ WebTimesWindow::WebTimesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   exportButton_ = new QPushButton(QStringLiteral("ייצא לאקסל"), panel);
   exportButton_->setObjectName(QStringLiteral("sButton3"));
 
-  progressLine_ = new QWidget(panel);
+  progressLine_ = new QWidget(this);
   progressLine_->setObjectName(QStringLiteral("FetchProgress"));
   progressText_ = new QLabel(progressLine_);
   progressBar_ = new QProgressBar(progressLine_);
@@ -122,10 +125,11 @@ WebTimesWindow::WebTimesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   // Enter presses the focused button, as in a dialog.
   for (QPushButton* b : {fetchButton_, exportButton_, cancelButton_}) b->setAutoDefault(true);
   auto* progressLayout = new QHBoxLayout(progressLine_);
-  progressLayout->setContentsMargins(0, 0, 0, 0);
+  progressLayout->setContentsMargins(8, 4, 8, 4);
   progressLayout->addWidget(progressText_);
   progressLayout->addWidget(progressBar_);
   progressLayout->addWidget(cancelButton_);
+  progressLayout->addStretch(1);
   progressLine_->hide();
 
   addressEdit_ = new QLineEdit(panel);
@@ -152,7 +156,6 @@ WebTimesWindow::WebTimesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   top->addLayout(Captioned(QStringLiteral("בחר עיר"), cityBox_, panel));
   top->addLayout(Captioned(QStringLiteral("בחר שיטה"), methodBox_, panel));
   top->addLayout(buttons);
-  top->addWidget(progressLine_);
   top->addStretch(1);
   top->addLayout(addressBox);
   yearBox_->setMinimumWidth(110);
@@ -161,6 +164,7 @@ WebTimesWindow::WebTimesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   list_ = new TEditableListView(this);
   list_->setObjectName(QStringLiteral("ToNet"));
+  list_->setAccessibleName(QStringLiteral("זמני השנה מהאתר"));
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   // The widths are a floor: a caption in the window's font may need more.
   const QFontMetrics captions(list_->header()->font());
@@ -188,6 +192,8 @@ WebTimesWindow::WebTimesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(panel);
+  // A line of its own under the panel, so that a fetch does not widen the window.
+  layout->addWidget(progressLine_);
   layout->addWidget(list_, 1);
   layout->addWidget(statusLine_);
 
@@ -196,6 +202,7 @@ WebTimesWindow::WebTimesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(cancelButton_, &QPushButton::clicked, this, &WebTimesWindow::cancelFetch);
   connect(addressEdit_, &QLineEdit::returnPressed, this, &WebTimesWindow::applyAddressText);
   connect(homeLink_, &QLabel::linkActivated, this, &WebTimesWindow::openHomePage);
+  CloseOnEscape(this);
 
   ServiceAddressLoad saved = ReadServiceAddress(ProgramFolder());
   address_ = std::move(saved.Address);

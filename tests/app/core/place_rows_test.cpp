@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/text.h"
+
 namespace tov {
 namespace {
 
@@ -97,13 +99,13 @@ TEST(PlaceRows, BadRowsNameTheirColumn) {
     int column;
     std::string text;
     int faultColumn;
-    const char* messagePart;
+    std::string messagePart;
   };
   const Case cases[] = {
-      {"candle fraction", 5, "30.5", 5, "\"הדלקת נרות\" הערך \"30.5\" אינו מספר שלם"},
-      {"candle range", 5, "60", -1, "הדלקת הנרות (60)"},
-      {"candle negative", 5, "-1", -1, "הדלקת הנרות (-1)"},
-      {"latitude letters", 9, "abc", 9, "\"קו רוחב\" הערך \"abc\" אינו מספר"},
+      {"candle fraction", 5, "30.5", 5, "\"הדלקת נרות\" הערך " + QuotedName("30.5") + " אינו מספר שלם"},
+      {"candle range", 5, "60", -1, "הדלקת הנרות (" + Isolated("60") + ")"},
+      {"candle negative", 5, "-1", -1, "הדלקת הנרות (" + Isolated("-1") + ")"},
+      {"latitude letters", 9, "abc", 9, "\"קו רוחב\" הערך " + QuotedName("abc") + " אינו מספר"},
       {"latitude range", 9, "90", -1, "קו הרוחב"},
       {"longitude range", 8, "180.5", -1, "קו האורך"},
       {"time zone range", 6, "15", -1, "אזור הזמן"},

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "places_folder_fixture.h"
+#include "platform/text.h"
 
 namespace tov {
 namespace {
@@ -71,13 +72,14 @@ TEST_F(PlacesFileTest, ShortOddAndInvalidFiles) {
     std::vector<std::string> mentioned;
   };
   const Row rows[] = {
-      {"86 bytes: one place and a stray byte", one + "x", {"אחת"}, {"1 בתים"}},
+      {"86 bytes: one place and a stray byte", one + "x", {"אחת"}, {"קטע של בית אחד"}},
       {"two records and 84 bytes", one + one + std::string(84, '\0'), {"אחת", "אחת"}, {"84 בתים"}},
       {"empty file", "", {}, {"אין אף עיר תקינה", "נטענה רשימת הערים המובנית"}},
       {"84 bytes only", std::string(84, '\7'), {}, {"84 בתים", "אין אף עיר תקינה"}},
-      {"an invalid record among good ones", three, {"א", "ג"}, {"\"בעייתית\"", "קו הרוחב (95)"}},
+      {"an invalid record among good ones", three, {"א", "ג"},
+       {QuotedName("בעייתית"), "קו הרוחב (" + Isolated("95") + ")"}},
       {"only invalid records", EncodePlacesFile({bad, badCandle}), {},
-       {"\"בעייתית\"", "\"Candles\"", "(75)", "נטענה רשימת הערים המובנית"}},
+       {QuotedName("בעייתית"), QuotedName("Candles"), "(" + Isolated("75") + ")", "נטענה רשימת הערים המובנית"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -120,9 +122,9 @@ TEST_F(PlacesFileTest, DamagedFilesGiveOneMessage) {
          std::filesystem::resize_file(In("Cities.Dat"), 32768 * kPlaceRecSize);
        },
        {}, "Cities.Dat"},
-      {"a FIFO", [&] { ASSERT_EQ(mkfifo(In("Cities.Dat").c_str(), 0600), 0); }, {}, "regular"},
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(In("Cities.Dat").c_str(), 0600), 0); }, {}, "אינו קובץ רגיל"},
       {"a link to a device",
-       [&] { std::filesystem::create_symlink("/dev/zero", In("Cities.Dat")); }, {}, "regular"},
+       [&] { std::filesystem::create_symlink("/dev/zero", In("Cities.Dat")); }, {}, "אינו קובץ רגיל"},
       {"a link to a good file",
        [&] {
          Write("real.dat", good);

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QListWidget>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include "export/column_catalogue.h"
 #include "platform/date.h"
 #include "export/column_sets.h"
+#include "platform/text.h"
 #include "window_test_support.h"
 #include "zmanim/places.h"
 
@@ -174,7 +176,9 @@ private slots:
     const QString sample = w->SampleText();
     w->LoadSetFile(QString::fromStdString((folder_ / "short.STS").string()));
     QCOMPARE(errors_.size(), 1);
-    QVERIFY2(errors_[0].contains(QStringLiteral("short")), qPrintable(errors_[0]));
+    const QString shortFile = QString::fromStdString(QuotedName((folder_ / "short.STS").string()));
+    QCOMPARE(errors_[0], "הקובץ " + shortFile + " אינו קובץ בחירת עמודות: גודלו 131 בתים ולא 132 לפחות.\n"
+                         "יש לבחור קובץ אחר; הבחירה לא השתנתה.");
     QVERIFY(w->ChosenSet() == PresetOf(Reckoning::Regular));
     QCOMPARE(w->SampleText(), sample);
 
@@ -186,6 +190,7 @@ private slots:
     // A save that cannot be written keeps the checks and says so.
     w->SaveSetFile(QString::fromStdString((folder_ / "אין" / "x").string()));
     QCOMPARE(errors_.size(), 2);
+    QVERIFY2(errors_[1].contains("התיקייה אינה קיימת. יש לבחור תיקייה קיימת"), qPrintable(errors_[1]));
     QVERIFY(w->ChosenSet() == PresetOf(Reckoning::Regular));
   }
 
@@ -207,6 +212,36 @@ private slots:
     Click(w.get(), "sSpeedButton11");
     QVERIFY(w->ChosenSet() == PresetOf(Reckoning::Chabad));
     QVERIFY(w->SampleText() != QStringLiteral("ישן"));
+    QCOMPARE(errors_, QStringList());
+  }
+
+  // A screen reader sees check boxes named by the titles; their toggle checks
+  // and unchecks as Space does, and the sample follows.
+  void theListItemsAreCheckBoxesToAScreenReader() {
+    auto w = Make();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w->Choices());
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("העמודות לבחירה"));
+    QCOMPARE(list->childCount(), 132);
+    QAccessibleInterface* first = list->child(0);
+    QCOMPARE(first->role(), QAccessible::CheckBox);
+    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("תאריך"));
+    QCOMPARE(list->indexOfChild(first), 0);
+    QAccessibleInterface* dawn = list->child(13);
+    QCOMPARE(dawn->text(QAccessible::Name), w->Choices()->item(13)->text());
+    QVERIFY(dawn->state().checkable);
+    QVERIFY(!dawn->state().checked);
+    QAccessibleActionInterface* actions = dawn->actionInterface();
+    QVERIFY(actions != nullptr);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
+
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(w->Choices()->item(13)->checkState(), Qt::Checked);
+    QVERIFY(dawn->state().checked);
+    QCOMPARE(SampleLines(w.get()).size(), 1);
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(w->Choices()->item(13)->checkState(), Qt::Unchecked);
+    QVERIFY(w->SampleText().isEmpty());
     QCOMPARE(errors_, QStringList());
   }
 

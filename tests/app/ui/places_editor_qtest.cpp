@@ -18,6 +18,7 @@
 #include "app/ui/editable_list_view.h"
 #include "app/ui/places_editor.h"
 #include "platform/program_files.h"
+#include "platform/text.h"
 #include "dialog_answers.h"
 
 using namespace tov;
@@ -80,8 +81,7 @@ private slots:
     QCOMPARE(form.windowTitle(), QString("הגדרת ערים"));
     QCOMPARE(form.layoutDirection(), Qt::RightToLeft);
     QCOMPARE(list->ColumnCount(), 11);
-    QCOMPARE(list->Model()->headerData(9, Qt::Horizontal, Qt::DisplayRole).toString(),
-             QString("קו רוחב"));
+    QCOMPARE(list->Model()->Columns()[9], QString("קו רוחב"));
     QCOMPARE(list->ItemCount(), 3);
     QCOMPARE(list->CellText(0, 0), QString());
     QVERIFY(list->Checked(0));
@@ -170,7 +170,7 @@ private slots:
 
     BoxCatcher boxes;
     QVERIFY(form.SavePlaces());
-    QVERIFY(boxes.texts.isEmpty());
+    QCOMPARE(boxes.texts, QStringList{"הרשימה נשמרה; התוכנה תיסגר כדי לטעון אותה מחדש"});
     QCOMPARE(end.count(), 1);
 
     std::vector<TPlaceRec> expected = ThreePlaces();
@@ -225,7 +225,7 @@ private slots:
     load = ReadSettingsFile(SortedPlaceNames(Places));
     QCOMPARE(SortedPlaceNames(Places)[static_cast<size_t>(load.Rec.PlaceIndex)], std::string("ירושלים"));
     QCOMPARE(load.Rec.PlaceIndex, int16_t{2});
-    QVERIFY(boxes.texts.isEmpty());
+    QCOMPARE(boxes.texts, QStringList(2, "הרשימה נשמרה; התוכנה תיסגר כדי לטעון אותה מחדש"));  // no error
     QVERIFY(QFile::remove(dir.filePath("Tovanor.Def")));
   }
 
@@ -238,7 +238,7 @@ private slots:
     };
     const Case cases[] = {
         {"candle fraction", 1, 5, "30.5", "\"הדלקת נרות\""},
-        {"candle range", 2, 5, "75", "הדלקת הנרות (75)"},
+        {"candle range", 2, 5, "75", "הדלקת הנרות (" + QString::fromStdString(Isolated("75")) + ")"},
         {"latitude range", 0, 9, "95", "קו הרוחב"},
         {"long name", 1, 10, "שם ארוך מאוד מאוד", "15"},
     };
@@ -261,6 +261,7 @@ private slots:
       QVERIFY2(boxes.texts[0].startsWith(QString("שורה %1: ").arg(c.row + 1)),
                qPrintable(boxes.texts[0]));
       QVERIFY2(boxes.texts[0].contains(c.messagePart), qPrintable(boxes.texts[0]));
+      QVERIFY2(boxes.texts[0].endsWith("\nיש לתקן את השורה ולשמור שוב; הערים לא נשמרו."), qPrintable(boxes.texts[0]));
       QCOMPARE(list->SelectedItem(), c.row);
       QCOMPARE(end.count(), 0);
       QCOMPARE(ReadFile(citiesPath), before);
@@ -301,7 +302,7 @@ private slots:
     QVERIFY(!form.SavePlaces());
     SetProgramFolder(dir.path().toStdString());
     QCOMPARE(boxes.texts.size(), 1);
-    QVERIFY2(boxes.texts[0].startsWith("Cannot create file"), qPrintable(boxes.texts[0]));
+    QVERIFY2(boxes.texts[0].startsWith("לא ניתן לשמור את הקובץ"), qPrintable(boxes.texts[0]));
     QCOMPARE(end.count(), 0);
     QCOMPARE(Places[0].Name, std::string("ירושלים"));
     QVERIFY(QFileInfo(blocked + "/Cities.Dat/x").isDir());

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QtTest>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -167,6 +168,43 @@ private slots:
     WhenModal([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
     QTest::mouseDClick(edit, Qt::LeftButton);
     QCOMPARE(edit->text(), QStringLiteral("DejaVu Sans Bold"));
+  }
+
+  void theFontChooserOpensFromTheKeyboard() {
+    GridStylesWindow w;
+    w.show();
+    auto* edit = Child<QLineEdit>(&w, "AFN");
+    DialogAnswers<QFontDialog> chooser([](QFontDialog* d) { d->reject(); });
+    struct Row {
+      const char* name;
+      std::function<void()> press;
+      int opened;         // font dialogs so far
+      const char* text;  // the field after the key
+    };
+    const Row rows[] = {
+        {"Enter", [&] { QTest::keyClick(edit, Qt::Key_Return); }, 1, "David Bold"},
+        {"Enter of the keypad", [&] { QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier); }, 2, "David Bold"},
+        // Tab selects the whole name: a space there asks for a font instead of replacing it.
+        {"Space over the whole name",
+         [&] {
+           edit->selectAll();
+           QTest::keyClick(edit, Qt::Key_Space);
+         },
+         3, "David Bold"},
+        // Within a name being typed, a space is a space.
+        {"Space while typing",
+         [&] {
+           edit->setCursorPosition(5);
+           QTest::keyClicks(edit, " x");
+         },
+         3, "David x Bold"},
+        {"a letter", [&] { QTest::keyClick(edit, Qt::Key_Z); }, 3, "David xz Bold"},
+    };
+    for (const Row& row : rows) {
+      row.press();
+      QTRY_COMPARE_WITH_TIMEOUT(chooser.count, row.opened, 2000);
+      QVERIFY2(edit->text() == QString::fromUtf8(row.text), row.name);
+    }
   }
 
   void startUpAppliesYearXLDefAndRestoreGivesTheDesignedValues() {

@@ -86,7 +86,8 @@ private slots:
       QVERIFY(heading->isVisible());
       QVERIFY(d->rect().contains(heading->geometry()));
       QVERIFY(heading->geometry().bottom() < edit->geometry().top());
-      QCOMPARE(d->height(), d->findChild<QPushButton*>("cancel")->geometry().bottom() + 1 + 13);
+      auto* cancel = d->findChild<QPushButton*>("cancel");
+      QCOMPARE(d->height(), cancel->mapTo(d, QPoint(0, cancel->height())).y() + 13);
       QTest::keyClick(d, Qt::Key_Escape);
     });
     QVERIFY(!InputIntegerDialog(QStringLiteral("לכמה שנים קדימה תרצה להפיק את הלוח?"), QString(), 3, value));

@@ -423,7 +423,7 @@ TEST_F(XlsxSaveFailure, BadCellsAreNamed) {
 TEST_F(XlsxSaveFailure, MissingFolderAndUnknownType) {
   Workbook book;
   book.AddSheet("s").AddText("x");
-  ExpectFailure(book, folder_ / "missing" / "table.xlsx", "Cannot create file");
+  ExpectFailure(book, folder_ / "missing" / "table.xlsx", "התיקייה אינה קיימת. יש לבחור תיקייה קיימת");
   ExpectFailure(book, folder_ / "table.ods", "must be .xlsx, .xls or .csv");
   // A folder in the way: the rename onto it fails.
   fs::create_directories(folder_ / "busy.xlsx" / "inside");

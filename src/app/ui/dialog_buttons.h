@@ -1,0 +1,20 @@
+#pragma once
+// The buttons of the program's dialogs: every dialog lays its buttons out in
+// the one order of a button box, and a button of a role always says the same
+// word ("אישור", "ביטול", "כן", "לא", "שמור").
+#include <QDialogButtonBox>
+#include <QString>
+
+class QDialog;
+
+namespace tov {
+
+// The word of a standard button.
+QString ButtonText(QDialogButtonBox::StandardButton button);
+
+// A box of these buttons for `dialog`, with their words (and named "ok",
+// "cancel", "yes", "no", "save", "close"); its accept and
+// reject close the dialog so.
+QDialogButtonBox* DialogButtons(QDialog* dialog, QDialogButtonBox::StandardButtons buttons);
+
+}  // namespace tov

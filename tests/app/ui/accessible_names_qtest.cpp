@@ -1,0 +1,127 @@
+// What a screen reader finds in the program's windows (the main window aside)
+// and its dialogs: every control that takes the focus or holds a value has a
+// name, and a field is known by its caption, not only by what it holds.
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QWidget>
+#include <QtTest>
+#include <functional>
+
+#include "app/ui/about_panel.h"
+#include "dialog_answers.h"
+#include "program_windows.h"
+#include "window_test_support.h"
+
+namespace tov {
+namespace {
+
+bool HoldsAValue(QAccessible::Role role) {
+  switch (role) {
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::ComboBox:
+    case QAccessible::List:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The controls of `window` a screen reader cannot name, described.
+QStringList Unnamed(QWidget* window) {
+  QStringList unnamed;
+  std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+    auto* w = qobject_cast<QWidget*>(node->object());
+    // Items of a list or a table are its texts, not controls.
+    if (w == nullptr || !w->isVisibleTo(window)) return;
+    const bool field = HoldsAValue(node->role());
+    if (field || node->state().focusable) {
+      const bool named = !node->text(QAccessible::Name).trimmed().isEmpty();
+      // A field says what it is: its own name or a label tied to it.
+      const bool captioned = !w->accessibleName().isEmpty() || !node->relations(QAccessible::Label).isEmpty();
+      if (!named || (field && !captioned))
+        unnamed << QString::fromLatin1(w->metaObject()->className()) + " " + w->objectName();
+    }
+    for (int c = 0; c < node->childCount(); ++c)
+      if (QAccessibleInterface* child = node->child(c)) walk(child);
+  };
+  walk(QAccessible::queryAccessibleInterface(window));
+  return unnamed;
+}
+
+}  // namespace
+
+class AccessibleNamesTest : public WindowTest {
+  Q_OBJECT
+
+private slots:
+  void init() { QVERIFY(BeginTest("tovanor-names", EncodeDate(2025, 9, 24) + 0.4)); }
+  void cleanup() { EndTest(); }
+
+  void everyWindowNamesItsControls() {
+    QWidget owner;
+    std::vector<ProgramWindow> windows = OtherWindows();
+    windows.push_back({"about panel", [](QWidget*) {
+                         auto* window = new QWidget;
+                         window->resize(1080, 826);
+                         (new AboutPanel(window))->Toggle();
+                         return window;
+                       }});
+    for (const ProgramWindow& row : windows) {
+      std::unique_ptr<QWidget> w(row.Make(&owner));
+      w->show();
+      QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+      const QStringList unnamed = Unnamed(w.get());
+      QVERIFY2(unnamed.isEmpty(), qPrintable(QString(row.Name) + ": " + unnamed.join(", ")));
+    }
+  }
+
+  void everyDialogNamesItsControls() {
+    SetErrorSinkForTesting({});
+    for (const ProgramDialog& row : ProgramDialogs()) {
+      QStringList unnamed{"not shown"};
+      WhenModal([&](QWidget* d) {
+        unnamed = Unnamed(d);
+        static_cast<QDialog*>(d)->reject();
+      });
+      row.Open();
+      QVERIFY2(unnamed.isEmpty(), qPrintable(QString(row.Name) + ": " + unnamed.join(", ")));
+    }
+  }
+
+  void theNumberFieldsAreNamedByTheirQuestion() {
+    int value = 0;
+    QString name;
+    WhenModal([&](QWidget* d) {
+      name = QAccessible::queryAccessibleInterface(Child<QWidget>(d, "value"))->text(QAccessible::Name);
+      static_cast<QDialog*>(d)->reject();
+    });
+    InputIntegerDialog("לכמה שנים קדימה תרצה להפיק את הלוח?", QString(), 3, value);
+    QCOMPARE(name, QStringLiteral("לכמה שנים קדימה תרצה להפיק את הלוח?"));
+  }
+
+  void theSizeBoxesAreNamedForWhatTheySize() {
+    GridStylesWindow w;
+    struct Row {
+      const char* box;
+      const char* name;
+    };
+    const Row rows[] = {
+        {"AFN", "שם פונט הכותרת"},           {"AFS", "גודל פונט הכותרת"},
+        {"DFS", "גודל פונט שם החודש הלועזי"}, {"H2", "צבע פונט שבת יום החודש העברי"},
+        {"HFN", "שם פונט שבת יום החודש העברי"}, {"HFS", "גודל פונט שבת יום החודש העברי"},
+        {"GW", "רוחב תיבת הפרטים"},           {"A1", "צבע רקע כותרת"},
+    };
+    for (const Row& row : rows)
+      QCOMPARE(QAccessible::queryAccessibleInterface(Child<QWidget>(&w, row.box))->text(QAccessible::Name),
+               QString::fromUtf8(row.name));
+  }
+};
+
+}  // namespace tov
+
+QTEST_MAIN(tov::AccessibleNamesTest)
+#include "accessible_names_qtest.moc"
