@@ -80,21 +80,6 @@ std::string Detail(CURLcode code, const char* errorBuffer) {
   return errorBuffer[0] != '\0' ? std::string(errorBuffer) : std::string(curl_easy_strerror(code));
 }
 
-// A size as a reader says it: "8 מגה-בייט", "1.5 מגה-בייט", "64 קילו-בייט", "1000 בתים".
-std::string SizeText(std::size_t bytes) {
-  constexpr std::size_t kKilo = 1024, kMega = kKilo * kKilo;
-  auto inUnit = [&](std::size_t unit, const char* name) {
-    const auto tenths = static_cast<unsigned long long>(
-        static_cast<long double>(bytes) * 10 / static_cast<long double>(unit) + 0.5L);
-    std::string n = std::to_string(tenths / 10);
-    if (tenths % 10 != 0) n += "." + std::to_string(tenths % 10);
-    return n + " " + name;
-  };
-  if (bytes >= kMega) return inUnit(kMega, "מגה-בייט");
-  if (bytes >= kKilo) return inUnit(kKilo, "קילו-בייט");
-  return std::to_string(bytes) + " בתים";
-}
-
 std::string StatusSentence(long status, const std::string& page) {
   const std::string code = " (קוד " + std::to_string(status) + ")";
   if (status == 404 || status == 410)
@@ -128,7 +113,7 @@ std::string HttpFailureMessage(const HttpFailureFacts& f) {
       text = StatusSentence(f.Status, page);
       break;
     case HttpFailure::TooLarge:
-      text = page + " גדול מ-" + SizeText(f.MaxBytes) +
+      text = page + " גדול מ-" + ByteSizeText(f.MaxBytes) +
              ", יותר מכל דף זמנים, ולא נקרא. בדוק את כתובת האתר.";
       break;
     case HttpFailure::BadRedirect:
