@@ -96,12 +96,6 @@ void FloatingButton::paintEvent(QPaintEvent*) {
   p.setPen(ink);
   const QRect text(kPadding, 0, width() - 2 * kPadding - kMarkGap - kMarkWidth, height());
   p.drawText(text, Qt::AlignCenter, caption_);
-
-  if (hasFocus()) {
-    p.setPen(QPen(WinColor(kFocusRingColor), 2.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), radius - 1.5, radius - 1.5);
-  }
 }
 
 void FloatingButton::keyPressEvent(QKeyEvent* event) {
@@ -118,15 +112,6 @@ void FloatingButton::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void FloatingButton::focusInEvent(QFocusEvent* event) {
-  QWidget::focusInEvent(event);
-  update();
-}
-
-void FloatingButton::focusOutEvent(QFocusEvent* event) {
-  QWidget::focusOutEvent(event);
-  update();
-}
 
 void FloatingButton::mousePressEvent(QMouseEvent* event) {
   // Any button: the menu opens when it comes up, as with the left one.

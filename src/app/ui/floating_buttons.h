@@ -17,8 +17,6 @@ namespace tov {
 // (lowered to the button's lower edge where the button reaches further down).
 inline constexpr QPoint kMoreActionsPopupOffset{275, 25};
 inline constexpr QPoint kSettingsPopupOffset{635, 25};
-// The ring of the control that has the keyboard focus (0x00BBGGRR).
-inline constexpr uint32_t kFocusRingColor = 0x3AB8F0;
 
 // One floating button: a caption in bold on a light, semi-transparent plate
 // with a menu mark on its right. Releasing a mouse button over it opens its
@@ -51,10 +49,8 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
-  // Enter, Space and Down open the menu; the focus is drawn as a ring.
+  // Enter, Space and Down open the menu.
   void keyPressEvent(QKeyEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
 private:

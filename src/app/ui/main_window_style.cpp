@@ -22,9 +22,6 @@ QMenu::item { padding: 4px 24px 4px 24px; }
 QMenu::item:selected { background: #2B5363; color: white; }
 QMenu::item:disabled { color: #A89A8A; }
 QMenu::separator { height: 1px; background: #D9C4A3; margin: 3px 6px; }
-#sPanel1 QComboBox:focus, #sPanel1 QToolButton:focus { border: 2px solid #F0B83A; }
-#BPrev:focus, #BToday:focus, #BNext:focus { border: 2px solid #F0B83A; border-radius: 4px; }
-#page QLabel:focus { border: 2px solid #F0B83A; border-radius: 6px; }
 #DayHint, QToolTip { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F4FAFF, stop:1 #D6E9FA);
            color: #12324F; border: 1px solid #6F9CC8; border-radius: 4px; padding: 4px 6px; }
 )";
