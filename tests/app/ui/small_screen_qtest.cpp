@@ -1,6 +1,6 @@
-// The program's windows (the main window aside) and its dialogs on a screen of
-// 1024 x 768: all of each on the screen, its buttons in sight, and the windows
-// opened over the window that owns them.
+// The program's windows and its dialogs on a screen of 1024 x 768: all of
+// each on the screen, its buttons in sight, and the windows opened over the
+// window that owns them.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -19,6 +19,7 @@
 
 #include "app/ui/about_panel.h"
 #include "app/ui/editable_list_view.h"
+#include "app/ui/main_window.h"
 #include "dialog_answers.h"
 #include "program_windows.h"
 #include "platform/text.h"
@@ -77,6 +78,25 @@ private slots:
   void cleanup() {
     owner_.reset();
     EndTest();
+  }
+
+  // The main window, larger than the screen at 100 %, is laid out smaller
+  // to fit, a line saying so; any zoom chosen stays on the screen, its menu
+  // buttons in sight.
+  void theMainWindowFitsAtEveryZoom() {
+    owner_.reset();
+    auto w = Start();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto* note = Child<QLabel>(w.get(), "ZoomNote");
+    for (const char* item : {"N9", "N1251", "d2", "d1"}) {
+      Item(w.get(), item)->trigger();
+      ExpectFits(w.get(), item);
+      QVERIFY2(w->width() < 1024 && w->height() < 768, item);
+      QVERIFY2(note->isVisible() && note->text().contains(QStringLiteral("%")), item);
+      for (const char* button : {"FBTN0", "FBTN1", "BNext", "BPrev"})
+        QVERIFY2(WhollyInSight(Child<QWidget>(w.get(), button)), button);
+    }
+    QCOMPARE(int(w->ZoomPercent()), 200);  // the setting keeps the zoom chosen
   }
 
   void thePlacesEditorShowsEveryColumn() {
