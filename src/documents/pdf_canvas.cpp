@@ -39,10 +39,6 @@ double Clamp01(double v) { return std::isnan(v) ? 0 : std::clamp(v, 0.0, 1.0); }
 // Malformed UTF-8 would put the cairo context in an error state for good.
 std::string CleanUtf8(std::string_view text) { return U32ToUtf8(Utf8ToU32(text)); }
 
-std::string CannotWrite(const std::string& name, const std::string& reason) {
-  return "Cannot create file \"" + name + "\". " + reason;
-}
-
 bool IsLanguageTag(std::string_view tag) {
   return !tag.empty() && tag.size() <= 35 &&
          std::all_of(tag.begin(), tag.end(), [](char c) {
@@ -227,7 +223,7 @@ void PdfCanvas::BeginDocument() {
   if (!d->file) {
     const int err = errno;
     ::close(fd);
-    throw PdfError(CannotWrite(d->target, std::strerror(err)));
+    throw PdfError(CannotSaveText(d->target, err));
   }
   d->surface =
       cairo_pdf_surface_create_for_stream(&Document::Write, d.get(), PageWidth, PageHeight);
@@ -275,10 +271,10 @@ void PdfCanvas::FinishDocument() {
   const cairo_status_t written = cairo_surface_status(d->surface);
   cairo_surface_destroy(d->surface);
   d->surface = nullptr;
-  if (d->writeErrno != 0) throw PdfError(CannotWrite(d->target, std::strerror(d->writeErrno)));
+  if (d->writeErrno != 0) throw PdfError(CannotSaveText(d->target, d->writeErrno));
   if (drawn != CAIRO_STATUS_SUCCESS || written != CAIRO_STATUS_SUCCESS)
-    throw PdfError(CannotWrite(
-        d->target, cairo_status_to_string(drawn != CAIRO_STATUS_SUCCESS ? drawn : written)));
+    throw PdfError(
+        CannotSaveText(d->target, cairo_status_to_string(drawn != CAIRO_STATUS_SUCCESS ? drawn : written)));
   if (!d->language.empty()) AppendCatalogLanguage(d->file, d->temp->Name(), d->language);
   int err = 0;
   if (std::fflush(d->file) != 0) {
@@ -288,7 +284,7 @@ void PdfCanvas::FinishDocument() {
   }
   if (std::fclose(d->file) != 0 && err == 0) err = errno;
   d->file = nullptr;
-  if (err != 0) throw PdfError(CannotWrite(d->target, std::strerror(err)));
+  if (err != 0) throw PdfError(CannotSaveText(d->target, err));
   try {
     d->temp->Commit();  // flushes the file to disk before the rename
   } catch (const FileCreateError& e) {

@@ -42,17 +42,25 @@ constexpr SaveFailure kSaveFailures[] = {
     {ENAMETOOLONG, "השם ארוך מדי", "יש לבחור שם קצר יותר"},
 };
 
-[[noreturn]] void Fail(const std::string& path, int err) {
+[[noreturn]] void Fail(const std::string& path, int err) { throw FileCreateError(CannotSaveText(path, err)); }
+
+}  // namespace
+
+std::string CannotSaveText(const std::string& path, int err) {
   std::string text = "לא ניתן לשמור את הקובץ " + QuotedName(path);
   const SaveFailure* known = nullptr;
   for (const SaveFailure& f : kSaveFailures)
     if (f.err == err) known = &f;
-  if (known != nullptr)
-    text += ": " + std::string(known->what) + ". " + known->todo;
-  else
-    text += ". יש לנסות שוב או לשמור בתיקייה אחרת";
-  throw FileCreateError(text + " (" + std::strerror(err) + ")");
+  if (known == nullptr) return CannotSaveText(path, std::strerror(err));
+  return text + ": " + known->what + ". " + known->todo + " (" + std::strerror(err) + ")";
 }
+
+std::string CannotSaveText(const std::string& path, std::string_view libraryWords) {
+  return "לא ניתן לשמור את הקובץ " + QuotedName(path) + ". יש לנסות שוב או לשמור בתיקייה אחרת (" +
+         std::string(libraryWords) + ")";
+}
+
+namespace {
 
 // Temporary files are named .~tov<pid>-<n>.tmp, the records of the folders they were named in
 // .~tov<pid>-<n>.folders.

@@ -18,6 +18,10 @@ class FileCreateError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
 };
+// That message for a save of `path` that failed with the system's error `err`,
+// or with a library's own words.
+std::string CannotSaveText(const std::string& path, int err);
+std::string CannotSaveText(const std::string& path, std::string_view libraryWords);
 
 // A new file that Commit puts in the place of the file a save of `path` replaces; one dropped
 // uncommitted is removed. A symbolic link at `path` stays and the file it leads to is replaced;

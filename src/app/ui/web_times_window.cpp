@@ -271,7 +271,7 @@ bool WebTimesWindow::AddressForFetch() {
     ask.setWindowTitle(kCaption.trimmed());
     ask.setLabelText(QStringLiteral("לא נקבעה כתובת לאתר הזמנים. הקלד את כתובת האתר:"));
     ask.setOkButtonText(QStringLiteral("אישור"));
-    ask.setCancelButtonText(QStringLiteral("בטל"));
+    ask.setCancelButtonText(QStringLiteral("ביטול"));
     if (auto* edit = ask.findChild<QLineEdit*>()) {
       edit->setLayoutDirection(Qt::LeftToRight);
       edit->setPlaceholderText(QStringLiteral("https://"));
