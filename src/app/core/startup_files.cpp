@@ -8,8 +8,9 @@
 namespace tov {
 namespace {
 
+// What the file is, then the save's own sentence, which names it and says what to do.
 void Note(std::vector<std::string>& messages, const char* what, const std::exception& e) {
-  messages.push_back(std::string(what) + ": " + e.what());
+  messages.push_back(std::string(what) + ". " + e.what());
 }
 
 // The pack's own words come after what they mean to the user.
@@ -27,7 +28,7 @@ TStartupFiles PrepareProgramFiles(const TJkfStoredPack& pack) {
   try {
     WriteDefaultPlaces();
   } catch (const std::exception& e) {
-    Note(out.Messages, "לא ניתן לכתוב את קובץ הערים", e);
+    Note(out.Messages, "קובץ הערים לא נכתב", e);
   }
   for (std::string& m : LoadPlaces()) out.Messages.push_back(std::move(m));
 
@@ -36,13 +37,13 @@ TStartupFiles PrepareProgramFiles(const TJkfStoredPack& pack) {
       WriteFileAtomically(ProgramFile(kWeekPictureFileName).string(),
                           std::string(WeekBackgroundJpeg()));
   } catch (const std::exception& e) {
-    Note(out.Messages, "לא ניתן לכתוב את תמונת הרקע", e);
+    Note(out.Messages, "תמונת הרקע לא נכתבה", e);
   }
   try {
     if (!ProgramFileExists(kCoverPictureFileName))
       pack.ExtractFile(kCoverPictureEntry, ProgramFile(kCoverPictureFileName));
   } catch (const std::exception& e) {
-    Note(out.Messages, "לא ניתן לכתוב את תמונת השער", e);
+    Note(out.Messages, "תמונת השער לא נכתבה", e);
   }
   out.ShowAllPlaces = ProgramFileExists(kAllPlacesMarkerFileName);
   return out;
