@@ -66,6 +66,17 @@ private:
     return proposed;
   }
 
+  // The places file of the built-in places and a second "ירושלים" where Haifa
+  // is, at the end; the places written.
+  std::vector<TPlaceRec> WriteTwoPlacesOfOneName() {
+    std::vector<TPlaceRec> places = DefaultPlaces();
+    TPlaceRec second = ResolvePlace(places, "חיפה");
+    second.Name = "ירושלים";
+    places.push_back(second);
+    std::ofstream(folder_ / kPlacesFileName, std::ios::binary) << EncodePlacesFile(places);
+    return places;
+  }
+
 private slots:
   void init() { QVERIFY(BeginTest("tovanor-tables", EncodeDate(2025, 9, 24) + 0.4)); }
   void cleanup() { EndTest(); }
@@ -112,11 +123,8 @@ private slots:
   // the week, the day hint, the regular table and the PDF calendar all show
   // its times, not the first's.
   void twoPlacesOfOneNameAreToldApartEverywhere() {
-    std::vector<TPlaceRec> places = DefaultPlaces();
-    TPlaceRec second = ResolvePlace(places, "חיפה");
-    second.Name = "ירושלים";
-    places.push_back(second);
-    std::ofstream(folder_ / kPlacesFileName, std::ios::binary) << EncodePlacesFile(places);
+    const std::vector<TPlaceRec> places = WriteTwoPlacesOfOneName();
+    const TPlaceRec& second = places.back();
     auto w = Start();
     auto* placeList = w->findChild<QComboBox*>(QStringLiteral("COfek"));
     const int first = placeList->currentIndex();
@@ -167,12 +175,8 @@ private slots:
   }
 
   void everyPlaceHasASheetOfItsOwnValues() {
-    // Two places of one name: the second stands where Haifa is.
-    std::vector<TPlaceRec> places = DefaultPlaces();
-    TPlaceRec second = ResolvePlace(places, "חיפה");
-    second.Name = "ירושלים";
-    places.push_back(second);
-    std::ofstream(folder_ / kPlacesFileName, std::ios::binary) << EncodePlacesFile(places);
+    const std::vector<TPlaceRec> places = WriteTwoPlacesOfOneName();
+    const TPlaceRec& second = places.back();
     std::ofstream(folder_ / kAllPlacesMarkerFileName) << "";
     auto w = Start();
     QAction* n2 = Item(w.get(), "N2");
