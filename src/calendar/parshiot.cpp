@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -142,56 +143,70 @@ std::vector<Row> CycleReadings(int hyear) {
   return rows;
 }
 
-std::vector<TypeTParashaDate> BuildTable() {
-  std::vector<TypeTParashaDate> table;
-  table.reserve(kParashaCount);
-  const int firstFixed = FixedFromSerial(kFirstParashaDate);
-  const int lastFixed = FixedFromSerial(kLastParashaDate);
-  int hyear, m, d;
-  HebrewFromFixed(firstFixed, hyear, m, d);
-  // The cycle that holds the first row began after Simchat Torah of the year
-  // before, unless the row is itself past Simchat Torah.
-  if (firstFixed <= FixedFromHebrew(hyear, kTishrei, 22)) --hyear;
-  for (; table.empty() || table.back().ADate < kLastParashaDate; ++hyear) {
-    for (Row& row : CycleReadings(hyear)) {
-      if (row.fixed < firstFixed || row.fixed > lastFixed) continue;
-      const int32_t serial = SerialFromFixed(row.fixed);
-      if (serial == kNitzavimSpelledShort) row.text = "נצבים";
-      table.push_back({serial, std::move(row.text)});
-    }
+// The table, filled a reading cycle at a time as its rows are first asked
+// for: a start-up needs a year or two of the century.
+class LazyTable {
+public:
+  LazyTable() : rows_(kParashaCount) {
+    for (int i = 0; i < kParashaCount; ++i) rows_[i].ADate = kFirstParashaDate + 7 * i;
+    if (FixedWeekday(FixedFromSerial(kFirstParashaDate)) != kSaturday)
+      throw std::runtime_error("weekly portion table starts on a weekday");
   }
-  if (table.size() != kParashaCount || FixedWeekday(firstFixed) != kSaturday)
-    throw std::runtime_error("weekly portion table holds " + std::to_string(table.size()) + " rows");
-  return table;
-}
 
-const std::vector<TypeTParashaDate>& Table() {
-  static const std::vector<TypeTParashaDate> table = BuildTable();
+  const TypeTParashaDate& At(std::size_t index) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    FillCycleOf(static_cast<int>(index));
+    return rows_[index];
+  }
+
+  // Every row, for a walk over the whole table.
+  const std::vector<TypeTParashaDate>& All() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (int i = 0; i < kParashaCount; ++i) FillCycleOf(i);
+    return rows_;
+  }
+
+private:
+  void FillCycleOf(int index) {
+    if (!rows_[index].Parasha.empty()) return;
+    // The cycle that holds a Saturday began after Simchat Torah of its year,
+    // or of the year before when the Saturday falls before it.
+    const int fixed = FixedFromSerial(rows_[index].ADate);
+    int hyear, m, d;
+    HebrewFromFixed(fixed, hyear, m, d);
+    if (fixed <= FixedFromHebrew(hyear, kTishrei, 22)) --hyear;
+    for (Row& row : CycleReadings(hyear)) {
+      const int32_t serial = SerialFromFixed(row.fixed);
+      if (serial < kFirstParashaDate || serial > kLastParashaDate) continue;
+      if (serial == kNitzavimSpelledShort) row.text = "נצבים";
+      rows_[(serial - kFirstParashaDate) / 7].Parasha = std::move(row.text);
+    }
+    if (rows_[index].Parasha.empty())
+      throw std::runtime_error("weekly portion table has no reading for row " + std::to_string(index));
+  }
+
+  std::vector<TypeTParashaDate> rows_;
+  std::mutex mutex_;
+};
+
+LazyTable& Table() {
+  static LazyTable table;
   return table;
 }
 
 }  // namespace
 
-const TypeTParashaDate& TParashaTable::operator[](std::size_t index) const {
-  return Table()[index];
-}
-const TypeTParashaDate* TParashaTable::begin() const { return Table().data(); }
-const TypeTParashaDate* TParashaTable::end() const { return Table().data() + Table().size(); }
+const TypeTParashaDate& TParashaTable::operator[](std::size_t index) const { return Table().At(index); }
+const TypeTParashaDate* TParashaTable::begin() const { return Table().All().data(); }
+const TypeTParashaDate* TParashaTable::end() const { return Table().All().data() + kParashaCount; }
 
 int16_t FindParashaIndex(double date) {
   if (!std::isfinite(date)) return -1;
   const double day = std::trunc(date);
   if (day < kFirstParashaDate || day > kLastParashaDate) return -1;
-  const int32_t sought = static_cast<int32_t>(day);
-  int low = 0, high = kParashaCount - 1;
-  while (low <= high) {
-    const int middle = (low + high) / 2;
-    const int32_t at = AParasha[middle].ADate;
-    if (at == sought) return static_cast<int16_t>(middle);
-    if (at < sought) low = middle + 1;
-    else high = middle - 1;
-  }
-  return -1;
+  // The rows are the Saturdays in order, seven days apart.
+  const int32_t offset = static_cast<int32_t>(day) - kFirstParashaDate;
+  return offset % 7 == 0 ? static_cast<int16_t>(offset / 7) : static_cast<int16_t>(-1);
 }
 
 }  // namespace tov

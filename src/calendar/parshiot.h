@@ -17,7 +17,7 @@ constexpr int32_t kFirstParashaDate = 45899;  // Saturday 30 August 2025
 constexpr int32_t kLastParashaDate = 82446;   // Saturday 22 September 2125
 
 // The table, rows 0..kParashaCount-1 sorted by date, seven days apart.
-// It is built from the reading cycle on first use (thread-safe).
+// It is built from the reading cycle as rows are first asked for (thread-safe).
 class TParashaTable {
 public:
   const TypeTParashaDate& operator[](std::size_t index) const;
