@@ -11,8 +11,6 @@
 #include "learning/bavli_daf.h"
 #include "platform/date.h"
 #include "times/evening_times.h"
-#include "zmanim/rules.h"
-#include "zmanim/timeops.h"
 
 namespace tov {
 namespace {

@@ -8,7 +8,6 @@
 #include "times/place_day_times.h"
 #include "times/year_model.h"
 #include "zmanim/places.h"
-#include "zmanim/timeops.h"
 
 namespace tov {
 namespace {
