@@ -19,6 +19,7 @@
 #include "app/ui/error_box.h"
 #include "app/ui/file_dialogs.h"
 #include "app/ui/fonts.h"
+#include "app/ui/main_window_style.h"
 #include "app/ui/screen_fit.h"
 #include "export/column_catalogue.h"
 #include "export/day_hint.h"
@@ -54,9 +55,6 @@ const char* kStyleSheet = R"(
 #UChoices { background: #FBF5EA; color: black; border: none; border-left: 1px solid #D9C4A3; }
 #UChoices::item:selected { background: #D6E9FA; color: black; }
 #VIS { background: white; color: black; border: none; }
-QMenu { background: #FBF5EA; color: #1E2A30; border: 1px solid #A8834A; }
-QMenu::item { padding: 4px 24px 4px 24px; }
-QMenu::item:selected { background: #2B5363; color: white; }
 )";
 
 }  // namespace
@@ -73,7 +71,7 @@ ColumnSetWindow::ColumnSetWindow(std::function<SamplePlace()> sampleFor, QWidget
   setLayoutDirection(Qt::RightToLeft);
   setFixedSize(kWidth, kHeight);
   setFont(TovFont(Face::Letter, 15, false));
-  setStyleSheet(QString::fromUtf8(kStyleSheet));
+  setStyleSheet(WithPopupStyle(kStyleSheet));
 
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(0, 0, 0, 0);

@@ -13,6 +13,7 @@
 #include <QTreeView>
 
 #include "app/ui/fonts.h"
+#include "app/ui/main_window_style.h"
 #include "platform/text.h"
 
 namespace tov {
@@ -74,6 +75,7 @@ void Prepare(QFileDialog& dialog, const FileType& type) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setLayoutDirection(Qt::RightToLeft);
   dialog.setFont(UiFont());
+  dialog.setStyleSheet(QString::fromUtf8(kPopupStyleSheet));
   // Wide enough for the file list's sizes and dates.
   dialog.resize(860, 500);
   // The type box shows the type's caption alone: its patterns would end the

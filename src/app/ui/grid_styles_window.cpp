@@ -26,6 +26,7 @@
 #include "app/ui/error_box.h"
 #include "app/ui/file_dialogs.h"
 #include "app/ui/fonts.h"
+#include "app/ui/main_window_style.h"
 #include "app/ui/screen_fit.h"
 #include "app/ui/win_color.h"
 #include "platform/file_names.h"
@@ -105,6 +106,7 @@ void ColorPickButton::Pick() {
 }
 
 GridStylesWindow::GridStylesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setStyleSheet(QString::fromUtf8(kPopupStyleSheet));
   setObjectName("Form7");
   setWindowTitle("הגדרות ייצוא לוחות שנתיים");
   setLayoutDirection(Qt::RightToLeft);

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -112,8 +114,6 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("טובנור – גרסה 3.2"));
   setLayoutDirection(Qt::RightToLeft);
   setFont(UiFont());
-  setAttribute(Qt::WA_StyledBackground);
-  setStyleSheet(QString::fromUtf8(kMainWindowStyleSheet));
   setFixedSize(kBaseWidth, kBaseHeight);
   fileOpener_ = std::make_unique<XdgOpener>();
 
@@ -141,6 +141,10 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+  QPainter(this).fillRect(event->rect(), QColor(QRgb(kMainWindowBackground)));
+}
 
 void MainWindow::Rescale(int zoom, int timePoints) {
   layoutZoom_ = zoom;
@@ -261,7 +265,10 @@ void MainWindow::CreateMenus() {
   csvExportAction_ = AddItem(settingsMenu_, "DOCSV", QStringLiteral("ייצא לקובץ CSV ולא XLSX"));
   csvExportAction_->setCheckable(true);
 
-  for (QMenu* m : {moreActionsMenu_, settingsMenu_}) m->setLayoutDirection(Qt::RightToLeft);
+  for (QMenu* m : {moreActionsMenu_, settingsMenu_}) {
+    m->setLayoutDirection(Qt::RightToLeft);
+    m->setStyleSheet(QString::fromUtf8(kPopupStyleSheet));  // their submenus are their children
+  }
 
   // The keys desktop programs have: the window holds the items so that their
   // keys work while the menus are closed.

@@ -70,6 +70,7 @@ public:
 
 protected:
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
 private slots:
   // The user's commands; each shows its error and the window goes on.

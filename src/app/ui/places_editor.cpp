@@ -22,12 +22,14 @@
 #include "app/ui/error_box.h"
 #include "app/ui/file_dialogs.h"
 #include "app/ui/fonts.h"
+#include "app/ui/main_window_style.h"
 #include "app/ui/screen_fit.h"
 #include "platform/file_names.h"
 
 namespace tov {
 
 PlacesEditor::PlacesEditor(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setStyleSheet(QString::fromUtf8(kPopupStyleSheet));
   setObjectName("Form5");
   setWindowTitle("הגדרת ערים");
   setLayoutDirection(Qt::RightToLeft);

@@ -6,12 +6,14 @@
 #include <QToolButton>
 
 #include "app/ui/document_status.h"
+#include "app/ui/main_window_style.h"
 
 namespace tov {
 
 TopPanel::TopPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("sPanel1"));
   setAttribute(Qt::WA_StyledBackground);
+  setStyleSheet(WithPopupStyle(kTopPanelStyleSheet));
 
   // The program's letter: a picture, not a control.
   letter_ = new QLabel(QStringLiteral("ט"), this);

@@ -24,6 +24,7 @@
 #include "app/ui/error_box.h"
 #include "app/ui/file_dialogs.h"
 #include "app/ui/fonts.h"
+#include "app/ui/main_window_style.h"
 #include "app/ui/screen_fit.h"
 #include "platform/file_io.h"
 #include "platform/file_names.h"
@@ -82,6 +83,7 @@ struct WebTimesWindow::FetchResult {
 };
 
 WebTimesWindow::WebTimesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setStyleSheet(QString::fromUtf8(kPopupStyleSheet));
   setObjectName(QStringLiteral("Form3"));
   setLayoutDirection(Qt::RightToLeft);
   setFont(UiFont());

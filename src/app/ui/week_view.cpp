@@ -10,6 +10,7 @@
 
 #include "app/ui/error_box.h"
 #include "app/ui/label_ex.h"
+#include "app/ui/main_window_style.h"
 #include "app/ui/week_background.h"
 #include "app/ui/win_color.h"
 #include "calendar/hebrew_numerals.h"
@@ -76,6 +77,7 @@ WeekView::WeekView(QWidget* parent) : QWidget(parent) {
 
   focusHint_ = new QLabel(this);
   focusHint_->setObjectName(QStringLiteral("DayHint"));
+  focusHint_->setStyleSheet(QString::fromUtf8(kDayHintStyleSheet));
   focusHint_->setTextFormat(Qt::PlainText);
   focusHint_->hide();
 
@@ -116,6 +118,7 @@ QToolButton* WeekView::AddWeekButton(const char* name, const QString& glyph, con
   b->setAccessibleName(hint);  // the glyph says nothing to a screen reader
   b->setCursor(Qt::PointingHandCursor);
   b->setAutoRaise(true);
+  b->setStyleSheet(WithPopupStyle(kWeekButtonStyleSheet));
   layout_.Place(b, QRect(left, 82, 23, 22), Face::Ui, 19, false);
   weekButtons_.push_back(b);
   return b;
@@ -143,6 +146,7 @@ void WeekView::CreateRows() {
     r.hebrewDay = AddLabel(name("HDay"), QString(), QRect(921, kHebrewDayTop[k], 69, 56), 48, true, centre,
                            WinColor(kDayColor));
     r.hebrewDay->setProperty("Tag", j);
+    r.hebrewDay->setStyleSheet(QString::fromUtf8(kPopupStyleSheet));  // for its hint
     // From the keyboard too: a focused day shows its hint.
     r.hebrewDay->setFocusPolicy(Qt::StrongFocus);
     r.hebrewDay->installEventFilter(this);

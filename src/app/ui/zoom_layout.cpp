@@ -20,13 +20,15 @@ void ZoomLayout::Apply(int zoom) {
     p.widget->setGeometry(Scaled(p.base.x()), Scaled(p.base.y()), Scaled(p.base.width()), Scaled(p.base.height()));
     p.widget->setFont(TovFont(p.face, Scaled(p.pixelSize), p.bold));
   }
+  for (Placed& p : placed_) p.fittedText = QString();
   FitLabelsToWidth();
 }
 
-void ZoomLayout::FitLabelsToWidth() const {
-  for (const Placed& p : placed_) {
+void ZoomLayout::FitLabelsToWidth() {
+  for (Placed& p : placed_) {
     auto* label = qobject_cast<QLabel*>(p.widget);
-    if (label == nullptr || label->text().isEmpty()) continue;
+    if (label == nullptr || label->text().isEmpty() || label->text() == p.fittedText) continue;
+    p.fittedText = label->text();
     const int full = Scaled(p.pixelSize);
     int size = full;
     QFont font = TovFont(p.face, size, p.bold);

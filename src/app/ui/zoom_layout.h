@@ -3,6 +3,7 @@
 // and sized again for a zoom; a label whose text is wider than it is written
 // smaller rather than cut off.
 #include <QRect>
+#include <QString>
 #include <vector>
 
 #include "app/ui/fonts.h"
@@ -18,7 +19,7 @@ public:
   void SetLastFace(Face face);
   // Every widget at its place and in its font for `zoom` percent.
   void Apply(int zoom);
-  void FitLabelsToWidth() const;
+  void FitLabelsToWidth();
   int Scaled(int pixels) const;
   int Zoom() const { return zoom_; }
 
@@ -29,6 +30,9 @@ private:
     Face face;
     int pixelSize;
     bool bold;
+    // The text last fitted at this zoom: an unchanged label is not measured
+    // again, as measuring shapes the whole text.
+    QString fittedText;
   };
   std::vector<Placed> placed_;
   int zoom_ = 100;

@@ -455,6 +455,38 @@ private slots:
     QToolTip::hideText();
   }
 
+  // The menus and the hints keep the program's colours, though no style sheet
+  // is set on the whole window (that would restyle every label of the week).
+  void menusAndHintsKeepTheirLook() {
+    auto w = Start();
+    QVERIFY(w->styleSheet().isEmpty());
+    auto tipLabel = [] {
+      for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == QStringLiteral("qtooltip_label") && t->isVisible()) return t;
+      return static_cast<QWidget*>(nullptr);
+    };
+    const QColor hintTop(0xF4, 0xFA, 0xFF), menuPaper(0xFB, 0xF5, 0xEA);
+    auto near = [](QColor a, QColor b) {
+      return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) <= 12;
+    };
+    for (const char* name : {"HDay3", "BPrev", "sSpeedButton1"}) {
+      auto* widget = Child<QWidget>(w.get(), name);
+      QToolTip::showText(widget->mapToGlobal(QPoint(4, 4)), QStringLiteral("הנץ החמה: 06:31"), widget);
+      QTRY_VERIFY(tipLabel() != nullptr);
+      const QImage tip = tipLabel()->grab().toImage();
+      QVERIFY2(near(tip.pixelColor(tip.width() / 2, 2), hintTop), name);
+      QToolTip::hideText();
+      QTRY_VERIFY(tipLabel() == nullptr);
+    }
+    for (QMenu* menu : {w->MoreActionsMenu(), w->SettingsMenu()}) {
+      menu->popup(w->mapToGlobal(QPoint(300, 60)));
+      QTRY_VERIFY(menu->isVisible());
+      const QImage shot = menu->grab().toImage();
+      QVERIFY(near(shot.pixelColor(shot.width() / 2, shot.height() - 2), menuPaper));
+      menu->hide();
+    }
+  }
+
   void noDayHintForTheUserMethodWithoutItsFile() {
     auto w = Start();
     Item(w.get(), "LUser")->trigger();
