@@ -57,8 +57,12 @@ auto WaitCursorWhileInScope() {
 }  // namespace
 
 ExportCommands::ExportCommands(QWidget* window, std::function<TExportSource()> source, DocumentStatusPanel* status)
-    : QObject(window), window_(window), source_(std::move(source)), status_(status) {
-  csvOptionsDialog_ = new CsvOptionsDialog(window);
+    : QObject(window), window_(window), source_(std::move(source)), status_(status) {}
+
+CsvOptionsDialog* ExportCommands::CsvOptions() {
+  // Made at the first .csv export; it keeps its answers for the next ones.
+  if (csvOptionsDialog_ == nullptr) csvOptionsDialog_ = new CsvOptionsDialog(window_);
+  return csvOptionsDialog_;
 }
 
 GridStylesWindow* ExportCommands::GridStyles() {
@@ -117,7 +121,7 @@ void ExportCommands::exportCustomColumnsTable() {
 
 void ExportCommands::ExportYearTableFile(const YearTable& table) {
   ExportTableFile([this, &table](const TableSource& source, int place, const std::string& fileName) {
-    ExportYearTable(table, source, place, place, fileName, csvOptionsDialog_, source_().Opener);
+    ExportYearTable(table, source, place, place, fileName, CsvOptions(), source_().Opener);
   });
 }
 
@@ -125,7 +129,7 @@ void ExportCommands::exportShabbatTimes() {
   ExportTableFile([this](const TableSource& source, int place, const std::string& fileName) {
     const TExportSource s = source_();
     ExportShabbatTimes(source, {s.Model->PrevYearDays.back(), s.YearLetters}, place, place, fileName,
-                       csvOptionsDialog_, s.Opener);
+                       CsvOptions(), s.Opener);
   });
 }
 

@@ -98,6 +98,7 @@ private:
 
   // The two windows are made when first opened and then kept, with what they hold.
   GridStylesWindow* GridStyles();
+  CsvOptionsDialog* CsvOptions();
   ColumnSetWindow* ColumnSets();
   // The styles window's values once it is made, else the loaded styles.
   TYearXLRec CurrentGridStyles() const;

@@ -162,7 +162,7 @@ void MainWindow::Rescale(int zoom, int timePoints) {
   for (QMenu* m : {moreActionsMenu_, settingsMenu_}) setMenuFont(m, setMenuFont);
   setFont(ui);
   QToolTip::setFont(ui);
-  aboutPanel_->SetZoom(zoom);
+  if (aboutPanel_ != nullptr) aboutPanel_->SetZoom(zoom);
   // The buttons grow and move apart with the window; their menus keep
   // opening under them.
   menuButtons_->SetZoom(zoom);
@@ -285,9 +285,6 @@ void MainWindow::CreateChrome() {
     connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { menuButtons_->Button(0)->OpenMenu(true); });
   connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &MainWindow::toggleAboutPanel);
 
-  aboutPanel_ = new AboutPanel(this);
-  connect(aboutPanel_, &AboutPanel::TermsOfUseRequested, this, &MainWindow::showTermsOfUse);
-  magnifier_ = new Magnifier(this);
 
   // Pressing the left button almost anywhere on the window moves it. Buttons,
   // lists and the day labels' hints keep working: the dragger takes left
@@ -512,7 +509,10 @@ void MainWindow::setZoom(int percent) {
 }
 
 void MainWindow::openMagnifier() {
-  RunCommand(this, [this] { magnifier_->Open(LastMousePos()); });
+  RunCommand(this, [this] {
+    if (magnifier_ == nullptr) magnifier_ = new Magnifier(this);  // made when first opened
+    magnifier_->Open(LastMousePos());
+  });
 }
 
 void MainWindow::showWebTimesWindow() {
@@ -526,7 +526,15 @@ void MainWindow::showWebTimesWindow() {
 }
 
 void MainWindow::toggleAboutPanel() {
-  RunCommand(this, [this] { aboutPanel_->Toggle(); });
+  RunCommand(this, [this] {
+    // Made when first opened, then shown and hidden.
+    if (aboutPanel_ == nullptr) {
+      aboutPanel_ = new AboutPanel(this);
+      aboutPanel_->SetZoom(layoutZoom_);
+      connect(aboutPanel_, &AboutPanel::TermsOfUseRequested, this, &MainWindow::showTermsOfUse);
+    }
+    aboutPanel_->Toggle();
+  });
 }
 
 void MainWindow::showTermsOfUse() {

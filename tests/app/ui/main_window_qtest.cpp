@@ -315,6 +315,9 @@ private slots:
         {"sDragBar1", "אודות חישוב הזמנים"},                         {"sWebLabel2", "להורדת הסכם השימוש"},
         {"HDay2", "כט"},             {"Mag", "זכוכית מגדלת"},
     };
+    // The about panel and the lens are made when first opened.
+    Child<QToolButton>(w.get(), "sSpeedButton3")->click();
+    Item(w.get(), "N10")->trigger();
     for (const Row& row : rows) QCOMPARE(name(Child<QWidget>(w.get(), row.object)), QString::fromUtf8(row.expected));
     // A list's name is its choice; its caption labels it.
     for (const Row& row : {Row{"HYear", "שנה"}, Row{"COfek", "אופק"}}) {
@@ -504,9 +507,8 @@ private slots:
     auto* button = Child<QToolButton>(w.get(), "sSpeedButton3");
     QVERIFY(button->isEnabled());
     QCOMPARE(button->toolTip(), QStringLiteral("אודות חישוב הזמנים"));
-    auto* panel = Child<AboutPanel>(w.get(), "HPanel");
-    QVERIFY(panel->isHidden());
     button->click();
+    auto* panel = Child<AboutPanel>(w.get(), "HPanel");
     QVERIFY(panel->isVisible());
     button->click();
     QVERIFY(panel->isHidden());
@@ -536,8 +538,8 @@ private slots:
   void magnifierOpensAtTheLastMousePoint() {
     auto w = Start();
     QCOMPARE(w->LastMousePos(), QPoint(0, 0));
-    auto* lens = Child<Magnifier>(w.get(), "Mag");
     Item(w.get(), "N10")->trigger();
+    auto* lens = Child<Magnifier>(w.get(), "Mag");
     QVERIFY(lens->isVisible());
     QCOMPARE(lens->pos(), QPoint(0, 0));
     lens->close();
