@@ -1,6 +1,7 @@
 #include "platform/http/http_get.h"
 
-#include <curl/curl.h>
+#include "platform/http/curl_library.h"
+
 
 #include <algorithm>
 #include <mutex>
@@ -10,11 +11,6 @@
 
 namespace tov {
 namespace {
-
-void InitCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Transfer {
   std::string Body;
@@ -48,11 +44,11 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 // The easy handle inside its multi handle, released in the right order.
 class Session {
 public:
-  Session() : easy_(curl_easy_init()), multi_(curl_multi_init()) {}
+  Session() : easy_(Curl().EasyInit()), multi_(Curl().MultiInit()) {}
   ~Session() {
-    if (added_) curl_multi_remove_handle(multi_, easy_);
-    if (easy_) curl_easy_cleanup(easy_);
-    if (multi_) curl_multi_cleanup(multi_);
+    if (added_) Curl().MultiRemoveHandle(multi_, easy_);
+    if (easy_) Curl().EasyCleanup(easy_);
+    if (multi_) Curl().MultiCleanup(multi_);
   }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -60,7 +56,7 @@ public:
   bool Ok() const { return easy_ != nullptr && multi_ != nullptr; }
   CURL* Easy() const { return easy_; }
   CURLM* Multi() const { return multi_; }
-  bool Add() { return added_ = curl_multi_add_handle(multi_, easy_) == CURLM_OK; }
+  bool Add() { return added_ = Curl().MultiAddHandle(multi_, easy_) == CURLM_OK; }
 
 private:
   CURL* easy_;
@@ -77,7 +73,7 @@ HttpFailureFacts FactsOf(HttpFailure kind, const std::string& url, long status =
 }
 
 std::string Detail(CURLcode code, const char* errorBuffer) {
-  return errorBuffer[0] != '\0' ? std::string(errorBuffer) : std::string(curl_easy_strerror(code));
+  return errorBuffer[0] != '\0' ? std::string(errorBuffer) : std::string(Curl().EasyStrerror(code));
 }
 
 std::string StatusSentence(long status, const std::string& page) {
@@ -143,7 +139,7 @@ std::string HttpFailureMessage(const HttpFailureFacts& f) {
 std::string HttpGet(const std::string& url, const std::string& userAgent,
                     const HttpOptions& options) {
   ParseWebAddress(url);  // throws for an address we may not ask
-  InitCurlOnce();
+  const CurlLibrary& curl = Curl();
 
   Transfer t;
   t.MaxBytes = options.MaxBytes;
@@ -159,26 +155,26 @@ std::string HttpGet(const std::string& url, const std::string& userAgent,
   const long connectMs = std::max<long>(1, static_cast<long>(options.ConnectTimeout.count()));
   const long totalMs = std::max<long>(1, static_cast<long>(options.TotalTimeout.count()));
 
-  curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(e, CURLOPT_USERAGENT, userAgent.c_str());
-  curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, totalMs);
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.MaxBytes));
-  curl_easy_setopt(e, CURLOPT_FAILONERROR, 1L);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  curl.EasySetopt(e, CURLOPT_URL, url.c_str());
+  curl.EasySetopt(e, CURLOPT_USERAGENT, userAgent.c_str());
+  curl.EasySetopt(e, CURLOPT_HTTPGET, 1L);
+  curl.EasySetopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl.EasySetopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  curl.EasySetopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  curl.EasySetopt(e, CURLOPT_MAXREDIRS, 5L);
+  curl.EasySetopt(e, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
+  curl.EasySetopt(e, CURLOPT_TIMEOUT_MS, totalMs);
+  curl.EasySetopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.MaxBytes));
+  curl.EasySetopt(e, CURLOPT_FAILONERROR, 1L);
+  curl.EasySetopt(e, CURLOPT_NOSIGNAL, 1L);
   // This machine is never reached through a proxy.
-  curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnData);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, OnProgress);
-  curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorBuffer);
+  curl.EasySetopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+  curl.EasySetopt(e, CURLOPT_WRITEFUNCTION, OnData);
+  curl.EasySetopt(e, CURLOPT_WRITEDATA, &t);
+  curl.EasySetopt(e, CURLOPT_NOPROGRESS, 0L);
+  curl.EasySetopt(e, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  curl.EasySetopt(e, CURLOPT_XFERINFODATA, &t);
+  curl.EasySetopt(e, CURLOPT_ERRORBUFFER, errorBuffer);
 
   if (!s.Add()) throw HttpError(FactsOf(HttpFailure::Transfer, url));
 
@@ -188,20 +184,20 @@ std::string HttpGet(const std::string& url, const std::string& userAgent,
   bool done = false;
   for (;;) {
     int running = 0;
-    if (curl_multi_perform(s.Multi(), &running) != CURLM_OK) break;
+    if (curl.MultiPerform(s.Multi(), &running) != CURLM_OK) break;
     if (running == 0) break;
     if (t.StopAsked()) break;
-    if (curl_multi_poll(s.Multi(), nullptr, 0, 100, nullptr) != CURLM_OK) break;
+    if (curl.MultiPoll(s.Multi(), nullptr, 0, 100, nullptr) != CURLM_OK) break;
   }
   int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(s.Multi(), &left)) {
+  while (CURLMsg* msg = curl.MultiInfoRead(s.Multi(), &left)) {
     if (msg->msg == CURLMSG_DONE && msg->easy_handle == e) {
       result = msg->data.result;
       done = true;
     }
   }
   long status = 0;
-  curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
+  curl.EasyGetinfo(e, CURLINFO_RESPONSE_CODE, &status);
 
   auto failure = [&](HttpFailure kind, bool withWords = true) {
     HttpFailureFacts facts = FactsOf(kind, url, status);

@@ -1,11 +1,11 @@
 #include "platform/http/web_address.h"
 
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <memory>
 
 #include "platform/ascii.h"
+#include "platform/http/curl_library.h"
 #include "platform/http/http_get.h"
 #include "platform/text.h"
 
@@ -13,24 +13,24 @@ namespace tov {
 namespace {
 
 struct UrlDeleter {
-  void operator()(CURLU* u) const { curl_url_cleanup(u); }
+  void operator()(CURLU* u) const { Curl().UrlCleanup(u); }
 };
 struct CurlTextDeleter {
-  void operator()(char* p) const { curl_free(p); }
+  void operator()(char* p) const { Curl().Free(p); }
 };
 
 // One part of the parsed address, "" when it is absent.
 std::string Part(CURLU* u, CURLUPart part) {
   char* raw = nullptr;
-  if (curl_url_get(u, part, &raw, 0) != CURLUE_OK || raw == nullptr) return {};
+  if (Curl().UrlGet(u, part, &raw, 0) != CURLUE_OK || raw == nullptr) return {};
   std::unique_ptr<char, CurlTextDeleter> owned(raw);
   return raw;
 }
 
 bool Has(CURLU* u, CURLUPart part) {
   char* raw = nullptr;
-  bool found = curl_url_get(u, part, &raw, 0) == CURLUE_OK && raw != nullptr;
-  curl_free(raw);
+  bool found = Curl().UrlGet(u, part, &raw, 0) == CURLUE_OK && raw != nullptr;
+  Curl().Free(raw);
   return found;
 }
 
@@ -65,10 +65,10 @@ WebAddress ParseWebAddress(std::string_view url) {
     Refuse(std::string(url.substr(0, 60)) + "...",
            "ארוכה מדי (יותר מ-" + std::to_string(kMaxAddressBytes) + " תווים). " + checkIt);
 
-  std::unique_ptr<CURLU, UrlDeleter> u(curl_url());
+  std::unique_ptr<CURLU, UrlDeleter> u(Curl().Url());
   if (!u) throw HttpError(HttpFailure::Transfer, "אין די זיכרון לקריאת הכתובת");
   const std::string text(url);
-  if (curl_url_set(u.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
+  if (Curl().UrlSet(u.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
     Refuse(url, "אינה כתובת אינטרנט תקינה. " + checkIt);
 
   WebAddress out;
