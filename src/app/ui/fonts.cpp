@@ -29,6 +29,12 @@ QFont TovFont(Face face, int pixelSize, bool bold) {
       font.setFamily(QStringLiteral("Simple CLM"));
       font.setWeight(bold ? QFont::Bold : QFont::Medium);
       break;
+    case Face::Symbols:
+      // Straight from the face that draws them: the Hebrew face first would
+      // be loaded only to find it has none of them.
+      font.setFamily(QStringLiteral("DejaVu Sans"));
+      font.setWeight(bold ? QFont::Bold : QFont::Medium);
+      break;
   }
   font.setFamilies(QStringList{font.family(), QStringLiteral("DejaVu Sans")});
   font.setPixelSize(std::max(pixelSize, 1));

@@ -10,6 +10,7 @@ enum class Face {
   DisplayBlack,  // the month captions
   Letter,        // buttons and panels around the week
   Ui,            // lists, menus and dialogs
+  Symbols,       // the arrows and signs of glyph buttons, which the Hebrew faces lack
 };
 
 QFont TovFont(Face face, int pixelSize, bool bold = true);

@@ -74,7 +74,7 @@ QToolButton* TopPanel::AddButton(const char* name, const QString& glyph, const Q
   b->setToolTip(hint);
   b->setAccessibleName(hint);
   b->setCursor(Qt::PointingHandCursor);
-  layout_.Place(b, QRect(left, 10, 34, 34), Face::Ui, 20, false);
+  layout_.Place(b, QRect(left, 10, 34, 34), Face::Symbols, 20, false);
   return b;
 }
 

@@ -119,7 +119,7 @@ QToolButton* WeekView::AddWeekButton(const char* name, const QString& glyph, con
   b->setCursor(Qt::PointingHandCursor);
   b->setAutoRaise(true);
   b->setStyleSheet(WithPopupStyle(kWeekButtonStyleSheet));
-  layout_.Place(b, QRect(left, 82, 23, 22), Face::Ui, 19, false);
+  layout_.Place(b, QRect(left, 82, 23, 22), Face::Symbols, 19, false);
   weekButtons_.push_back(b);
   return b;
 }
