@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QScopeGuard>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -111,6 +112,9 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   // Every window, menu and dialog of the program reads right to left; menus
   // take their text direction from the application.
   QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+  // And writes in the program's face, down to what Qt makes on its own (the
+  // text of a label that takes the keyboard is laid out in this font first).
+  QApplication::setFont(UiFont());
   setWindowTitle(QStringLiteral("טובנור – גרסה 3.2"));
   setLayoutDirection(Qt::RightToLeft);
   setFont(UiFont());
