@@ -146,7 +146,6 @@ void WeekView::CreateRows() {
     r.hebrewDay = AddLabel(name("HDay"), QString(), QRect(921, kHebrewDayTop[k], 69, 56), 48, true, centre,
                            WinColor(kDayColor));
     r.hebrewDay->setProperty("Tag", j);
-    r.hebrewDay->setStyleSheet(QString::fromUtf8(kPopupStyleSheet));  // for its hint
     // From the keyboard too: a focused day shows its hint.
     r.hebrewDay->setFocusPolicy(Qt::StrongFocus);
     r.hebrewDay->installEventFilter(this);
@@ -369,10 +368,14 @@ bool WeekView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ToolTip: {
       // The hint stays while the mouse is on the label; an empty one is not shown.
       const QString text = label->toolTip();
-      if (text.isEmpty())
+      if (text.isEmpty()) {
         QToolTip::hideText();
-      else
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, label, label->rect(), kHintStayMs);
+        return true;
+      }
+      // The hint takes its look from the label's sheet, given at the first
+      // hint rather than to every day at every start.
+      if (label->styleSheet().isEmpty()) label->setStyleSheet(QString::fromUtf8(kPopupStyleSheet));
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, label, label->rect(), kHintStayMs);
       return true;
     }
     default:

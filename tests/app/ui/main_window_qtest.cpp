@@ -474,7 +474,7 @@ private slots:
     };
     for (const char* name : {"HDay3", "BPrev", "sSpeedButton1"}) {
       auto* widget = Child<QWidget>(w.get(), name);
-      QToolTip::showText(widget->mapToGlobal(QPoint(4, 4)), QStringLiteral("הנץ החמה: 06:31"), widget);
+      Hover(widget);  // a day's hint is shown by the week itself
       QTRY_VERIFY(tipLabel() != nullptr);
       const QImage tip = tipLabel()->grab().toImage();
       QVERIFY2(near(tip.pixelColor(tip.width() / 2, 2), hintTop), name);
