@@ -1,6 +1,4 @@
 // The .xlsx writer over libxlsxwriter.
-#include <xlsxwriter.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -10,6 +8,7 @@
 
 #include "platform/date.h"
 #include "platform/sheet/save.h"
+#include "platform/sheet/xlsxwriter_library.h"
 
 static_assert(LXW_VERSION_ID >= 110, "libxlsxwriter 1.1 or newer is needed");
 
@@ -46,7 +45,7 @@ std::string CellName(int row, int col) {
 }
 
 struct WorkbookFree {
-  void operator()(lxw_workbook* wb) const { lxw_workbook_free(wb); }
+  void operator()(lxw_workbook* wb) const { Xlsx().lxw_workbook_free(wb); }
 };
 
 // Where in a sheet a failure happened: a cell's name, made only when it is needed.
@@ -65,7 +64,7 @@ public:
     // cannot merge across rows: only books with such merges pay for the whole tree.
     lxw_workbook_options options{};
     options.constant_memory = !mergesAcrossRows;
-    wb_.reset(workbook_new_opt(path.c_str(), &options));
+    wb_.reset(lib_.workbook_new_opt(path.c_str(), &options));
     if (!wb_) Fail("The workbook", LXW_ERROR_MEMORY_MALLOC_FAILED);
   }
 
@@ -73,14 +72,14 @@ public:
 
   void Finish(const Workbook&) override {
     // workbook_close frees the workbook whatever it returns.
-    const lxw_error err = workbook_close(wb_.release());
+    const lxw_error err = lib_.workbook_close(wb_.release());
     if (err != LXW_NO_ERROR) Fail("The file could not be written", err);
   }
 
 private:
   // Messages name the place in the workbook; the saver names the file.
   [[noreturn]] static void Fail(const std::string& what, lxw_error err) {
-    throw SheetWriteError(what + ": " + lxw_strerror(err));
+    throw SheetWriteError(what + ": " + Xlsx().lxw_strerror(err));
   }
   template <typename Place>
   static void Check(lxw_error err, const Sheet& sheet, const Place& where) {
@@ -106,43 +105,43 @@ private:
     if (s.Rotation < -90 || s.Rotation > 90)
       Invalid(sheet, CellName(row, col), "text rotation " + std::to_string(s.Rotation) +
                                              " is outside -90..90 degrees");
-    lxw_format* f = workbook_add_format(wb_.get());
+    lxw_format* f = lib_.workbook_add_format(wb_.get());
     if (!f) Fail("A cell format", LXW_ERROR_MEMORY_MALLOC_FAILED);
     switch (number) {
-      case kDateFormat: format_set_num_format_index(f, 14); break;  // the reader's short date
-      case kInteger: format_set_num_format_index(f, 1); break;      // "0"
-      case kHourMinute: format_set_num_format(f, "h:mm"); break;
-      case kHourMinuteSecond: format_set_num_format(f, "h:mm:ss"); break;
+      case kDateFormat: lib_.format_set_num_format_index(f, 14); break;  // the reader's short date
+      case kInteger: lib_.format_set_num_format_index(f, 1); break;      // "0"
+      case kHourMinute: lib_.format_set_num_format(f, "h:mm"); break;
+      case kHourMinuteSecond: lib_.format_set_num_format(f, "h:mm:ss"); break;
       case kGeneral:
       case kFormatCount: break;
     }
     if (s.HasFill) {
-      format_set_pattern(f, LXW_PATTERN_SOLID);
-      format_set_bg_color(f, LxwColor(s.Fill));
+      lib_.format_set_pattern(f, LXW_PATTERN_SOLID);
+      lib_.format_set_bg_color(f, LxwColor(s.Fill));
     }
-    if (s.HasFontColor) format_set_font_color(f, LxwColor(s.FontColor));
+    if (s.HasFontColor) lib_.format_set_font_color(f, LxwColor(s.FontColor));
     switch (s.Horizontal) {
-      case HAlign::Left: format_set_align(f, LXW_ALIGN_LEFT); break;
-      case HAlign::Center: format_set_align(f, LXW_ALIGN_CENTER); break;
-      case HAlign::Right: format_set_align(f, LXW_ALIGN_RIGHT); break;
+      case HAlign::Left: lib_.format_set_align(f, LXW_ALIGN_LEFT); break;
+      case HAlign::Center: lib_.format_set_align(f, LXW_ALIGN_CENTER); break;
+      case HAlign::Right: lib_.format_set_align(f, LXW_ALIGN_RIGHT); break;
       case HAlign::Default: break;
     }
     switch (s.Vertical) {
-      case VAlign::Top: format_set_align(f, LXW_ALIGN_VERTICAL_TOP); break;
-      case VAlign::Center: format_set_align(f, LXW_ALIGN_VERTICAL_CENTER); break;
-      case VAlign::Bottom: format_set_align(f, LXW_ALIGN_VERTICAL_BOTTOM); break;
+      case VAlign::Top: lib_.format_set_align(f, LXW_ALIGN_VERTICAL_TOP); break;
+      case VAlign::Center: lib_.format_set_align(f, LXW_ALIGN_VERTICAL_CENTER); break;
+      case VAlign::Bottom: lib_.format_set_align(f, LXW_ALIGN_VERTICAL_BOTTOM); break;
       case VAlign::Default: break;
     }
-    if (s.Rotation != 0) format_set_rotation(f, static_cast<int16_t>(s.Rotation));
-    if (s.Wrap) format_set_text_wrap(f);
+    if (s.Rotation != 0) lib_.format_set_rotation(f, static_cast<int16_t>(s.Rotation));
+    if (s.Wrap) lib_.format_set_text_wrap(f);
     const auto [face, bold] = SplitBoldFace(s.FontName);
-    if (bold) format_set_bold(f);
-    if (!face.empty()) format_set_font_name(f, std::string(face).c_str());
-    if (s.FontSize > 0) format_set_font_size(f, s.FontSize);
-    SetBorder(f, s.Left, format_set_left, format_set_left_color);
-    SetBorder(f, s.Right, format_set_right, format_set_right_color);
-    SetBorder(f, s.Top, format_set_top, format_set_top_color);
-    SetBorder(f, s.Bottom, format_set_bottom, format_set_bottom_color);
+    if (bold) lib_.format_set_bold(f);
+    if (!face.empty()) lib_.format_set_font_name(f, std::string(face).c_str());
+    if (s.FontSize > 0) lib_.format_set_font_size(f, s.FontSize);
+    SetBorder(f, s.Left, lib_.format_set_left, lib_.format_set_left_color);
+    SetBorder(f, s.Right, lib_.format_set_right, lib_.format_set_right_color);
+    SetBorder(f, s.Top, lib_.format_set_top, lib_.format_set_top_color);
+    SetBorder(f, s.Bottom, lib_.format_set_bottom, lib_.format_set_bottom_color);
     return f;
   }
 
@@ -179,16 +178,16 @@ private:
     const PageSetup& page = sheet.Page();
     if (page == PageSetup{}) return;
     // The library's default margins are those the orientation is chosen by.
-    worksheet_set_paper(ws, kPaperA4);
+    lib_.worksheet_set_paper(ws, kPaperA4);
     if (PrintOrientation(sheet) == PageOrientation::Landscape)
-      worksheet_set_landscape(ws);
+      lib_.worksheet_set_landscape(ws);
     else
-      worksheet_set_portrait(ws);
+      lib_.worksheet_set_portrait(ws);
     if (page.FitPagesWide > 0)
-      worksheet_fit_to_pages(ws, static_cast<uint16_t>(page.FitPagesWide), static_cast<uint16_t>(page.FitPagesTall));
-    if (page.CenterHorizontally) worksheet_center_horizontally(ws);
+      lib_.worksheet_fit_to_pages(ws, static_cast<uint16_t>(page.FitPagesWide), static_cast<uint16_t>(page.FitPagesTall));
+    if (page.CenterHorizontally) lib_.worksheet_center_horizontally(ws);
     if (page.RepeatRows > 0)
-      Check(worksheet_repeat_rows(ws, 0, static_cast<lxw_row_t>(page.RepeatRows - 1)), sheet,
+      Check(lib_.worksheet_repeat_rows(ws, 0, static_cast<lxw_row_t>(page.RepeatRows - 1)), sheet,
             "rows printed on every page");
   }
 
@@ -196,12 +195,12 @@ private:
     if (!mergesAcrossRows_)
       for (const MergedRange& m : sheet.Merges())
         if (m.LastRow > m.FirstRow) throw std::logic_error("A sheet written row by row cannot merge across rows");
-    lxw_worksheet* ws = workbook_add_worksheet(wb_.get(), sheet.Name().c_str());
+    lxw_worksheet* ws = lib_.workbook_add_worksheet(wb_.get(), sheet.Name().c_str());
     if (!ws) {
-      const lxw_error why = workbook_validate_sheet_name(wb_.get(), sheet.Name().c_str());
+      const lxw_error why = lib_.workbook_validate_sheet_name(wb_.get(), sheet.Name().c_str());
       Fail("Sheet \"" + sheet.Name() + "\"", why != LXW_NO_ERROR ? why : LXW_ERROR_CREATING_TMPFILE);
     }
-    worksheet_right_to_left(ws);
+    lib_.worksheet_right_to_left(ws);
     SetPage(ws, sheet);
     // Column numbers past the limit would wrap round in the library's 16-bit type.
     int lastCol = std::max<int>(sheet.ColumnCount(), static_cast<int>(sheet.ColumnWidths().size()));
@@ -218,7 +217,7 @@ private:
     for (size_t col = 0; col < widths.size(); ++col) {
       if (widths[col] < 0) continue;
       const auto pixels = static_cast<uint32_t>(std::lround(std::min(widths[col], 1e6)));
-      Check(worksheet_set_column_pixels(ws, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col),
+      Check(lib_.worksheet_set_column_pixels(ws, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col),
                                         pixels, nullptr),
             sheet, "width of column " + std::to_string(col + 1));
     }
@@ -231,7 +230,7 @@ private:
     // Row by row in order, as constant memory asks.
     for (int r = 0; r <= lastRow; ++r) {
       if (r < rowCount && sheet.Rows()[r].Height >= 0)
-        Check(worksheet_set_row(ws, static_cast<lxw_row_t>(r), sheet.Rows()[r].Height * 0.75, nullptr),
+        Check(lib_.worksheet_set_row(ws, static_cast<lxw_row_t>(r), sheet.Rows()[r].Height * 0.75, nullptr),
               sheet, "height of row " + std::to_string(r + 1));
       std::erase_if(active, [r](const MergedRange* m) { return m->LastRow < r; });
       for (; nextMerge < merges.size() && merges[nextMerge].FirstRow == r; ++nextMerge) {
@@ -241,7 +240,7 @@ private:
         const Cell* topLeft = CellAt(sheet, m.FirstRow, m.FirstCol);
         lxw_format* format = topLeft ? Format(book, sheet, r, m.FirstCol, topLeft->Style, NumberFormatOf(topLeft->Kind))
                                      : nullptr;
-        Check(worksheet_merge_range(ws, m.FirstRow, static_cast<lxw_col_t>(m.FirstCol), m.LastRow,
+        Check(lib_.worksheet_merge_range(ws, m.FirstRow, static_cast<lxw_col_t>(m.FirstCol), m.LastRow,
                                     static_cast<lxw_col_t>(m.LastCol), "", format),
               sheet, "merged cells at " + CellName(m.FirstRow, m.FirstCol));
         active.push_back(&m);
@@ -264,7 +263,7 @@ private:
     const auto col = static_cast<lxw_col_t>(c);
     lxw_error err;
     if (cell.Kind == CellKind::Text) {
-      err = worksheet_write_string(ws, row, col, book.TextAt(cell.Text).c_str(), format);
+      err = lib_.worksheet_write_string(ws, row, col, book.TextAt(cell.Text).c_str(), format);
     } else {
       // The library would write "nan" or "inf" into the file as it is.
       if (!std::isfinite(cell.Value)) Invalid(sheet, CellName(r, c), "the value is not a finite number");
@@ -276,11 +275,12 @@ private:
           Invalid(sheet, CellName(r, c), e.what());
         }
       }
-      err = worksheet_write_number(ws, row, col, value, format);
+      err = lib_.worksheet_write_number(ws, row, col, value, format);
     }
     Check(err, sheet, CellAtFault{r, c});
   }
 
+  const XlsxLibrary& lib_ = Xlsx();  // loaded before the workbook is made
   bool mergesAcrossRows_;
   std::unique_ptr<lxw_workbook, WorkbookFree> wb_;
   std::vector<lxw_format*> formats_;  // by style and number format; owned by the workbook
