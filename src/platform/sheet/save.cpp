@@ -2,6 +2,7 @@
 
 #include "platform/ascii.h"
 #include "platform/file_io.h"
+#include "platform/text.h"
 
 namespace tov {
 namespace {
@@ -40,6 +41,8 @@ SaveResult Save(const std::filesystem::path& fileName, CsvOptionsAsker* asker, b
     });
   } catch (const BuildCancelled&) {
     return SaveResult::Cancelled;
+  } catch (const SheetLibraryError& e) {
+    throw SheetWriteError("לא ניתן לשמור את הקובץ " + QuotedName(fileName.string()) + ": " + e.what());
   } catch (const FileCreateError& e) {
     throw SheetWriteError(e.what());  // names the file already
   } catch (const SheetWriteError& e) {

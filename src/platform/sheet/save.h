@@ -19,6 +19,13 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// The system's spreadsheet library could not be loaded; the message is the
+// user's, in Hebrew, without the file's name.
+class SheetLibraryError : public SheetWriteError {
+public:
+  using SheetWriteError::SheetWriteError;
+};
+
 enum class CsvEncoding : uint8_t { Utf8Bom, Cp1255 };
 
 struct CsvOptions {

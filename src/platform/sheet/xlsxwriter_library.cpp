@@ -2,6 +2,7 @@
 
 #include "platform/loaded_library.h"
 #include "platform/sheet/save.h"
+#include "platform/text.h"
 
 namespace tov {
 
@@ -47,7 +48,9 @@ const XlsxLibrary& Xlsx() {
     lib.Bind("format_set_bottom", f.format_set_bottom);
     lib.Bind("format_set_bottom_color", f.format_set_bottom_color);
   });
-  if (!loaded.Error.empty()) throw SheetWriteError("The spreadsheet library could not be loaded: " + loaded.Error);
+  if (!loaded.Error.empty())
+    throw SheetLibraryError("ספריית הגיליונות של המערכת לא נטענה. התקן את " + Isolated("libxlsxwriter4") +
+                            " ונסה שוב, או שמור בסוג " + Isolated(".xls") + ". (" + Isolated(loaded.Error) + ")");
   return loaded.Functions;
 }
 

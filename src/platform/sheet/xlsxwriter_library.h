@@ -48,8 +48,8 @@ struct XlsxLibrary {
   decltype(&::format_set_bottom_color) format_set_bottom_color;
 };
 
-// The library, loaded once, safe from any thread. Throws SheetWriteError
-// naming the library and what the system said when it cannot be loaded.
+// The library, loaded once, safe from any thread. Throws SheetLibraryError,
+// with what the system said, when it cannot be loaded.
 const XlsxLibrary& Xlsx();
 
 }  // namespace tov

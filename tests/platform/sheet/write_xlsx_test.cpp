@@ -436,6 +436,23 @@ TEST_F(XlsxSaveFailure, MissingFolderAndUnknownType) {
   EXPECT_EQ(FilesIn(folder_), 2u);
 }
 
+// Without the system's spreadsheet library the user is told in Hebrew which
+// file was not saved and what to install; the old file stays.
+TEST_F(XlsxSaveFailure, AMissingLibraryIsNamedInHebrew) {
+  try {
+    SaveWorkbookAsBuilt(target_, nullptr, [](Workbook&, const SheetDone&) -> bool {
+      throw SheetLibraryError("ספריית הגיליונות של המערכת לא נטענה");
+    });
+    ADD_FAILURE() << "no error";
+  } catch (const SheetWriteError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("לא ניתן לשמור את הקובץ ", 0), 0u) << e.what();
+    EXPECT_NE(std::string(e.what()).find("table.xlsx"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("ספריית הגיליונות של המערכת לא נטענה"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(ReadFile(target_), "old");
+  EXPECT_EQ(FilesIn(folder_), 1u);
+}
+
 TEST_F(XlsxSaveFailure, ASuccessfulSaveReplacesTheFile) {
   Workbook book;
   book.AddSheet("s").AddText("new");
