@@ -20,6 +20,9 @@ std::string CheckServiceAddress(std::string_view text) {
   try {
     address = ParseWebAddress(s);
   } catch (const HttpError& e) {
+    // Only a refused address is the address's fault; a network library that
+    // would not load is said as it is.
+    if (e.Failure() != HttpFailure::BadAddress) throw;
     throw WebTimesError(e.what());
   }
   // Past ParseWebAddress the text is printable ASCII.
@@ -62,6 +65,8 @@ ServiceAddressLoad ReadServiceAddress(const std::filesystem::path& folder) {
     out.Address = CheckServiceAddress(bytes);
   } catch (const WebTimesError& e) {
     return refuse(e.what());
+  } catch (const HttpError& e) {
+    out.Message = e.what();  // the address may be right; it could not be read
   }
   return out;
 }

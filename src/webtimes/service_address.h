@@ -12,7 +12,8 @@ inline constexpr size_t kServiceAddressMaxBytes = 2000;
 
 // The address as it will be used: trimmed, without trailing "/". It must be an
 // https address (plain http only to this machine) without user name, query or
-// fragment; "" stays "" (no address). Throws WebTimesError with the reason.
+// fragment; "" stays "" (no address). Throws WebTimesError with the reason, or
+// HttpError when the system's network library, which reads addresses, is missing.
 std::string CheckServiceAddress(std::string_view text);
 
 struct ServiceAddressLoad {
@@ -22,8 +23,9 @@ struct ServiceAddressLoad {
 
 // Reads the address file of `folder`. A missing file is no problem; a file that
 // cannot be read, is no regular file (a folder, a FIFO), is larger than
-// kServiceAddressMaxBytes or holds no valid address gives an empty address and a
-// message. Never blocks; never throws.
+// kServiceAddressMaxBytes or holds no valid address, or that cannot be checked
+// for want of the network library, gives an empty address and a message. Never
+// blocks; never throws.
 ServiceAddressLoad ReadServiceAddress(const std::filesystem::path& folder);
 
 // Checks the address (CheckServiceAddress) and replaces the file of `folder` with
