@@ -8,8 +8,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QPainter>
-#include <QPaintEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -118,6 +116,12 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("טובנור – גרסה 3.2"));
   setLayoutDirection(Qt::RightToLeft);
   setFont(UiFont());
+  // The background behind the week's picture; the magnifier fills with it
+  // where it has no picture of the desktop.
+  QPalette background = palette();
+  background.setColor(QPalette::Window, QColor(QRgb(kMainWindowBackground)));
+  setPalette(background);
+  setAutoFillBackground(true);
   setFixedSize(kBaseWidth, kBaseHeight);
   fileOpener_ = std::make_unique<XdgOpener>();
 
@@ -146,9 +150,6 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::paintEvent(QPaintEvent* event) {
-  QPainter(this).fillRect(event->rect(), QColor(QRgb(kMainWindowBackground)));
-}
 
 void MainWindow::Rescale(int zoom, int timePoints) {
   layoutZoom_ = zoom;

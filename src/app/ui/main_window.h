@@ -70,7 +70,6 @@ public:
 
 protected:
   void showEvent(QShowEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
 
 private slots:
   // The user's commands; each shows its error and the window goes on.
