@@ -60,7 +60,7 @@ ExportCommands::ExportCommands(QWidget* window, std::function<TExportSource()> s
     : QObject(window), window_(window), source_(std::move(source)), status_(status) {}
 
 CsvOptionsDialog* ExportCommands::CsvOptions() {
-  // Made at the first .csv export; it keeps its answers for the next ones.
+  // Made at the first table export; it keeps its .csv answers for the next ones.
   if (csvOptionsDialog_ == nullptr) csvOptionsDialog_ = new CsvOptionsDialog(window_);
   return csvOptionsDialog_;
 }

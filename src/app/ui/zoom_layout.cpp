@@ -7,7 +7,7 @@
 namespace tov {
 
 void ZoomLayout::Place(QWidget* widget, QRect base, Face face, int pixelSize, bool bold) {
-  placed_.push_back({widget, base, face, pixelSize, bold});
+  placed_.push_back({widget, base, face, pixelSize, bold, {}});
 }
 
 void ZoomLayout::SetLastFace(Face face) { placed_.back().face = face; }

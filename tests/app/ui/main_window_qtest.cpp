@@ -481,7 +481,11 @@ private slots:
       QToolTip::hideText();
       QTRY_VERIFY(tipLabel() == nullptr);
     }
-    for (QMenu* menu : {w->MoreActionsMenu(), w->SettingsMenu()}) {
+    // The other windows carry the same rules: the places editor's row menu.
+    Item(w.get(), "N5")->trigger();
+    auto* rowMenu = w->findChild<PlacesEditor*>()->findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+    QVERIFY(rowMenu != nullptr);
+    for (QMenu* menu : {w->MoreActionsMenu(), w->SettingsMenu(), rowMenu}) {
       menu->popup(w->mapToGlobal(QPoint(300, 60)));
       QTRY_VERIFY(menu->isVisible());
       const QImage shot = menu->grab().toImage();
@@ -533,6 +537,16 @@ private slots:
     QCOMPARE(Child<QLabel>(panel, "notice")->font().pixelSize(), 20);
     QVERIFY(Child<QLabel>(panel, "sLabel3")->font().italic());
     QVERIFY(!Child<QLabel>(panel, "notice")->font().italic());
+  }
+
+  // The panel made at its first opening takes the zoom chosen before it.
+  void aboutPanelFirstOpenedAfterAZoom() {
+    auto w = Start();
+    Item(w.get(), "d2")->trigger();
+    Child<QToolButton>(w.get(), "sSpeedButton3")->click();
+    auto* panel = Child<AboutPanel>(w.get(), "HPanel");
+    QCOMPARE(panel->geometry(), QRect(144, 180, 1094, 722));
+    QCOMPARE(Child<QLabel>(panel, "notice")->font().pixelSize(), 20);
   }
 
   void magnifierOpensAtTheLastMousePoint() {
