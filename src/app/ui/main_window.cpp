@@ -150,7 +150,6 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
 
 MainWindow::~MainWindow() = default;
 
-
 void MainWindow::Rescale(int zoom, int timePoints) {
   layoutZoom_ = zoom;
   const auto scaled = [zoom](int pixels) { return static_cast<int>(std::lround(pixels * zoom / 100.0)); };
@@ -289,7 +288,6 @@ void MainWindow::CreateChrome() {
                                   QKeySequence(Qt::Key_Menu)})
     connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { menuButtons_->Button(0)->OpenMenu(true); });
   connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &MainWindow::toggleAboutPanel);
-
 
   // Pressing the left button almost anywhere on the window moves it. Buttons,
   // lists and the day labels' hints keep working: the dragger takes left
