@@ -101,13 +101,10 @@ public:
   // After the texts, which set the kinds the evenings read.
   void Evenings() {
     if (days_.empty()) return;
-    for (size_t i = 0; i + 1 < days_.size(); ++i) days_[i].Evening = EveningOf(days_[i], days_[i + 1]);
-    THDateRec newYear;
-    newYear.HMonth = kTishrei;
-    newYear.HDay = 1;
-    newYear.DayOfWeek = DayOfWeek(days_.back().Date + 1);
-    newYear.Kinds = FixedKinds(kTishrei, 1);
-    days_.back().Evening = EveningOf(days_.back(), newYear);
+    for (size_t i = 0; i + 1 < days_.size(); ++i)
+      days_[i].Evening = EveningOf(FactsOf(days_[i]), FactsOf(days_[i + 1]));
+    const TDayFacts newYear{FixedKinds(kTishrei, 1), DayOfWeek(days_.back().Date + 1)};
+    days_.back().Evening = EveningOf(FactsOf(days_.back()), newYear);
   }
 
 private:

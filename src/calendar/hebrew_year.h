@@ -35,6 +35,9 @@ struct THDateRec {
   TEvening Evening;  // the lighting and end lines of its evening (EveningOf it and the next day)
 };
 
+// What the evening rule reads of a day record.
+inline TDayFacts FactsOf(const THDateRec& day) { return {day.Kinds, day.DayOfWeek}; }
+
 // One Hebrew year in day order; index 0 is 1 Tishrei.
 using THDateArray = std::vector<THDateRec>;
 // Slot 0 Sunday .. slot 6 Saturday (slot = DayOfWeek - 1).

@@ -106,7 +106,7 @@ void BuildShabbatTimes(Workbook& book, const TableSource& source, const TShabbat
       sheet.SetColumnWidth(static_cast<int>(c), kHeaderWidth);
     }
     for (size_t i = 0; i < days.size(); ++i) {
-      if (!IsShabbatOrYomTov(days[i])) continue;
+      if (!IsShabbatOrYomTov(FactsOf(days[i]))) continue;
       const THDateRec& eve = i == 0 ? year.EveOfYear : days[i - 1];
       AddRow(sheet, days[i], eve, place, source.Margin, IsIsraelSummerTime(eve.Date) ? summer : winter);
       if (source.AfterRow) source.AfterRow();

@@ -194,7 +194,7 @@ TEST_P(EveningLinesAgree, InTheWeekThePdfAndBothTables) {
         ASSERT_EQ(kinds(inTable), kinds(ruleInTable));
         DayLines ruleInShabbatTable = merged(rule);
         ruleInShabbatTable.erase(Line::FastEnd);
-        if (!IsShabbatOrYomTov(d)) ruleInShabbatTable.erase(Line::SabbathEnd);
+        if (!IsShabbatOrYomTov(FactsOf(d))) ruleInShabbatTable.erase(Line::SabbathEnd);
         ASSERT_EQ(kinds(inShabbatTable), kinds(ruleInShabbatTable));
 
         // The same minutes: the week lights a festival a minute earlier and
