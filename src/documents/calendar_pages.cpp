@@ -202,7 +202,7 @@ void CalendarDocument::DrawPdfDay(double rowY, const THweekArray& week, int dayN
   pdf_.DrawTextInColor("הדף היומי: " + daf, slot_[2], kCopper, kMiddleLeftMargin, line[3], 7);
   pdf_.SetFillColor(kBlack);
 
-  if (day.DayOfWeek == 7) {
+  if (day.DayOfWeek == kSaturday) {
     pdf_.SetFillColor(kBrownGold);
     pdf_.DrawTextInCell(day.Parasha, slot_[2], kPortionY, kPortionCell, kPortionCell, 11);
   }
@@ -214,7 +214,7 @@ void CalendarDocument::DrawPdfDay(double rowY, const THweekArray& week, int dayN
   if (Has(holiday, "שמחת תורה")) holiday = "שמיני עצרת";
   pdf_.TextAlign = 1;
   const std::vector<CalendarDayLine> blocks = CalendarDayLines(day, info_, place_, margin_);
-  double holidayDy = !day.RoshChodesh.empty() || dayNo == 7 ? 11 : 5;
+  double holidayDy = !day.RoshChodesh.empty() || day.DayOfWeek == kSaturday ? 11 : 5;
   // A holiday text long enough to reach the label of the day's first block
   // goes down to the line of its time, which stays clear of it.
   if (holidayDy == 5) {

@@ -73,17 +73,17 @@ void FillTimes(const THDateRec& day, int row, const TPlaceRec& place, const TWee
     caption = LightingCaption(lines.Lighting);
     time = FormatHHMM(evening.Lighting);
   }
-  if (row == 5) {
+  if (day.DayOfWeek == kFriday) {
     out.FridayFastEndVisible = lines.End == EveningEnd::Fast && lines.Lighting != EveningLighting::None;
     if (out.FridayFastEndVisible) out.FridayFastEnd = FormatHHMM(evening.End);
   }
-  if (row == 6) {
+  if (day.DayOfWeek == kSaturday) {
     out.SabbathEndVisible = !caption.empty();
     out.SabbathEndCaption = caption.empty() ? kSabbathEndCaption : caption;
     if (!time.empty()) out.SabbathEnd = time;
     return;
   }
-  r.CandlesOrEndCaptionVisible = r.CandlesOrEndTimeVisible = !caption.empty();
+  r.CandlesOrEndVisible = !caption.empty();
   if (!caption.empty()) {
     r.CandlesOrEndCaption = caption;
     r.CandlesOrEndTime = time;
@@ -101,7 +101,7 @@ TWeekContent WeekContentAsBuilt() {
                            &r.Plag, &r.Sunset, &r.CandlesOrEndTime})
       *t = "00:00";
     r.CandlesOrEndCaption = kSabbathCandlesCaption;
-    r.CandlesOrEndCaptionVisible = r.CandlesOrEndTimeVisible = row == 5;
+    r.CandlesOrEndVisible = row == kFriday - 1;
   }
   c.FridayFastEnd = "00:00";
   c.SabbathEndCaption = kSabbathEndCaption;

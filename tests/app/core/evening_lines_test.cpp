@@ -73,8 +73,7 @@ DayLines WeekLines(const TWeekContent& c, int row) {
     return l;
   }
   const TDayRow& r = c.Rows[row];
-  EXPECT_EQ(r.CandlesOrEndCaptionVisible, r.CandlesOrEndTimeVisible);
-  if (r.CandlesOrEndCaptionVisible) l[kCaptions.at(r.CandlesOrEndCaption)] = MinuteOf(r.CandlesOrEndTime);
+  if (r.CandlesOrEndVisible) l[kCaptions.at(r.CandlesOrEndCaption)] = MinuteOf(r.CandlesOrEndTime);
   if (row == 5 && c.FridayFastEndVisible) l[Line::FastEnd] = MinuteOf(c.FridayFastEnd);
   return l;
 }
@@ -317,7 +316,7 @@ TEST_F(EveningLinesOnTheDaysUsersMet, ByHand) {
     if (y5786.YearWeeks[w][5].Date != shavuot.Date) continue;
     TWeekContent c = WeekContentAsBuilt();
     FillWeekContent(y5786.YearWeeks[w], {&place, 0, false}, c);
-    EXPECT_TRUE(c.Rows[5].CandlesOrEndCaptionVisible);
+    EXPECT_TRUE(c.Rows[5].CandlesOrEndVisible);
     EXPECT_EQ(c.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
     EXPECT_EQ(c.SabbathEndCaption, kSabbathEndCaption);
   }

@@ -67,8 +67,7 @@ TEST_F(WeekContentTest, FirstWeekOf5786ByHand) {
     SCOPED_TRACE(row.day);
     const TDayRow& d = c.Rows[row.day];
     EXPECT_EQ(d.Holiday, row.holiday);
-    EXPECT_EQ(d.CandlesOrEndCaptionVisible, row.line);
-    EXPECT_EQ(d.CandlesOrEndTimeVisible, row.line);
+    EXPECT_EQ(d.CandlesOrEndVisible, row.line);
     if (row.line) {
       EXPECT_EQ(d.CandlesOrEndCaption, row.caption);
     }
@@ -143,13 +142,13 @@ TEST_F(WeekContentTest, PesachWeeksOf5786) {
   // 13..17 Nisan: Tuesday 31 March .. Saturday 4 April 2026.
   const TWeekContent first = Week(m, WeekOf(m, 2026, 4, 1));
   EXPECT_EQ(first.Rows[2].Holiday, "בדיקת חמץ");
-  EXPECT_FALSE(first.Rows[2].CandlesOrEndCaptionVisible);
+  EXPECT_FALSE(first.Rows[2].CandlesOrEndVisible);
   EXPECT_EQ(first.Rows[3].Holiday, "ערב פסח");
   EXPECT_EQ(first.Rows[3].CandlesOrEndCaption, kFestivalCandlesCaption);
   EXPECT_EQ(first.Rows[4].Holiday, "חג הפסח");
   EXPECT_EQ(first.Rows[4].CandlesOrEndCaption, kFestivalEndCaption);
-  EXPECT_TRUE(first.Rows[4].CandlesOrEndCaptionVisible);
-  EXPECT_TRUE(first.Rows[5].CandlesOrEndCaptionVisible);  // a Friday of Chol HaMoed lights for the Sabbath
+  EXPECT_TRUE(first.Rows[4].CandlesOrEndVisible);
+  EXPECT_TRUE(first.Rows[5].CandlesOrEndVisible);  // a Friday of Chol HaMoed lights for the Sabbath
   EXPECT_EQ(first.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
   EXPECT_TRUE(first.SabbathEndVisible);
   EXPECT_EQ(first.Rows[4].Omer, "");
@@ -162,7 +161,7 @@ TEST_F(WeekContentTest, PesachWeeksOf5786) {
   EXPECT_EQ(second.Rows[2].CandlesOrEndTime, Hhmm(DayInfoForPlace(1, EncodeDate(2026, 4, 7), Jerusalem()).CandleLighting));
   EXPECT_EQ(second.Rows[3].Holiday, "שביעי של פסח");
   EXPECT_EQ(second.Rows[3].CandlesOrEndCaption, kFestivalEndCaption);
-  EXPECT_TRUE(second.Rows[5].CandlesOrEndCaptionVisible);
+  EXPECT_TRUE(second.Rows[5].CandlesOrEndVisible);
 }
 
 TEST_F(WeekContentTest, FridayAndSabbathAroundFestivals) {
@@ -178,7 +177,7 @@ TEST_F(WeekContentTest, FridayAndSabbathAroundFestivals) {
       found = true;
       SCOPED_TRACE(y);
       const TWeekContent c = Week(m, w);
-      EXPECT_TRUE(c.Rows[5].CandlesOrEndCaptionVisible);
+      EXPECT_TRUE(c.Rows[5].CandlesOrEndVisible);
       EXPECT_EQ(c.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
       EXPECT_TRUE(c.SabbathEndVisible);
       break;
@@ -198,8 +197,7 @@ TEST_F(WeekContentTest, FridayAndSabbathAroundFestivals) {
       const THweekArray& week = m.YearWeeks[w];
       if (week[5].Holiday == "חג השבועות" && shavuotFriday++ == 0) {
         const TWeekContent c = Week(m, w);
-        EXPECT_TRUE(c.Rows[5].CandlesOrEndCaptionVisible);
-        EXPECT_TRUE(c.Rows[5].CandlesOrEndTimeVisible);
+        EXPECT_TRUE(c.Rows[5].CandlesOrEndVisible);
         EXPECT_EQ(c.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
         EXPECT_EQ(c.Rows[5].CandlesOrEndTime, Hhmm(DayInfoForPlace(0, week[5].Date, Jerusalem()).CandleLighting));
         EXPECT_EQ(c.Rows[4].CandlesOrEndCaption, kFestivalCandlesCaption);
@@ -229,7 +227,7 @@ TEST_F(WeekContentTest, FastsOnFridayAndTheNinthOfAv) {
         const TWeekContent c = Week(m, w, 2);
         EXPECT_TRUE(c.FridayFastEndVisible);
         EXPECT_EQ(c.FridayFastEnd, Hhmm(AddMinutesToTime(1, FastEndTime(Jerusalem(), FastEndDepression::Usual, week[5].Date))));
-        EXPECT_TRUE(c.Rows[5].CandlesOrEndCaptionVisible);  // the Sabbath's candles stay
+        EXPECT_TRUE(c.Rows[5].CandlesOrEndVisible);  // the Sabbath's candles stay
         EXPECT_EQ(c.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
       }
       for (int k = 0; k < 5; ++k)
@@ -257,7 +255,7 @@ TEST_F(WeekContentTest, NoLineOfTheWeekBeforeStays) {
   EXPECT_EQ(c.Rows[1].CandlesOrEndCaption, kFestivalCandlesCaption);
   EXPECT_EQ(c.Rows[2].Holiday, "חג הסוכות");
   EXPECT_EQ(c.Rows[2].CandlesOrEndCaption, kFestivalEndCaption);
-  EXPECT_FALSE(c.Rows[4].CandlesOrEndCaptionVisible);  // Thursday of Chol HaMoed: the week before's fast line is gone
+  EXPECT_FALSE(c.Rows[4].CandlesOrEndVisible);  // Thursday of Chol HaMoed: the week before's fast line is gone
   EXPECT_EQ(c.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
 }
 
@@ -352,8 +350,7 @@ void CheckRow(const TWeekContent& c, int row, const ExpectedLines& x, bool times
     return;
   }
   const TDayRow& r = c.Rows[row];
-  ASSERT_EQ(r.CandlesOrEndCaptionVisible, !x.caption.empty());
-  ASSERT_EQ(r.CandlesOrEndTimeVisible, !x.caption.empty());
+  ASSERT_EQ(r.CandlesOrEndVisible, !x.caption.empty());
   if (!x.caption.empty()) {
     ASSERT_EQ(r.CandlesOrEndCaption, x.caption);
     if (times) {
