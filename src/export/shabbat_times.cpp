@@ -44,7 +44,6 @@ void AddRow(Sheet& sheet, const THDateRec& day, const THDateRec& eve, const TPla
   const TDayInfo eveInfo = DayInfoForPlace(margin, eve.Date, place);
   // Rounded here, after the twelve hours are taken off.
   TEveningStyle evening;
-  evening.Margin = margin;
   evening.RoundSabbathEnd = evening.RoundFestivalEnd = false;
   const TEveningTimes eveLines = EveningTimesOf(eve, eveInfo, place, evening);
   const TEveningTimes dayLines = EveningTimesOf(day, info, place, evening);

@@ -14,13 +14,15 @@ namespace {
 
 // The week lights a festival a minute earlier, and ends it a minute later,
 // than the margin alone gives; a festival's end is cut to the minute there,
-// the Sabbath's rounded.
+// the Sabbath's rounded. Every fast's end takes the margin, and the Ninth of
+// Av ends nine minutes after the usual end.
 TEveningStyle WeekEveningStyle(const TWeekSettings& s) {
   TEveningStyle style;
-  style.Margin = s.Margin;
   style.FestivalExtraMinutes = 1;
   style.ChazonIsh = s.ChazonIsh;
   style.RoundFestivalEnd = false;
+  style.FastEndMargin = s.Margin;
+  style.NinthOfAvEnd = {kUsualFastEnd.Depression, static_cast<int8_t>(kUsualFastEnd.Minutes + 9)};
   return style;
 }
 

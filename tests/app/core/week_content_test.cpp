@@ -216,8 +216,9 @@ TEST_F(WeekContentTest, FridayAndSabbathAroundFestivals) {
 }
 
 TEST_F(WeekContentTest, FastsOnFridayAndTheNinthOfAv) {
-  bool friday = false, ninth = false;
-  for (int y = 5786; y < 5800 && !(friday && ninth); ++y) {
+  bool friday = false;
+  int ninths = 0, apartFromTheStringentEnd = 0;
+  for (int y = 5786; y <= 5805; ++y) {
     TYearModel m;
     BuildYearModel(static_cast<uint16_t>(y), m);
     for (int w = 0; w <= m.LastWeek(); ++w) {
@@ -230,18 +231,24 @@ TEST_F(WeekContentTest, FastsOnFridayAndTheNinthOfAv) {
         EXPECT_TRUE(c.Rows[5].CandlesOrEndVisible);  // the Sabbath's candles stay
         EXPECT_EQ(c.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
       }
-      for (int k = 0; k < 5; ++k)
-        if (!ninth && week[k].Holiday.find("תשעה באב") != std::string::npos) {
-          ninth = true;
-          const TWeekContent c = Week(m, w);
-          EXPECT_EQ(c.Rows[k].CandlesOrEndCaption, kFastEndCaption);
-          // The Ninth of Av ends at the stringent depression, as in the tables.
-          EXPECT_EQ(c.Rows[k].CandlesOrEndTime, Hhmm(FastEndTime(Jerusalem(), FastEndDepression::Stringent, week[k].Date)));
-        }
+      for (int k = 0; k < 5; ++k) {
+        if (week[k].Holiday.find("תשעה באב") == std::string::npos || week[k].HYear != y) continue;
+        ++ninths;
+        SCOPED_TRACE(y);
+        const TWeekContent c = Week(m, w);
+        EXPECT_EQ(c.Rows[k].CandlesOrEndCaption, kFastEndCaption);
+        // Nine minutes after the usual end: eight after the sun is 4.9 degrees
+        // down, near the time it is 6.45 down, which the tables give.
+        const TDateTime usual = FastEndTime(Jerusalem(), FastEndDepression::Usual, week[k].Date);
+        EXPECT_EQ(c.Rows[k].CandlesOrEndTime, Hhmm(AddMinutes(usual, 8)));
+        apartFromTheStringentEnd +=
+            c.Rows[k].CandlesOrEndTime != Hhmm(FastEndTime(Jerusalem(), FastEndDepression::Stringent, week[k].Date));
+      }
     }
   }
   EXPECT_TRUE(friday);
-  EXPECT_TRUE(ninth);
+  EXPECT_EQ(ninths, 20);
+  EXPECT_GT(apartFromTheStringentEnd, 0);
 }
 
 TEST_F(WeekContentTest, NoLineOfTheWeekBeforeStays) {
@@ -319,7 +326,7 @@ ExpectedLines Expect(int row, const THDateRec& d, bool rest, bool restNext, Fast
     festivalCandles = FormatHHMM(AddMinutes(e.CandleLighting, -margin - 1));
     festivalEnd = FormatHHMM(chazonIsh ? TzeitChazonIsh(place, d.Date) : AddMinutes(e.ShabbatEnd, margin + 1));
     sabbathEnd = FormatHHMM(chazonIsh ? TzeitChazonIsh(place, d.Date) : RoundToMinute(AddMinutes(e.ShabbatEnd, margin)));
-    if (fast == kNinthOfAv) fastEnd = FormatHHMM(AddMinutes(FastEndTime(place, FastEndDepression::Stringent, d.Date), margin));
+    if (fast == kNinthOfAv) fastEnd = FormatHHMM(AddMinutes(FastEndTime(place, FastEndDepression::Usual, d.Date), margin + 8));
     if (fast == kFast) fastEnd = FormatHHMM(AddMinutes(FastEndTime(place, FastEndDepression::Usual, d.Date), margin - 1));
   }
   ExpectedLines x;
