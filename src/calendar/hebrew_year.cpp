@@ -225,4 +225,13 @@ void BuildHebrewYear(uint16_t year, THDateArray& days) {
   texts.Evenings();
 }
 
+THDateRec DayRecordOf(TDateTime date) {
+  const int fixed = FixedFromSerial(SerialDay(date));
+  int year, month, day;
+  HebrewFromFixed(fixed, year, month, day);
+  THDateArray days;
+  BuildHebrewYear(static_cast<uint16_t>(year), days);
+  return days.at(static_cast<size_t>(fixed - HebrewNewYearFixed(year)));
+}
+
 }  // namespace tov

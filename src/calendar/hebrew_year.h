@@ -10,6 +10,7 @@
 #include "calendar/day_kinds.h"
 #include "calendar/evening.h"
 #include "calendar/hdater.h"
+#include "platform/date.h"
 
 namespace tov {
 
@@ -49,5 +50,10 @@ using TWeeks = std::vector<THweekArray>;
 // 1 Tishrei). Uses the shared month-length table (HebrewMonthLengths), so two
 // years must not be built at the same time.
 void BuildHebrewYear(uint16_t year, THDateArray& days);
+
+// The record of the civil day of `date` as its year's BuildHebrewYear makes
+// it, its evening included. Builds that whole year, so, as there, not while
+// another year is being built.
+THDateRec DayRecordOf(TDateTime date);
 
 }  // namespace tov
