@@ -1,14 +1,12 @@
 #include "calendar/evening.h"
 
-#include "calendar/hebrew_year.h"
-
 namespace tov {
 
-bool IsShabbatOrYomTov(const THDateRec& day) {
+bool IsShabbatOrYomTov(const TDayFacts& day) {
   return day.DayOfWeek == kSaturday || day.Kinds.Has(DayKind::Festival);
 }
 
-TEvening EveningOf(const THDateRec& day, const THDateRec& next) {
+TEvening EveningOf(const TDayFacts& day, const TDayFacts& next) {
   TEvening e;
   const bool restToday = IsShabbatOrYomTov(day);
   const bool restTomorrow = IsShabbatOrYomTov(next);

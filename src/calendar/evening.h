@@ -6,9 +6,10 @@
 // writes a day's evening lines reads it and keeps only its wording and layout.
 #include <cstdint>
 
-namespace tov {
+#include "calendar/day_kinds.h"
+#include "platform/date.h"
 
-struct THDateRec;
+namespace tov {
 
 enum class EveningLighting : uint8_t {
   None,
@@ -30,13 +31,19 @@ struct TEvening {
   friend constexpr bool operator==(TEvening, TEvening) = default;
 };
 
+// What the evening rule reads of a day.
+struct TDayFacts {
+  DayKinds Kinds;
+  Weekday DayOfWeek = kSunday;
+};
+
 // The Sabbath, or a festival day of rest: both days of Rosh Hashana, Yom
 // Kippur, the first day of Sukkot, Shemini Atzeret, the first and seventh
 // days of Pesach, Shavuot.
-bool IsShabbatOrYomTov(const THDateRec& day);
+bool IsShabbatOrYomTov(const TDayFacts& day);
 
-// The evening of `day`, from its kinds and weekday and those of `next`, the
-// civil day after it.
-TEvening EveningOf(const THDateRec& day, const THDateRec& next);
+// The evening of `day`, from its facts and those of `next`, the civil day
+// after it.
+TEvening EveningOf(const TDayFacts& day, const TDayFacts& next);
 
 }  // namespace tov

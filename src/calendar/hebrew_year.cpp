@@ -101,13 +101,10 @@ public:
   // After the texts, which set the kinds the evenings read.
   void Evenings() {
     if (days_.empty()) return;
-    for (size_t i = 0; i + 1 < days_.size(); ++i) days_[i].Evening = EveningOf(days_[i], days_[i + 1]);
-    THDateRec newYear;
-    newYear.HMonth = kTishrei;
-    newYear.HDay = 1;
-    newYear.DayOfWeek = DayOfWeek(days_.back().Date + 1);
-    newYear.Kinds = FixedKinds(kTishrei, 1);
-    days_.back().Evening = EveningOf(days_.back(), newYear);
+    for (size_t i = 0; i + 1 < days_.size(); ++i)
+      days_[i].Evening = EveningOf(FactsOf(days_[i]), FactsOf(days_[i + 1]));
+    const TDayFacts newYear{FixedKinds(kTishrei, 1), DayOfWeek(days_.back().Date + 1)};
+    days_.back().Evening = EveningOf(FactsOf(days_.back()), newYear);
   }
 
 private:
@@ -226,6 +223,15 @@ void BuildHebrewYear(uint16_t year, THDateArray& days) {
   texts.NewMonthDays();
   texts.DayTexts();
   texts.Evenings();
+}
+
+THDateRec DayRecordOf(TDateTime date) {
+  const int fixed = FixedFromSerial(SerialDay(date));
+  int year, month, day;
+  HebrewFromFixed(fixed, year, month, day);
+  THDateArray days;
+  BuildHebrewYear(static_cast<uint16_t>(year), days);
+  return days.at(static_cast<size_t>(fixed - HebrewNewYearFixed(year)));
 }
 
 }  // namespace tov

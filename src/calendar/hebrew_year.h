@@ -10,6 +10,7 @@
 #include "calendar/day_kinds.h"
 #include "calendar/evening.h"
 #include "calendar/hdater.h"
+#include "platform/date.h"
 
 namespace tov {
 
@@ -35,6 +36,9 @@ struct THDateRec {
   TEvening Evening;  // the lighting and end lines of its evening (EveningOf it and the next day)
 };
 
+// What the evening rule reads of a day record.
+inline TDayFacts FactsOf(const THDateRec& day) { return {day.Kinds, day.DayOfWeek}; }
+
 // One Hebrew year in day order; index 0 is 1 Tishrei.
 using THDateArray = std::vector<THDateRec>;
 // Slot 0 Sunday .. slot 6 Saturday (slot = DayOfWeek - 1).
@@ -46,5 +50,10 @@ using TWeeks = std::vector<THweekArray>;
 // 1 Tishrei). Uses the shared month-length table (HebrewMonthLengths), so two
 // years must not be built at the same time.
 void BuildHebrewYear(uint16_t year, THDateArray& days);
+
+// The record of the civil day of `date` as its year's BuildHebrewYear makes
+// it, its evening included. Builds that whole year, so, as there, not while
+// another year is being built.
+THDateRec DayRecordOf(TDateTime date);
 
 }  // namespace tov

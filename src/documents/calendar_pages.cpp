@@ -202,7 +202,7 @@ void CalendarDocument::DrawPdfDay(double rowY, const THweekArray& week, int dayN
   pdf_.DrawTextInColor("הדף היומי: " + daf, slot_[2], kCopper, kMiddleLeftMargin, line[3], 7);
   pdf_.SetFillColor(kBlack);
 
-  if (day.DayOfWeek == 7) {
+  if (day.DayOfWeek == kSaturday) {
     pdf_.SetFillColor(kBrownGold);
     pdf_.DrawTextInCell(day.Parasha, slot_[2], kPortionY, kPortionCell, kPortionCell, 11);
   }
@@ -213,8 +213,8 @@ void CalendarDocument::DrawPdfDay(double rowY, const THweekArray& week, int dayN
   if (Has(holiday, "שואלים")) holiday.clear();
   if (Has(holiday, "שמחת תורה")) holiday = "שמיני עצרת";
   pdf_.TextAlign = 1;
-  const std::vector<CalendarDayLine> blocks = CalendarDayLines(day, info_, place_, margin_);
-  double holidayDy = !day.RoshChodesh.empty() || dayNo == 7 ? 11 : 5;
+  const std::vector<CalendarDayLine> blocks = CalendarDayLines(day, info_, place_);
+  double holidayDy = !day.RoshChodesh.empty() || day.DayOfWeek == kSaturday ? 11 : 5;
   // A holiday text long enough to reach the label of the day's first block
   // goes down to the line of its time, which stays clear of it.
   if (holidayDy == 5) {
@@ -274,11 +274,11 @@ void CalendarDocument::DrawBlocks(double rowY, const std::vector<CalendarDayLine
 
 }  // namespace
 
-std::vector<CalendarDayLine> CalendarDayLines(const THDateRec& day, const TDayInfo& info, const TPlaceRec& place,
-                                              uint8_t margin) {
+std::vector<CalendarDayLine> CalendarDayLines(const THDateRec& day, const TDayInfo& info, const TPlaceRec& place) {
+  // The calendar ends a fast with no safety margin, the Ninth of Av to the
+  // whole minute.
   TEveningStyle style;
-  style.Margin = margin;
-  style.RoundNinthOfAvEnd = true;
+  style.NinthOfAvEnd.Round = true;
   const TEveningTimes evening = EveningTimesOf(day, info, place, style);
   const CalendarDayLine musaf{"סו\"ז מוסף לכתחילה:", info.MusafGra, true};
   std::vector<CalendarDayLine> out;

@@ -33,10 +33,9 @@ struct CalendarDayLine {
   TDateTime Time = 0;  // as drawn, to the minute shown
   bool Musaf = false;
 };
-// The lines in the order they are drawn. `info` is DayInfoForPlace(margin,
-// day.Date, place).
-std::vector<CalendarDayLine> CalendarDayLines(const THDateRec& day, const TDayInfo& info, const TPlaceRec& place,
-                                              uint8_t margin);
+// The lines in the order they are drawn. `info` is DayInfoForPlace of the
+// day at `place` with the safety margin.
+std::vector<CalendarDayLine> CalendarDayLines(const THDateRec& day, const TDayInfo& info, const TPlaceRec& place);
 
 // The last hh:mm of the text as mm:hh, so that drawn right to left it reads
 // hh:mm again; a text without two digits, a colon and two digits stays.

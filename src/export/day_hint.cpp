@@ -24,10 +24,7 @@ bool LineShown(const CatalogueEntry& e, const THintDay& day, bool showWatches, D
 
 THintDay HintDayOf(const THDateRec& day) { return {day.DayOfWeek, day.Evening.End == EveningEnd::Sabbath}; }
 
-THintDay HintDayOf(TDateTime date) {
-  const Weekday d = DayOfWeek(date);
-  return {d, d == kSaturday};
-}
+THintDay HintDayOf(TDateTime date) { return HintDayOf(DayRecordOf(date)); }
 
 TDateTime CatalogueTimeValue(const CatalogueEntry& e, const TDayInfo& info, const TPlaceRec& place,
                              TDateTime date, uint8_t margin) {

@@ -31,7 +31,7 @@ struct THintDay {
   bool SabbathEnds = false;
 };
 THintDay HintDayOf(const THDateRec& day);
-// For a date alone (the sample of today): every Saturday ends the Sabbath.
+// For a date alone (the sample of today), from the record of its day.
 THintDay HintDayOf(TDateTime date);
 
 // One line "caption + HH:MM" per chosen time entry whose condition holds,

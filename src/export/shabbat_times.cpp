@@ -44,7 +44,6 @@ void AddRow(Sheet& sheet, const THDateRec& day, const THDateRec& eve, const TPla
   const TDayInfo eveInfo = DayInfoForPlace(margin, eve.Date, place);
   // Rounded here, after the twelve hours are taken off.
   TEveningStyle evening;
-  evening.Margin = margin;
   evening.RoundSabbathEnd = evening.RoundFestivalEnd = false;
   const TEveningTimes eveLines = EveningTimesOf(eve, eveInfo, place, evening);
   const TEveningTimes dayLines = EveningTimesOf(day, info, place, evening);
@@ -106,7 +105,7 @@ void BuildShabbatTimes(Workbook& book, const TableSource& source, const TShabbat
       sheet.SetColumnWidth(static_cast<int>(c), kHeaderWidth);
     }
     for (size_t i = 0; i < days.size(); ++i) {
-      if (!IsShabbatOrYomTov(days[i])) continue;
+      if (!IsShabbatOrYomTov(FactsOf(days[i]))) continue;
       const THDateRec& eve = i == 0 ? year.EveOfYear : days[i - 1];
       AddRow(sheet, days[i], eve, place, source.Margin, IsIsraelSummerTime(eve.Date) ? summer : winter);
       if (source.AfterRow) source.AfterRow();

@@ -5,7 +5,6 @@
 
 #include "times/evening_times.h"
 #include "times/place_day_times.h"
-#include "zmanim/rules.h"
 #include "zmanim/timeops.h"
 
 namespace tov {
@@ -23,14 +22,24 @@ TDateTime TableRow::RuleTime(TimeRule rule, PlaceRole role) const {
   return tov::RuleTime(rule, PlaceOf(role), day_.Date);
 }
 
+namespace {
+
+// The tables end every fast with the margin, the Ninth of Av when the sun is
+// 6.45 degrees down.
+TEveningStyle TableEveningStyle(uint8_t margin) {
+  TEveningStyle style;
+  style.FastEndMargin = margin;
+  return style;
+}
+
+}  // namespace
+
 TDateTime TableRow::FastEnd() const {
-  if (!fastEnd_) fastEnd_ = tov::FastEnd(day_, PlaceOf(PlaceRole::Sheet), places_.Margin);
-  return *fastEnd_;
+  return tov::FastEnd(day_, PlaceOf(PlaceRole::Sheet), TableEveningStyle(places_.Margin));
 }
 
 TDateTime TableRow::StringentFastEnd() const {
-  if (day_.Kinds.Has(DayKind::NinthOfAv)) return info_.Tzeit85;
-  return AddMinutesToTime(10, FastEnd());
+  return tov::StringentFastEnd(day_, info_, PlaceOf(PlaceRole::Sheet), TableEveningStyle(places_.Margin));
 }
 
 const TableReadings& TableRow::Readings() const {

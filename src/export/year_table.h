@@ -60,11 +60,9 @@ public:
   // Raises std::invalid_argument for the selected place when none is selected.
   const TPlaceRec& PlaceOf(PlaceRole role) const;
   TDateTime RuleTime(TimeRule rule, PlaceRole role) const;
-  // The end of a fast before the stringent and Sephardi variants: on the
-  // Ninth of Av the stringent end, else the usual end less a minute; with the
-  // margin. Asked on fast days only.
+  // The end of a fast and its stringent variant (times/evening_times.h),
+  // with the margin, at the place of the sheet. Asked on fast days only.
   TDateTime FastEnd() const;
-  // The stringent end: on the Ninth of Av Tzeit85, else ten minutes after FastEnd().
   TDateTime StringentFastEnd() const;
   const TableReadings& Readings() const;
   const RambamTableTexts& Rambam() const;
@@ -73,7 +71,6 @@ private:
   const THDateRec& day_;
   TableSheetPlaces places_;
   TDayInfo info_;
-  mutable std::optional<TDateTime> fastEnd_;
   mutable std::optional<TableReadings> readings_;
   mutable std::optional<RambamTableTexts> rambam_;
 };

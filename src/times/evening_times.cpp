@@ -1,6 +1,5 @@
 #include "times/evening_times.h"
 
-#include "zmanim/rules.h"
 #include "zmanim/timeops.h"
 
 namespace tov {
@@ -16,10 +15,17 @@ TDateTime EndOfRest(bool sabbath, const THDateRec& day, const TDayInfo& info, co
 
 }  // namespace
 
-TDateTime FastEnd(const THDateRec& day, const TPlaceRec& place, uint8_t margin) {
-  if (day.Kinds.Has(DayKind::NinthOfAv))
-    return AddMinutesToTime(margin, FastEndTime(place, FastEndDepression::Stringent, day.Date));
-  return AddMinutesToTime(margin - 1, FastEndTime(place, FastEndDepression::Usual, day.Date));
+TDateTime FastEnd(const THDateRec& day, const TPlaceRec& place, const TEveningStyle& style) {
+  const TFastEndRule& rule = day.Kinds.Has(DayKind::NinthOfAv) ? style.NinthOfAvEnd : kUsualFastEnd;
+  const TDateTime end =
+      AddMinutesToTime(rule.Minutes + style.FastEndMargin, FastEndTime(place, rule.Depression, day.Date));
+  return rule.Round ? RoundToMinute(end) : end;
+}
+
+TDateTime StringentFastEnd(const THDateRec& day, const TDayInfo& info, const TPlaceRec& place,
+                           const TEveningStyle& style) {
+  if (day.Kinds.Has(DayKind::NinthOfAv)) return info.Tzeit85;
+  return AddMinutesToTime(10, FastEnd(day, place, style));
 }
 
 TEveningTimes EveningTimesOf(const THDateRec& day, const TDayInfo& info, const TPlaceRec& place,
@@ -40,11 +46,7 @@ TEveningTimes EveningTimesOf(const THDateRec& day, const TDayInfo& info, const T
     case EveningEnd::None: break;
     case EveningEnd::Sabbath: t.End = EndOfRest(true, day, info, place, style); break;
     case EveningEnd::Festival: t.End = EndOfRest(false, day, info, place, style); break;
-    case EveningEnd::Fast: {
-      const TDateTime end = FastEnd(day, place, style.Margin);
-      t.End = style.RoundNinthOfAvEnd && day.Kinds.Has(DayKind::NinthOfAv) ? RoundToMinute(end) : end;
-      break;
-    }
+    case EveningEnd::Fast: t.End = FastEnd(day, place, style); break;
   }
   return t;
 }

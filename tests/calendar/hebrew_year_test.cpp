@@ -349,5 +349,34 @@ TEST(HebrewYear, KindsOfEveryDay5786To5885) {
   }
 }
 
+// A date alone finds the record its year gives it, at any time of the day,
+// across the turn of the year too.
+TEST(HebrewYear, DayRecordOfADate) {
+  struct Case {
+    int y, m, d;
+    double time;
+    int year, hMonth, hDay;
+  } cases[] = {
+      {2025, 9, 22, 0.99, 5785, kElul, 29},   // its evening runs into 5786
+      {2025, 9, 23, 0.0, 5786, kTishrei, 1},
+      {2029, 5, 19, 0.5, 5789, kSivan, 5},    // the Sabbath before Shavuot
+      {2026, 3, 19, 0.25, 5786, kNisan, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.y << '-' << c.m << '-' << c.d);
+    const THDateRec r = DayRecordOf(EncodeDate(c.y, c.m, c.d) + c.time);
+    const THDateArray year = Build(c.year);
+    const THDateRec& built = ByHebrew(year, c.hMonth, c.hDay);
+    EXPECT_EQ(r.HYear, c.year);
+    EXPECT_EQ(r.Date, EncodeDate(c.y, c.m, c.d));
+    EXPECT_EQ(r.Date, built.Date);
+    EXPECT_EQ(r.Holiday, built.Holiday);
+    EXPECT_EQ(r.Kinds, built.Kinds);
+    EXPECT_EQ(r.Evening, built.Evening);
+  }
+  EXPECT_EQ(DayRecordOf(EncodeDate(2025, 9, 22)).Evening.Lighting, EveningLighting::Festival);
+  EXPECT_EQ(DayRecordOf(EncodeDate(2029, 5, 19)).Evening.Lighting, EveningLighting::AfterNightfall);
+}
+
 }  // namespace
 }  // namespace tov

@@ -64,13 +64,44 @@ TEST(CalendarDayLines, MusafOnTheDaysTheTextsGave) {
     BuildHebrewYear(static_cast<uint16_t>(year), days);
     for (const THDateRec& d : days) {
       SCOPED_TRACE(std::to_string(d.HDay) + " " + d.HMonthStr + " " + std::to_string(year) + " " + d.Holiday);
-      const std::vector<CalendarDayLine> lines = CalendarDayLines(d, TDayInfo{}, kPlace, 0);
+      const std::vector<CalendarDayLine> lines = CalendarDayLines(d, TDayInfo{}, kPlace);
       const auto musaf = std::count_if(lines.begin(), lines.end(), [](const CalendarDayLine& l) { return l.Musaf; });
       ASSERT_EQ(musaf, MusafFromText(d) ? 1 : 0);
       musafs += d.DayOfWeek != kSaturday && musaf;
     }
   }
   EXPECT_GT(musafs, 300);  // the festival days, not the Sabbaths alone
+}
+
+// The safety margin moves the candles and the ends of the Sabbath and
+// festivals, which come from the day's times, but not the end of a fast.
+TEST(CalendarDayLines, AFastEndsWithoutTheMargin) {
+  THDateArray days;
+  BuildHebrewYear(5786, days);
+  auto day = [&](int y, int m, int d) -> const THDateRec& {
+    return *std::find_if(days.begin(), days.end(), [&](const THDateRec& r) { return r.Date == EncodeDate(y, m, d); });
+  };
+  auto line = [](const THDateRec& d, uint8_t margin, const std::string& label) {
+    for (const CalendarDayLine& l : CalendarDayLines(d, DayInfoForPlace(margin, d.Date, kPlace), kPlace))
+      if (l.Label == label) return FormatHHMM(l.Time);
+    return std::string("none");
+  };
+  auto minutes = [](const std::string& hhmm) { return std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3)); };
+  const THDateRec& gedaliah = day(2025, 9, 25);
+  const THDateRec& ninthOfAv = day(2026, 7, 23);
+  const THDateRec& tevet = day(2025, 12, 30);
+  for (uint8_t margin : {0, 5}) {
+    SCOPED_TRACE(static_cast<int>(margin));
+    EXPECT_EQ(line(gedaliah, margin, "צאת הצום"),
+              FormatHHMM(AddMinutesToTime(-1, FastEndTime(kPlace, FastEndDepression::Usual, gedaliah.Date))));
+    EXPECT_EQ(line(tevet, margin, "צאת הצום"),
+              FormatHHMM(AddMinutesToTime(-1, FastEndTime(kPlace, FastEndDepression::Usual, tevet.Date))));
+    EXPECT_EQ(line(ninthOfAv, margin, "צאת הצום"),
+              FormatHHMM(RoundToMinute(FastEndTime(kPlace, FastEndDepression::Stringent, ninthOfAv.Date))));
+  }
+  EXPECT_EQ(minutes(line(day(2025, 9, 27), 5, "צאת השבת")) - minutes(line(day(2025, 9, 27), 0, "צאת השבת")), 5);
+  EXPECT_EQ(minutes(line(day(2025, 9, 26), 0, "הדלקת נרות שבת")) - minutes(line(day(2025, 9, 26), 5, "הדלקת נרות שבת")),
+            5);
 }
 
 // The calendar of 5786 for Jerusalem, written once for the tests below.

@@ -97,6 +97,26 @@ TEST_F(DayHintTest, ASabbathThatRunsIntoAFestivalHasNoEnd) {
                               "מוצאי שבת: "));
 }
 
+// A date alone is read as its day record: the Sabbath before Shavuot 5789
+// does not end, the next one does, whatever the hour.
+TEST_F(DayHintTest, TheDayOfADateFollowsItsEvening) {
+  const struct {
+    int m, d;
+    double time;
+    Weekday weekday;
+    bool ends;
+  } cases[] = {
+      {5, 18, 0.5, kFriday, false}, {5, 19, 0.0, kSaturday, false}, {5, 19, 0.75, kSaturday, false},
+      {5, 26, 0.4, kSaturday, true}, {5, 20, 0.4, kSunday, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "2029-" << c.m << '-' << c.d << " +" << c.time);
+    const THintDay day = HintDayOf(EncodeDate(2029, c.m, c.d) + c.time);
+    EXPECT_EQ(day.DayOfWeek, c.weekday);
+    EXPECT_EQ(day.SabbathEnds, c.ends);
+  }
+}
+
 TEST_F(DayHintTest, SampleVariantShowsWatchesAndSabbathEndEveryDay) {
   const TDateTime sunday = EncodeDate(2025, 9, 28);
   auto lines = Lines(Hint(sunday, PresetOf(Reckoning::Regular), 0, DayTimesVariant::Sample, true));

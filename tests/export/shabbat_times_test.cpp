@@ -32,7 +32,7 @@ bool RestDayByDate(const THDateRec& d) {
 TEST(ShabbatTimes, SabbathsAndFestivalDaysOfRest) {
   for (int year = 5786; year <= 5886; ++year)
     for (const THDateRec& d : YearModelOf(year).YearDays)
-      ASSERT_EQ(IsShabbatOrYomTov(d), RestDayByDate(d)) << d.HDay << "/" << d.HMonth << "/" << year;
+      ASSERT_EQ(IsShabbatOrYomTov(FactsOf(d)), RestDayByDate(d)) << d.HDay << "/" << d.HMonth << "/" << year;
 }
 
 class ShabbatTable : public BuiltInPlacesTest {

@@ -14,13 +14,15 @@ namespace {
 
 // The week lights a festival a minute earlier, and ends it a minute later,
 // than the margin alone gives; a festival's end is cut to the minute there,
-// the Sabbath's rounded.
+// the Sabbath's rounded. Every fast's end takes the margin, and the Ninth of
+// Av ends nine minutes after the usual end.
 TEveningStyle WeekEveningStyle(const TWeekSettings& s) {
   TEveningStyle style;
-  style.Margin = s.Margin;
   style.FestivalExtraMinutes = 1;
   style.ChazonIsh = s.ChazonIsh;
   style.RoundFestivalEnd = false;
+  style.FastEndMargin = s.Margin;
+  style.NinthOfAvEnd = {kUsualFastEnd.Depression, static_cast<int8_t>(kUsualFastEnd.Minutes + 9)};
   return style;
 }
 
@@ -73,17 +75,17 @@ void FillTimes(const THDateRec& day, int row, const TPlaceRec& place, const TWee
     caption = LightingCaption(lines.Lighting);
     time = FormatHHMM(evening.Lighting);
   }
-  if (row == 5) {
+  if (day.DayOfWeek == kFriday) {
     out.FridayFastEndVisible = lines.End == EveningEnd::Fast && lines.Lighting != EveningLighting::None;
     if (out.FridayFastEndVisible) out.FridayFastEnd = FormatHHMM(evening.End);
   }
-  if (row == 6) {
+  if (day.DayOfWeek == kSaturday) {
     out.SabbathEndVisible = !caption.empty();
     out.SabbathEndCaption = caption.empty() ? kSabbathEndCaption : caption;
     if (!time.empty()) out.SabbathEnd = time;
     return;
   }
-  r.CandlesOrEndCaptionVisible = r.CandlesOrEndTimeVisible = !caption.empty();
+  r.CandlesOrEndVisible = !caption.empty();
   if (!caption.empty()) {
     r.CandlesOrEndCaption = caption;
     r.CandlesOrEndTime = time;
@@ -101,7 +103,7 @@ TWeekContent WeekContentAsBuilt() {
                            &r.Plag, &r.Sunset, &r.CandlesOrEndTime})
       *t = "00:00";
     r.CandlesOrEndCaption = kSabbathCandlesCaption;
-    r.CandlesOrEndCaptionVisible = r.CandlesOrEndTimeVisible = row == 5;
+    r.CandlesOrEndVisible = row == kFriday - 1;
   }
   c.FridayFastEnd = "00:00";
   c.SabbathEndCaption = kSabbathEndCaption;

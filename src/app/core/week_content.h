@@ -27,10 +27,10 @@ struct TDayRow {
   std::string Daf;          // "הדף היומי: " and the page
   // The eight times, "HH:MM".
   std::string ShemaMga, ShemaGra, TefilaMga, TefilaGra, Netz, MinchaGedola, Plag, Sunset;
-  // Rows 0..5: the candle-lighting / end line under the holiday.
-  bool CandlesOrEndCaptionVisible = false;
+  // Rows 0..5: the candle-lighting / end line under the holiday, its caption
+  // and time shown together.
+  bool CandlesOrEndVisible = false;
   std::string CandlesOrEndCaption;
-  bool CandlesOrEndTimeVisible = false;
   std::string CandlesOrEndTime;
 };
 

@@ -221,9 +221,9 @@ void WeekView::Paint(const TWeekContent& c) {
     r.sunset->SetAddedCaption(Q(d.Sunset));
     if (r.candlesOrEndCaption != nullptr) {
       r.candlesOrEndCaption->setText(Q(d.CandlesOrEndCaption));
-      r.candlesOrEndCaption->setVisible(d.CandlesOrEndCaptionVisible);
+      r.candlesOrEndCaption->setVisible(d.CandlesOrEndVisible);
       r.candlesOrEndTime->setText(Q(d.CandlesOrEndTime));
-      r.candlesOrEndTime->setVisible(d.CandlesOrEndTimeVisible);
+      r.candlesOrEndTime->setVisible(d.CandlesOrEndVisible);
     }
   }
   hebrewMonths_->setText(Q(c.HebrewMonths));

@@ -37,12 +37,32 @@ using DayLines = std::map<Line, int>;
 
 constexpr uint8_t kMargin = 2;
 
+// How an output ends a fast: a minute before the sun is 4.9 degrees down,
+// then its margin; the Ninth of Av by a rule of its own.
+struct FastEndOf {
+  int margin;
+  FastEndDepression ninthOfAv;
+  int ninthOfAvMinutes;  // after the sun is that far down
+  bool roundNinthOfAv;
+};
+constexpr FastEndOf kWeekFastEnd{kMargin, FastEndDepression::Usual, 8, false};  // nine minutes after the usual end
+constexpr FastEndOf kPdfFastEnd{0, FastEndDepression::Stringent, 0, true};      // no margin
+constexpr FastEndOf kTableFastEnd{kMargin, FastEndDepression::Stringent, 0, false};
+
 int MinuteShown(TDateTime t) {
   int h, m, s, ms;
   DecodeTime(t, h, m, s, ms);
   return h * 60 + m;
 }
 int MinuteOf(const std::string& hhmm) { return std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3, 2)); }
+
+int FastEndMinute(const FastEndOf& output, const THDateRec& d, const TPlaceRec& place) {
+  if (!d.Kinds.Has(DayKind::NinthOfAv))
+    return MinuteShown(AddMinutes(FastEndTime(place, FastEndDepression::Usual, d.Date), output.margin - 1));
+  const TDateTime end =
+      AddMinutes(FastEndTime(place, output.ninthOfAv, d.Date), output.ninthOfAvMinutes + output.margin);
+  return MinuteShown(output.roundNinthOfAv ? RoundToMinute(end) : end);
+}
 
 // What the one rule says the day has.
 DayLines RuleLines(const THDateRec& d) {
@@ -73,8 +93,7 @@ DayLines WeekLines(const TWeekContent& c, int row) {
     return l;
   }
   const TDayRow& r = c.Rows[row];
-  EXPECT_EQ(r.CandlesOrEndCaptionVisible, r.CandlesOrEndTimeVisible);
-  if (r.CandlesOrEndCaptionVisible) l[kCaptions.at(r.CandlesOrEndCaption)] = MinuteOf(r.CandlesOrEndTime);
+  if (r.CandlesOrEndVisible) l[kCaptions.at(r.CandlesOrEndCaption)] = MinuteOf(r.CandlesOrEndTime);
   if (row == 5 && c.FridayFastEndVisible) l[Line::FastEnd] = MinuteOf(c.FridayFastEnd);
   return l;
 }
@@ -147,7 +166,7 @@ TEST_P(EveningLinesAgree, InTheWeekThePdfAndBothTables) {
         const TDayInfo info = DayInfoForPlace(kMargin, d.Date, place);
         const DayLines rule = RuleLines(d);
         const DayLines inWeek = WeekLines(week, k);
-        const DayLines inPdf = PdfLines(CalendarDayLines(d, info, place, kMargin));
+        const DayLines inPdf = PdfLines(CalendarDayLines(d, info, place));
 
         // The yearly table: times only, so candles after nightfall have none.
         const TableRow row(d, rowPlaces);
@@ -194,19 +213,15 @@ TEST_P(EveningLinesAgree, InTheWeekThePdfAndBothTables) {
         ASSERT_EQ(kinds(inTable), kinds(ruleInTable));
         DayLines ruleInShabbatTable = merged(rule);
         ruleInShabbatTable.erase(Line::FastEnd);
-        if (!IsShabbatOrYomTov(d)) ruleInShabbatTable.erase(Line::SabbathEnd);
+        if (!IsShabbatOrYomTov(FactsOf(d))) ruleInShabbatTable.erase(Line::SabbathEnd);
         ASSERT_EQ(kinds(inShabbatTable), kinds(ruleInShabbatTable));
 
         // The same minutes: the week lights a festival a minute earlier and
         // ends it a minute later than the margin alone gives, and cuts the
-        // festival's end to the minute where the others round it; the PDF
-        // rounds the end of the Ninth of Av.
+        // festival's end to the minute where the others round it; each ends
+        // a fast by its own FastEndOf.
         const int candleMinute = MinuteShown(info.CandleLighting);
         const int endCut = MinuteShown(info.ShabbatEnd), endRounded = MinuteShown(RoundToMinute(info.ShabbatEnd));
-        const bool ninthOfAv = d.Kinds.Has(DayKind::NinthOfAv);
-        const TDateTime fastEnd =
-            ninthOfAv ? AddMinutes(FastEndTime(place, FastEndDepression::Stringent, d.Date), kMargin)
-                      : AddMinutes(FastEndTime(place, FastEndDepression::Usual, d.Date), kMargin - 1);
         for (const auto& [line, weekMinute] : inWeek) {
           ++seen[line];
           const int pdf = inPdf.at(line);
@@ -232,9 +247,9 @@ TEST_P(EveningLinesAgree, InTheWeekThePdfAndBothTables) {
               ASSERT_GT(pdf, MinuteShown(info.Shkia) + 15);  // nightfall, well after sunset
               break;
             case Line::FastEnd:
-              ASSERT_EQ(weekMinute, MinuteShown(fastEnd));
-              ASSERT_EQ(inTable.at(Line::FastEnd), MinuteShown(fastEnd));
-              ASSERT_EQ(pdf, MinuteShown(ninthOfAv ? RoundToMinute(fastEnd) : fastEnd));
+              ASSERT_EQ(weekMinute, FastEndMinute(kWeekFastEnd, d, place));
+              ASSERT_EQ(inTable.at(Line::FastEnd), FastEndMinute(kTableFastEnd, d, place));
+              ASSERT_EQ(pdf, FastEndMinute(kPdfFastEnd, d, place));
               break;
           }
         }
@@ -317,7 +332,7 @@ TEST_F(EveningLinesOnTheDaysUsersMet, ByHand) {
     if (y5786.YearWeeks[w][5].Date != shavuot.Date) continue;
     TWeekContent c = WeekContentAsBuilt();
     FillWeekContent(y5786.YearWeeks[w], {&place, 0, false}, c);
-    EXPECT_TRUE(c.Rows[5].CandlesOrEndCaptionVisible);
+    EXPECT_TRUE(c.Rows[5].CandlesOrEndVisible);
     EXPECT_EQ(c.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
     EXPECT_EQ(c.SabbathEndCaption, kSabbathEndCaption);
   }
@@ -325,7 +340,7 @@ TEST_F(EveningLinesOnTheDaysUsersMet, ByHand) {
   // Shavuot): no festival candles before the Sabbath ends, and no end.
   const THDateRec& eveOfShavuot = Day(y5789, 2029, 5, 19);
   std::vector<std::string> labels;
-  for (const CalendarDayLine& l : CalendarDayLines(eveOfShavuot, DayInfoForPlace(0, eveOfShavuot.Date, place), place, 0))
+  for (const CalendarDayLine& l : CalendarDayLines(eveOfShavuot, DayInfoForPlace(0, eveOfShavuot.Date, place), place))
     labels.push_back(l.Musaf ? "Musaf" : l.Label);
   EXPECT_EQ(labels, (std::vector<std::string>{"הדלקת נרות אחרי", "Musaf"}));
 }

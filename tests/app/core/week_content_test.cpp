@@ -67,8 +67,7 @@ TEST_F(WeekContentTest, FirstWeekOf5786ByHand) {
     SCOPED_TRACE(row.day);
     const TDayRow& d = c.Rows[row.day];
     EXPECT_EQ(d.Holiday, row.holiday);
-    EXPECT_EQ(d.CandlesOrEndCaptionVisible, row.line);
-    EXPECT_EQ(d.CandlesOrEndTimeVisible, row.line);
+    EXPECT_EQ(d.CandlesOrEndVisible, row.line);
     if (row.line) {
       EXPECT_EQ(d.CandlesOrEndCaption, row.caption);
     }
@@ -143,13 +142,13 @@ TEST_F(WeekContentTest, PesachWeeksOf5786) {
   // 13..17 Nisan: Tuesday 31 March .. Saturday 4 April 2026.
   const TWeekContent first = Week(m, WeekOf(m, 2026, 4, 1));
   EXPECT_EQ(first.Rows[2].Holiday, "בדיקת חמץ");
-  EXPECT_FALSE(first.Rows[2].CandlesOrEndCaptionVisible);
+  EXPECT_FALSE(first.Rows[2].CandlesOrEndVisible);
   EXPECT_EQ(first.Rows[3].Holiday, "ערב פסח");
   EXPECT_EQ(first.Rows[3].CandlesOrEndCaption, kFestivalCandlesCaption);
   EXPECT_EQ(first.Rows[4].Holiday, "חג הפסח");
   EXPECT_EQ(first.Rows[4].CandlesOrEndCaption, kFestivalEndCaption);
-  EXPECT_TRUE(first.Rows[4].CandlesOrEndCaptionVisible);
-  EXPECT_TRUE(first.Rows[5].CandlesOrEndCaptionVisible);  // a Friday of Chol HaMoed lights for the Sabbath
+  EXPECT_TRUE(first.Rows[4].CandlesOrEndVisible);
+  EXPECT_TRUE(first.Rows[5].CandlesOrEndVisible);  // a Friday of Chol HaMoed lights for the Sabbath
   EXPECT_EQ(first.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
   EXPECT_TRUE(first.SabbathEndVisible);
   EXPECT_EQ(first.Rows[4].Omer, "");
@@ -162,7 +161,7 @@ TEST_F(WeekContentTest, PesachWeeksOf5786) {
   EXPECT_EQ(second.Rows[2].CandlesOrEndTime, Hhmm(DayInfoForPlace(1, EncodeDate(2026, 4, 7), Jerusalem()).CandleLighting));
   EXPECT_EQ(second.Rows[3].Holiday, "שביעי של פסח");
   EXPECT_EQ(second.Rows[3].CandlesOrEndCaption, kFestivalEndCaption);
-  EXPECT_TRUE(second.Rows[5].CandlesOrEndCaptionVisible);
+  EXPECT_TRUE(second.Rows[5].CandlesOrEndVisible);
 }
 
 TEST_F(WeekContentTest, FridayAndSabbathAroundFestivals) {
@@ -178,7 +177,7 @@ TEST_F(WeekContentTest, FridayAndSabbathAroundFestivals) {
       found = true;
       SCOPED_TRACE(y);
       const TWeekContent c = Week(m, w);
-      EXPECT_TRUE(c.Rows[5].CandlesOrEndCaptionVisible);
+      EXPECT_TRUE(c.Rows[5].CandlesOrEndVisible);
       EXPECT_EQ(c.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
       EXPECT_TRUE(c.SabbathEndVisible);
       break;
@@ -198,8 +197,7 @@ TEST_F(WeekContentTest, FridayAndSabbathAroundFestivals) {
       const THweekArray& week = m.YearWeeks[w];
       if (week[5].Holiday == "חג השבועות" && shavuotFriday++ == 0) {
         const TWeekContent c = Week(m, w);
-        EXPECT_TRUE(c.Rows[5].CandlesOrEndCaptionVisible);
-        EXPECT_TRUE(c.Rows[5].CandlesOrEndTimeVisible);
+        EXPECT_TRUE(c.Rows[5].CandlesOrEndVisible);
         EXPECT_EQ(c.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
         EXPECT_EQ(c.Rows[5].CandlesOrEndTime, Hhmm(DayInfoForPlace(0, week[5].Date, Jerusalem()).CandleLighting));
         EXPECT_EQ(c.Rows[4].CandlesOrEndCaption, kFestivalCandlesCaption);
@@ -218,8 +216,9 @@ TEST_F(WeekContentTest, FridayAndSabbathAroundFestivals) {
 }
 
 TEST_F(WeekContentTest, FastsOnFridayAndTheNinthOfAv) {
-  bool friday = false, ninth = false;
-  for (int y = 5786; y < 5800 && !(friday && ninth); ++y) {
+  bool friday = false;
+  int ninths = 0, apartFromTheStringentEnd = 0;
+  for (int y = 5786; y <= 5805; ++y) {
     TYearModel m;
     BuildYearModel(static_cast<uint16_t>(y), m);
     for (int w = 0; w <= m.LastWeek(); ++w) {
@@ -229,21 +228,27 @@ TEST_F(WeekContentTest, FastsOnFridayAndTheNinthOfAv) {
         const TWeekContent c = Week(m, w, 2);
         EXPECT_TRUE(c.FridayFastEndVisible);
         EXPECT_EQ(c.FridayFastEnd, Hhmm(AddMinutesToTime(1, FastEndTime(Jerusalem(), FastEndDepression::Usual, week[5].Date))));
-        EXPECT_TRUE(c.Rows[5].CandlesOrEndCaptionVisible);  // the Sabbath's candles stay
+        EXPECT_TRUE(c.Rows[5].CandlesOrEndVisible);  // the Sabbath's candles stay
         EXPECT_EQ(c.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
       }
-      for (int k = 0; k < 5; ++k)
-        if (!ninth && week[k].Holiday.find("תשעה באב") != std::string::npos) {
-          ninth = true;
-          const TWeekContent c = Week(m, w);
-          EXPECT_EQ(c.Rows[k].CandlesOrEndCaption, kFastEndCaption);
-          // The Ninth of Av ends at the stringent depression, as in the tables.
-          EXPECT_EQ(c.Rows[k].CandlesOrEndTime, Hhmm(FastEndTime(Jerusalem(), FastEndDepression::Stringent, week[k].Date)));
-        }
+      for (int k = 0; k < 5; ++k) {
+        if (week[k].Holiday.find("תשעה באב") == std::string::npos || week[k].HYear != y) continue;
+        ++ninths;
+        SCOPED_TRACE(y);
+        const TWeekContent c = Week(m, w);
+        EXPECT_EQ(c.Rows[k].CandlesOrEndCaption, kFastEndCaption);
+        // Nine minutes after the usual end: eight after the sun is 4.9 degrees
+        // down, near the time it is 6.45 down, which the tables give.
+        const TDateTime usual = FastEndTime(Jerusalem(), FastEndDepression::Usual, week[k].Date);
+        EXPECT_EQ(c.Rows[k].CandlesOrEndTime, Hhmm(AddMinutes(usual, 8)));
+        apartFromTheStringentEnd +=
+            c.Rows[k].CandlesOrEndTime != Hhmm(FastEndTime(Jerusalem(), FastEndDepression::Stringent, week[k].Date));
+      }
     }
   }
   EXPECT_TRUE(friday);
-  EXPECT_TRUE(ninth);
+  EXPECT_EQ(ninths, 20);
+  EXPECT_GT(apartFromTheStringentEnd, 0);
 }
 
 TEST_F(WeekContentTest, NoLineOfTheWeekBeforeStays) {
@@ -257,7 +262,7 @@ TEST_F(WeekContentTest, NoLineOfTheWeekBeforeStays) {
   EXPECT_EQ(c.Rows[1].CandlesOrEndCaption, kFestivalCandlesCaption);
   EXPECT_EQ(c.Rows[2].Holiday, "חג הסוכות");
   EXPECT_EQ(c.Rows[2].CandlesOrEndCaption, kFestivalEndCaption);
-  EXPECT_FALSE(c.Rows[4].CandlesOrEndCaptionVisible);  // Thursday of Chol HaMoed: the week before's fast line is gone
+  EXPECT_FALSE(c.Rows[4].CandlesOrEndVisible);  // Thursday of Chol HaMoed: the week before's fast line is gone
   EXPECT_EQ(c.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
 }
 
@@ -321,7 +326,7 @@ ExpectedLines Expect(int row, const THDateRec& d, bool rest, bool restNext, Fast
     festivalCandles = FormatHHMM(AddMinutes(e.CandleLighting, -margin - 1));
     festivalEnd = FormatHHMM(chazonIsh ? TzeitChazonIsh(place, d.Date) : AddMinutes(e.ShabbatEnd, margin + 1));
     sabbathEnd = FormatHHMM(chazonIsh ? TzeitChazonIsh(place, d.Date) : RoundToMinute(AddMinutes(e.ShabbatEnd, margin)));
-    if (fast == kNinthOfAv) fastEnd = FormatHHMM(AddMinutes(FastEndTime(place, FastEndDepression::Stringent, d.Date), margin));
+    if (fast == kNinthOfAv) fastEnd = FormatHHMM(AddMinutes(FastEndTime(place, FastEndDepression::Usual, d.Date), margin + 8));
     if (fast == kFast) fastEnd = FormatHHMM(AddMinutes(FastEndTime(place, FastEndDepression::Usual, d.Date), margin - 1));
   }
   ExpectedLines x;
@@ -352,8 +357,7 @@ void CheckRow(const TWeekContent& c, int row, const ExpectedLines& x, bool times
     return;
   }
   const TDayRow& r = c.Rows[row];
-  ASSERT_EQ(r.CandlesOrEndCaptionVisible, !x.caption.empty());
-  ASSERT_EQ(r.CandlesOrEndTimeVisible, !x.caption.empty());
+  ASSERT_EQ(r.CandlesOrEndVisible, !x.caption.empty());
   if (!x.caption.empty()) {
     ASSERT_EQ(r.CandlesOrEndCaption, x.caption);
     if (times) {

@@ -135,6 +135,14 @@ private slots:
     lines = SampleLines(w.get());
     QCOMPARE(lines.size(), 93 - 4);
     QVERIFY(!lines.filter(QStringLiteral("מוסף מג״א: ")).isEmpty());
+    // The Sabbath before Shavuot runs into the festival and does not end that
+    // evening: its musaf lines come, its ends by the other reckonings do not.
+    today_ = EncodeDate(2029, 5, 19) + 0.4;
+    Click(w.get(), "sSpeedButton4");
+    lines = SampleLines(w.get());
+    QCOMPARE(lines.size(), 93 - 4 - 3);
+    QVERIFY(!lines.filter(QStringLiteral("מוסף מג״א: ")).isEmpty());
+    QVERIFY(lines.filter(QStringLiteral("מוצ\"ש חזו\"א: ")).isEmpty());
 
     // A check the user changes rebuilds the sample.
     Click(w.get(), "sSpeedButton1");
