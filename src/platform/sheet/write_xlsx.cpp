@@ -56,6 +56,8 @@ std::string Where(const std::string& where) { return where; }
 std::string Where(CellAtFault cell) { return CellName(cell.Row, cell.Col); }
 
 constexpr uint8_t kPaperA4 = 9;
+// The library's default font, Calibri of 11 points.
+constexpr double kDefaultFontPoints = 11;
 
 class XlsxWriter : public SheetFileWriter {
 public:
@@ -174,21 +176,28 @@ private:
     return col < static_cast<int>(cells.size()) ? &cells[col] : nullptr;
   }
 
-  void SetPage(lxw_worksheet* ws, const Sheet& sheet) {
+  void SetPage(lxw_worksheet* ws, const Workbook& book, const Sheet& sheet) {
     const PageSetup& page = sheet.Page();
     if (page == PageSetup{}) return;
+    const PrintPlan plan = PlanPrint(book, sheet, kDefaultFontPoints);
     // The library's default margins are those the orientation is chosen by.
     lib_.worksheet_set_paper(ws, kPaperA4);
-    if (PrintOrientation(sheet) == PageOrientation::Landscape)
+    if (plan.Orientation == PageOrientation::Landscape)
       lib_.worksheet_set_landscape(ws);
     else
       lib_.worksheet_set_portrait(ws);
-    if (page.FitPagesWide > 0)
-      lib_.worksheet_fit_to_pages(ws, static_cast<uint16_t>(page.FitPagesWide), static_cast<uint16_t>(page.FitPagesTall));
+    if (plan.FitPagesWide > 0)
+      lib_.worksheet_fit_to_pages(ws, static_cast<uint16_t>(plan.FitPagesWide), static_cast<uint16_t>(plan.FitPagesTall));
+    else if (plan.ScalePercent != 100)
+      lib_.worksheet_set_print_scale(ws, static_cast<uint16_t>(plan.ScalePercent));
     if (page.CenterHorizontally) lib_.worksheet_center_horizontally(ws);
+    if (page.AcrossThenDown) lib_.worksheet_print_across(ws);
     if (page.RepeatRows > 0)
       Check(lib_.worksheet_repeat_rows(ws, 0, static_cast<lxw_row_t>(page.RepeatRows - 1)), sheet,
             "rows printed on every page");
+    if (page.RepeatColumns > 0)
+      Check(lib_.worksheet_repeat_columns(ws, 0, static_cast<lxw_col_t>(page.RepeatColumns - 1)), sheet,
+            "columns printed on every page");
   }
 
   void WriteSheet(const Workbook& book, const Sheet& sheet) {
@@ -201,7 +210,7 @@ private:
       Fail("Sheet \"" + sheet.Name() + "\"", why != LXW_NO_ERROR ? why : LXW_ERROR_CREATING_TMPFILE);
     }
     lib_.worksheet_right_to_left(ws);
-    SetPage(ws, sheet);
+    SetPage(ws, book, sheet);
     // Column numbers past the limit would wrap round in the library's 16-bit type.
     int lastCol = std::max<int>(sheet.ColumnCount(), static_cast<int>(sheet.ColumnWidths().size()));
     int rows = static_cast<int>(sheet.Rows().size());

@@ -347,10 +347,17 @@ TEST_F(XlsxGrid, PageSetupAsWritten) {
         EXPECT_EQ(facts.at(s + ".print"), "None None 0 ");
         continue;
       }
-      EXPECT_EQ(facts.at(s + ".fit"), std::to_string(c.Setup.FitPagesWide) + "x" + std::to_string(c.Setup.FitPagesTall));
+      const bool fits = c.Setup.FitPagesWide > 0 && c.Setup.ReadablePoints == 0;
+      EXPECT_EQ(facts.at(s + ".fit"),
+                fits ? std::to_string(c.Setup.FitPagesWide) + "x" + std::to_string(c.Setup.FitPagesTall) : "");
+      EXPECT_EQ(facts.at(s + ".scale"), c.ScaleXlsx == 100 ? "" : std::to_string(c.ScaleXlsx));
       const std::string titles = c.Setup.RepeatRows ? "$1:$" + std::to_string(c.Setup.RepeatRows) : "";
       EXPECT_EQ(facts.at(s + ".print"), std::string("9 ") + (c.Landscape ? "landscape" : "portrait") + " " +
                                             (c.Setup.CenterHorizontally ? "1" : "0") + " " + titles);
+      const std::string titleColumns =
+          c.Setup.RepeatColumns ? std::string("$A:$") + static_cast<char>('A' + c.Setup.RepeatColumns - 1) : "";
+      EXPECT_EQ(facts.at(s + ".titlecols"), titleColumns);
+      EXPECT_EQ(facts.at(s + ".order"), c.Setup.AcrossThenDown ? "overThenDown" : "");
     }
   }
 }
