@@ -31,12 +31,6 @@ constexpr ShabbatColumn kColumns[] = {
     {"רבינו תם", CellKind::Time, 115},
 };
 
-// A time as the time cells show it, "h:mm".
-std::string ClockText(TDateTime t) {
-  const std::string hhmm = FormatHHMM(t);
-  return hhmm[0] == '0' ? hhmm.substr(1) : hhmm;
-}
-
 // Blank cells keep the row's fill.
 void AddRow(Sheet& sheet, const THDateRec& day, const THDateRec& eve, const TPlaceRec& place, uint8_t margin,
             StyleId style) {
@@ -67,7 +61,8 @@ void AddRow(Sheet& sheet, const THDateRec& day, const THDateRec& eve, const TPla
     case EveningLighting::AfterNightfall:
       // The eve is a day of rest: no candles before its end.
       sheet.AddText("", style);
-      sheet.AddText("אחרי " + ClockText(RoundToMinute(lighting)), style);
+      // Written as the time cells show their times, "hh:mm".
+      sheet.AddText("אחרי " + FormatHHMM(RoundToMinute(lighting)), style);
       break;
     case EveningLighting::None:
       sheet.AddText("", style);

@@ -93,7 +93,7 @@ TEST_F(AllColumnsFile, TimesOfTheDays) {
   ExpectTime(TimeAt("משיכיר ספרדים", 0), RoundToMinute(MisheyakirSefaradim(info, 0)));
   ExpectTime(TimeAt("ר\"ת 72 ספרדים", 0), RoundToMinute(info.RabbenuTam72Zmani));
   ExpectTime(TimeAt("שקיעה כאילו במישור", 0), info.ShkiaSeaLevel);
-  EXPECT_EQ(At("שעה זמנית מג\"א", 0, "numfmt"), "h:mm:ss");
+  EXPECT_EQ(At("שעה זמנית מג\"א", 0, "numfmt"), "hh:mm:ss");
   ExpectTime(TimeAt("שעה זמנית מג\"א", 0), info.HourMga);
 
   // A Friday's candles; the Sabbath's four ends on the Saturday.

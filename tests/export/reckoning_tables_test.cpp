@@ -132,11 +132,11 @@ TEST_F(RegularTableFile, FirstDataRow) {
   EXPECT_EQ(At("Day", 0, "font"), "Calibri|0|11|FF000000");
 
   const TDayInfo info = InfoOf(0);
-  EXPECT_EQ(At("עלות השחר א", 0, "numfmt"), "h:mm");
+  EXPECT_EQ(At("עלות השחר א", 0, "numfmt"), "hh:mm");
   ExpectTime(TimeAt("עלות השחר א", 0), info.Alot1975);
   ExpectTime(TimeAt("שקיעה", 0), info.Shkia);
   ExpectTime(TimeAt("ק\"ש מג\"א לחומרא", 0), ShemaMgaStrict(ResolvePlace("ירושלים"), Day(0).Date));
-  EXPECT_EQ(At("שעה זמנית גר\"א", 0, "numfmt"), "h:mm:ss");
+  EXPECT_EQ(At("שעה זמנית גר\"א", 0, "numfmt"), "hh:mm:ss");
   ExpectTime(TimeAt("שעה זמנית גר\"א", 0), info.HourGra);
   // A Tuesday of the festival: no Tzidkatcha, no candles, no end yet; the
   // festival ends on the next day.
@@ -552,7 +552,7 @@ TEST_F(ReckoningTablesTest, KisseRachamimAndHalachaLeMaaseReadBack) {
     EXPECT_EQ(fact(std::string(row.lastColumn) + "1.value"), "תאריך שעון");
     EXPECT_EQ(fact("N1.fill"), "solid FF800000");  // the times group
     EXPECT_EQ(fact(std::string(row.candles) + "1.value"), "הד\"נ");
-    EXPECT_EQ(fact(std::string(row.candles) + rowOf(friday) + ".numfmt"), "h:mm");
+    EXPECT_EQ(fact(std::string(row.candles) + rowOf(friday) + ".numfmt"), "hh:mm");
     const TDateTime candles = row.table.SheetWord == "כסא רחמים" ? AddMinutes(fri.Shkia, -20) : fri.CandleLighting;
     ExpectTime(std::stod(fact(std::string(row.candles) + rowOf(friday) + ".value")), candles);
     EXPECT_EQ(fact(std::string(row.candles) + rowOf(saturday) + ".type"), "(absent)");

@@ -148,7 +148,7 @@ TEST_F(ShabbatTable, TheFileOf5786) {
   EXPECT_EQ(fact("S0!C2.value"), "אלול");
   EXPECT_EQ(fact("S0!D2.value"), std::to_string(static_cast<int>(EncodeDate(2025, 9, 22))) + ".0");
   EXPECT_EQ(fact("S0!A2.fill"), "solid FFF6B175");
-  EXPECT_EQ(fact("S0!E2.numfmt"), "h:mm");
+  EXPECT_EQ(fact("S0!E2.numfmt"), "hh:mm");
   // Then Haazinu, Yom Kippur (Thursday), a Sabbath, Sukkot (Tuesday), the
   // Sabbath of Chol HaMoed and Shemini Atzeret (Tuesday).
   EXPECT_EQ(fact("S0!A5.value"), "יום הכיפורים");

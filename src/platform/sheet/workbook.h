@@ -138,8 +138,8 @@ public:
   void AddText(std::string_view utf8, StyleId style = 0);
   void AddDate(double serial, StyleId style = 0);  // the whole day counts
   void AddNumber(double value, StyleId style = 0);
-  void AddTime(double serial, StyleId style = 0);     // shown h:mm
-  void AddTimeSec(double serial, StyleId style = 0);  // shown h:mm:ss
+  void AddTime(double serial, StyleId style = 0);     // shown hh:mm
+  void AddTimeSec(double serial, StyleId style = 0);  // shown hh:mm:ss
   void AddEmpty();
   // Appends a cell as it stands in a sheet of this workbook (style and text
   // already the workbook's; the sheet's default border is not applied again).

@@ -112,8 +112,8 @@ private:
     switch (number) {
       case kDateFormat: lib_.format_set_num_format_index(f, 14); break;  // the reader's short date
       case kInteger: lib_.format_set_num_format_index(f, 1); break;      // "0"
-      case kHourMinute: lib_.format_set_num_format(f, "h:mm"); break;
-      case kHourMinuteSecond: lib_.format_set_num_format(f, "h:mm:ss"); break;
+      case kHourMinute: lib_.format_set_num_format(f, "hh:mm"); break;
+      case kHourMinuteSecond: lib_.format_set_num_format(f, "hh:mm:ss"); break;
       case kGeneral:
       case kFormatCount: break;
     }

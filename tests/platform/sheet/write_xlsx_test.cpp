@@ -155,8 +155,8 @@ TEST_F(XlsxTable, ValuesKeepTheirKindAndNumberFormat) {
     EXPECT_EQ(Fact(std::string("S0!") + cell + ".type"), "datetime");
     EXPECT_NEAR(std::stod(Fact(std::string("S0!") + cell + ".value")), kTime, 1e-6);
   }
-  EXPECT_EQ(Fact("S0!B2.numfmt"), "h:mm");
-  EXPECT_EQ(Fact("S0!C2.numfmt"), "h:mm:ss");
+  EXPECT_EQ(Fact("S0!B2.numfmt"), "hh:mm");
+  EXPECT_EQ(Fact("S0!C2.numfmt"), "hh:mm:ss");
 }
 
 TEST_F(XlsxTable, EmptyCellsHoldNothing) {
