@@ -94,8 +94,9 @@ void BuildShabbatTimes(Workbook& book, const TableSource& source, const TShabbat
   const THDateArray& days = *source.YearDays;
   for (int p = fromIndex; p <= toIndex; ++p) {
     Sheet& sheet = book.AddSheet("זמני שבת " + place.Name + " " + std::string(year.Letters));
-    // One page wide, in whichever orientation prints it better.
-    sheet.SetPageSetup({1, 0, PageOrientation::Fitting, false, 0});
+    // Some sixty rows of nine columns: the page they fill, in whichever
+    // orientation prints them larger.
+    sheet.SetPageSetup({1, 1, PageOrientation::Fitting, false, 0});
     for (size_t c = 0; c < std::size(kColumns); ++c) {
       sheet.AddText(kColumns[c].Title, header);
       sheet.SetColumnWidth(static_cast<int>(c), kHeaderWidth);

@@ -125,8 +125,8 @@ TEST_F(ShabbatTable, TheFileOf5786) {
   EXPECT_EQ(fact("S0.rows"), std::to_string(1 + restDays));
   EXPECT_EQ(fact("S0.name"), "זמני שבת ירושלים תשפ-ו");
   EXPECT_EQ(fact("S0.rtl"), "1");
-  // One page wide; 59 rows of the nine columns fit one portrait page at 85 %.
-  EXPECT_EQ(fact("S0.fit"), "1x0");
+  // The 59 rows of nine columns fill one portrait page.
+  EXPECT_EQ(fact("S0.fit"), "1x1");
   EXPECT_EQ(fact("S0.print"), "9 portrait 0 ");
 
   const char* titles[] = {"פרשה", "יום", "חודש", "תאריך", "פלג המנחה", "הד\"נ מוקדם", "הדלקת נרות", "מוצאי שבת",
