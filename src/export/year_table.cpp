@@ -138,6 +138,8 @@ PageSetup YearTablePage(const std::vector<TableColumn>& columns) {
     ++page.RepeatColumns;
   page.ReadablePoints = 7;
   page.AcrossThenDown = true;
+  // A long text in the last column would start pages of its own.
+  page.CellsOnly = true;
   return page;
 }
 

@@ -281,8 +281,8 @@ TEST_F(CatalogueTablesTest, CustomChoices) {
 // Every table prints its text at 7 points at least, with the header row and
 // the run of columns naming the day that it starts with (the date, the full
 // Hebrew date, the weekday) on every page, the pages of a block of days
-// across before the next days: a narrow set one portrait page wide, and the
-// year of every column in landscape on pages across.
+// across before the next days, and nothing past its last column: a narrow set
+// one portrait page wide, and the year of every column in landscape on pages across.
 TEST_F(CatalogueTablesTest, TablesPrintReadablyWithTheDaysNamedOnEveryPage) {
   struct Case {
     const char* name;
@@ -315,6 +315,7 @@ TEST_F(CatalogueTablesTest, TablesPrintReadablyWithTheDaysNamedOnEveryPage) {
     expected.RepeatColumns = c.titleColumns;
     expected.ReadablePoints = 7;
     expected.AcrossThenDown = true;
+    expected.CellsOnly = true;
     EXPECT_EQ(sheet.Page(), expected);
     const PrintPlan plan = PlanPrint(*book_, sheet, 11);
     EXPECT_EQ(plan.Orientation, c.orientation);

@@ -100,11 +100,12 @@ TEST_F(RegularTableFile, PrintsReadablyWithTheDatesAndHeaderOnEveryPage) {
   EXPECT_EQ(Fact("S0.print"), "9 landscape 0 $1:$1");
   EXPECT_EQ(Fact("S0.titlecols"), "$A:$B");
   EXPECT_EQ(Fact("S0.order"), "overThenDown");
+  EXPECT_EQ(Fact("S0.area"), "$A$1:$CM$355");
 }
 
 // The same in an .xls file, whose 10-point text prints at 70 %: SETUP's
-// scale, landscape and pages across first, and a Print_Titles name over the
-// date columns and the header row.
+// scale, landscape and pages across first, a Print_Titles name over the date
+// columns and the header row, and a Print_Area name over the table.
 TEST_F(RegularTableFile, AnXlsFilePrintsReadablyWithTheDatesAndHeaderOnEveryPage) {
   TableSource source;
   source.PlaceList = Places;
@@ -116,9 +117,9 @@ TEST_F(RegularTableFile, AnXlsFilePrintsReadablyWithTheDatesAndHeaderOnEveryPage
             SaveResult::Saved);
   using xls_test::Get16;
   const std::string stream = xls_test::ReadCompoundFile(file).Stream;
-  std::string setup, titles;
+  std::string setup, area, titles;
   for (const xls_test::Record& r : xls_test::ReadSubstream(stream, 0)) {
-    if (r.Type == 0x0018) titles = r.Data;
+    if (r.Type == 0x0018 && r.Data.size() > 15) (r.Data[15] == '\x06' ? area : titles) = r.Data;
     if (r.Type != 0x0085) continue;
     for (const xls_test::Record& s : xls_test::ReadSubstream(stream, xls_test::Get32(r.Data, 0)))
       if (s.Type == 0x00A1) setup = s.Data;
@@ -137,6 +138,10 @@ TEST_F(RegularTableFile, AnXlsFilePrintsReadablyWithTheDatesAndHeaderOnEveryPage
   EXPECT_EQ(Get16(formula, 14 + 5), 0);
   EXPECT_EQ(Get16(formula, 14 + 9), 0xFF);
   EXPECT_EQ(formula.back(), '\x10');
+  // Printed no further than the 91 columns and 355 rows.
+  ASSERT_EQ(area.size(), 16u + 11u);
+  EXPECT_EQ(Get16(area, 16 + 5), 354);
+  EXPECT_EQ(Get16(area, 16 + 9), 90);
 }
 
 TEST_F(RegularTableFile, FirstDataRow) {

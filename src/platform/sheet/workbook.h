@@ -115,6 +115,9 @@ struct PageSetup {
   // Pages across first: the pages of the top rows are printed side after
   // side before the rows under them.
   bool AcrossThenDown = false;
+  // Printed no further than its rows and columns: a text that runs on past
+  // the last column would otherwise start pages of its own.
+  bool CellsOnly = false;
   bool operator==(const PageSetup&) const = default;
 };
 

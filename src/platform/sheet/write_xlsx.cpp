@@ -198,6 +198,10 @@ private:
     if (page.RepeatColumns > 0)
       Check(lib_.worksheet_repeat_columns(ws, 0, static_cast<lxw_col_t>(page.RepeatColumns - 1)), sheet,
             "columns printed on every page");
+    if (page.CellsOnly && !sheet.Rows().empty() && sheet.ColumnCount() > 0)
+      Check(lib_.worksheet_print_area(ws, 0, 0, static_cast<lxw_row_t>(sheet.Rows().size() - 1),
+                                      static_cast<lxw_col_t>(sheet.ColumnCount() - 1)),
+            sheet, "the printed cells");
   }
 
   void WriteSheet(const Workbook& book, const Sheet& sheet) {

@@ -71,7 +71,9 @@ uint16_t RowHeightTwips(double pixels) {
 // Page setup, printed at A4 with the margins the orientation is chosen by.
 constexpr uint16_t kPaperA4 = 9;
 constexpr double kSideMargin = 0.7, kTopBottomMargin = 0.75, kHeaderFooterMargin = 0.3;
-constexpr uint8_t kPrintTitles = 0x07;  // the built-in name of the rows and columns printed on every page
+// Built-in names: the cells printed, and the rows and columns printed on every page.
+constexpr uint8_t kPrintArea = 0x06;
+constexpr uint8_t kPrintTitles = 0x07;
 // Formula tokens of the name: a 3-D area, the union of two references, and
 // the reference expression that holds the union.
 constexpr uint8_t kArea3d = 0x3B;
@@ -98,6 +100,7 @@ struct SheetIndex {
   uint64_t DefColWidth = 0;
   std::vector<uint64_t> DbCells;
   int RepeatRows = 0, RepeatColumns = 0;
+  int PrintRows = 0, PrintColumns = 0;  // the printed cells; 0 for no limit
 };
 
 class XlsWriter : public SheetFileWriter {
@@ -276,7 +279,7 @@ private:
       AppendShortString(out, name);
       out.End();
     }
-    AppendPrintTitles(out);
+    AppendPrintNames(out);
 
     std::vector<std::string_view> texts;
     texts.reserve(sstTexts_.size());
@@ -285,12 +288,13 @@ private:
     out.Empty(rec::kEof);
   }
 
-  // The rows and columns each sheet prints on every page: a built-in name per
-  // sheet over a reference to the workbook's own sheets.
-  void AppendPrintTitles(BiffBuffer& out) const {
+  // The cells each sheet prints and the rows and columns it prints on every
+  // page: built-in names of the sheet over a reference to the workbook's own sheets.
+  void AppendPrintNames(BiffBuffer& out) const {
     std::vector<uint16_t> sheets;
     for (size_t i = 0; i < sheets_.size(); ++i)
-      if (sheets_[i].RepeatRows > 0 || sheets_[i].RepeatColumns > 0) sheets.push_back(static_cast<uint16_t>(i));
+      if (sheets_[i].RepeatRows > 0 || sheets_[i].RepeatColumns > 0 || sheets_[i].PrintRows > 0)
+        sheets.push_back(static_cast<uint16_t>(i));
     if (sheets.empty()) return;
     out.Begin(rec::kSupBook);
     out.U16(static_cast<uint16_t>(sheets_.size()));
@@ -311,7 +315,6 @@ private:
     out.End();
     for (size_t ref = 0; ref < sheets.size(); ++ref) {
       const SheetIndex& sheet = sheets_[sheets[ref]];
-      // A 3-D area of whole columns, one of whole rows, or both joined in a union.
       BiffBuffer formula;
       const auto area = [&formula, ref](int firstRow, int lastRow, int firstCol, int lastCol) {
         formula.U8(kArea3d);
@@ -321,6 +324,13 @@ private:
         formula.U16(static_cast<uint16_t>(firstCol));  // absolute references
         formula.U16(static_cast<uint16_t>(lastCol));
       };
+      if (sheet.PrintRows > 0) {
+        area(0, sheet.PrintRows - 1, 0, sheet.PrintColumns - 1);
+        AppendBuiltInName(out, kPrintArea, sheets[ref], formula);
+        formula.Clear();
+      }
+      if (sheet.RepeatRows == 0 && sheet.RepeatColumns == 0) continue;
+      // A 3-D area of whole columns, one of whole rows, or both joined in a union.
       const bool both = sheet.RepeatRows > 0 && sheet.RepeatColumns > 0;
       if (both) {
         formula.U8(kMemFunc);
@@ -329,20 +339,24 @@ private:
       if (sheet.RepeatColumns > 0) area(0, kMaxRows - 1, 0, sheet.RepeatColumns - 1);
       if (sheet.RepeatRows > 0) area(0, sheet.RepeatRows - 1, 0, kMaxColumns - 1);
       if (both) formula.U8(kUnion);
-
-      out.Begin(rec::kName);
-      out.U16(0x0020);  // built in
-      out.U8(0);        // no shortcut key
-      out.U8(1);        // the name is one character, its code
-      out.U16(static_cast<uint16_t>(formula.Size()));
-      out.U16(0);
-      out.U16(static_cast<uint16_t>(sheets[ref] + 1));  // the sheet's own name
-      out.U32(0);       // no menu, description, help or status texts
-      out.U8(0);        // one-byte characters
-      out.U8(kPrintTitles);
-      out.Bytes(formula.Data(), formula.Size());
-      out.End();
+      AppendBuiltInName(out, kPrintTitles, sheets[ref], formula);
     }
+  }
+
+  // A NAME record of a built-in name of the sheet `sheet` (0-based).
+  static void AppendBuiltInName(BiffBuffer& out, uint8_t name, uint16_t sheet, const BiffBuffer& formula) {
+    out.Begin(rec::kName);
+    out.U16(0x0020);  // built in
+    out.U8(0);        // no shortcut key
+    out.U8(1);        // the name is one character, its code
+    out.U16(static_cast<uint16_t>(formula.Size()));
+    out.U16(0);
+    out.U16(static_cast<uint16_t>(sheet + 1));  // the sheet's own name
+    out.U32(0);       // no menu, description, help or status texts
+    out.U8(0);        // one-byte characters
+    out.U8(name);
+    out.Bytes(formula.Data(), formula.Size());
+    out.End();
   }
 
   void AppendColumnWidths(const Sheet& sheet) {
@@ -460,6 +474,10 @@ private:
     index.Bof = Position();
     index.RepeatRows = sheet.Page().RepeatRows;
     index.RepeatColumns = sheet.Page().RepeatColumns;
+    if (sheet.Page().CellsOnly && rowCount > 0 && sheet.ColumnCount() > 0) {
+      index.PrintRows = rowCount;
+      index.PrintColumns = sheet.ColumnCount();
+    }
     index.FirstRow = any ? static_cast<uint32_t>(used.FirstRow) : 0;
     index.EndRow = any ? static_cast<uint32_t>(used.LastRow + 1) : 0;
     AppendBof(out_, 0x0010);

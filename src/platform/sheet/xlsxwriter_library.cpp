@@ -31,6 +31,7 @@ const XlsxLibrary& Xlsx() {
     lib.Bind("worksheet_repeat_columns", f.worksheet_repeat_columns);
     lib.Bind("worksheet_set_print_scale", f.worksheet_set_print_scale);
     lib.Bind("worksheet_print_across", f.worksheet_print_across);
+    lib.Bind("worksheet_print_area", f.worksheet_print_area);
     lib.Bind("format_set_num_format", f.format_set_num_format);
     lib.Bind("format_set_num_format_index", f.format_set_num_format_index);
     lib.Bind("format_set_pattern", f.format_set_pattern);

@@ -38,7 +38,7 @@ inline const std::vector<PageSetupCase>& PageSetupCases() {
       {"a column on every page, no row", {0, 0, PageOrientation::Landscape, false, 0, 1}, 3, 5, true},
       // 7-point text: 11 points at 64 %, 10 at 70 %; 4,000 pixels take
       // pages across, with two columns and the header on each, across first.
-      {"readable and wide", {0, 0, kFitting, false, 1, 2, 7, true}, 40, 30, true, 64, 70},
+      {"readable and wide, its cells only", {0, 0, kFitting, false, 1, 2, 7, true, true}, 40, 30, true, 64, 70},
       // 800 pixels, and 5 of padding a column, fill 98 % of a portrait page at 76 %.
       {"readable and narrow, a portrait page wide", {0, 0, kFitting, false, 1, 1, 7, true}, 8, 30, false, 76, 76},
       {"readable, a landscape page wide", {0, 0, kFitting, false, 1, 0, 7, false}, 11, 30, true, 83, 83},

@@ -358,6 +358,12 @@ TEST_F(XlsxGrid, PageSetupAsWritten) {
           c.Setup.RepeatColumns ? std::string("$A:$") + static_cast<char>('A' + c.Setup.RepeatColumns - 1) : "";
       EXPECT_EQ(facts.at(s + ".titlecols"), titleColumns);
       EXPECT_EQ(facts.at(s + ".order"), c.Setup.AcrossThenDown ? "overThenDown" : "");
+      if (c.Setup.CellsOnly) {
+        ASSERT_EQ(c.Columns, 40);
+        EXPECT_EQ(facts.at(s + ".area"), "$A$1:$AN$" + std::to_string(c.Rows));
+      } else {
+        EXPECT_EQ(facts.at(s + ".area"), "");
+      }
     }
   }
 }

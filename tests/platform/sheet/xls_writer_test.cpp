@@ -503,8 +503,15 @@ TEST_F(XlsWriterTest, PageSetupAndTitlesPrintedOnEveryPageAreInTheFile) {
   const auto externSheet = p.Of(-1, 0x0017);
   ASSERT_EQ(externSheet.size(), 1u);
   const std::string& refs = externSheet[0]->Data;
-  std::map<int, const Record*> titles;  // by the sheet's 1-based index
-  for (const Record* name : p.Of(-1, 0x0018)) titles[Get16(name->Data, 8)] = name;
+  // Print_Area and Print_Titles by the sheet's 1-based index.
+  std::map<int, const Record*> areas, titles;
+  for (const Record* name : p.Of(-1, 0x0018)) {
+    ASSERT_EQ(Get16(name->Data, 0), 0x0020) << "built in";
+    ASSERT_EQ(static_cast<uint8_t>(name->Data[3]), 1);
+    const uint8_t code = static_cast<uint8_t>(name->Data.at(15));
+    ASSERT_TRUE(code == 0x06 || code == 0x07) << int{code};
+    (code == 0x06 ? areas : titles)[Get16(name->Data, 8)] = name;
+  }
 
   for (size_t i = 0; i < cases.size(); ++i) {
     const PageSetupCase& c = cases[i];
@@ -529,14 +536,25 @@ TEST_F(XlsWriterTest, PageSetupAndTitlesPrintedOnEveryPageAreInTheFile) {
       ASSERT_EQ(center.size(), 1u);
       EXPECT_EQ(Get16(center[0]->Data, 0), c.Setup.CenterHorizontally ? 1 : 0);
     }
+    // The cells printed: a 3-D area over the sheet's rows and columns.
+    const auto area = areas.find(static_cast<int>(i) + 1);
+    ASSERT_EQ(area != areas.end(), c.Setup.CellsOnly);
+    if (area != areas.end()) {
+      const std::string& a = area->second->Data;
+      ASSERT_EQ(Get16(a, 4), 11);
+      EXPECT_EQ(static_cast<uint8_t>(a[16]), 0x3B);
+      EXPECT_EQ(Get16(refs, 2 + 6 * Get16(a, 17) + 2), i);
+      EXPECT_EQ(Get16(a, 19), 0);
+      EXPECT_EQ(Get16(a, 21), c.Rows - 1);
+      EXPECT_EQ(Get16(a, 23), 0);
+      EXPECT_EQ(Get16(a, 25), c.Columns - 1);
+    }
     const auto title = titles.find(static_cast<int>(i) + 1);
     const int rows = c.Setup.RepeatRows, columns = c.Setup.RepeatColumns;
     ASSERT_EQ(title != titles.end(), rows > 0 || columns > 0);
     if (title == titles.end()) continue;
     const std::string& n = title->second->Data;
-    EXPECT_EQ(Get16(n, 0), 0x0020) << "built in";
-    EXPECT_EQ(static_cast<uint8_t>(n[3]), 1);
-    EXPECT_EQ(n.substr(14, 2), std::string("\0\x07", 2)) << "Print_Titles";
+    EXPECT_EQ(n[14], '\0') << "one-byte characters";
     const std::string formula = n.substr(16);
     ASSERT_EQ(Get16(n, 4), formula.size());
     // Each area: the token, the reference, the first and last row and column.
