@@ -31,12 +31,6 @@ constexpr ShabbatColumn kColumns[] = {
     {"רבינו תם", CellKind::Time, 115},
 };
 
-// A time as the time cells show it, "h:mm".
-std::string ClockText(TDateTime t) {
-  const std::string hhmm = FormatHHMM(t);
-  return hhmm[0] == '0' ? hhmm.substr(1) : hhmm;
-}
-
 // Blank cells keep the row's fill.
 void AddRow(Sheet& sheet, const THDateRec& day, const THDateRec& eve, const TPlaceRec& place, uint8_t margin,
             StyleId style) {
@@ -66,7 +60,8 @@ void AddRow(Sheet& sheet, const THDateRec& day, const THDateRec& eve, const TPla
     case EveningLighting::AfterNightfall:
       // The eve is a day of rest: no candles before its end.
       sheet.AddText("", style);
-      sheet.AddText("אחרי " + ClockText(RoundToMinute(lighting)), style);
+      // Written as the time cells show their times, "hh:mm".
+      sheet.AddText("אחרי " + FormatHHMM(RoundToMinute(lighting)), style);
       break;
     case EveningLighting::None:
       sheet.AddText("", style);
@@ -98,8 +93,9 @@ void BuildShabbatTimes(Workbook& book, const TableSource& source, const TShabbat
   const THDateArray& days = *source.YearDays;
   for (int p = fromIndex; p <= toIndex; ++p) {
     Sheet& sheet = book.AddSheet("זמני שבת " + place.Name + " " + std::string(year.Letters));
-    // One page wide, in whichever orientation prints it better.
-    sheet.SetPageSetup({1, 0, PageOrientation::Fitting, false, 0});
+    // Some sixty rows of nine columns: the page they fill, in whichever
+    // orientation prints them larger.
+    sheet.SetPageSetup({1, 1, PageOrientation::Fitting, false, 0});
     for (size_t c = 0; c < std::size(kColumns); ++c) {
       sheet.AddText(kColumns[c].Title, header);
       sheet.SetColumnWidth(static_cast<int>(c), kHeaderWidth);

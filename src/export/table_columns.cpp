@@ -102,6 +102,12 @@ TableColumn Trailing(const char* title, ColumnGroup group, double headerWidth, d
                      std::move(value), HAlign::Right, HAlign::Right,  true};
 }
 
+// A leading column that names the day of its row.
+TableColumn NamingTheDay(TableColumn column) {
+  column.NamesTheDay = true;
+  return column;
+}
+
 // A text column of the day record or of a text made from it.
 template <class TextOf>
 ValueFn DayText(TextOf text) {
@@ -126,10 +132,10 @@ ValueFn StudyText(std::string (*lookup)(TDateTime)) {
 const std::vector<TableColumn>& LeadingDateColumns() {
   static const std::vector<TableColumn> columns = {
       // 75, not 60 pixels: a date of ten characters (10/10/2025) shows as ### in 60.
-      Leading("תאריך", G::DateKey, CellKind::Date, 75, 75, kLeft, kLeft,
-              [](const TableRow& row) -> CellValue { return row.Day().Date; }),
-      Leading("תאריך עברי מלא", G::DateKey, CellKind::Text, 95, 90, kLeft, kRight,
-              DayText([](const THDateRec& d) { return d.HDayStr + " " + d.HMonthStr + " " + d.HYearStr; })),
+      NamingTheDay(Leading("תאריך", G::DateKey, CellKind::Date, 75, 75, kLeft, kLeft,
+                           [](const TableRow& row) -> CellValue { return row.Day().Date; })),
+      NamingTheDay(Leading("תאריך עברי מלא", G::DateKey, CellKind::Text, 95, 90, kLeft, kRight,
+                           DayText([](const THDateRec& d) { return d.HDayStr + " " + d.HMonthStr + " " + d.HYearStr; }))),
       Leading("Day", G::GregorianDate, CellKind::Number, 60, 60, kLeft, kLeft, DayNumber(&THDateRec::GDay)),
       Leading("Month", G::GregorianDate, CellKind::Number, 60, 60, kLeft, kLeft, DayNumber(&THDateRec::GMonth)),
       Leading("Month Name", G::GregorianDate, CellKind::Text, 90, 90, kLeft, kLeft,
@@ -148,8 +154,8 @@ const std::vector<TableColumn>& LeadingDateColumns() {
               DayText([](const THDateRec& d) { return d.HDayStr; })),
       Leading("Hebrew Month", G::HebrewDate, CellKind::Text, 90, 90, kLeft, kLeft,
               DayText([](const THDateRec& d) { return HebrewMonthNameEn(d.HMonth, IsHebrewLeapYear(d.HYear)); })),
-      Leading("יום בשבוע", G::HebrewDate, CellKind::Text, 60, 60, kRight, kRight,
-              DayText([](const THDateRec& d) { return d.DayName; })),
+      NamingTheDay(Leading("יום בשבוע", G::HebrewDate, CellKind::Text, 60, 60, kRight, kRight,
+                           DayText([](const THDateRec& d) { return d.DayName; }))),
   };
   return columns;
 }

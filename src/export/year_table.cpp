@@ -134,8 +134,23 @@ void AddValue(Sheet& sheet, int col, const TableColumn& c, const CellValue& valu
   sheet.SetColumnWidth(col, c.RowWidth);
 }
 
-// Printed fitted to the page width, the header row on every page.
-constexpr PageSetup kYearTablePage{1, 0, PageOrientation::Fitting, false, 1};
+// Families print these tables: the text stays at 7 points on paper at least,
+// which a year of 80 to 130 columns cannot keep on one page across. Every
+// page shows the header row and the columns that name the day. The pages go
+// across before down, so a block of days comes out with all its columns
+// together and a month is read from a few pages in a row, not from one strip
+// of the whole year after another.
+PageSetup YearTablePage(const std::vector<TableColumn>& columns) {
+  PageSetup page;
+  page.RepeatRows = 1;
+  while (page.RepeatColumns < static_cast<int>(columns.size()) && columns[page.RepeatColumns].NamesTheDay)
+    ++page.RepeatColumns;
+  page.ReadablePoints = 7;
+  page.AcrossThenDown = true;
+  // A long text in the last column would start pages of its own.
+  page.CellsOnly = true;
+  return page;
+}
 
 RowFill FillOf(const THDateRec& day, TDateTime today) {
   if (DateOf(day.Date) == today) return kToday;
@@ -163,6 +178,7 @@ bool BuildYearTable(Workbook& book, const YearTable& table, const TableSource& s
 
   const std::vector<TableColumn>& columns = table.Columns;
   const std::vector<ColumnStyles> styles = StylesOf(book, columns);
+  const PageSetup page = YearTablePage(columns);
   const THDateArray& days = *source.YearDays;
   const TDateTime today = DateOf(Now());
   // The cells of the day alone, made for the first sheet and copied into the
@@ -174,7 +190,7 @@ bool BuildYearTable(Workbook& book, const YearTable& table, const TableSource& s
     if (source.BeforeSheet) source.BeforeSheet(p);
     const TPlaceRec& sheetPlace = source.PlaceList[p];
     Sheet& sheet = book.AddSheet(table.SheetWord.empty() ? sheetPlace.Name : selected->Name + " " + table.SheetWord);
-    sheet.SetPageSetup(kYearTablePage);
+    sheet.SetPageSetup(page);
     // The header row stands even when the table has no columns.
     sheet.AddRow();
     for (size_t c = 0; c < columns.size(); ++c) {

@@ -93,6 +93,10 @@ struct TableColumn {
   // The value depends on the day alone (dates, calendar texts, readings,
   // study): a workbook of several places finds it once per day.
   bool SameForEveryPlace = false;
+  // The column says which day a row is (the date, the full Hebrew date, the
+  // weekday): the run of such columns a table starts with is printed on
+  // every page across.
+  bool NamesTheDay = false;
 };
 
 struct YearTable {
@@ -141,8 +145,10 @@ StyleId FilledCellStyle(Workbook& book, SheetColor fill, SheetColor fontColor, H
 const TPlaceRec* CheckTableSource(const TableSource& source, int fromIndex, int toIndex);
 
 // Adds to `book` one sheet per place index from `fromIndex` to `toIndex` of
-// the source's place list: the header row and a row per day, printed fitted
-// to the page width with the header row on every page. Each sheet, once
+// the source's place list: the header row and a row per day, printed with its
+// text at a readable size (one page wide where that fits, else in landscape
+// on pages across), the header row and the leading columns that name the day
+// on every page. Each sheet, once
 // complete, goes to `done` when one is given. False when the source's
 // Cancelled answered true (the book then holds part of the sheets).
 // Raises std::invalid_argument for a range outside the list or a table that

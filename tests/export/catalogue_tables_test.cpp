@@ -93,7 +93,7 @@ TEST_F(AllColumnsFile, TimesOfTheDays) {
   ExpectTime(TimeAt("משיכיר ספרדים", 0), RoundToMinute(MisheyakirSefaradim(info, 0)));
   ExpectTime(TimeAt("ר\"ת 72 ספרדים", 0), RoundToMinute(info.RabbenuTam72Zmani));
   ExpectTime(TimeAt("שקיעה כאילו במישור", 0), info.ShkiaSeaLevel);
-  EXPECT_EQ(At("שעה זמנית מג\"א", 0, "numfmt"), "h:mm:ss");
+  EXPECT_EQ(At("שעה זמנית מג\"א", 0, "numfmt"), "hh:mm:ss");
   ExpectTime(TimeAt("שעה זמנית מג\"א", 0), info.HourMga);
 
   // A Friday's candles; the Sabbath's four ends on the Saturday.
@@ -275,6 +275,52 @@ TEST_F(CatalogueTablesTest, CustomChoices) {
     EXPECT_EQ(clockRow.FontColor, 0x000000u);
     EXPECT_EQ(book_->TextAt(sheet.Rows()[DayIndex(2025, 10, 26) + 1].Cells[1].Text), "תחילת שעון חורף");
     EXPECT_EQ(sheet.ColumnWidths(), (std::vector<double>{75, 95}));  // a whole date fits
+  }
+}
+
+// Every table prints its text at 7 points at least, with the header row and
+// the run of columns naming the day that it starts with (the date, the full
+// Hebrew date, the weekday) on every page, the pages of a block of days
+// across before the next days, and nothing past its last column: a narrow set
+// one portrait page wide, and the year of every column in landscape on pages across.
+TEST_F(CatalogueTablesTest, TablesPrintReadablyWithTheDaysNamedOnEveryPage) {
+  struct Case {
+    const char* name;
+    TColumnSet set;
+    int titleColumns;
+    PageOrientation orientation;
+    int xlsxScale;  // 11-point text
+  } cases[] = {
+      {"every column", {}, 2, PageOrientation::Landscape, 64},
+      {"the date, the Hebrew date and the weekday first", SetOf({0, 1, 12, 31, 60}), 3, PageOrientation::Portrait,
+       100},
+      {"a month name breaks the run", SetOf({0, 5, 12, 31}), 1, PageOrientation::Portrait, 100},
+      {"the weekday alone", SetOf({12, 31}), 1, PageOrientation::Portrait, 100},
+      {"the date after a time in the list is still first", SetOf({31, 0}), 1, PageOrientation::Portrait, 100},
+      {"no day named", SetOf({31, 60}), 0, PageOrientation::Portrait, 100},
+      // 1,235 pixels: too wide for a portrait page at 64 %, one landscape page wide at 74 %.
+      {"the days named and ten times", SetOf({0, 1, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}), 3,
+       PageOrientation::Landscape, 74},
+      // 2,115 pixels: landscape pages across at 64 %.
+      {"every leading column and ten times",
+       SetOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}), 2,
+       PageOrientation::Landscape, 64},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const YearTable table = c.set == TColumnSet{} ? AllColumnsTable() : CustomColumnsTable(c.set);
+    const Sheet& sheet = Build(table);
+    PageSetup expected;
+    expected.RepeatRows = 1;
+    expected.RepeatColumns = c.titleColumns;
+    expected.ReadablePoints = 7;
+    expected.AcrossThenDown = true;
+    expected.CellsOnly = true;
+    EXPECT_EQ(sheet.Page(), expected);
+    const PrintPlan plan = PlanPrint(*book_, sheet, 11);
+    EXPECT_EQ(plan.Orientation, c.orientation);
+    EXPECT_EQ(plan.ScalePercent, c.xlsxScale);
+    EXPECT_EQ(plan.FitPagesWide, 0);
   }
 }
 

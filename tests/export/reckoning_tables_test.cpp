@@ -15,6 +15,7 @@
 #include "export/year_table_file_fixture.h"
 #include "platform/date.h"
 #include "platform/sheet/sheet_test_util.h"
+#include "platform/sheet/xls_test_reader.h"
 #include "platform/text.h"
 #include "support/builtin_places_test.h"
 #include "times/place_day_times.h"
@@ -90,11 +91,57 @@ TEST_F(RegularTableFile, SheetColumnsAndHeaders) {
   }
 }
 
-// Fitted to the page width, the header row on every page; the year's 91
-// columns take a landscape page at the larger scale.
-TEST_F(RegularTableFile, PrintsAPageWideWithTheHeaderOnEveryPage) {
-  EXPECT_EQ(Fact("S0.fit"), "1x0");
+// The year's 91 columns print in landscape at 64 %, their 11-point text at
+// 7 points, on pages across with the header row and the date columns on
+// each, the pages of a block of days one after another.
+TEST_F(RegularTableFile, PrintsReadablyWithTheDatesAndHeaderOnEveryPage) {
+  EXPECT_EQ(Fact("S0.fit"), "");
+  EXPECT_EQ(Fact("S0.scale"), "64");
   EXPECT_EQ(Fact("S0.print"), "9 landscape 0 $1:$1");
+  EXPECT_EQ(Fact("S0.titlecols"), "$A:$B");
+  EXPECT_EQ(Fact("S0.order"), "overThenDown");
+  EXPECT_EQ(Fact("S0.area"), "$A$1:$CM$355");
+}
+
+// The same in an .xls file, whose 10-point text prints at 70 %: SETUP's
+// scale, landscape and pages across first, a Print_Titles name over the date
+// columns and the header row, and a Print_Area name over the table.
+TEST_F(RegularTableFile, AnXlsFilePrintsReadablyWithTheDatesAndHeaderOnEveryPage) {
+  TableSource source;
+  source.PlaceList = Places;
+  source.SelectedPlace = IndexOf(PlaceNamesOf(Places), "ירושלים");
+  source.YearDays = days_;
+  const fs::path file = *folder_ / "לוח תשפו.Xls";
+  ASSERT_EQ(ExportYearTable(RegularTable(), source, source.SelectedPlace, source.SelectedPlace, file, nullptr,
+                            nullptr),
+            SaveResult::Saved);
+  using xls_test::Get16;
+  const std::string stream = xls_test::ReadCompoundFile(file).Stream;
+  std::string setup, area, titles;
+  for (const xls_test::Record& r : xls_test::ReadSubstream(stream, 0)) {
+    if (r.Type == 0x0018 && r.Data.size() > 15) (r.Data[15] == '\x06' ? area : titles) = r.Data;
+    if (r.Type != 0x0085) continue;
+    for (const xls_test::Record& s : xls_test::ReadSubstream(stream, xls_test::Get32(r.Data, 0)))
+      if (s.Type == 0x00A1) setup = s.Data;
+  }
+  ASSERT_EQ(setup.size(), 34u);
+  EXPECT_EQ(Get16(setup, 2), 70) << "scale";
+  EXPECT_EQ(Get16(setup, 6), 0) << "not fitted";
+  EXPECT_EQ(Get16(setup, 10) & 0x0007, 0x0001) << "landscape, pages across first";
+  ASSERT_EQ(titles.size(), 16u + 26u);
+  EXPECT_EQ(titles[15], '\x07') << "Print_Titles";
+  const std::string formula = titles.substr(16);
+  // The columns A:B of every row, then the rows 1:1 of every column, in a union.
+  EXPECT_EQ(Get16(formula, 3 + 3), 0);
+  EXPECT_EQ(Get16(formula, 3 + 5), 0xFFFF);
+  EXPECT_EQ(Get16(formula, 3 + 9), 1);
+  EXPECT_EQ(Get16(formula, 14 + 5), 0);
+  EXPECT_EQ(Get16(formula, 14 + 9), 0xFF);
+  EXPECT_EQ(formula.back(), '\x10');
+  // Printed no further than the 91 columns and 355 rows.
+  ASSERT_EQ(area.size(), 16u + 11u);
+  EXPECT_EQ(Get16(area, 16 + 5), 354);
+  EXPECT_EQ(Get16(area, 16 + 9), 90);
 }
 
 TEST_F(RegularTableFile, FirstDataRow) {
@@ -132,11 +179,11 @@ TEST_F(RegularTableFile, FirstDataRow) {
   EXPECT_EQ(At("Day", 0, "font"), "Calibri|0|11|FF000000");
 
   const TDayInfo info = InfoOf(0);
-  EXPECT_EQ(At("עלות השחר א", 0, "numfmt"), "h:mm");
+  EXPECT_EQ(At("עלות השחר א", 0, "numfmt"), "hh:mm");
   ExpectTime(TimeAt("עלות השחר א", 0), info.Alot1975);
   ExpectTime(TimeAt("שקיעה", 0), info.Shkia);
   ExpectTime(TimeAt("ק\"ש מג\"א לחומרא", 0), ShemaMgaStrict(ResolvePlace("ירושלים"), Day(0).Date));
-  EXPECT_EQ(At("שעה זמנית גר\"א", 0, "numfmt"), "h:mm:ss");
+  EXPECT_EQ(At("שעה זמנית גר\"א", 0, "numfmt"), "hh:mm:ss");
   ExpectTime(TimeAt("שעה זמנית גר\"א", 0), info.HourGra);
   // A Tuesday of the festival: no Tzidkatcha, no candles, no end yet; the
   // festival ends on the next day.
@@ -552,7 +599,7 @@ TEST_F(ReckoningTablesTest, KisseRachamimAndHalachaLeMaaseReadBack) {
     EXPECT_EQ(fact(std::string(row.lastColumn) + "1.value"), "תאריך שעון");
     EXPECT_EQ(fact("N1.fill"), "solid FF800000");  // the times group
     EXPECT_EQ(fact(std::string(row.candles) + "1.value"), "הד\"נ");
-    EXPECT_EQ(fact(std::string(row.candles) + rowOf(friday) + ".numfmt"), "h:mm");
+    EXPECT_EQ(fact(std::string(row.candles) + rowOf(friday) + ".numfmt"), "hh:mm");
     const TDateTime candles = row.table.SheetWord == "כסא רחמים" ? AddMinutes(fri.Shkia, -20) : fri.CandleLighting;
     ExpectTime(std::stod(fact(std::string(row.candles) + rowOf(friday) + ".value")), candles);
     EXPECT_EQ(fact(std::string(row.candles) + rowOf(saturday) + ".type"), "(absent)");

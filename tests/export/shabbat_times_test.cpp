@@ -125,8 +125,8 @@ TEST_F(ShabbatTable, TheFileOf5786) {
   EXPECT_EQ(fact("S0.rows"), std::to_string(1 + restDays));
   EXPECT_EQ(fact("S0.name"), "זמני שבת ירושלים תשפ-ו");
   EXPECT_EQ(fact("S0.rtl"), "1");
-  // One page wide; 59 rows of the nine columns fit one portrait page at 85 %.
-  EXPECT_EQ(fact("S0.fit"), "1x0");
+  // The 59 rows of nine columns fill one portrait page.
+  EXPECT_EQ(fact("S0.fit"), "1x1");
   EXPECT_EQ(fact("S0.print"), "9 portrait 0 ");
 
   const char* titles[] = {"פרשה", "יום", "חודש", "תאריך", "פלג המנחה", "הד\"נ מוקדם", "הדלקת נרות", "מוצאי שבת",
@@ -148,7 +148,7 @@ TEST_F(ShabbatTable, TheFileOf5786) {
   EXPECT_EQ(fact("S0!C2.value"), "אלול");
   EXPECT_EQ(fact("S0!D2.value"), std::to_string(static_cast<int>(EncodeDate(2025, 9, 22))) + ".0");
   EXPECT_EQ(fact("S0!A2.fill"), "solid FFF6B175");
-  EXPECT_EQ(fact("S0!E2.numfmt"), "h:mm");
+  EXPECT_EQ(fact("S0!E2.numfmt"), "hh:mm");
   // Then Haazinu, Yom Kippur (Thursday), a Sabbath, Sukkot (Tuesday), the
   // Sabbath of Chol HaMoed and Shemini Atzeret (Tuesday).
   EXPECT_EQ(fact("S0!A5.value"), "יום הכיפורים");

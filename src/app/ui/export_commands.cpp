@@ -6,6 +6,7 @@
 #include <QProgressDialog>
 #include <QScopeGuard>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 
 #include "app/core/startup_files.h"
@@ -116,7 +117,15 @@ void ExportCommands::exportAllColumnsTable() { ExportYearTableFile(AllColumnsTab
 
 void ExportCommands::exportCustomColumnsTable() {
   // A window never opened has nothing checked.
-  ExportYearTableFile(CustomColumnsTable(columnSetWindow_ != nullptr ? columnSetWindow_->ChosenSet() : TColumnSet{}));
+  const TColumnSet chosen = columnSetWindow_ != nullptr ? columnSetWindow_->ChosenSet() : TColumnSet{};
+  if (std::find(chosen.begin(), chosen.end(), true) == chosen.end()) {
+    // A sheet without columns would be written and opened without a word.
+    ShowNoticeBox(window_, Q(std::string("לא נבחרה אף עמודה לייצוא המותאם אישית, ולכן לא נכתב קובץ. את העמודות בוחרים "
+                                         "בחלון \"") + kColumnSetCommandCaption + "\" שבתפריט \"" + kTablesMenuCaption +
+                             "\", ואחר כך מייצאים שוב."));
+    return;
+  }
+  ExportYearTableFile(CustomColumnsTable(chosen));
 }
 
 void ExportCommands::ExportYearTableFile(const YearTable& table) {

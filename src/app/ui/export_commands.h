@@ -30,6 +30,10 @@ struct TableSource;
 
 // The caption of the all-places command, also the title of its progress.
 inline constexpr const char* kAllPlacesWorkbookCaption = "שמור קובץ אקסל עם כל האופקים";
+// The menu of the yearly tables and its command that opens the custom column
+// set window, as the menus show them and the notices name them.
+inline constexpr const char* kTablesMenuCaption = "ייצוא לאקסל לפי שיטות";
+inline constexpr const char* kColumnSetCommandCaption = "קבע ייצוא מותאם אישית";
 
 // What the commands read of the main window.
 struct TExportSource {

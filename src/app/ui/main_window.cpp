@@ -184,7 +184,7 @@ void MainWindow::CreateMenus() {
   connect(allPlacesWorkbookAction_, &QAction::triggered, x, &ExportCommands::exportAllPlacesWorkbook);
 
   // The tables by reckoning, in their menu's order.
-  QMenu* tablesMenu = AddSubmenu(moreActionsMenu_, "N13", QStringLiteral("ייצוא לאקסל לפי שיטות"));
+  QMenu* tablesMenu = AddSubmenu(moreActionsMenu_, "N13", QString::fromUtf8(kTablesMenuCaption));
   std::vector<const TReckoningRow*> tables;
   for (const TReckoningRow& r : Reckonings())
     if (r.TableItem) tables.push_back(&r);
@@ -198,7 +198,7 @@ void MainWindow::CreateMenus() {
           ->setEnabled(false);
   }
   tablesMenu->addSeparator()->setObjectName(QStringLiteral("N36"));
-  connect(AddItem(tablesMenu, "N12", QStringLiteral("קבע ייצוא מותאם אישית")), &QAction::triggered, x,
+  connect(AddItem(tablesMenu, "N12", QString::fromUtf8(kColumnSetCommandCaption)), &QAction::triggered, x,
           &ExportCommands::showColumnSetWindow);
   connect(AddItem(tablesMenu, "N37", QStringLiteral("ייצא מותאם אישית לפי קביעה")), &QAction::triggered, x,
           &ExportCommands::exportCustomColumnsTable);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/ascii.h"
 #include "platform/text.h"
@@ -208,29 +209,83 @@ uint32_t Workbook::InternText(std::string_view utf8) {
   return index;
 }
 
-PageOrientation BetterOrientation(const Sheet& sheet) {
+namespace {
+
+// The printable width and height of an A4 page, pixels at 100 %.
+constexpr double kPortraitWide = (kA4ShortInches - kSideMarginsInches) * kPixelsPerInch;
+constexpr double kPortraitTall = (kA4LongInches - kTopBottomMarginsInches) * kPixelsPerInch;
+constexpr double kLandscapeWide = (kA4LongInches - kSideMarginsInches) * kPixelsPerInch;
+constexpr double kLandscapeTall = (kA4ShortInches - kTopBottomMarginsInches) * kPixelsPerInch;
+
+struct SheetSize {
+  double Width = 0, Height = 0;  // pixels
+};
+
+SheetSize SizeOf(const Sheet& sheet) {
   const std::vector<double>& widths = sheet.ColumnWidths();
   const size_t columns = std::max(static_cast<size_t>(sheet.ColumnCount()), widths.size());
-  double width = 0;
-  for (size_t c = 0; c < columns; ++c) width += c < widths.size() && widths[c] >= 0 ? widths[c] : kDefaultColumnPixels;
-  double height = 0;
-  for (const SheetRow& row : sheet.Rows()) height += row.Height >= 0 ? row.Height : kDefaultRowPixels;
-  if (width <= 0 || height <= 0) return PageOrientation::Portrait;
+  SheetSize size;
+  for (size_t c = 0; c < columns; ++c)
+    size.Width += c < widths.size() && widths[c] >= 0 ? widths[c] : kDefaultColumnPixels;
+  for (const SheetRow& row : sheet.Rows()) size.Height += row.Height >= 0 ? row.Height : kDefaultRowPixels;
+  return size;
+}
 
-  constexpr double kShort = (kA4ShortInches - kSideMarginsInches) * kPixelsPerInch;
-  constexpr double kLong = (kA4LongInches - kTopBottomMarginsInches) * kPixelsPerInch;
-  constexpr double kLandscapeWide = (kA4LongInches - kSideMarginsInches) * kPixelsPerInch;
-  constexpr double kLandscapeTall = (kA4ShortInches - kTopBottomMarginsInches) * kPixelsPerInch;
-  const PrintFit portrait = FitOnPage(sheet.Page(), width, height, kShort, kLong);
-  const PrintFit landscape = FitOnPage(sheet.Page(), width, height, kLandscapeWide, kLandscapeTall);
+// The scale, per cent, that prints `pixels` across `pageWidth`, at most 100.
+int ScaleAcross(double pixels, double pageWidth) {
+  if (pixels <= 0) return 100;
+  return static_cast<int>(std::min(std::floor(100 * pageWidth / pixels), 100.0));
+}
+
+}  // namespace
+
+PageOrientation BetterOrientation(const Sheet& sheet) {
+  const SheetSize size = SizeOf(sheet);
+  if (size.Width <= 0 || size.Height <= 0) return PageOrientation::Portrait;
+  const PrintFit portrait = FitOnPage(sheet.Page(), size.Width, size.Height, kPortraitWide, kPortraitTall);
+  const PrintFit landscape = FitOnPage(sheet.Page(), size.Width, size.Height, kLandscapeWide, kLandscapeTall);
   if (landscape.Pages != portrait.Pages)
     return landscape.Pages < portrait.Pages ? PageOrientation::Landscape : PageOrientation::Portrait;
   return landscape.Scale > portrait.Scale ? PageOrientation::Landscape : PageOrientation::Portrait;
 }
 
-PageOrientation PrintOrientation(const Sheet& sheet) {
-  const PageOrientation o = sheet.Page().Orientation;
-  return o == PageOrientation::Fitting ? BetterOrientation(sheet) : o;
+double SmallestTextPoints(const Workbook& book, const Sheet& sheet, double defaultPoints) {
+  std::vector<bool> seen(book.Styles().size());
+  double smallest = 0;
+  for (const SheetRow& row : sheet.Rows())
+    for (const Cell& cell : row.Cells) {
+      if (cell.Kind == CellKind::Empty || cell.Style >= seen.size() || seen[cell.Style]) continue;
+      seen[cell.Style] = true;
+      const double size = book.StyleOf(cell.Style).FontSize;
+      const double points = size > 0 ? size : defaultPoints;
+      if (smallest == 0 || points < smallest) smallest = points;
+    }
+  return smallest > 0 ? smallest : defaultPoints;
+}
+
+PrintPlan PlanPrint(const Workbook& book, const Sheet& sheet, double defaultPoints) {
+  const PageSetup& page = sheet.Page();
+  if (page.ReadablePoints <= 0) {
+    const PageOrientation o = page.Orientation == PageOrientation::Fitting ? BetterOrientation(sheet) : page.Orientation;
+    return {o, 100, page.FitPagesWide, page.FitPagesTall};
+  }
+  // The least scale at which the smallest text keeps its size on paper (a
+  // spreadsheet's scales go from 10 to 400 per cent).
+  const double smallest = SmallestTextPoints(book, sheet, defaultPoints);
+  constexpr double kSlack = 1e-9;  // 7 points of 7-point text is 100 %, not 101
+  const int readable = static_cast<int>(std::clamp(std::ceil(100 * page.ReadablePoints / smallest - kSlack), 10.0, 400.0));
+  // Some readers draw a column a few pixels wider than its width and round
+  // widths to units of their own: a sheet that just fits the page here would
+  // leave its last column to a page of its own there.
+  constexpr double kColumnPadding = 5, kRounding = 0.98;
+  const double columns = std::max<double>(sheet.ColumnCount(), static_cast<double>(sheet.ColumnWidths().size()));
+  const double width = SizeOf(sheet).Width + kColumnPadding * columns;
+  for (const auto& [orientation, pageWidth] : {std::pair{PageOrientation::Portrait, kPortraitWide},
+                                               std::pair{PageOrientation::Landscape, kLandscapeWide}}) {
+    const int across = ScaleAcross(width, kRounding * pageWidth);
+    if (across >= readable) return {orientation, across, 0, 0};
+  }
+  return {PageOrientation::Landscape, readable, 0, 0};
 }
 
 }  // namespace tov

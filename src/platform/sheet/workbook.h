@@ -104,8 +104,29 @@ struct PageSetup {
   int FitPagesTall = 0;  // with FitPagesWide: this many pages down; 0: as many as needed
   PageOrientation Orientation = PageOrientation::Portrait;
   bool CenterHorizontally = false;
-  int RepeatRows = 0;  // the top rows printed again at the top of every page
+  int RepeatRows = 0;     // the top rows printed again at the top of every page
+  int RepeatColumns = 0;  // the leading columns printed again at the side of every page
+  // Above 0: the sheet is printed at a scale that keeps its smallest text at
+  // this many points or more, whatever the fit and orientation above say. A
+  // sheet that fits one page wide at that size or larger prints one page wide
+  // (portrait when it fits so); a wider one prints in landscape at that size
+  // on as many pages across as it needs.
+  double ReadablePoints = 0;
+  // Pages across first: the pages of the top rows are printed side after
+  // side before the rows under them.
+  bool AcrossThenDown = false;
+  // Printed no further than its rows and columns: a text that runs on past
+  // the last column would otherwise start pages of its own.
+  bool CellsOnly = false;
   bool operator==(const PageSetup&) const = default;
+};
+
+// What a writer puts in the file for a sheet: its page setup with the
+// orientation and the scale decided.
+struct PrintPlan {
+  PageOrientation Orientation = PageOrientation::Portrait;  // never Fitting
+  int ScalePercent = 100;  // when the sheet is not fitted to pages
+  int FitPagesWide = 0, FitPagesTall = 0;
 };
 
 class Workbook;
@@ -120,8 +141,8 @@ public:
   void AddText(std::string_view utf8, StyleId style = 0);
   void AddDate(double serial, StyleId style = 0);  // the whole day counts
   void AddNumber(double value, StyleId style = 0);
-  void AddTime(double serial, StyleId style = 0);     // shown h:mm
-  void AddTimeSec(double serial, StyleId style = 0);  // shown h:mm:ss
+  void AddTime(double serial, StyleId style = 0);     // shown hh:mm
+  void AddTimeSec(double serial, StyleId style = 0);  // shown hh:mm:ss
   void AddEmpty();
   // Appends a cell as it stands in a sheet of this workbook (style and text
   // already the workbook's; the sheet's default border is not applied again).
@@ -218,8 +239,12 @@ private:
 // width in pages, on fewer A4 pages; on as many, the one of the larger scale;
 // portrait when the sheet fits either unscaled on as many pages.
 PageOrientation BetterOrientation(const Sheet& sheet);
-// The sheet's orientation, Fitting resolved by BetterOrientation.
-PageOrientation PrintOrientation(const Sheet& sheet);
+// The size of the sheet's smallest text in points: of the styles of its cells
+// that show something, a style without a size of its own counting as
+// `defaultPoints` (the writer's default font).
+double SmallestTextPoints(const Workbook& book, const Sheet& sheet, double defaultPoints);
+// How the sheet prints in a file whose default font is `defaultPoints` large.
+PrintPlan PlanPrint(const Workbook& book, const Sheet& sheet, double defaultPoints);
 
 // The sheet name AddSheet would give `name` among `taken` names.
 std::string ValidSheetName(std::string_view name, const std::vector<std::string>& taken);

@@ -56,6 +56,8 @@ std::string Where(const std::string& where) { return where; }
 std::string Where(CellAtFault cell) { return CellName(cell.Row, cell.Col); }
 
 constexpr uint8_t kPaperA4 = 9;
+// The library's default font, Calibri of 11 points.
+constexpr double kDefaultFontPoints = 11;
 
 class XlsxWriter : public SheetFileWriter {
 public:
@@ -110,8 +112,8 @@ private:
     switch (number) {
       case kDateFormat: lib_.format_set_num_format_index(f, 14); break;  // the reader's short date
       case kInteger: lib_.format_set_num_format_index(f, 1); break;      // "0"
-      case kHourMinute: lib_.format_set_num_format(f, "h:mm"); break;
-      case kHourMinuteSecond: lib_.format_set_num_format(f, "h:mm:ss"); break;
+      case kHourMinute: lib_.format_set_num_format(f, "hh:mm"); break;
+      case kHourMinuteSecond: lib_.format_set_num_format(f, "hh:mm:ss"); break;
       case kGeneral:
       case kFormatCount: break;
     }
@@ -174,21 +176,32 @@ private:
     return col < static_cast<int>(cells.size()) ? &cells[col] : nullptr;
   }
 
-  void SetPage(lxw_worksheet* ws, const Sheet& sheet) {
+  void SetPage(lxw_worksheet* ws, const Workbook& book, const Sheet& sheet) {
     const PageSetup& page = sheet.Page();
     if (page == PageSetup{}) return;
+    const PrintPlan plan = PlanPrint(book, sheet, kDefaultFontPoints);
     // The library's default margins are those the orientation is chosen by.
     lib_.worksheet_set_paper(ws, kPaperA4);
-    if (PrintOrientation(sheet) == PageOrientation::Landscape)
+    if (plan.Orientation == PageOrientation::Landscape)
       lib_.worksheet_set_landscape(ws);
     else
       lib_.worksheet_set_portrait(ws);
-    if (page.FitPagesWide > 0)
-      lib_.worksheet_fit_to_pages(ws, static_cast<uint16_t>(page.FitPagesWide), static_cast<uint16_t>(page.FitPagesTall));
+    if (plan.FitPagesWide > 0)
+      lib_.worksheet_fit_to_pages(ws, static_cast<uint16_t>(plan.FitPagesWide), static_cast<uint16_t>(plan.FitPagesTall));
+    else if (plan.ScalePercent != 100)
+      lib_.worksheet_set_print_scale(ws, static_cast<uint16_t>(plan.ScalePercent));
     if (page.CenterHorizontally) lib_.worksheet_center_horizontally(ws);
+    if (page.AcrossThenDown) lib_.worksheet_print_across(ws);
     if (page.RepeatRows > 0)
       Check(lib_.worksheet_repeat_rows(ws, 0, static_cast<lxw_row_t>(page.RepeatRows - 1)), sheet,
             "rows printed on every page");
+    if (page.RepeatColumns > 0)
+      Check(lib_.worksheet_repeat_columns(ws, 0, static_cast<lxw_col_t>(page.RepeatColumns - 1)), sheet,
+            "columns printed on every page");
+    if (page.CellsOnly && !sheet.Rows().empty() && sheet.ColumnCount() > 0)
+      Check(lib_.worksheet_print_area(ws, 0, 0, static_cast<lxw_row_t>(sheet.Rows().size() - 1),
+                                      static_cast<lxw_col_t>(sheet.ColumnCount() - 1)),
+            sheet, "the printed cells");
   }
 
   void WriteSheet(const Workbook& book, const Sheet& sheet) {
@@ -201,7 +214,7 @@ private:
       Fail("Sheet \"" + sheet.Name() + "\"", why != LXW_NO_ERROR ? why : LXW_ERROR_CREATING_TMPFILE);
     }
     lib_.worksheet_right_to_left(ws);
-    SetPage(ws, sheet);
+    SetPage(ws, book, sheet);
     // Column numbers past the limit would wrap round in the library's 16-bit type.
     int lastCol = std::max<int>(sheet.ColumnCount(), static_cast<int>(sheet.ColumnWidths().size()));
     int rows = static_cast<int>(sheet.Rows().size());

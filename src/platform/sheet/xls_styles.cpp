@@ -239,7 +239,7 @@ void XlsFormats::Append(BiffBuffer& out) const {
   for (const FontSpec& f : fonts) AppendFont(out, f);
 
   static constexpr std::pair<uint16_t, std::u16string_view> kFormats[] = {
-      {kFmtTime, u"h:mm"}, {kFmtTimeSec, u"h:mm:ss"}};
+      {kFmtTime, u"hh:mm"}, {kFmtTimeSec, u"hh:mm:ss"}};
   for (const auto& [index, code] : kFormats) {
     out.Begin(rec::kFormat);
     out.U16(index);

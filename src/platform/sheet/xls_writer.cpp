@@ -71,7 +71,15 @@ uint16_t RowHeightTwips(double pixels) {
 // Page setup, printed at A4 with the margins the orientation is chosen by.
 constexpr uint16_t kPaperA4 = 9;
 constexpr double kSideMargin = 0.7, kTopBottomMargin = 0.75, kHeaderFooterMargin = 0.3;
-constexpr uint8_t kPrintTitles = 0x07;  // the built-in name of the rows printed on every page
+// Built-in names: the cells printed, and the rows and columns printed on every page.
+constexpr uint8_t kPrintArea = 0x06;
+constexpr uint8_t kPrintTitles = 0x07;
+// Formula tokens of the name: a 3-D area, the union of two references, and
+// the reference expression that holds the union.
+constexpr uint8_t kArea3d = 0x3B;
+constexpr uint16_t kArea3dSize = 11;
+constexpr uint8_t kUnion = 0x10;
+constexpr uint8_t kMemFunc = 0x29;
 
 // Record sizes, header included, that bound a sheet's size.
 constexpr uint64_t kRowRecordBytes = 20;
@@ -91,7 +99,8 @@ struct SheetIndex {
   uint32_t FirstRow = 0, EndRow = 0;
   uint64_t DefColWidth = 0;
   std::vector<uint64_t> DbCells;
-  int RepeatRows = 0;
+  int RepeatRows = 0, RepeatColumns = 0;
+  int PrintRows = 0, PrintColumns = 0;  // the printed cells; 0 for no limit
 };
 
 class XlsWriter : public SheetFileWriter {
@@ -106,7 +115,7 @@ public:
     FindRowSpans(book, sheet);
     sheets_.push_back({});
     names_.push_back(Utf16(sheet.Name()));
-    AppendSheet(sheet, sheets_.size() == 1, sheets_.back());
+    AppendSheet(book, sheet, sheets_.size() == 1, sheets_.back());
     FlushCells();
     // Stops a workbook that has passed the limit before it fills the disk.
     if (cellsSize_ > kMaxXlsBytes) throw XlsTooLarge(cellsSize_);
@@ -160,6 +169,8 @@ private:
       if (m.LastRow >= kMaxRows || m.LastCol >= kMaxColumns)
         TooLarge(sheet, "has a merged range beyond the 65,536 rows and 256 columns of an .xls sheet");
     if (sheet.Page().RepeatRows > kMaxRows) TooLarge(sheet, "repeats more rows on every page than it can hold");
+    if (sheet.Page().RepeatColumns > kMaxColumns)
+      TooLarge(sheet, "repeats more columns on every page than it can hold");
   }
 
   // The first and last column of a row's written cells; first -1 for none.
@@ -268,7 +279,7 @@ private:
       AppendShortString(out, name);
       out.End();
     }
-    AppendPrintTitles(out);
+    AppendPrintNames(out);
 
     std::vector<std::string_view> texts;
     texts.reserve(sstTexts_.size());
@@ -277,12 +288,13 @@ private:
     out.Empty(rec::kEof);
   }
 
-  // The rows each sheet prints on every page: a built-in name per sheet over a
-  // reference to the workbook's own sheets.
-  void AppendPrintTitles(BiffBuffer& out) const {
+  // The cells each sheet prints and the rows and columns it prints on every
+  // page: built-in names of the sheet over a reference to the workbook's own sheets.
+  void AppendPrintNames(BiffBuffer& out) const {
     std::vector<uint16_t> sheets;
     for (size_t i = 0; i < sheets_.size(); ++i)
-      if (sheets_[i].RepeatRows > 0) sheets.push_back(static_cast<uint16_t>(i));
+      if (sheets_[i].RepeatRows > 0 || sheets_[i].RepeatColumns > 0 || sheets_[i].PrintRows > 0)
+        sheets.push_back(static_cast<uint16_t>(i));
     if (sheets.empty()) return;
     out.Begin(rec::kSupBook);
     out.U16(static_cast<uint16_t>(sheets_.size()));
@@ -303,24 +315,48 @@ private:
     out.End();
     for (size_t ref = 0; ref < sheets.size(); ++ref) {
       const SheetIndex& sheet = sheets_[sheets[ref]];
-      out.Begin(rec::kName);
-      out.U16(0x0020);  // built in
-      out.U8(0);        // no shortcut key
-      out.U8(1);        // the name is one character, its code
-      out.U16(11);      // formula size
-      out.U16(0);
-      out.U16(static_cast<uint16_t>(sheets[ref] + 1));  // the sheet's own name
-      out.U32(0);       // no menu, description, help or status texts
-      out.U8(0);        // one-byte characters
-      out.U8(kPrintTitles);
-      out.U8(0x3B);  // a 3-D area reference
-      out.U16(static_cast<uint16_t>(ref));
-      out.U16(0);
-      out.U16(static_cast<uint16_t>(sheet.RepeatRows - 1));
-      out.U16(0);    // every column, as absolute references
-      out.U16(0xFF);
-      out.End();
+      BiffBuffer formula;
+      const auto area = [&formula, ref](int firstRow, int lastRow, int firstCol, int lastCol) {
+        formula.U8(kArea3d);
+        formula.U16(static_cast<uint16_t>(ref));
+        formula.U16(static_cast<uint16_t>(firstRow));
+        formula.U16(static_cast<uint16_t>(lastRow));
+        formula.U16(static_cast<uint16_t>(firstCol));  // absolute references
+        formula.U16(static_cast<uint16_t>(lastCol));
+      };
+      if (sheet.PrintRows > 0) {
+        area(0, sheet.PrintRows - 1, 0, sheet.PrintColumns - 1);
+        AppendBuiltInName(out, kPrintArea, sheets[ref], formula);
+        formula.Clear();
+      }
+      if (sheet.RepeatRows == 0 && sheet.RepeatColumns == 0) continue;
+      // A 3-D area of whole columns, one of whole rows, or both joined in a union.
+      const bool both = sheet.RepeatRows > 0 && sheet.RepeatColumns > 0;
+      if (both) {
+        formula.U8(kMemFunc);
+        formula.U16(2 * kArea3dSize + 1);  // the size of the union that follows
+      }
+      if (sheet.RepeatColumns > 0) area(0, kMaxRows - 1, 0, sheet.RepeatColumns - 1);
+      if (sheet.RepeatRows > 0) area(0, sheet.RepeatRows - 1, 0, kMaxColumns - 1);
+      if (both) formula.U8(kUnion);
+      AppendBuiltInName(out, kPrintTitles, sheets[ref], formula);
     }
+  }
+
+  // A NAME record of a built-in name of the sheet `sheet` (0-based).
+  static void AppendBuiltInName(BiffBuffer& out, uint8_t name, uint16_t sheet, const BiffBuffer& formula) {
+    out.Begin(rec::kName);
+    out.U16(0x0020);  // built in
+    out.U8(0);        // no shortcut key
+    out.U8(1);        // the name is one character, its code
+    out.U16(static_cast<uint16_t>(formula.Size()));
+    out.U16(0);
+    out.U16(static_cast<uint16_t>(sheet + 1));  // the sheet's own name
+    out.U32(0);       // no menu, description, help or status texts
+    out.U8(0);        // one-byte characters
+    out.U8(name);
+    out.Bytes(formula.Data(), formula.Size());
+    out.End();
   }
 
   void AppendColumnWidths(const Sheet& sheet) {
@@ -347,13 +383,14 @@ private:
     }
   }
 
-  void AppendPageSetup(const Sheet& sheet) {
+  void AppendPageSetup(const Workbook& book, const Sheet& sheet) {
     const PageSetup& page = sheet.Page();
     const bool set = !(page == PageSetup{});
+    const PrintPlan plan = set ? PlanPrint(book, sheet, kDefaultFontTwips / 20.0) : PrintPlan{};
     out_.Begin(rec::kWsBool);
     // Automatic page breaks, summary rows below and columns right, outline
     // symbols; 0x0100 scales the sheet to the pages of SETUP.
-    out_.U16(static_cast<uint16_t>(0x04C1 | (page.FitPagesWide > 0 ? 0x0100 : 0)));
+    out_.U16(static_cast<uint16_t>(0x04C1 | (plan.FitPagesWide > 0 ? 0x0100 : 0)));
     out_.End();
     if (!set) return;
     out_.Begin(rec::kHCenter);
@@ -370,12 +407,14 @@ private:
     }
     out_.Begin(rec::kSetup);
     out_.U16(kPaperA4);
-    out_.U16(100);  // scale, per cent
+    out_.U16(static_cast<uint16_t>(plan.ScalePercent));  // per cent, when not fitted to pages
     out_.U16(1);    // first page number
-    out_.U16(static_cast<uint16_t>(std::clamp(page.FitPagesWide, 0, 0x7FFF)));
-    out_.U16(static_cast<uint16_t>(std::clamp(page.FitPagesTall, 0, 0x7FFF)));
-    // Paper, scale and orientation are given (no 0x04); 0x02 is portrait.
-    out_.U16(PrintOrientation(sheet) == PageOrientation::Landscape ? 0x0000 : 0x0002);
+    out_.U16(static_cast<uint16_t>(std::clamp(plan.FitPagesWide, 0, 0x7FFF)));
+    out_.U16(static_cast<uint16_t>(std::clamp(plan.FitPagesTall, 0, 0x7FFF)));
+    // Paper, scale and orientation are given (no 0x04); 0x02 is portrait;
+    // 0x01 prints the pages across before down.
+    out_.U16(static_cast<uint16_t>((plan.Orientation == PageOrientation::Landscape ? 0x0000 : 0x0002) |
+                                   (page.AcrossThenDown ? 0x0001 : 0x0000)));
     out_.U16(600);  // resolution, dots an inch
     out_.U16(600);
     out_.F64(kHeaderFooterMargin);
@@ -419,7 +458,7 @@ private:
     }
   }
 
-  void AppendSheet(const Sheet& sheet, bool first, SheetIndex& index) {
+  void AppendSheet(const Workbook& book, const Sheet& sheet, bool first, SheetIndex& index) {
     const std::vector<SheetRow>& rows = sheet.Rows();
     const int rowCount = static_cast<int>(rows.size());
     const UsedRange used = FindUsedRange();
@@ -434,6 +473,11 @@ private:
     const bool any = used.FirstRow >= 0;
     index.Bof = Position();
     index.RepeatRows = sheet.Page().RepeatRows;
+    index.RepeatColumns = sheet.Page().RepeatColumns;
+    if (sheet.Page().CellsOnly && rowCount > 0 && sheet.ColumnCount() > 0) {
+      index.PrintRows = rowCount;
+      index.PrintColumns = sheet.ColumnCount();
+    }
     index.FirstRow = any ? static_cast<uint32_t>(used.FirstRow) : 0;
     index.EndRow = any ? static_cast<uint32_t>(used.LastRow + 1) : 0;
     AppendBof(out_, 0x0010);
@@ -452,7 +496,7 @@ private:
     out_.U16(0);
     out_.U16(kDefaultRowTwips);
     out_.End();
-    AppendPageSetup(sheet);
+    AppendPageSetup(book, sheet);
     AppendColumnWidths(sheet);
 
     out_.Begin(rec::kDimensions);

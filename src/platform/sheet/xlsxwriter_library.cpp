@@ -28,6 +28,10 @@ const XlsxLibrary& Xlsx() {
     lib.Bind("worksheet_fit_to_pages", f.worksheet_fit_to_pages);
     lib.Bind("worksheet_center_horizontally", f.worksheet_center_horizontally);
     lib.Bind("worksheet_repeat_rows", f.worksheet_repeat_rows);
+    lib.Bind("worksheet_repeat_columns", f.worksheet_repeat_columns);
+    lib.Bind("worksheet_set_print_scale", f.worksheet_set_print_scale);
+    lib.Bind("worksheet_print_across", f.worksheet_print_across);
+    lib.Bind("worksheet_print_area", f.worksheet_print_area);
     lib.Bind("format_set_num_format", f.format_set_num_format);
     lib.Bind("format_set_num_format_index", f.format_set_num_format_index);
     lib.Bind("format_set_pattern", f.format_set_pattern);

@@ -27,6 +27,10 @@ struct XlsxLibrary {
   decltype(&::worksheet_fit_to_pages) worksheet_fit_to_pages;
   decltype(&::worksheet_center_horizontally) worksheet_center_horizontally;
   decltype(&::worksheet_repeat_rows) worksheet_repeat_rows;
+  decltype(&::worksheet_repeat_columns) worksheet_repeat_columns;
+  decltype(&::worksheet_set_print_scale) worksheet_set_print_scale;
+  decltype(&::worksheet_print_across) worksheet_print_across;
+  decltype(&::worksheet_print_area) worksheet_print_area;
   decltype(&::format_set_num_format) format_set_num_format;
   decltype(&::format_set_num_format_index) format_set_num_format_index;
   decltype(&::format_set_pattern) format_set_pattern;

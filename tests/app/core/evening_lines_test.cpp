@@ -184,8 +184,7 @@ TEST_P(EveningLinesAgree, InTheWeekThePdfAndBothTables) {
           if (lighting.Kind == CellKind::Text && !b.TextAt(lighting.Text).empty()) {
             const std::string text = b.TextAt(lighting.Text);
             ASSERT_EQ(text.rfind("אחרי ", 0), 0u) << text;
-            const std::string clock = text.substr(std::string("אחרי ").size());  // h:mm
-            inShabbatTable[Line::AfterNightfall] = MinuteOf(clock.size() == 4 ? "0" + clock : clock) + 720;
+            inShabbatTable[Line::AfterNightfall] = MinuteOf(text.substr(std::string("אחרי ").size())) + 720;
           }
         }
         if (auto own = restRows.find(SerialDay(d.Date)); own != restRows.end()) {
@@ -300,7 +299,7 @@ TEST_F(EveningLinesOnTheDaysUsersMet, ByHand) {
   // September 2026. The second night's candles wait for the Sabbath's end
   // (19:26), and the first day, running into the second, has no end.
   EXPECT_EQ(ShabbatCell(5787, 2026, 9, 13, kEarly), "");
-  EXPECT_EQ(ShabbatCell(5787, 2026, 9, 13, kLighting), "אחרי 7:26");
+  EXPECT_EQ(ShabbatCell(5787, 2026, 9, 13, kLighting), "אחרי 07:26");  // as the times read
   EXPECT_EQ(ShabbatCell(5787, 2026, 9, 12, kEnd), "");
   EXPECT_EQ(ShabbatCell(5787, 2026, 9, 12, kLighting).size(), 5u);  // Friday's candles before sunset
   // 5786: Rosh Hashana on Tuesday 23 and Wednesday 24 September 2025. No

@@ -91,11 +91,22 @@ private slots:
     Item(w.get(), "DOCSV")->trigger();  // CSV files are plain to read here
     DialogAnswers<CsvOptionsDialog> csvQuestions([](CsvOptionsDialog* d) { d->accept(); });
 
-    // Nothing checked: a header without cells and a row without cells per day.
-    ExportTo([&] { Item(w.get(), "N37")->trigger(); }, "ריק");
-    std::string empty;
-    for (int i = 0; i < 355; ++i) empty += "\r\n";
-    QCOMPARE(ReadBytes(folder_ / "ריק.CSV"), "\xEF\xBB\xBF" + empty);
+    // Nothing checked: no file is asked for or written, and the notice names
+    // the window where the columns are chosen by its menu item, and that menu.
+    {
+      DialogAnswers<QFileDialog> save([](QFileDialog* d) { d->reject(); });
+      Item(w.get(), "N37")->trigger();
+      QCOMPARE(save.count, 0);
+    }
+    QCOMPARE(errors_.size(), 1);
+    QVERIFY2(errors_[0].contains(QStringLiteral("לא נבחרה אף עמודה")), qPrintable(errors_[0]));
+    QVERIFY2(errors_[0].contains("\"" + Item(w.get(), "N12")->text() + "\""), qPrintable(errors_[0]));
+    QVERIFY2(errors_[0].contains("\"" + Item(w.get(), "N13")->text() + "\""), qPrintable(errors_[0]));
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+      QVERIFY2(entry.path().extension() != ".CSV" && entry.path().extension() != ".Xlsx",
+               qPrintable(QString::fromStdString(entry.path().string())));
+    QCOMPARE(opened_.size(), 0u);
+    errors_.clear();
 
     // Only the last item: one column of the Chabad early mincha.
     window->Choices()->item(131)->setCheckState(Qt::Checked);
@@ -105,7 +116,7 @@ private slots:
     QVERIFY(csv.rfind("\xEF\xBB\xBF\"מנחה גדולה חב\"\"ד\"\r\n", 0) == 0);
     QCOMPARE(std::count(csv.begin(), csv.end(), '\n'), 355);
     QCOMPARE(errors_, QStringList());
-    QCOMPARE(opened_.size(), 2u);
+    QCOMPARE(opened_.size(), 1u);
   }
 
   void theToolbarButtonWritesEveryColumn() {

@@ -2,7 +2,9 @@
 
 Keys: S<n>.name, S<n>.rtl, S<n>.rows (the last row), S<n>.fit (pages wide x high
 when printing fits the sheet to pages, else empty), S<n>.print (paper, orientation,
-centred across or not, the rows printed on every page), S<n>.merges, S<n>.width.<column letter> (stored width),
+centred across or not, the rows printed on every page), S<n>.scale (per cent, when
+set), S<n>.order (the page order, when set), S<n>.titlecols (the columns printed on
+every page), S<n>.area (the cells printed, when limited), S<n>.merges, S<n>.width.<column letter> (stored width),
 S<n>.height.<row> (points), and per written cell S<n>!<ref>.<property>.
 Cell formats are looked up by the cell's own format index in openpyxl's tables.
 Run with Debian's /usr/bin/python3, which has openpyxl.
@@ -45,6 +47,11 @@ def main(path):
         put(f"{s}.fit", f"{pages(ws.page_setup.fitToWidth)}x{pages(ws.page_setup.fitToHeight)}" if fits else "")
         p = ws.page_setup
         put(f"{s}.print", f"{p.paperSize} {p.orientation} {int(bool(ws.print_options.horizontalCentered))} {ws.print_title_rows or ''}")
+        put(f"{s}.scale", p.scale or "")
+        put(f"{s}.order", p.pageOrder or "")
+        put(f"{s}.titlecols", ws.print_title_cols or "")
+        area = ws.print_area or ""
+        put(f"{s}.area", ",".join(area) if isinstance(area, (list, tuple)) else area)
         put(f"{s}.merges", " ".join(sorted(str(r) for r in ws.merged_cells.ranges)))
         for letter, dim in ws.column_dimensions.items():
             if dim.customWidth:

@@ -15,30 +15,59 @@
 namespace tov {
 
 // Sheets of each page setup the writers must carry into their files, and what
-// a reader must find: the sheet's size decides a Fitting orientation.
+// a reader must find: the sheet's size decides a Fitting orientation, and the
+// size and the text size the orientation and scale of a readable sheet (the
+// default text is 11 points in an .xlsx file and 10 in an .xls one).
 struct PageSetupCase {
   const char* Name;
   PageSetup Setup;
   int Columns, Rows;  // of 100 pixels, of the default height
   bool Landscape;     // as written
+  int ScaleXlsx = 100, ScaleXls = 100;  // per cent, as written
+  double FontSize = 0;                  // of the cells; 0: the default size
 };
 inline const std::vector<PageSetupCase>& PageSetupCases() {
+  constexpr auto kFitting = PageOrientation::Fitting;
   static const std::vector<PageSetupCase> cases = {
       {"no page setup", {}, 3, 5, false},
       {"one page, centred", {1, 1, PageOrientation::Portrait, true, 0}, 3, 5, false},
       {"a page wide, header repeated, landscape", {1, 0, PageOrientation::Landscape, false, 1}, 3, 5, true},
-      {"a wide table, landscape at the larger scale", {1, 0, PageOrientation::Fitting, false, 2}, 40, 30, true},
-      {"a wide long one, portrait on fewer pages", {1, 0, PageOrientation::Fitting, false, 0}, 40, 300, false},
-      {"a narrow long one, portrait unscaled", {1, 0, PageOrientation::Fitting, false, 0}, 5, 300, false},
+      {"a wide table, landscape at the larger scale", {1, 0, kFitting, false, 2}, 40, 30, true},
+      {"a wide long one, portrait on fewer pages", {1, 0, kFitting, false, 0}, 40, 300, false},
+      {"a narrow long one, portrait unscaled", {1, 0, kFitting, false, 0}, 5, 300, false},
+      {"a column on every page, no row", {0, 0, PageOrientation::Landscape, false, 0, 1}, 3, 5, true},
+      // 7-point text: 11 points at 64 %, 10 at 70 %; 4,000 pixels take
+      // pages across, with two columns and the header on each, across first.
+      {"readable and wide, its cells only", {0, 0, kFitting, false, 1, 2, 7, true, true}, 40, 30, true, 64, 70},
+      // 800 pixels, and 5 of padding a column, fill 98 % of a portrait page at 76 %.
+      {"readable and narrow, a portrait page wide", {0, 0, kFitting, false, 1, 1, 7, true}, 8, 30, false, 76, 76},
+      {"readable, a landscape page wide", {0, 0, kFitting, false, 1, 0, 7, false}, 11, 30, true, 83, 83},
+      // The smallest text decides: 8-point cells print at 88 % in either file.
+      {"readable with smaller text", {0, 0, kFitting, false, 1, 2, 7, true}, 40, 30, true, 88, 88, 8},
   };
   return cases;
 }
 inline void AddPageSetupSheets(Workbook& book) {
   for (const PageSetupCase& c : PageSetupCases()) {
     Sheet& sheet = book.AddSheet(c.Name);
+    CellStyle style;
+    style.FontSize = c.FontSize;
+    const StyleId id = book.AddStyle(style);
+    // Neither a larger text shown nor a smaller one in a cell without a
+    // value (or in no cell at all) moves the scale.
+    CellStyle large, small;
+    large.FontSize = 20;
+    small.FontSize = 5;
+    const StyleId heading = book.AddStyle(large);
+    const StyleId unseen = book.AddStyle(small);
     for (int r = 0; r < c.Rows; ++r) {
       sheet.AddRow();
-      for (int col = 0; col < c.Columns; ++col) sheet.AddNumber(r * 100 + col);
+      for (int col = 0; col < c.Columns; ++col) {
+        if (r == c.Rows - 1 && col == c.Columns - 1)
+          sheet.AddCell(Cell{CellKind::Empty, unseen, 0, 0});
+        else
+          sheet.AddNumber(r * 100 + col, r == 0 && col == 0 ? heading : id);
+      }
     }
     for (int col = 0; col < c.Columns; ++col) sheet.SetColumnWidth(col, 100);
     sheet.SetPageSetup(c.Setup);

@@ -155,8 +155,8 @@ TEST_F(XlsxTable, ValuesKeepTheirKindAndNumberFormat) {
     EXPECT_EQ(Fact(std::string("S0!") + cell + ".type"), "datetime");
     EXPECT_NEAR(std::stod(Fact(std::string("S0!") + cell + ".value")), kTime, 1e-6);
   }
-  EXPECT_EQ(Fact("S0!B2.numfmt"), "h:mm");
-  EXPECT_EQ(Fact("S0!C2.numfmt"), "h:mm:ss");
+  EXPECT_EQ(Fact("S0!B2.numfmt"), "hh:mm");
+  EXPECT_EQ(Fact("S0!C2.numfmt"), "hh:mm:ss");
 }
 
 TEST_F(XlsxTable, EmptyCellsHoldNothing) {
@@ -347,10 +347,23 @@ TEST_F(XlsxGrid, PageSetupAsWritten) {
         EXPECT_EQ(facts.at(s + ".print"), "None None 0 ");
         continue;
       }
-      EXPECT_EQ(facts.at(s + ".fit"), std::to_string(c.Setup.FitPagesWide) + "x" + std::to_string(c.Setup.FitPagesTall));
+      const bool fits = c.Setup.FitPagesWide > 0 && c.Setup.ReadablePoints == 0;
+      EXPECT_EQ(facts.at(s + ".fit"),
+                fits ? std::to_string(c.Setup.FitPagesWide) + "x" + std::to_string(c.Setup.FitPagesTall) : "");
+      EXPECT_EQ(facts.at(s + ".scale"), c.ScaleXlsx == 100 ? "" : std::to_string(c.ScaleXlsx));
       const std::string titles = c.Setup.RepeatRows ? "$1:$" + std::to_string(c.Setup.RepeatRows) : "";
       EXPECT_EQ(facts.at(s + ".print"), std::string("9 ") + (c.Landscape ? "landscape" : "portrait") + " " +
                                             (c.Setup.CenterHorizontally ? "1" : "0") + " " + titles);
+      const std::string titleColumns =
+          c.Setup.RepeatColumns ? std::string("$A:$") + static_cast<char>('A' + c.Setup.RepeatColumns - 1) : "";
+      EXPECT_EQ(facts.at(s + ".titlecols"), titleColumns);
+      EXPECT_EQ(facts.at(s + ".order"), c.Setup.AcrossThenDown ? "overThenDown" : "");
+      if (c.Setup.CellsOnly) {
+        ASSERT_EQ(c.Columns, 40);
+        EXPECT_EQ(facts.at(s + ".area"), "$A$1:$AN$" + std::to_string(c.Rows));
+      } else {
+        EXPECT_EQ(facts.at(s + ".area"), "");
+      }
     }
   }
 }

@@ -482,10 +482,12 @@ TEST_F(XlsWriterTest, AWorkbookOfManyMegabytesNeedsDifatSectorsAndReadsBack) {
   }
 }
 
-// Each sheet's page setup: WSBOOL's fit-to-page flag, SETUP (paper, pages
-// across and down, orientation), HCENTER, and a built-in Print_Titles name over
-// the workbook's own sheet (SUPBOOK, EXTERNSHEET) for the rows on every page.
-TEST_F(XlsWriterTest, PageSetupAndRowsPrintedOnEveryPageAreInTheFile) {
+// Each sheet's page setup: WSBOOL's fit-to-page flag, SETUP (paper, scale,
+// pages across and down, orientation, page order), HCENTER, and a built-in
+// Print_Titles name over the workbook's own sheet (SUPBOOK, EXTERNSHEET) for
+// the rows and columns on every page: a 3-D area of whole rows, of whole
+// columns, or both in a union.
+TEST_F(XlsWriterTest, PageSetupAndTitlesPrintedOnEveryPageAreInTheFile) {
   Workbook book;
   AddPageSetupSheets(book);
   const fs::path file = folder_ / "pages.xls";
@@ -501,51 +503,106 @@ TEST_F(XlsWriterTest, PageSetupAndRowsPrintedOnEveryPageAreInTheFile) {
   const auto externSheet = p.Of(-1, 0x0017);
   ASSERT_EQ(externSheet.size(), 1u);
   const std::string& refs = externSheet[0]->Data;
-  std::map<int, const Record*> titles;  // by the sheet's 1-based index
-  for (const Record* name : p.Of(-1, 0x0018)) titles[Get16(name->Data, 8)] = name;
+  // Print_Area and Print_Titles by the sheet's 1-based index.
+  std::map<int, const Record*> areas, titles;
+  for (const Record* name : p.Of(-1, 0x0018)) {
+    ASSERT_EQ(Get16(name->Data, 0), 0x0020) << "built in";
+    ASSERT_EQ(static_cast<uint8_t>(name->Data[3]), 1);
+    const uint8_t code = static_cast<uint8_t>(name->Data.at(15));
+    ASSERT_TRUE(code == 0x06 || code == 0x07) << int{code};
+    (code == 0x06 ? areas : titles)[Get16(name->Data, 8)] = name;
+  }
 
   for (size_t i = 0; i < cases.size(); ++i) {
     const PageSetupCase& c = cases[i];
     SCOPED_TRACE(c.Name);
     const bool set = !(c.Setup == PageSetup{});
+    const bool fits = c.Setup.FitPagesWide > 0 && c.Setup.ReadablePoints == 0;
     const auto wsBool = p.Of(static_cast<int>(i), 0x0081);
     ASSERT_EQ(wsBool.size(), 1u);
-    EXPECT_EQ((Get16(wsBool[0]->Data, 0) & 0x0100) != 0, c.Setup.FitPagesWide > 0);
+    EXPECT_EQ((Get16(wsBool[0]->Data, 0) & 0x0100) != 0, fits);
     const auto setup = p.Of(static_cast<int>(i), 0x00A1);
     ASSERT_EQ(setup.size(), set ? 1u : 0u);
     if (set) {
       const std::string& d = setup[0]->Data;
       EXPECT_EQ(Get16(d, 0), 9) << "A4";
-      EXPECT_EQ(Get16(d, 6), c.Setup.FitPagesWide);
-      EXPECT_EQ(Get16(d, 8), c.Setup.FitPagesTall);
-      EXPECT_EQ(Get16(d, 10) & 0x0004, 0) << "paper and orientation given";
+      EXPECT_EQ(Get16(d, 2), c.ScaleXls);
+      EXPECT_EQ(Get16(d, 6), fits ? c.Setup.FitPagesWide : 0);
+      EXPECT_EQ(Get16(d, 8), fits ? c.Setup.FitPagesTall : 0);
+      EXPECT_EQ(Get16(d, 10) & 0x0004, 0) << "paper, scale and orientation given";
       EXPECT_EQ((Get16(d, 10) & 0x0002) == 0, c.Landscape);
+      EXPECT_EQ((Get16(d, 10) & 0x0001) != 0, c.Setup.AcrossThenDown) << "pages across, then down";
       const auto center = p.Of(static_cast<int>(i), 0x0083);
       ASSERT_EQ(center.size(), 1u);
       EXPECT_EQ(Get16(center[0]->Data, 0), c.Setup.CenterHorizontally ? 1 : 0);
     }
+    // The cells printed: a 3-D area over the sheet's rows and columns.
+    const auto area = areas.find(static_cast<int>(i) + 1);
+    ASSERT_EQ(area != areas.end(), c.Setup.CellsOnly);
+    if (area != areas.end()) {
+      const std::string& a = area->second->Data;
+      ASSERT_EQ(Get16(a, 4), 11);
+      EXPECT_EQ(static_cast<uint8_t>(a[16]), 0x3B);
+      EXPECT_EQ(Get16(refs, 2 + 6 * Get16(a, 17) + 2), i);
+      EXPECT_EQ(Get16(a, 19), 0);
+      EXPECT_EQ(Get16(a, 21), c.Rows - 1);
+      EXPECT_EQ(Get16(a, 23), 0);
+      EXPECT_EQ(Get16(a, 25), c.Columns - 1);
+    }
     const auto title = titles.find(static_cast<int>(i) + 1);
-    ASSERT_EQ(title != titles.end(), c.Setup.RepeatRows > 0);
+    const int rows = c.Setup.RepeatRows, columns = c.Setup.RepeatColumns;
+    ASSERT_EQ(title != titles.end(), rows > 0 || columns > 0);
     if (title == titles.end()) continue;
     const std::string& n = title->second->Data;
-    EXPECT_EQ(Get16(n, 0), 0x0020) << "built in";
-    EXPECT_EQ(static_cast<uint8_t>(n[3]), 1);
-    EXPECT_EQ(Get16(n, 4), 11);
-    EXPECT_EQ(n.substr(14, 2), std::string("\0\x07", 2)) << "Print_Titles";
-    EXPECT_EQ(static_cast<uint8_t>(n[16]), 0x3B);
-    const uint16_t ref = Get16(n, 17);
-    EXPECT_EQ(Get16(refs, 2 + 6 * ref + 2), i);
-    EXPECT_EQ(Get16(refs, 2 + 6 * ref + 4), i);
-    EXPECT_EQ(Get16(n, 19), 0);
-    EXPECT_EQ(Get16(n, 21), c.Setup.RepeatRows - 1);
-    EXPECT_EQ(Get16(n, 23), 0);
-    EXPECT_EQ(Get16(n, 25), 0xFF);
+    EXPECT_EQ(n[14], '\0') << "one-byte characters";
+    const std::string formula = n.substr(16);
+    ASSERT_EQ(Get16(n, 4), formula.size());
+    // Each area: the token, the reference, the first and last row and column.
+    struct Area {
+      int First, Last, FirstCol, LastCol;
+    };
+    std::vector<Area> areas;
+    size_t at = 0;
+    if (rows > 0 && columns > 0) {
+      ASSERT_EQ(formula.size(), 26u);
+      EXPECT_EQ(static_cast<uint8_t>(formula[0]), 0x29) << "a reference expression";
+      EXPECT_EQ(Get16(formula, 1), 23) << "of two areas and their union";
+      EXPECT_EQ(static_cast<uint8_t>(formula[25]), 0x10) << "the union";
+      at = 3;
+    } else {
+      ASSERT_EQ(formula.size(), 11u);
+    }
+    for (; at + 11 <= formula.size(); at += 11) {
+      EXPECT_EQ(static_cast<uint8_t>(formula[at]), 0x3B) << "a 3-D area";
+      const uint16_t ref = Get16(formula, at + 1);
+      EXPECT_EQ(Get16(refs, 2 + 6 * ref + 2), i);
+      EXPECT_EQ(Get16(refs, 2 + 6 * ref + 4), i);
+      areas.push_back({Get16(formula, at + 3), Get16(formula, at + 5), Get16(formula, at + 7), Get16(formula, at + 9)});
+    }
+    size_t a = 0;
+    if (columns > 0) {  // whole columns first, absolute
+      ASSERT_LT(a, areas.size());
+      EXPECT_EQ(areas[a].First, 0);
+      EXPECT_EQ(areas[a].Last, 0xFFFF);
+      EXPECT_EQ(areas[a].FirstCol, 0);
+      EXPECT_EQ(areas[a].LastCol, columns - 1);
+      ++a;
+    }
+    if (rows > 0) {
+      ASSERT_LT(a, areas.size());
+      EXPECT_EQ(areas[a].First, 0);
+      EXPECT_EQ(areas[a].Last, rows - 1);
+      EXPECT_EQ(areas[a].FirstCol, 0);
+      EXPECT_EQ(areas[a].LastCol, 0xFF);
+      ++a;
+    }
+    EXPECT_EQ(a, areas.size());
     ExpectIndexFindsEveryRow(p, static_cast<int>(i));
   }
   FreeXl xl(file);
   ASSERT_EQ(xl.status, FREEXL_OK);
   xl.Select(3);
-  EXPECT_EQ(xl.Cell(29, 39), "number:2939");
+  EXPECT_EQ(xl.Cell(29, 38), "number:2938");
 }
 
 // The bound the exports check the 2 GB by holds for a sheet of every cell
