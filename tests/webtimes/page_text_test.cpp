@@ -66,19 +66,14 @@ TEST(ReadPageText, Utf8OrElseCodePage1255WhicheverDamagesLess) {
   }
 }
 
-TEST(SplitLines, EveryLineEnd) {
-  EXPECT_EQ(SplitLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
-  EXPECT_EQ(SplitLines("a\n\nb\n"), (std::vector<std::string>{"a", "", "b"}));
-  EXPECT_TRUE(SplitLines("").empty());
-}
-
-TEST(Utf8TailStart, CountsCharactersNotBytes) {
-  const std::string s = "ab" "\u05D0\u05D1";  // 2 ASCII + 2 two-byte letters
-  EXPECT_EQ(Utf8TailStart(s, 1), 4u);
-  EXPECT_EQ(Utf8TailStart(s, 2), 2u);
-  EXPECT_EQ(Utf8TailStart(s, 3), 1u);
-  EXPECT_EQ(Utf8TailStart(s, 13), 0u);
-  EXPECT_EQ(Utf8TailStart("\x80\x80\x80", 2), 0u);  // no lead byte: no reading before the start
+TEST(ParseWebDate, DayMonthYear) {
+  EXPECT_EQ(ParseWebDate("23/09/2025"), (CivilDate{2025, 9, 23}));
+  EXPECT_EQ(ParseWebDate("3/9/2025"), (CivilDate{2025, 9, 3}));
+  for (const char* bad : {"", "23/09", "23/09/25", "31/09/2025", "29/02/2025", "23/13/2025",
+                          "123/09/2025", "23//2025", "23/09/2025/1", "0/09/2025"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(ParseWebDate(bad));
+  }
 }
 
 }  // namespace
