@@ -4,6 +4,7 @@
 
 #include "calendar/hebrew_numerals.h"
 #include "platform/date.h"
+#include "platform/text.h"
 
 namespace tov {
 namespace {
@@ -94,6 +95,32 @@ std::string StandInYear::ShabbatPage(const ShabbatStyle& style) const {
       page += "<tr class=\"parashaTime\">" + cells + nl + "</tr>" + nl;
   }
   return page + "</table>" + nl + "</body>" + nl + "</html>" + nl;
+}
+
+std::string StandInYear::WithoutRowOf(std::string shabbatPage, int i) {
+  const size_t link = shabbatPage.find("<a href=\"#d" + std::to_string(i) + "\">");
+  if (link == std::string::npos) return shabbatPage;
+  const size_t start = shabbatPage.rfind("<tr", link);
+  shabbatPage.erase(start, shabbatPage.find("</tr>", link) + 5 - start);
+  return shabbatPage;
+}
+
+std::string InUtf16(std::string_view utf8, bool bigEndian) {
+  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  auto unit = [&](char32_t u) {
+    const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+    out += bigEndian ? hi : lo;
+    out += bigEndian ? lo : hi;
+  };
+  for (char32_t c : Utf8ToU32(utf8)) {
+    if (c < 0x10000) {
+      unit(c);
+    } else {
+      unit(0xD800 + ((c - 0x10000) >> 10));
+      unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+    }
+  }
+  return out;
 }
 
 }  // namespace tov

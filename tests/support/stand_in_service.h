@@ -56,9 +56,15 @@ public:
   std::string PortionOf(int i) const;
   std::string ShabbatPage(const ShabbatStyle& style) const;
   std::string ShabbatPage() const { return ShabbatPage(ShabbatStyle{}); }
+  // A Sabbath page without the row of day i.
+  static std::string WithoutRowOf(std::string shabbatPage, int i);
 
 private:
   THDateArray days_;
 };
+
+// A page as a server may send it in UTF-16: the byte-order mark, then each
+// character in two bytes (four beyond the first 65536), in the given order.
+std::string InUtf16(std::string_view utf8, bool bigEndian);
 
 }  // namespace tov

@@ -179,34 +179,6 @@ std::string ReplacedAfter(std::string page, const std::string& after, const std:
   return page;
 }
 
-// The stand-in's Sabbath page without the row of day i.
-std::string WithoutRowOf(std::string page, int i) {
-  const size_t link = page.find("<a href=\"#d" + std::to_string(i) + "\">");
-  const size_t start = page.rfind("<tr", link);
-  page.erase(start, page.find("</tr>", link) + 5 - start);
-  return page;
-}
-
-// The page as a server may send it in UTF-16: the byte-order mark, then each
-// character in two bytes (four beyond the first 65536), in the given order.
-std::string InUtf16(std::string_view utf8, bool bigEndian) {
-  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-  auto unit = [&](char32_t u) {
-    const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
-    out += bigEndian ? hi : lo;
-    out += bigEndian ? lo : hi;
-  };
-  for (char32_t c : Utf8ToU32(utf8)) {
-    if (c < 0x10000) {
-      unit(c);
-    } else {
-      unit(0xD800 + ((c - 0x10000) >> 10));
-      unit(0xDC00 + ((c - 0x10000) & 0x3FF));
-    }
-  }
-  return out;
-}
-
 // Pages that lose something, or come in another form: the rows the list still
 // gets, and what the user is told.
 TEST(FetchWebTimesYear, WhatThePagesLackIsTold) {
@@ -278,7 +250,7 @@ TEST(FetchWebTimesYear, WhatThePagesLackIsTold) {
        {"בדפים שהתקבלו מהאתר היה טקסט פגום (תו אחד שלא ניתן לקרוא), ובמקומו מופיע ברשימה \"?\" או "
         "כלום."}},
       {"two Saturdays without a row", AnnualPage(),
-       WithoutRowOf(WithoutRowOf(shabbat, 11), 25),
+       StandInYear::WithoutRowOf(StandInYear::WithoutRowOf(shabbat, 11), 25),
        kDaysIn5786,
        [&](const std::vector<WebTimesRow>& list) {
          EXPECT_EQ(sabbath(list[11]), (V{"", "", ""}));

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 
 #include "app/ui/editable_list_view.h"
 #include "app/ui/error_box.h"
@@ -553,6 +554,94 @@ private slots:
     QVERIFY2(errors[1].startsWith("רשימת הזמנים לא נשמרה בקובץ " + QString::fromStdString(Isolated(nowhere)) +
                                   ". בחר תיקייה אחרת"),
              qPrintable(errors[1]));
+  }
+
+  // Pages laid out, spelled or sent otherwise than the usual: each year is shown
+  // with every Sabbath its page has, and what is missing is said in the status
+  // line, with no box over the list.
+  void PagesOfEveryFormAreShownOrTold() {
+    using Layout = StandInYear::Layout;
+    using Months = StandInYear::Months;
+    const StandInYear& y5786 = Year5786();
+    const StandInYear y5787(5787);
+    // 36 days given again after the year, with another dawn.
+    std::string again;
+    for (int i = 0; i < 36; ++i) {
+      std::string row = y5786.AnnualRow(i);
+      row.replace(row.find(StandInYear::DawnOf(i)), 5, "05:17");
+      again += row;
+    }
+    struct Case {
+      const char* name;
+      const StandInYear* year;
+      std::string annual, shabbat;
+      QString status;          // how the status line begins; "" for an empty one
+      std::set<int> noSabbath;  // days whose Sabbath cells stay empty; -1: all
+    };
+    const Case cases[] = {
+        {"no line breaks", &y5786, y5786.AnnualPage(), y5786.ShabbatPage({Layout::Minified}), "", {}},
+        {"a cell a line", &y5786, y5786.AnnualPage(), y5786.ShabbatPage({Layout::CellPerLine}), "", {}},
+        {"אדר ראשון, אדר שני", &y5787, y5787.AnnualPage(),
+         y5787.ShabbatPage({Layout::RowPerLine, Months::AdarInWords, false}), "", {}},
+        {"חשון, סיון", &y5786, y5786.AnnualPage(), y5786.ShabbatPage({Layout::RowPerLine, Months::OneVav, false}),
+         "", {}},
+        {"days given twice", &y5786, y5786.AnnualPage() + again, y5786.ShabbatPage(),
+         "בדף הזמנים מופיעים 36 ימים יותר מפעם אחת, ובזמנים שונים, הראשון בהם \u2068" "23/09/2025\u2069; "
+         "ברשימה מוצגים לכל יום הזמנים שבשורה הראשונה שלו.",
+         {}},
+        {"the Sabbath page an error page", &y5786, y5786.AnnualPage(),
+         "<html><body><h1>Runtime Error</h1></body></html>",
+         "דף השבתות לא נקרא, ולכן עמודות הפרשה, הדלקת הנרות ומוצאי השבת ריקות. בדף ", {-1}},
+        {"UTF-16", &y5786, InUtf16(y5786.AnnualPage(), false), InUtf16(y5786.ShabbatPage(), true), "", {}},
+        {"two Sabbaths without a row", &y5786, y5786.AnnualPage(),
+         StandInYear::WithoutRowOf(StandInYear::WithoutRowOf(y5786.ShabbatPage(), 11), 25),
+         "בדף השבתות אין שורה ל-2 מתוך 50 השבתות של השנה, הראשונה בהן שבת \u2068" "04/10/2025\u2069 "
+         "(י״ב בתשרי ה׳תשפ״ו); הפרשה וזמני השבת שלהן ריקים ברשימה.",
+         {11, 25}},
+    };
+    WebTimesWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    TEditableListView* list = w.List();
+    for (const Case& c : cases) {
+      errors.clear();
+      LocalHttpServer server([&](const HttpRequestSeen& r) {
+        return HttpReply{200, r.Target.rfind("/parasha.aspx?", 0) == 0 ? c.shabbat : c.annual};
+      });
+      TypeAddress(w, QString::fromStdString(server.BaseAddress()));
+      Child<QComboBox>(&w, "NYear")->setCurrentIndex(c.year->Days().front().HYear - 5786);
+      QVERIFY2(FetchAndWait(w), c.name);
+      QVERIFY2(errors.isEmpty(), c.name);
+      QVERIFY2(c.status.isEmpty() ? w.StatusText().isEmpty() : w.StatusText().startsWith(c.status),
+               qPrintable(c.name + (": " + w.StatusText())));
+      QVERIFY2(list->ItemCount() == c.year->DayCount(), c.name);
+      for (int i = 0; i < c.year->DayCount(); ++i) {
+        const bool shown = c.year->HasShabbatRow(i) && !c.noSabbath.contains(i) && !c.noSabbath.contains(-1);
+        const QStringList got{list->CellText(i, kPortion), list->CellText(i, kCandles), list->CellText(i, kSabbathEnd)};
+        const QStringList want = shown ? QStringList{QString::fromStdString(c.year->PortionOf(i)),
+                                                     QString::fromStdString(StandInYear::CandleOf(i)),
+                                                     QString::fromStdString(StandInYear::EndOf(i))}
+                                       : QStringList{"", "", ""};
+        QVERIFY2(got == want, qPrintable(QString("%1, %2: %3").arg(c.name, list->CellText(i, kDate), got.join('|'))));
+        QVERIFY2(list->CellText(i, kDawn) == QString::fromStdString(StandInYear::DawnOf(i)), c.name);
+      }
+      if (!c.status.isEmpty()) SaveShot(&w, (std::string("web_times_status_") + std::to_string(&c - cases) + ".png").c_str());
+    }
+  }
+
+  // The saved address as editors write it, and an address refused for a character.
+  void AnAddressFileWithAMarkAndARefusedCharacter() {
+    std::ofstream(AddressFile()) << "\xEF\xBB\xBFhttps://times.example/zmanim\r\n";
+    WebTimesWindow w;
+    QCOMPARE(w.ServiceAddress(), std::string("https://times.example/zmanim"));
+    w.show();
+    QTest::qWait(50);
+    QCOMPARE(errors, QStringList());
+
+    TypeAddress(w, "https://times.example/זמנים");
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains("את התו \u2068\"ז\"\u2069 במקום ה-23"), qPrintable(errors[0]));
+    QCOMPARE(w.ServiceAddress(), std::string("https://times.example/zmanim"));
   }
 
   // The home link takes the keyboard; its focus ring leaves every letter in sight.

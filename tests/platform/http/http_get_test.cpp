@@ -316,12 +316,12 @@ TEST(WebAddress, ARefusedCharacterIsNamed) {
   struct Row { std::string url; const char* named; };
   const Row rows[] = {
       {"https://times.example/a b", "רווח במקום ה-24"},
-      {"https://times.example/שבת", "את התו \u2068\"ש\"\u2069 במקום ה-22"},
+      {"https://times.example/שבת", "את התו \u2068\"ש\"\u2069 במקום ה-23"},
       {"\xEF\xBB\xBFhttps://times.example", "תו סמוי \u2068U+FEFF\u2069 במקום ה-1"},
-      {"https://times.example/\u200F", "תו סמוי \u2068U+200F\u2069 במקום ה-22"},
-      {"https://times.example\r\nx", "ירידת שורה במקום ה-21"},
+      {"https://times.example/\u200F", "תו סמוי \u2068U+200F\u2069 במקום ה-23"},
+      {"https://times.example\r\nx", "ירידת שורה במקום ה-22"},
       {std::string("https://times.example/\0", 23), "תו סמוי \u2068U+0000\u2069 במקום ה-23"},
-      {"https://times.example/\xE2\x82", "בית שאינו תו \u2068" "0xE2\u2069 במקום ה-22"},
+      {"https://times.example/\xE2\x82", "בית שאינו תו \u2068" "0xE2\u2069 במקום ה-23"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.named);
