@@ -42,7 +42,7 @@ TEST(Utf8ToAnsi, KeepsCodePageCharactersAndMarksTheRest) {
 }
 
 // Which encoding a page is read in, and what it costs.
-TEST(ReadPageText, Utf8OrElseCodePage1255WhicheverDamagesLess) {
+TEST(ReadPageText, ByTheMarkElseUtf8OrCodePage1255WhicheverDamagesLess) {
   const std::string hebrew = "<td>ט״ו בניסן – וילך</td>";
   const std::string cp1255 = Utf8ToCp1255(hebrew);
   ASSERT_NE(cp1255, hebrew);
@@ -56,6 +56,9 @@ TEST(ReadPageText, Utf8OrElseCodePage1255WhicheverDamagesLess) {
       {"ASCII and a stray byte either way", "a\xFF" "b", "a?b", false, 1},
       {"a replacement character is no damage", "a\uFFFD" "b", "a?b", false, 0},
       {"empty", "", "", false, 0},
+      {"UTF-16 by its mark", std::string("\xFF\xFE<\0t\0d\0>\0\xD0\x05", 12), "<td>\u05D0", false, 0},
+      {"UTF-16 with a lone surrogate", std::string("\xFE\xFF\xDC\x00\0a", 6), "?a", false, 1},
+      {"UTF-8 after its mark", "\xEF\xBB\xBF" + hebrew, hebrew, false, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
