@@ -22,13 +22,14 @@ size_t FindRowTag(std::string_view text, size_t from) {
 std::vector<std::string_view> TableRows(std::string_view text, std::string_view marker) {
   std::vector<std::string_view> rows;
   for (size_t open = FindRowTag(text, 0); open != npos;) {
-    const size_t close = text.find("</tr>", open);
     const size_t next = FindRowTag(text, open + 3);
+    // Only up to the next row: a page without any "</tr>" is not searched to its end for each row.
+    const size_t close = text.substr(0, next).find("</tr>", open);
     if (close == npos && next == npos) break;
-    const size_t end = close != npos && (next == npos || close < next) ? close + 5 : next;
+    const size_t end = close != npos ? close + 5 : next;
     const std::string_view row = text.substr(open, end - open);
     if (row.find(marker) != npos) rows.push_back(row);
-    open = FindRowTag(text, end);
+    open = next;
   }
   return rows;
 }
