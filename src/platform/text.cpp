@@ -117,6 +117,42 @@ bool IsCp1255Representable(std::string_view utf8) {
   return true;
 }
 
+UnmarkedText ReadByteOrderMark(std::string_view bytes) {
+  UnmarkedText out;
+  if (bytes.starts_with("\xEF\xBB\xBF")) {
+    out.Bytes = bytes.substr(3);
+    return out;
+  }
+  const bool little = bytes.starts_with("\xFF\xFE"), big = bytes.starts_with("\xFE\xFF");
+  if (!little && !big) {
+    out.Bytes = bytes;
+    return out;
+  }
+  out.FromUtf16 = true;
+  out.Bytes.reserve(bytes.size());
+  auto unit = [&](size_t i) -> char32_t {
+    const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+    return little ? a | (b << 8) : (a << 8) | b;
+  };
+  size_t i = 2;
+  for (; i + 1 < bytes.size(); i += 2) {
+    char32_t c = unit(i);
+    if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+      i += 2;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = U'\uFFFD';
+      ++out.Damaged;
+    }
+    AppendUtf8(out.Bytes, c);
+  }
+  if (i < bytes.size()) {
+    AppendUtf8(out.Bytes, U'\uFFFD');
+    ++out.Damaged;
+  }
+  return out;
+}
+
 size_t Utf8Length(std::string_view utf8) {
   size_t n = 0;
   for (char ch : utf8)

@@ -19,6 +19,17 @@ bool IsCp1255Representable(std::string_view utf8);
 std::u32string Utf8ToU32(std::string_view utf8);
 std::string U32ToUtf8(std::u32string_view text);
 void AppendUtf8(std::string& out, char32_t c);
+// A file's or a page's bytes read by their byte-order mark: a text in UTF-16
+// (either byte order) is converted to UTF-8, a UTF-8 mark is dropped, and bytes
+// without a mark come back as they are.
+struct UnmarkedText {
+  std::string Bytes;
+  bool FromUtf16 = false;
+  // UTF-16 units that were no character (an unpaired surrogate, an odd last
+  // byte), each now U+FFFD.
+  size_t Damaged = 0;
+};
+UnmarkedText ReadByteOrderMark(std::string_view bytes);
 // Number of characters (code points) in a UTF-8 text.
 size_t Utf8Length(std::string_view utf8);
 // The first n characters of a UTF-8 text.

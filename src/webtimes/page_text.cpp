@@ -1,11 +1,11 @@
 #include "webtimes/page_text.h"
 
+#include "platform/ascii.h"
+#include "platform/date.h"
 #include "platform/text.h"
 
 namespace tov {
 namespace {
-
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 constexpr std::string_view kReplacement = "\uFFFD";
 
@@ -29,7 +29,10 @@ std::string Utf8ToAnsi(std::string_view bytes) {
   return Cp1255ToUtf8(Utf8ToCp1255(bytes));
 }
 
-PageText ReadPageText(std::string_view bytes) {
+PageText ReadPageText(std::string_view page) {
+  const UnmarkedText unmarked = ReadByteOrderMark(page);
+  if (unmarked.FromUtf16) return {Utf8ToAnsi(unmarked.Bytes), false, unmarked.Damaged};
+  const std::string_view bytes = unmarked.Bytes;
   const size_t asUtf8 = MalformedUtf8Bytes(bytes);
   if (asUtf8 > 0) {
     const std::string fromCp1255 = Cp1255ToUtf8(bytes);  // U+FFFD for a byte without a character
@@ -37,19 +40,6 @@ PageText ReadPageText(std::string_view bytes) {
     if (asCp1255 < asUtf8) return {Utf8ToAnsi(fromCp1255), true, asCp1255};
   }
   return {Utf8ToAnsi(bytes), false, asUtf8};
-}
-
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.emplace_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
-  return lines;
 }
 
 std::string_view TrimText(std::string_view s) {
@@ -77,13 +67,25 @@ std::string StripTags(std::string_view s) {
   return std::string(TrimText(out));
 }
 
-size_t Utf8TailStart(std::string_view s, size_t count) {
-  size_t pos = s.size();
-  for (size_t n = 0; n < count && pos > 0; ++n) {
-    --pos;
-    while (pos > 0 && IsContinuation(s[pos])) --pos;
+std::optional<CivilDate> ParseWebDate(std::string_view dateDigits) {
+  int part[3] = {0, 0, 0};
+  size_t width[3] = {0, 0, 0};
+  size_t k = 0;
+  for (char c : dateDigits) {
+    if (c == '/') {
+      if (++k == 3) return std::nullopt;
+    } else if (IsAsciiDigit(c)) {
+      if (++width[k] > 4) return std::nullopt;
+      part[k] = part[k] * 10 + (c - '0');
+    } else {
+      return std::nullopt;
+    }
   }
-  return pos;
+  if (k != 2 || width[0] == 0 || width[0] > 2 || width[1] == 0 || width[1] > 2 || width[2] != 4)
+    return std::nullopt;
+  CivilDate d{part[2], part[1], part[0]};
+  if (!IsValidDate(d.Year, d.Month, d.Day)) return std::nullopt;
+  return d;
 }
 
 }  // namespace tov

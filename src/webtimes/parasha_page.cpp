@@ -1,5 +1,6 @@
 #include "webtimes/parasha_page.h"
 
+#include "webtimes/html_table.h"
 #include "webtimes/page_text.h"
 
 namespace tov {
@@ -19,37 +20,13 @@ std::string ExtractPlaceName(std::string_view text) {
 
 std::vector<std::string> ExtractParashaRows(std::string_view text) {
   std::vector<std::string> rows;
-  size_t from = 0;
-  for (;;) {
-    size_t open = text.find("<tr", from);
-    if (open == npos) break;
-    size_t close = text.find("</tr>", open);
-    if (close == npos) break;
-    close += 5;
-    std::string_view row = text.substr(open, close - open);
-    if (row.find("parashaTime") != npos) rows.emplace_back(row);
-    from = close;
-  }
+  for (std::string_view row : TableRows(text, "parashaTime")) rows.emplace_back(row);
   return rows;
 }
 
-std::vector<std::string> ParashaRowCells(std::string_view row) {
-  std::vector<std::string> cells;
-  for (;;) {
-    size_t td = row.find("<td");
-    if (td == npos) break;
-    size_t gt = row.find('>', td);
-    if (gt == npos) break;
-    size_t end = row.find("</td>", gt + 1);
-    if (end == npos) break;
-    cells.push_back(StripTags(row.substr(gt + 1, end - gt - 1)));
-    row.remove_prefix(end + 5);
-  }
-  return cells;
-}
-
 std::optional<TParashaTimeRec> ParseParashaRow(std::string_view row) {
-  std::vector<std::string> cells = ParashaRowCells(row);
+  std::vector<std::string> cells;
+  for (const TableCell& cell : TableCells(row)) cells.push_back(StripTags(cell.Inner));
   const size_t n = cells.size();
   if (n < kMinParashaCells) return std::nullopt;
   TParashaTimeRec rec;
@@ -65,7 +42,7 @@ std::optional<TParashaTimeRec> ParseParashaRow(std::string_view row) {
 TParashaArray ReadParashaPage(std::string_view text) {
   const std::string placeName = ExtractPlaceName(text);
   TParashaArray out;
-  for (const std::string& row : ExtractParashaRows(text)) {
+  for (std::string_view row : TableRows(text, "parashaTime")) {
     std::optional<TParashaTimeRec> rec = ParseParashaRow(row);
     if (!rec) continue;
     rec->PlaceName = placeName;

@@ -27,14 +27,11 @@ inline constexpr size_t kMinParashaCells = 5;
 // </span>, as it stands; "" when either is missing.
 std::string ExtractPlaceName(std::string_view text);
 
-// Every "<tr" .. "</tr>" of the text, in order, that contains "parashaTime"
-// (case-sensitive).
+// The table rows of the text that contain "parashaTime" (TableRows).
 std::vector<std::string> ExtractParashaRows(std::string_view text);
 
-// The "<td ...>" .. "</td>" cells of one row, each through StripTags.
-std::vector<std::string> ParashaRowCells(std::string_view row);
-
-// One row into a record; none for a row of fewer than kMinParashaCells cells.
+// One row into a record, each cell (TableCells) through StripTags; none for a
+// row of fewer than kMinParashaCells cells.
 // PlaceName is left empty.
 std::optional<TParashaTimeRec> ParseParashaRow(std::string_view row);
 

@@ -62,7 +62,8 @@ ServiceAddressLoad ReadServiceAddress(const std::filesystem::path& folder) {
     return refuse("לא ניתן לקרוא אותו (" + Isolated(e.what()) + ").");
   }
   try {
-    out.Address = CheckServiceAddress(bytes);
+    // Editors may begin the file with a byte-order mark, or write it in UTF-16.
+    out.Address = CheckServiceAddress(ReadByteOrderMark(bytes).Bytes);
   } catch (const WebTimesError& e) {
     return refuse(e.what());
   } catch (const HttpError& e) {

@@ -24,8 +24,9 @@ struct ServiceAddressLoad {
 // Reads the address file of `folder`. A missing file is no problem; a file that
 // cannot be read, is no regular file (a folder, a FIFO), is larger than
 // kServiceAddressMaxBytes or holds no valid address, or that cannot be checked
-// for want of the network library, gives an empty address and a message. Never
-// blocks; never throws.
+// for want of the network library, gives an empty address and a message. A
+// byte-order mark at its start is read (ReadByteOrderMark). Never blocks; never
+// throws.
 ServiceAddressLoad ReadServiceAddress(const std::filesystem::path& folder);
 
 // Checks the address (CheckServiceAddress) and replaces the file of `folder` with

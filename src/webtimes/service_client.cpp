@@ -51,10 +51,19 @@ WebTimesPages FetchWebTimesYear(std::string_view baseAddress, uint16_t year, uin
   const PageText annual = GetServicePage(annualUrl, kAnnualUserAgent, options);
   pages.Rows = ReadParashaPage(annual.Text);
   if (pages.Rows.empty()) throw noRows(annualUrl, "שורת זמנים");
-  const PageText shabbat = GetServicePage(shabbatUrl, kShabbatUserAgent, options);
-  pages.Shabbat = ReadShabbatPage(shabbat.Text);
-  if (pages.Shabbat.Lines.empty()) throw noRows(shabbatUrl, "שורת שבת");
-  pages.DamagedCharacters = annual.Damaged + shabbat.Damaged;
+  pages.DamagedCharacters = annual.Damaged;
+  // The day times stand without the Sabbath page: its failure is told beside them.
+  try {
+    const PageText shabbat = GetServicePage(shabbatUrl, kShabbatUserAgent, options);
+    pages.Shabbat = ReadShabbatPage(shabbat.Text);
+    if (pages.Shabbat.Rows.empty())
+      pages.ShabbatFailure = noRows(shabbatUrl, "שורת שבת").what();
+    else
+      pages.DamagedCharacters += shabbat.Damaged;
+  } catch (const HttpError& e) {
+    if (e.Failure() == HttpFailure::Cancelled) throw;
+    pages.ShabbatFailure = e.what();
+  }
   return pages;
 }
 

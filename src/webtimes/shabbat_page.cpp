@@ -1,95 +1,67 @@
 #include "webtimes/shabbat_page.h"
 
-#include "platform/text.h"
-#include "webtimes/page_text.h"
+#include "platform/ascii.h"
+#include "webtimes/html_table.h"
 
 namespace tov {
 namespace {
 
-constexpr auto npos = std::string_view::npos;
-
-// Marks a date may carry or not: geresh, gershayim, and the typographic quotes.
-constexpr std::string_view kDroppedMarks[] = {
-    "\u05F3", "\u05F4", "\u2018", "\u2019", "\u201C", "\u201D",
-};
+// The first HH:MM of a cell that no other digit touches; the cell's text when
+// it has none, so that what stood there can be told.
+std::string TimeIn(std::string_view cell) {
+  const std::string text = StripTags(cell);
+  for (size_t i = 0; i + 5 <= text.size(); ++i) {
+    if (text[i + 2] != ':' || !IsAsciiDigit(text[i]) || !IsAsciiDigit(text[i + 1]) || !IsAsciiDigit(text[i + 3]) ||
+        !IsAsciiDigit(text[i + 4]))
+      continue;
+    if ((i > 0 && IsAsciiDigit(text[i - 1])) || (i + 5 < text.size() && IsAsciiDigit(text[i + 5]))) continue;
+    return text.substr(i, 5);
+  }
+  return text;
+}
 
 }  // namespace
 
-std::string NormalizeForMatch(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  size_t i = 0;
-  while (i < s.size()) {
-    const char c = s[i];
-    if (c == '\'' || c == '"' || c == '\t' || c == '\n' || c == '\r') {
-      ++i;
+std::optional<ShabbatRow> ParseShabbatRow(std::string_view row) {
+  const std::vector<TableCell> cells = TableCells(row);
+  if (cells.empty()) return std::nullopt;
+  ShabbatRow out;
+  // Times stand after every cell that names the day or the portion.
+  size_t firstTime = 0;
+  bool named = false;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (!out.Hebrew) {
+      for (std::string_view run : TextRuns(cells[i].Inner)) {
+        out.Hebrew = ReadHebrewDate(run);
+        if (out.Hebrew) {
+          firstTime = i + 1;
+          break;
+        }
+      }
+      if (out.Hebrew) continue;
+    }
+    if (!out.Civil && (out.Civil = ParseWebDate(StripTags(cells[i].Inner)))) {
+      firstTime = i + 1;
       continue;
     }
-    bool dropped = false;
-    for (std::string_view mark : kDroppedMarks) {
-      if (s.substr(i, mark.size()) == mark) {
-        i += mark.size();
-        dropped = true;
-        break;
-      }
+    if (!named && cells[i].Tag.find("translate=\"no\"") != std::string_view::npos) {
+      named = true;
+      out.Rec.ShabbatName = StripTags(cells[i].Inner);
+      firstTime = i + 1;
     }
-    if (!dropped) out += s[i++];
   }
-  return std::string(TrimText(out));
-}
-
-std::string ExtractShabbatName(std::string_view line) {
-  static constexpr std::string_view kFirst = "</a></td>";
-  static constexpr std::string_view kSecond = "</td><td translate=\"no\">";
-  size_t p = line.find(kFirst);
-  if (p == npos) return {};
-  p = line.find(kSecond, p + kFirst.size());
-  if (p == npos) return {};
-  p += kSecond.size();
-  size_t end = line.find("</td>", p);
-  if (end == npos) return {};
-  std::string name;
-  for (char c : line.substr(p, end - p))
-    if (c != '<' && c != '>') name += c;
-  return std::string(TrimText(name));
-}
-
-ShabbatTimes ExtractShabbatTimes(std::string_view line) {
-  ShabbatTimes out;
-  const size_t colon = line.find(':');
-  if (colon != npos) {
-    // From two characters before the colon, when two stand before it.
-    const std::string_view before = line.substr(0, colon);
-    if (Utf8TailStart(before, 1) > 0)
-      out.CandleTime = Utf8Left(line.substr(Utf8TailStart(before, 2)), 5);
+  if (cells.size() >= firstTime + 2) {
+    out.Rec.CandleTime = TimeIn(cells[firstTime].Inner);
+    out.Rec.EndTime = TimeIn(cells.back().Inner);
   }
-  for (char c : line.substr(Utf8TailStart(line, 13)))
-    if ((c >= '0' && c <= '9') || c == ':') out.EndTime += c;
   return out;
 }
 
 ShabbatPage ReadShabbatPage(std::string_view text) {
   ShabbatPage page;
-  for (std::string& line : SplitLines(text)) {
-    if (line.find("parashaTime") == npos) continue;
-    page.Normalized.push_back(NormalizeForMatch(line));
-    page.Lines.push_back(std::move(line));
-  }
+  for (std::string_view row : TableRows(text, "parashaTime"))
+    if (std::optional<ShabbatRow> parsed = ParseShabbatRow(row)) page.Rows.push_back(std::move(*parsed));
   return page;
-}
-
-TShabbatRec FindShabbatRow(const ShabbatPage& page, std::string_view key) {
-  TShabbatRec rec;
-  const std::string k = ">" + NormalizeForMatch(key) + "<";
-  for (size_t i = 0; i < page.Lines.size() && i < page.Normalized.size(); ++i) {
-    if (page.Normalized[i].find(k) == npos) continue;
-    rec.ShabbatName = ExtractShabbatName(page.Lines[i]);
-    ShabbatTimes times = ExtractShabbatTimes(page.Lines[i]);
-    rec.CandleTime = std::move(times.CandleTime);
-    rec.EndTime = std::move(times.EndTime);
-    break;
-  }
-  return rec;
 }
 
 }  // namespace tov

@@ -1,49 +1,46 @@
 #pragma once
-// The service's Sabbath page: one line per Sabbath (and festival) with its date,
-// the portion's name, candle lighting and the end of the Sabbath.
-// ReadShabbatPage and FindShabbatRow together are the whole reader.
+// The service's Sabbath page: a table row per Sabbath (and festival) with its
+// date, the portion's name, candle lighting and the end of the Sabbath.
+// ReadShabbatPage is the whole reader; the rows are matched to days by their
+// dates (MergeWebTimes).
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calendar/hebrew_date_reading.h"
+#include "webtimes/page_text.h"
+
 namespace tov {
 
-// One row of the page; all empty when no row matched.
+// What a row gives its day; all empty when no row matched.
 struct TShabbatRec {
   std::string ShabbatName;
-  std::string CandleTime;  // HH:MM as on the page
-  std::string EndTime;     // digits and colons as on the page
-};
-
-struct ShabbatTimes {
+  // HH:MM as on the page; the cell's text when it holds no such time, "" when
+  // the row has no such cell.
   std::string CandleTime;
   std::string EndTime;
 };
 
-// The page's lines that contain "parashaTime", with their matching forms made once.
-struct ShabbatPage {
-  std::vector<std::string> Lines;
-  std::vector<std::string> Normalized;  // NormalizeForMatch of each line
+struct ShabbatRow {
+  std::optional<HebrewDate> Hebrew;  // the first text of a cell that reads as one
+  std::optional<CivilDate> Civil;    // the first cell that reads as day/month/year
+  TShabbatRec Rec;
 };
 
-// Without the geresh and gershayim, ASCII and typographic quotes and apostrophes,
-// TAB, LF and CR; trimmed. Dates written with any of these marks, or none, match.
-std::string NormalizeForMatch(std::string_view s);
+struct ShabbatPage {
+  std::vector<ShabbatRow> Rows;
+};
 
-// After the first "</a></td>", after the next </td><td translate="no">, the text up
-// to the next "</td>", without "<" and ">", trimmed; "" when a marker is missing.
-std::string ExtractShabbatName(std::string_view line);
+// One table row. The portion's name is the first cell marked translate="no",
+// without its tags. The cells after the name and the dates hold the times:
+// candle lighting the first of them and the end of the Sabbath the last (a row
+// with one such cell gives neither), each the first HH:MM in its cell. None
+// for a row without cells.
+std::optional<ShabbatRow> ParseShabbatRow(std::string_view row);
 
-// CandleTime: the 5 characters from 2 before the first ":" (when at least two
-// characters stand before it). EndTime: the digits and colons among the last 13
-// characters of the line. Characters are code points.
-ShabbatTimes ExtractShabbatTimes(std::string_view line);
-
-// The page text, split into lines, keeping those that contain "parashaTime".
+// Every table row of the text that contains "parashaTime" and has cells, in
+// page order, whatever the line breaks in and between them.
 ShabbatPage ReadShabbatPage(std::string_view text);
-
-// The row of the first line that holds ">" + key + "<" once both are normalized;
-// key is the day's FormatHebrewDate text. Empty when no line does.
-TShabbatRec FindShabbatRow(const ShabbatPage& page, std::string_view key);
 
 }  // namespace tov

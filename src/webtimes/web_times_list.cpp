@@ -1,6 +1,7 @@
 #include "webtimes/web_times_list.h"
 
 #include "calendar/hebrew_numerals.h"
+#include "platform/ascii.h"
 #include "platform/date.h"
 #include "platform/text.h"
 
@@ -17,8 +18,6 @@ constexpr size_t kEndColumn = 28;
 constexpr size_t kBavliColumn = 29;
 static_assert(kFirstTimeColumn + kTimeCount == kCandleColumn);
 static_assert(kBavliColumn + 3 == kWebTimesColumnCount);
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int TwoDigits(std::string_view s) { return (s[0] - '0') * 10 + (s[1] - '0'); }
 
@@ -61,16 +60,70 @@ std::string AsShown(std::string_view pageText) {
   return U32ToUtf8(kept);
 }
 
-std::string UnreadTimesNote(const std::vector<UnreadTime>& unread) {
+// `page` names the page in the sentence: "דף הזמנים", "דף השבתות".
+std::string UnreadTimesNote(const char* page, const std::vector<UnreadTime>& unread) {
   const UnreadTime& first = unread.front();
-  std::string note = "לא ניתן היה לקרוא בדף הזמנים את הזמן בעמודה \"" +
+  std::string note = std::string("לא ניתן היה לקרוא ב") + page + " את הזמן בעמודה \"" +
                      std::string(WebTimesColumns[first.Column].Caption) + "\" ביום " +
                      Isolated(first.Date) + " (" +
                      (first.Text.empty() ? std::string("התא ריק בדף") : "בדף: " + Isolated(AsShown(first.Text))) +
                      ")";
   if (unread.size() > 1) note += " ועוד " + CountText(unread.size() - 1, "זמן אחד", "זמנים");
-  return note + "; " + (unread.size() > 1 ? "התאים נשארו ריקים" : "התא נשאר ריק") +
-         ". נסה שוב מאוחר יותר.";
+  return note + "; " + (unread.size() > 1 ? "התאים נשארו ריקים." : "התא נשאר ריק.");
+}
+
+std::string RepeatedDaysNote(const std::vector<std::string>& dates) {
+  if (dates.size() == 1)
+    return "בדף הזמנים מופיע היום " + Isolated(dates.front()) +
+           " יותר מפעם אחת, ובזמנים שונים; ברשימה מוצגים הזמנים שבשורה הראשונה שלו.";
+  return "בדף הזמנים מופיעים " + std::to_string(dates.size()) +
+         " ימים יותר מפעם אחת, ובזמנים שונים, הראשון בהם " + Isolated(dates.front()) +
+         "; ברשימה מוצגים לכל יום הזמנים שבשורה הראשונה שלו.";
+}
+
+struct MissingSabbath {
+  std::string Date;        // the list row's date cell
+  std::string HebrewDate;  // FormatHebrewDate
+};
+
+std::string MissingSabbathsNote(const std::vector<MissingSabbath>& missing, size_t sabbaths) {
+  const MissingSabbath& first = missing.front();
+  const std::string named = "שבת " + Isolated(first.Date) + " (" + first.HebrewDate + ")";
+  if (missing.size() == 1)
+    return "בדף השבתות אין שורה ל" + named + ", ולכן הפרשה וזמני השבת שלה ריקים ברשימה.";
+  return "בדף השבתות אין שורה ל-" + std::to_string(missing.size()) + " מתוך " +
+         std::to_string(sabbaths) + " השבתות של השנה, הראשונה בהן " + named +
+         "; הפרשה וזמני השבת שלהן ריקים ברשימה.";
+}
+
+// The day of `days` with that civil date.
+std::optional<size_t> DayOfCivilDate(const THDateArray& days, const CivilDate& date) {
+  TDateTime serial = 0;
+  if (days.empty() || !TryEncodeDate(date.Year, date.Month, date.Day, serial)) return std::nullopt;
+  // The days are consecutive civil days: a date's day is its distance from the first.
+  const double offset = serial - days.front().Date;
+  if (offset < 0 || offset >= static_cast<double>(days.size())) return std::nullopt;
+  return static_cast<size_t>(offset);
+}
+
+// The day of `days` with that Hebrew date; a date without a year is of the days' year.
+std::optional<size_t> DayOfHebrewDate(const THDateArray& days, const HebrewDate& date) {
+  if (days.empty() || (date.Year != 0 && date.Year != days.front().HYear)) return std::nullopt;
+  for (size_t i = 0; i < days.size(); ++i)
+    if (days[i].HMonth == date.Month && days[i].HDay == date.Day) return i;
+  return std::nullopt;
+}
+
+// The first row of the Sabbath page of each day; nullptr for a day without one.
+std::vector<const TShabbatRec*> SabbathRowsOfDays(const THDateArray& days, const ShabbatPage& page) {
+  std::vector<const TShabbatRec*> rowOfDay(days.size(), nullptr);
+  for (const ShabbatRow& row : page.Rows) {
+    std::optional<size_t> day;
+    if (row.Hebrew) day = DayOfHebrewDate(days, *row.Hebrew);
+    if (!day && row.Civil) day = DayOfCivilDate(days, *row.Civil);
+    if (day && rowOfDay[*day] == nullptr) rowOfDay[*day] = &row.Rec;
+  }
+  return rowOfDay;
 }
 
 }  // namespace
@@ -119,7 +172,7 @@ std::vector<std::string> WebTimesYearItems() {
 std::string DateDigitsOnly(std::string_view s) {
   std::string out;
   for (char c : s)
-    if (IsDigit(c) || c == '/') out += c;
+    if (IsAsciiDigit(c) || c == '/') out += c;
   if (out.size() > 10) out.erase(0, 2);
   return out;
 }
@@ -134,7 +187,7 @@ std::string KeepHebrewText(std::string_view s) {
 
 bool IsClockText(std::string_view s) {
   if (s.size() != 5 || s[2] != ':') return false;
-  if (!IsDigit(s[0]) || !IsDigit(s[1]) || !IsDigit(s[3]) || !IsDigit(s[4])) return false;
+  if (!IsAsciiDigit(s[0]) || !IsAsciiDigit(s[1]) || !IsAsciiDigit(s[3]) || !IsAsciiDigit(s[4])) return false;
   return TwoDigits(s) <= 23 && TwoDigits(s.substr(3)) <= 59;
 }
 
@@ -147,43 +200,24 @@ std::string To24HourText(std::string_view s, HourShift shift) {
   return std::to_string(hour) + ":" + std::string(s.substr(3, 2));
 }
 
-std::optional<CivilDate> ParseWebDate(std::string_view dateDigits) {
-  int part[3] = {0, 0, 0};
-  size_t width[3] = {0, 0, 0};
-  size_t k = 0;
-  for (char c : dateDigits) {
-    if (c == '/') {
-      if (++k == 3) return std::nullopt;
-    } else if (IsDigit(c)) {
-      if (++width[k] > 4) return std::nullopt;
-      part[k] = part[k] * 10 + (c - '0');
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (k != 2 || width[0] == 0 || width[0] > 2 || width[1] == 0 || width[1] > 2 || width[2] != 4)
-    return std::nullopt;
-  CivilDate d{part[2], part[1], part[0]};
-  if (!IsValidDate(d.Year, d.Month, d.Day)) return std::nullopt;
-  return d;
-}
-
 WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) {
-  // The days are consecutive civil days: a date's day is its distance from the first.
   std::vector<const TParashaTimeRec*> rowOfDay(days.size(), nullptr);
+  std::vector<bool> repeated(days.size(), false);  // given again with other times
   for (const TParashaTimeRec& row : pages.Rows) {
     const std::optional<CivilDate> date = ParseWebDate(DateDigitsOnly(row.DateCell));
-    TDateTime serial = 0;
-    if (!date || days.empty() || !TryEncodeDate(date->Year, date->Month, date->Day, serial))
-      continue;
-    const double offset = serial - days.front().Date;
-    if (offset < 0 || offset >= static_cast<double>(days.size())) continue;
-    const size_t i = static_cast<size_t>(offset);
-    if (rowOfDay[i] == nullptr) rowOfDay[i] = &row;
+    const std::optional<size_t> i = date ? DayOfCivilDate(days, *date) : std::nullopt;
+    if (!i) continue;
+    if (rowOfDay[*i] == nullptr) rowOfDay[*i] = &row;
+    else if (rowOfDay[*i]->Times != row.Times) repeated[*i] = true;
   }
+  const std::vector<const TShabbatRec*> sabbathOfDay = SabbathRowsOfDays(days, pages.Shabbat);
+  const bool sabbathPageRead = pages.ShabbatFailure.empty();
 
   WebTimesList out;
-  std::vector<UnreadTime> unread;
+  std::vector<UnreadTime> unread, unreadSabbath;
+  std::vector<std::string> repeatedDates;
+  std::vector<MissingSabbath> missingSabbaths;
+  size_t sabbaths = 0;
   for (size_t i = 0; i < days.size(); ++i) {
     const TParashaTimeRec* web = rowOfDay[i];
     if (web == nullptr) continue;
@@ -208,24 +242,42 @@ WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) 
     r[kBavliColumn] = KeepHebrewText(web->BavliCell);
     r[kBavliColumn + 1] = KeepHebrewText(web->YerushalmiCell);
     r[kBavliColumn + 2] = KeepHebrewText(web->RambamCell);
+    if (repeated[i]) repeatedDates.push_back(r[kDateColumn]);
 
-    const TShabbatRec sabbath = FindShabbatRow(
-        pages.Shabbat, FormatHebrewDate(static_cast<uint8_t>(day.HDay), static_cast<uint8_t>(day.HMonth),
-                                        static_cast<uint16_t>(day.HYear)));
-    r[kPortionColumn] = WithoutFormulaStart(sabbath.ShabbatName);
-    r[kCandleColumn] = ClockOrEmpty(sabbath.CandleTime);
-    r[kEndColumn] = ClockOrEmpty(sabbath.EndTime);
+    const bool saturday = day.DayOfWeek == kSaturday;
+    sabbaths += saturday;
+    const TShabbatRec* sabbath = sabbathOfDay[i];
+    if (sabbath == nullptr) {
+      if (saturday && sabbathPageRead)
+        missingSabbaths.push_back({r[kDateColumn], FormatHebrewDate(static_cast<uint8_t>(day.HDay),
+                                                                     static_cast<uint8_t>(day.HMonth),
+                                                                     static_cast<uint16_t>(day.HYear))});
+      continue;
+    }
+    r[kPortionColumn] = WithoutFormulaStart(sabbath->ShabbatName);
+    for (const auto& [column, text] : {std::pair{kCandleColumn, &sabbath->CandleTime},
+                                       std::pair{kEndColumn, &sabbath->EndTime}}) {
+      r[column] = ClockOrEmpty(*text);
+      // A Sabbath has both times; another day's row may leave one out.
+      if (r[column].empty() && (saturday || !text->empty()))
+        unreadSabbath.push_back({r[kDateColumn], column, *text});
+    }
   }
 
-  if (!unread.empty()) out.Notes.push_back(UnreadTimesNote(unread));
+  if (!unread.empty()) out.Notes.push_back(UnreadTimesNote("דף הזמנים", unread));
+  if (!unreadSabbath.empty()) out.Notes.push_back(UnreadTimesNote("דף השבתות", unreadSabbath));
+  if (!repeatedDates.empty()) out.Notes.push_back(RepeatedDaysNote(repeatedDates));
   if (!out.Rows.empty() && out.Rows.size() < days.size())
     out.Notes.push_back("בדף הזמנים היו רק " + std::to_string(out.Rows.size()) + " מתוך " +
-                        std::to_string(days.size()) +
-                        " ימי השנה; הימים החסרים אינם ברשימה. נסה שוב מאוחר יותר.");
+                        std::to_string(days.size()) + " ימי השנה; הימים החסרים אינם ברשימה.");
+  if (!sabbathPageRead && !out.Rows.empty())
+    out.Notes.push_back("דף השבתות לא נקרא, ולכן עמודות הפרשה, הדלקת הנרות ומוצאי השבת ריקות. " +
+                        pages.ShabbatFailure);
+  if (!missingSabbaths.empty()) out.Notes.push_back(MissingSabbathsNote(missingSabbaths, sabbaths));
   if (pages.DamagedCharacters > 0)
     out.Notes.push_back("בדפים שהתקבלו מהאתר היה טקסט פגום (" +
                         CountText(pages.DamagedCharacters, "תו אחד", "תווים") +
-                        " שלא ניתן לקרוא), ובמקומו מופיע ברשימה \"?\" או כלום. נסה שוב מאוחר יותר.");
+                        " שלא ניתן לקרוא), ובמקומו מופיע ברשימה \"?\" או כלום.");
   return out;
 }
 

@@ -57,28 +57,26 @@ enum class HourShift {
 // hour would pass 23.
 std::string To24HourText(std::string_view s, HourShift shift);
 
-// The civil date of a row's DateDigitsOnly(DateCell), day/month/year.
-struct CivilDate {
-  int Year = 0, Month = 0, Day = 0;
-  bool operator==(const CivilDate&) const = default;
-};
-std::optional<CivilDate> ParseWebDate(std::string_view dateDigits);
-
 using WebTimesRow = std::array<std::string, kWebTimesColumnCount>;
 
 // The service's two pages of a year, as read.
 struct WebTimesPages {
   TParashaArray Rows;
   ShabbatPage Shabbat;
-  size_t DamagedCharacters = 0;  // PageText::Damaged of both pages
+  size_t DamagedCharacters = 0;  // PageText::Damaged of the pages read
+  // Why the Sabbath page could not be read, for the user; "" when it was.
+  std::string ShabbatFailure = {};
 };
 
 struct WebTimesList {
   std::vector<WebTimesRow> Rows;
   // What the user should know the list lacks, one sentence each, in this order:
-  // time cells that could not be read (the first named by column and date, the
-  // rest counted), days of the year the page did not hold, damaged text on the
-  // pages. Empty when nothing is missing.
+  // time cells of the annual page, then of the Sabbath page, that could not be
+  // read (the first named by column and date, the rest counted); days the annual
+  // page gives more than once with other times (the first named); days of the
+  // year the page did not hold; the Sabbath page that could not be read, or the
+  // Sabbaths it has no row for (the first named); damaged text on the pages.
+  // Empty when nothing is missing.
   std::vector<std::string> Notes;
 };
 
@@ -89,7 +87,9 @@ struct WebTimesList {
 // else leaves the cell empty, and is told): times 0..8 as they are, time 9 with
 // HourShift::OneToThirteen, times 10..15 with HourShift::PlusTwelve; times past
 // the sixteenth are not shown. The portion, candle-lighting and end-of-Sabbath
-// cells come from the Sabbath page's row of the day's FormatHebrewDate.
+// cells come from the Sabbath page's first row of the day: by the row's Hebrew
+// date, or by its civil date when the Hebrew one is missing or of no day of the
+// year.
 WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages);
 
 }  // namespace tov

@@ -18,13 +18,13 @@ bool IsText(std::string_view s) { return tov::U32ToUtf8(tov::Utf8ToU32(s)) == s;
 void ReadPage(std::string_view text, size_t size) {
   for (const tov::TParashaTimeRec& row : tov::ReadParashaPage(text))
     if (row.DateCell.size() > size) std::abort();
-  const tov::ShabbatPage page = tov::ReadShabbatPage(text);
-  if (page.Lines.size() != page.Normalized.size()) std::abort();
-  for (const std::string& line : page.Lines) {
-    (void)tov::ExtractShabbatName(line);
-    (void)tov::ExtractShabbatTimes(line);
+  for (const tov::ShabbatRow& row : tov::ReadShabbatPage(text).Rows) {
+    if (row.Rec.ShabbatName.size() > size || row.Rec.CandleTime.size() > size || row.Rec.EndTime.size() > size)
+      std::abort();
+    if (row.Hebrew && (row.Hebrew->Month < 1 || row.Hebrew->Month > 13 || row.Hebrew->Day < 1 ||
+                       row.Hebrew->Day > 30))
+      std::abort();
   }
-  (void)tov::FindShabbatRow(page, "בראשית");
   (void)tov::ExtractPlaceName(text);
 }
 

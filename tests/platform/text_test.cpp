@@ -108,6 +108,34 @@ TEST(ByteSizeText, SaysSizesAsASentenceDoes) {
   }
 }
 
+TEST(ReadByteOrderMark, UnicodeByItsMarkOtherBytesAsTheyAre) {
+  struct Case {
+    const char* name;
+    std::string in;
+    std::string out;
+    bool utf16;
+    size_t damaged;
+  };
+  const Case cases[] = {
+      {"UTF-8 mark", "\xEF\xBB\xBFhttps://a", "https://a", false, 0},
+      {"UTF-16, little end first", std::string("\xFF\xFEh\0\xD0\x05\x3D\xD8\x00\xDE", 10), "h\u05D0\U0001F600",
+       true, 0},
+      {"UTF-16, big end first", std::string("\xFE\xFF\0h\x05\xD0", 6), "h\u05D0", true, 0},
+      {"UTF-16 with a lone surrogate and an odd byte", std::string("\xFF\xFE\x00\xD8h\0x", 7),
+       "\uFFFDh\uFFFD", true, 2},
+      {"only the mark", "\xFF\xFE", "", true, 0},
+      {"no mark", "\xD7\x90 \xFF", "\xD7\x90 \xFF", false, 0},
+      {"a mark not at the start", "a\xEF\xBB\xBF", "a\xEF\xBB\xBF", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const UnmarkedText got = ReadByteOrderMark(c.in);
+    EXPECT_EQ(got.Bytes, c.out);
+    EXPECT_EQ(got.FromUtf16, c.utf16);
+    EXPECT_EQ(got.Damaged, c.damaged);
+  }
+}
+
 TEST(QuotedName, QuotesInsideTheIsolate) {
   EXPECT_EQ(QuotedName("/proc/a.Xlsx"), "\u2068\"/proc/a.Xlsx\"\u2069");
 }

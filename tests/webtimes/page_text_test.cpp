@@ -42,7 +42,7 @@ TEST(Utf8ToAnsi, KeepsCodePageCharactersAndMarksTheRest) {
 }
 
 // Which encoding a page is read in, and what it costs.
-TEST(ReadPageText, Utf8OrElseCodePage1255WhicheverDamagesLess) {
+TEST(ReadPageText, ByTheMarkElseUtf8OrCodePage1255WhicheverDamagesLess) {
   const std::string hebrew = "<td>ט״ו בניסן – וילך</td>";
   const std::string cp1255 = Utf8ToCp1255(hebrew);
   ASSERT_NE(cp1255, hebrew);
@@ -56,6 +56,9 @@ TEST(ReadPageText, Utf8OrElseCodePage1255WhicheverDamagesLess) {
       {"ASCII and a stray byte either way", "a\xFF" "b", "a?b", false, 1},
       {"a replacement character is no damage", "a\uFFFD" "b", "a?b", false, 0},
       {"empty", "", "", false, 0},
+      {"UTF-16 by its mark", std::string("\xFF\xFE<\0t\0d\0>\0\xD0\x05", 12), "<td>\u05D0", false, 0},
+      {"UTF-16 with a lone surrogate", std::string("\xFE\xFF\xDC\x00\0a", 6), "?a", false, 1},
+      {"UTF-8 after its mark", "\xEF\xBB\xBF" + hebrew, hebrew, false, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -66,19 +69,14 @@ TEST(ReadPageText, Utf8OrElseCodePage1255WhicheverDamagesLess) {
   }
 }
 
-TEST(SplitLines, EveryLineEnd) {
-  EXPECT_EQ(SplitLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
-  EXPECT_EQ(SplitLines("a\n\nb\n"), (std::vector<std::string>{"a", "", "b"}));
-  EXPECT_TRUE(SplitLines("").empty());
-}
-
-TEST(Utf8TailStart, CountsCharactersNotBytes) {
-  const std::string s = "ab" "\u05D0\u05D1";  // 2 ASCII + 2 two-byte letters
-  EXPECT_EQ(Utf8TailStart(s, 1), 4u);
-  EXPECT_EQ(Utf8TailStart(s, 2), 2u);
-  EXPECT_EQ(Utf8TailStart(s, 3), 1u);
-  EXPECT_EQ(Utf8TailStart(s, 13), 0u);
-  EXPECT_EQ(Utf8TailStart("\x80\x80\x80", 2), 0u);  // no lead byte: no reading before the start
+TEST(ParseWebDate, DayMonthYear) {
+  EXPECT_EQ(ParseWebDate("23/09/2025"), (CivilDate{2025, 9, 23}));
+  EXPECT_EQ(ParseWebDate("3/9/2025"), (CivilDate{2025, 9, 3}));
+  for (const char* bad : {"", "23/09", "23/09/25", "31/09/2025", "29/02/2025", "23/13/2025",
+                          "123/09/2025", "23//2025", "23/09/2025/1", "0/09/2025"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(ParseWebDate(bad));
+  }
 }
 
 }  // namespace

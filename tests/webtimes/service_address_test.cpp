@@ -63,8 +63,25 @@ TEST_F(ServiceAddressFile, AGarbageFileIsToldInTextWithItsReason) {
   EXPECT_EQ(load.Message.find("garbage"), std::string::npos) << load.Message;
   EXPECT_EQ(load.Message,
             "כתובת אתר הזמנים השמורה לא נטענה מהקובץ " + Isolated(File().string()) +
-                ": הכתובת מכילה רווח או תו שאינו מותר בכתובת אינטרנט. בדוק את הכתובת. "
-                "כתוב את הכתובת בשדה \"כתובת האתר\" שבחלון.");
+                ": הכתובת מכילה את התו \u2068\"\u6720\"\u2069 במקום ה-1, ותו כזה אינו מותר בכתובת אינטרנט. "
+                "בדוק את הכתובת. כתוב את הכתובת בשדה \"כתובת האתר\" שבחלון.");
+}
+
+// As editors save it: a UTF-8 byte-order mark first, or the whole file in UTF-16.
+TEST_F(ServiceAddressFile, AByteOrderMarkIsRead) {
+  struct Row { const char* name; std::string bytes; };
+  const Row rows[] = {
+      {"UTF-8", "\xEF\xBB\xBFhttps://t.ex/\r\n"},
+      {"UTF-16, little end first", std::string("\xFF\xFEh\0t\0t\0p\0s\0:\0/\0/\0t\0.\0e\0x\0\r\0\n\0", 30)},
+      {"UTF-16, big end first", std::string("\xFE\xFF\0h\0t\0t\0p\0s\0:\0/\0/\0t\0.\0e\0x", 26)},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Put(r.bytes);
+    const ServiceAddressLoad load = ReadServiceAddress(folder_);
+    EXPECT_EQ(load.Message, "");
+    EXPECT_EQ(load.Address, "https://t.ex");
+  }
 }
 
 TEST_F(ServiceAddressFile, MissingFileMeansNoAddressAndNoMessage) {

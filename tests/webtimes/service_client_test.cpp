@@ -1,5 +1,6 @@
-// The client against a local server serving pages of our own: the annual page is
-// made here for every day of 5786, the Sabbath page is data/shabbat_5786.html.
+// The client against a local server serving pages of our own: the stand-in
+// service's pages of a year, and data/shabbat_5786.html, a Sabbath page written
+// by hand.
 #include "webtimes/service_client.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,10 @@
 #include <functional>
 #include <iterator>
 
+#include "calendar/hebrew_numerals.h"
 #include "platform/text.h"
 #include "support/local_http_server.h"
+#include "support/stand_in_service.h"
 #include "webtimes/web_times_error.h"
 #include "webtimes/web_times_list.h"
 
@@ -31,39 +34,13 @@ std::string DateText(chr::year_month_day d) {
   return buf;
 }
 
-// The first time of a row is written from its own date, so a row shown beside the
-// wrong day gives itself away.
-std::string DawnOf(chr::year_month_day d) {
-  const int n = static_cast<int>((chr::sys_days{d} - chr::sys_days{kFirstDay}).count());
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "04:%02d", ((n % 60) + 60) % 60);
-  return buf;
+const StandInYear& Year5786() {
+  static const StandInYear year(5786);
+  return year;
 }
 
-std::string AnnualRow(chr::year_month_day d, const std::string& bavli = "ברכות ב") {
-  const bool odd = static_cast<unsigned>(d.day()) % 2 == 1;
-  std::string row = "<tr class=\"parashaTime\">\r\n  <td class=\"dow\">x</td><td class=\"date\"><span>" +
-                    DateText(d) + "</span></td>\r\n ";
-  for (const std::string& t :
-       {DawnOf(d), std::string("05:20"), std::string("06:30"), std::string("06:31"),
-        std::string("08:40"), std::string("09:15"), std::string("09:50"), std::string("10:20"),
-        std::string("11:40"), std::string(odd ? "01:05" : "12:40"), std::string("03:40"),
-        std::string("04:55"), std::string("05:50"), std::string("05:52"), std::string("06:12"),
-        std::string("06:42")})
-    row += " <td>" + t + "</td>";
-  return row + "\r\n  <td><a href=\"/daf\">" + bavli +
-         "</a></td><td>שקלים ג</td><td>הלכות דעות פרק 4</td>\r\n</tr>\r\n";
-}
-
-// A whole year (or its first `days` days), led by `leadingRows` and a row of the
-// day before the year (which no day of the year takes).
 std::string AnnualPage(const std::string& leadingRows = "", int days = kDaysIn5786) {
-  std::string page =
-      "<html><body><h1><span id=\"screenPrefDialogPlace\">בית שמש</span></h1>\r\n<table>\r\n"
-      "<tr class=\"head\"><th>יום</th><th>תאריך</th></tr>\r\n" + leadingRows;
-  page += AnnualRow(chr::sys_days{kFirstDay} - chr::days{1});
-  for (int i = 0; i < days; ++i) page += AnnualRow(chr::sys_days{kFirstDay} + chr::days{i});
-  return page + "</table></body></html>\r\n";
+  return Year5786().AnnualPage(leadingRows, days);
 }
 
 std::string ShabbatFixture() {
@@ -123,11 +100,13 @@ TEST(FetchWebTimesYear, AGoodYearMergedByDate) {
 
   ASSERT_EQ(got.Rows.size(), kDaysIn5786 + 1u);
   EXPECT_EQ(got.Rows[0].PlaceName, "בית שמש");
-  EXPECT_EQ(got.Shabbat.Lines.size(), 6u);  // five rows and the head row
+  EXPECT_EQ(got.Shabbat.Rows.size(), 5u);  // the head row has no cells
+  EXPECT_EQ(got.ShabbatFailure, "");
 
   THDateArray days;
   BuildHebrewYear(5786, days);
-  const std::vector<WebTimesRow> list = MergeWebTimes(days, got).Rows;
+  const WebTimesList merged = MergeWebTimes(days, got);
+  const std::vector<WebTimesRow>& list = merged.Rows;
   ASSERT_EQ(list.size(), static_cast<size_t>(kDaysIn5786));
   for (int i = 0; i < kDaysIn5786; ++i) {
     const chr::year_month_day d{chr::sys_days{kFirstDay} + chr::days{i}};
@@ -138,7 +117,7 @@ TEST(FetchWebTimesYear, AGoodYearMergedByDate) {
               std::to_string(static_cast<unsigned>(d.day())) + "/" +
                   std::to_string(static_cast<unsigned>(d.month())) + "/" +
                   std::to_string(static_cast<int>(d.year())));
-    EXPECT_EQ(r[11], DawnOf(d));
+    EXPECT_EQ(r[11], StandInYear::DawnOf(i));
     EXPECT_EQ(r[20], static_cast<unsigned>(d.day()) % 2 == 1 ? "13:05" : "12:40");
     EXPECT_EQ(r[21], "15:40");
     EXPECT_EQ(r[26], "18:42");
@@ -154,6 +133,12 @@ TEST(FetchWebTimesYear, AGoodYearMergedByDate) {
   EXPECT_EQ(sabbath(18), (V{"שבת חול המועד", "17:51", "19:05"}));  // typographic quotes
   EXPECT_EQ(sabbath(25), (V{"", "", ""}));                        // a Saturday not listed
   EXPECT_EQ(sabbath(32), (V{"נח", "17:31", ""}));                 // end time cut short
+  // The cut time, and the Saturdays the hand-written page leaves out, are told.
+  EXPECT_EQ(merged.Notes,
+            (V{"לא ניתן היה לקרוא בדף השבתות את הזמן בעמודה \"מוצ\"ש\" ביום \u2068" "25/10/2025\u2069 "
+               "(בדף: \u2068" "18:2\u2069); התא נשאר ריק.",
+               "בדף השבתות אין שורה ל-46 מתוך 50 השבתות של השנה, הראשונה בהן שבת \u2068" "18/10/2025\u2069 "
+               "(כ״ו בתשרי ה׳תשפ״ו); הפרשה וזמני השבת שלהן ריקים ברשימה."}));
 }
 
 TEST(FetchWebTimesYear, RowsTheYearCannotUse) {
@@ -161,7 +146,7 @@ TEST(FetchWebTimesYear, RowsTheYearCannotUse) {
   // whose study text holds bytes that are no UTF-8. The rest reads as always.
   const std::string extra =
       "<tr class=\"parashaTime\"><td>x</td><td>24/09/2025</td><td>05:00</td></tr>\r\n" +
-      AnnualRow(chr::year_month_day{chr::year{2030}, chr::January, chr::day{1}});
+      Year5786().AnnualRow(5 * 365);
   std::string page = AnnualPage(extra);
   const std::string bavli = "<td><a href=\"/daf\">ברכות ב</a></td>";
   const size_t at = page.find(bavli, page.find("25/09/2025"));
@@ -176,7 +161,7 @@ TEST(FetchWebTimesYear, RowsTheYearCannotUse) {
   const std::vector<WebTimesRow> list = MergeWebTimes(days, got).Rows;
   ASSERT_EQ(list.size(), static_cast<size_t>(kDaysIn5786));
   // 24 September comes from its own row, not from the three-cell row before it.
-  EXPECT_EQ(list[1][11], DawnOf(chr::sys_days{kFirstDay} + chr::days{1}));
+  EXPECT_EQ(list[1][11], StandInYear::DawnOf(1));
   EXPECT_EQ(list[2][1], "25/09/2025");
   EXPECT_EQ(list[2][29], " ברכות ");  // the bad bytes read as '?', then dropped as no letters
   for (const WebTimesRow& r : list)
@@ -194,11 +179,18 @@ std::string ReplacedAfter(std::string page, const std::string& after, const std:
   return page;
 }
 
-// Pages that lose something: the rows the list still gets, and what the user is told.
+// Pages that lose something, or come in another form: the rows the list still
+// gets, and what the user is told.
 TEST(FetchWebTimesYear, WhatThePagesLackIsTold) {
-  THDateArray days;
-  BuildHebrewYear(5786, days);
+  const StandInYear& year = Year5786();
+  const THDateArray& days = year.Days();
+  const std::string shabbat = year.ShabbatPage();
   using V = std::vector<std::string>;
+  auto sabbath = [](const WebTimesRow& r) { return V{r[10], r[27], r[28]}; };
+  // Two more rows after the year's: 05/10/2025 with another dawn, 06/10/2025 as it was.
+  const std::string repeated =
+      ReplacedAfter(year.AnnualRow(12), "", "<td>" + StandInYear::DawnOf(12) + "</td>", "<td>05:17</td>") +
+      year.AnnualRow(13);
   struct Case {
     const char* name;
     std::string annual, shabbat;
@@ -207,18 +199,25 @@ TEST(FetchWebTimesYear, WhatThePagesLackIsTold) {
     V notes;
   };
   const Case cases[] = {
-      {"a year in code page 1255", Utf8ToCp1255(AnnualPage()), Utf8ToCp1255(ShabbatFixture()),
-       kDaysIn5786,
-       [](const std::vector<WebTimesRow>& list) {
+      {"a year in code page 1255", Utf8ToCp1255(AnnualPage()), Utf8ToCp1255(shabbat), kDaysIn5786,
+       [&](const std::vector<WebTimesRow>& list) {
          EXPECT_EQ(list[4][29], "ברכות ב");
          EXPECT_EQ(list[4][31], "הלכות דעות פרק ");
-         EXPECT_EQ((V{list[4][10], list[4][27], list[4][28]}), (V{"וילך", "18:07", "19:21"}));
-         EXPECT_EQ(list[18][10], "שבת חול המועד");
+         EXPECT_EQ(sabbath(list[4]), (V{year.PortionOf(4), "17:04", "18:04"}));
+         EXPECT_EQ(list[18][10], "חול המועד סוכות");
+       },
+       {}},
+      {"a year in UTF-16, each page in its own byte order", InUtf16(AnnualPage(), false),
+       InUtf16(shabbat, true), kDaysIn5786,
+       [&](const std::vector<WebTimesRow>& list) {
+         EXPECT_EQ(list[4][11], StandInYear::DawnOf(4));
+         EXPECT_EQ(list[4][29], "ברכות ב");
+         EXPECT_EQ(sabbath(list[4]), (V{year.PortionOf(4), "17:04", "18:04"}));
        },
        {}},
       {"one time that is no time",
-       ReplacedAfter(AnnualPage(), ">12/10/2025<", "<td>03:40</td>", "<td>--:--</td>"),
-       ShabbatFixture(), kDaysIn5786,
+       ReplacedAfter(AnnualPage(), ">12/10/2025<", "<td>03:40</td>", "<td>--:--</td>"), shabbat,
+       kDaysIn5786,
        [](const std::vector<WebTimesRow>& list) {
          EXPECT_EQ(list[19][1], "12/10/2025");
          EXPECT_EQ(list[19][21], "");
@@ -228,21 +227,37 @@ TEST(FetchWebTimesYear, WhatThePagesLackIsTold) {
          EXPECT_EQ(list[20][21], "15:40");
        },
        {"לא ניתן היה לקרוא בדף הזמנים את הזמן בעמודה \"מנחה קטנה\" ביום \u2068" "12/10/2025\u2069 "
-        "(בדף: \u2068--:--\u2069); התא נשאר ריק. נסה שוב מאוחר יותר."}},
-      {"100 days of the year", AnnualPage("", 100), ShabbatFixture(), 100,
+        "(בדף: \u2068--:--\u2069); התא נשאר ריק."}},
+      {"100 days of the year", AnnualPage("", 100), shabbat, 100,
        [](const std::vector<WebTimesRow>& list) {
          EXPECT_EQ(list.back()[1], DateText(chr::sys_days{kFirstDay} + chr::days{99}));
-         EXPECT_EQ(list.back()[11], DawnOf(chr::sys_days{kFirstDay} + chr::days{99}));
+         EXPECT_EQ(list.back()[11], StandInYear::DawnOf(99));
        },
-       {"בדף הזמנים היו רק 100 מתוך 354 ימי השנה; הימים החסרים אינם ברשימה. נסה שוב מאוחר יותר."}},
-      {"one broken UTF-8 sequence", AnnualPage(),
-       ReplacedAfter(ShabbatFixture(), "27/09/2025", "וילך", "\xFF" "וילך"), kDaysIn5786,
+       {"בדף הזמנים היו רק 100 מתוך 354 ימי השנה; הימים החסרים אינם ברשימה."}},
+      {"a day given twice with other times", AnnualPage() + repeated, shabbat, kDaysIn5786,
        [](const std::vector<WebTimesRow>& list) {
-         EXPECT_EQ(list[4][10], "?וילך");
-         EXPECT_EQ(list[11][10], "האזינו");
+         EXPECT_EQ(list[12][1], "05/10/2025");
+         EXPECT_EQ(list[12][11], StandInYear::DawnOf(12));  // the first copy
+       },
+       {"בדף הזמנים מופיע היום \u2068" "05/10/2025\u2069 יותר מפעם אחת, ובזמנים שונים; ברשימה "
+        "מוצגים הזמנים שבשורה הראשונה שלו."}},
+      {"one broken UTF-8 sequence", AnnualPage(),
+       ReplacedAfter(shabbat, "27/09/2025", year.PortionOf(4), "\xFF" + year.PortionOf(4)), kDaysIn5786,
+       [&](const std::vector<WebTimesRow>& list) {
+         EXPECT_EQ(list[4][10], "?" + year.PortionOf(4));
+         EXPECT_EQ(list[11][10], year.PortionOf(11));
        },
        {"בדפים שהתקבלו מהאתר היה טקסט פגום (תו אחד שלא ניתן לקרוא), ובמקומו מופיע ברשימה \"?\" או "
-        "כלום. נסה שוב מאוחר יותר."}},
+        "כלום."}},
+      {"two Saturdays without a row", AnnualPage(),
+       StandInYear::WithoutRowOf(StandInYear::WithoutRowOf(shabbat, 11), 25),
+       kDaysIn5786,
+       [&](const std::vector<WebTimesRow>& list) {
+         EXPECT_EQ(sabbath(list[11]), (V{"", "", ""}));
+         EXPECT_EQ(sabbath(list[18]), (V{year.PortionOf(18), "17:18", "18:18"}));
+       },
+       {"בדף השבתות אין שורה ל-2 מתוך 50 השבתות של השנה, הראשונה בהן שבת \u2068" "04/10/2025\u2069 "
+        "(י״ב בתשרי ה׳תשפ״ו); הפרשה וזמני השבת שלהן ריקים ברשימה."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -253,6 +268,79 @@ TEST(FetchWebTimesYear, WhatThePagesLackIsTold) {
     EXPECT_EQ(list.Notes, c.notes);
     for (const WebTimesRow& r : list.Rows)
       for (const std::string& cell : r) ASSERT_TRUE(IsCleanUtf8(cell)) << cell;
+  }
+}
+
+// However the Sabbath page is laid out and whichever way it spells the months,
+// every Sabbath and festival gets its own row's portion and times, and no
+// other day gets any.
+TEST(FetchWebTimesYear, TheSabbathPageReadWhateverItsLayout) {
+  using Style = StandInYear::ShabbatStyle;
+  using Layout = StandInYear::Layout;
+  using Months = StandInYear::Months;
+  struct Case {
+    const char* name;
+    uint16_t year;
+    Style style;
+  };
+  const Case cases[] = {
+      {"a row a line", 5786, {}},
+      {"no line breaks at all", 5786, {Layout::Minified, Months::AsFormatted, true}},
+      {"a cell a line", 5786, {Layout::CellPerLine, Months::AsFormatted, true}},
+      {"a cell a line, Hebrew dates only", 5786, {Layout::CellPerLine, Months::AsFormatted, false}},
+      {"חשון and סיון with one vav", 5786, {Layout::RowPerLine, Months::OneVav, false}},
+      {"אדר ראשון and אדר שני", 5787, {Layout::RowPerLine, Months::AdarInWords, false}},
+      {"אדר א׳ and אדר ב׳, minified", 5787, {Layout::Minified, Months::AsFormatted, false}},
+      {"civil dates only", 5787, {Layout::RowPerLine, Months::AsFormatted, true, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const StandInYear year(c.year);
+    ServicePages pages({200, year.AnnualPage()}, {200, year.ShabbatPage(c.style)});
+    const WebTimesList list =
+        MergeWebTimes(year.Days(), FetchWebTimesYear(pages.Base(), c.year, 0, "בית שמש", Quick()));
+    ASSERT_EQ(list.Rows.size(), year.Days().size());
+    EXPECT_EQ(list.Notes, std::vector<std::string>{});
+    int sabbaths = 0;
+    for (int i = 0; i < year.DayCount(); ++i) {
+      const WebTimesRow& r = list.Rows[static_cast<size_t>(i)];
+      SCOPED_TRACE(r[1]);
+      const bool row = year.HasShabbatRow(i);
+      sabbaths += year.Days()[static_cast<size_t>(i)].DayOfWeek == kSaturday;
+      EXPECT_EQ(r[10], row ? year.PortionOf(i) : "");
+      EXPECT_EQ(r[27], row ? StandInYear::CandleOf(i) : "");
+      EXPECT_EQ(r[28], row ? StandInYear::EndOf(i) : "");
+    }
+    EXPECT_EQ(sabbaths, c.year == 5786 ? 50 : 55);
+  }
+}
+
+// Only the Sabbath page failing leaves the year's day times, and says why its
+// columns are empty.
+TEST(FetchWebTimesYear, ASabbathPageThatFailsLeavesTheDayTimes) {
+  struct Case {
+    const char* name;
+    HttpReply shabbat;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"an error page sent as a page", {200, "<html><body><h1>Server Error</h1></body></html>"}, "אין אף שורת שבת"},
+      {"a server error", {500, "<html>error</html>"}, "(קוד 500). נסה שוב מאוחר יותר."},
+      {"not found", {404, "<html>not found</html>"}, "(קוד 404). בדוק את כתובת האתר."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ServicePages pages({200, AnnualPage()}, c.shabbat);
+    const WebTimesPages got = FetchWebTimesYear(pages.Base(), 5786, 0, "בית שמש", Quick());
+    EXPECT_NE(got.ShabbatFailure.find(c.why), std::string::npos) << got.ShabbatFailure;
+    EXPECT_NE(got.ShabbatFailure.find("/parasha.aspx?"), std::string::npos) << got.ShabbatFailure;
+    const WebTimesList list = MergeWebTimes(Year5786().Days(), got);
+    ASSERT_EQ(list.Rows.size(), static_cast<size_t>(kDaysIn5786));
+    EXPECT_EQ(list.Rows[4][11], StandInYear::DawnOf(4));
+    for (const WebTimesRow& r : list.Rows) ASSERT_EQ(r[10] + r[27] + r[28], "");
+    EXPECT_EQ(list.Notes,
+              std::vector<std::string>{"דף השבתות לא נקרא, ולכן עמודות הפרשה, הדלקת הנרות ומוצאי השבת ריקות. " +
+                                       got.ShabbatFailure});
   }
 }
 
@@ -275,7 +363,6 @@ TEST(FetchWebTimesYear, FailuresAreErrorsWithMessages) {
   };
   const Case cases[] = {
       {"annual page not found", {404, "<html>not found</html>"}, {200, ShabbatFixture()}, HttpFailure::HttpStatus},
-      {"Sabbath page server error", {200, AnnualPage()}, {500, "<html>error</html>"}, HttpFailure::HttpStatus},
       {"slower than the time-out", slow, {200, ShabbatFixture()}, HttpFailure::TimedOut},
       {"larger than the cap", {200, AnnualPage() + std::string(3u << 20, ' ')}, {200, ShabbatFixture()}, HttpFailure::TooLarge},
   };
@@ -310,9 +397,9 @@ TEST(FetchWebTimesYear, APageWithoutRowsIsNotAnEmptyYear) {
     EXPECT_THROW(FetchWebTimesYear(pages.Base(), 5786, 0, "בית שמש", Quick()), WebTimesError);
   }
   {
-    SCOPED_TRACE("Sabbath page");
+    SCOPED_TRACE("Sabbath page, told beside the day times");
     ServicePages pages({200, AnnualPage()}, {200, rowless});
-    EXPECT_THROW(FetchWebTimesYear(pages.Base(), 5786, 0, "בית שמש", Quick()), WebTimesError);
+    EXPECT_NE(FetchWebTimesYear(pages.Base(), 5786, 0, "בית שמש", Quick()).ShabbatFailure, "");
   }
 }
 

@@ -7,91 +7,104 @@
 namespace tov {
 namespace {
 
-// A row as the service writes it, on one line.
-std::string Line(const std::string& date, const std::string& name, const std::string& candle,
-                 const std::string& end) {
-  return "<tr class=\"parashaTime\"><td><a href=\"#s\">" + date + "</a></td><td>x</td>" +
-         "<td translate=\"no\">" + name + "</td><td>" + candle + "</td><td>" + end + "</td>";
+// A row as the service writes it.
+std::string Row(const std::string& date, const std::string& name, const std::string& candle,
+                const std::string& end) {
+  return "<tr class=\"parashaTime\"><td><a href=\"#s\">" + date + "</a></td><td>27/09/2025</td>" +
+         "<td translate=\"no\">" + name + "</td><td>" + candle + "</td><td>" + end + "</td></tr>";
 }
 
-TEST(NormalizeForMatch, EveryWayOfWritingADateMatches) {
-  const std::string plain = "טו בניסן התשפו";
-  const char* forms[] = {
-      "ט\"ו בניסן ה׳תשפ״ו",       // as FormatHebrewDate writes it
-      "ט״ו בניסן ה'תשפ\"ו",       // gershayim and ASCII marks swapped
-      "ט“ו בניסן ה’תשפ”ו",        // typographic quotes
-      "\t טו בניסן התשפו\r\n",
-      "טו בניסן התשפו",
+TEST(ParseShabbatRow, DatesNameAndTimesByCell) {
+  const auto row = ParseShabbatRow(Row("ה' בתשרי התשפ\"ו", " <b>וילך</b> ", "18:07", "19:21"));
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->Hebrew, (HebrewDate{5786, 1, 5}));
+  EXPECT_EQ(row->Civil, (CivilDate{2025, 9, 27}));
+  EXPECT_EQ(row->Rec.ShabbatName, "וילך");
+  EXPECT_EQ(row->Rec.CandleTime, "18:07");
+  EXPECT_EQ(row->Rec.EndTime, "19:21");
+}
+
+TEST(ParseShabbatRow, WhatEachCellMayHold) {
+  struct Case {
+    const char* name;
+    std::string row;
+    const char* shabbatName;
+    const char* candle;
+    const char* end;
   };
-  for (const char* f : forms) {
-    SCOPED_TRACE(f);
-    EXPECT_EQ(NormalizeForMatch(f), plain);
-  }
-  EXPECT_EQ(NormalizeForMatch("a\"b'c\td"), "abcd");
-}
-
-TEST(ExtractShabbatName, BetweenItsMarkers) {
-  struct Row { const char* name; std::string line; const char* out; };
-  const Row rows[] = {
-      {"usual", Line("x", " ויקהל-פקודי ", "17:00", "18:00"), "ויקהל-פקודי"},
-      {"tags inside lose their brackets", Line("x", "<b>נח</b>", "", ""), "bנח/b"},
-      {"no link end", "<td>x</td><td translate=\"no\">נח</td>", ""},
-      {"no portion cell", "<a>x</a></td><td>נח</td>", ""},
-      {"no closing cell", "<a>x</a></td></td><td translate=\"no\">נח", ""},
+  const Case cases[] = {
+      {"times among words", Row("x", "נח", "כניסה 17:31", "<b>18:41</b> (ר\"ת 19:12)"), "נח", "17:31", "18:41"},
+      {"a time cut short is kept as text", Row("x", "נח", "17:31", "18:2"), "נח", "17:31", "18:2"},
+      {"no time: the cell's text", Row("x", "נח", "", "--"), "נח", "", "--"},
+      {"digits around a time are no time", Row("x", "נח", "117:315", "18:41"), "נח", "117:315", "18:41"},
+      {"one time cell: neither",
+       "<tr><td>ה' בתשרי</td><td translate=\"no\">וילך</td><td>18:07</td></tr>", "וילך", "", ""},
+      {"no portion cell: the times after the dates",
+       "<tr><td>ה' בתשרי</td><td>18:07</td><td>19:21</td></tr>", "", "18:07", "19:21"},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    EXPECT_EQ(ExtractShabbatName(r.line), r.out);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto row = ParseShabbatRow(c.row);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->Rec.ShabbatName, c.shabbatName);
+    EXPECT_EQ(row->Rec.CandleTime, c.candle);
+    EXPECT_EQ(row->Rec.EndTime, c.end);
   }
+  EXPECT_FALSE(ParseShabbatRow("<tr class=\"parashaTime\"><th>תאריך</th><th>פרשה</th></tr>"));
 }
 
-TEST(ExtractShabbatTimes, FirstTimeAndTheLineEnd) {
-  struct Row { const char* name; std::string line; const char* candle; const char* end; };
-  const Row rows[] = {
-      {"usual", Line("ה' בתשרי", "וילך", "18:07", "19:21"), "18:07", "19:21"},
-      {"shorter than 13 characters", "x 9:15 20:01", " 9:15", "9:1520:01"},
-      {"colon too near the start", "7:15 ... 20:01</td>", "", "20:01"},
-      {"no colon", "<td>no times</td>", "", ""},
-      {"letters before the colon are characters", "שעה:30 סוף", "עה:30", ":30"},
+TEST(ParseShabbatRow, TheHebrewDateIsAnyTextOfACell) {
+  // Beside other text in its cell, in a cell of its own after a weekday.
+  auto row = ParseShabbatRow(
+      "<tr><td><a>ה׳ בתשרי ה׳תשפ״ו</a><br><small>שבת שובה</small></td><td translate=\"no\">וילך</td></tr>");
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->Hebrew, (HebrewDate{5786, 1, 5}));
+  row = ParseShabbatRow("<tr><td>שבת</td><td>\n  כ״ה בתשרי\n</td><td translate=\"no\">בראשית</td></tr>");
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->Hebrew, (HebrewDate{0, 1, 25}));
+  EXPECT_FALSE(row->Civil);
+  EXPECT_EQ(row->Rec.ShabbatName, "בראשית");
+  // No Hebrew date: the civil one alone.
+  row = ParseShabbatRow(Row("שבת קודש", "נח", "17:31", "18:41"));
+  ASSERT_TRUE(row);
+  EXPECT_FALSE(row->Hebrew);
+  EXPECT_EQ(row->Civil, (CivilDate{2025, 9, 27}));
+}
+
+TEST(ReadShabbatPage, EveryRowWhateverTheLineBreaks) {
+  const std::string rows[] = {Row("ה' בתשרי התשפ\"ו", "וילך", "18:07", "19:21"),
+                              Row("יב בתשרי התשפו", "האזינו", "17:58", "19:12")};
+  const std::string pretty = "<table>\n  <tr class=\"parashaTime\">\n    <td>\n      <a>ה' בתשרי התשפ\"ו</a>\n"
+                             "    </td>\n    <td translate=\"no\">\n      וילך\n    </td>\n    <td>18:07</td>\n"
+                             "    <td>19:21</td>\n  </tr>\n  <tr class=\"parashaTime\">\n    <td>יב בתשרי התשפו</td>\n"
+                             "    <td translate=\"no\">האזינו</td>\n    <td>17:58</td>\n    <td>19:12</td>\n  </tr>\n";
+  struct Case { const char* name; std::string page; };
+  const Case cases[] = {
+      {"a row a line", "<table>\r\n" + rows[0] + "\r\n" + rows[1] + "\r\n</table>"},
+      {"one line", "<table>" + rows[0] + rows[1] + "</table>"},
+      {"a cell a line", pretty},
+      // A row whose end was left out ends where the next begins.
+      {"no row ends", "<table><tr class=\"parashaTime\"><td>ה' בתשרי התשפ\"ו</td><td translate=\"no\">וילך</td>"
+                      "<td>18:07</td><td>19:21</td>\n<tr class=\"parashaTime\"><td>יב בתשרי התשפו</td>"
+                      "<td translate=\"no\">האזינו</td><td>17:58</td><td>19:12</td></tr></table>"},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    const ShabbatTimes t = ExtractShabbatTimes(r.line);
-    EXPECT_EQ(t.CandleTime, r.candle);
-    EXPECT_EQ(t.EndTime, r.end);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ShabbatPage page = ReadShabbatPage(c.page);
+    ASSERT_EQ(page.Rows.size(), 2u);
+    EXPECT_EQ(page.Rows[0].Hebrew, (HebrewDate{5786, 1, 5}));
+    EXPECT_EQ(page.Rows[0].Rec.ShabbatName, "וילך");
+    EXPECT_EQ(page.Rows[0].Rec.CandleTime, "18:07");
+    EXPECT_EQ(page.Rows[0].Rec.EndTime, "19:21");
+    EXPECT_EQ(page.Rows[1].Hebrew, (HebrewDate{5786, 1, 12}));
+    EXPECT_EQ(page.Rows[1].Rec.ShabbatName, "האזינו");
+    EXPECT_EQ(page.Rows[1].Rec.CandleTime, "17:58");
+    EXPECT_EQ(page.Rows[1].Rec.EndTime, "19:12");
   }
-}
-
-TEST(FindShabbatRow, TheFirstLineOfTheDate) {
-  const std::string page =
-      "<html><table>\r\n"
-      "<tr class=\"head\"><td>ה׳ בתשרי ה׳תשפ״ו</td></tr>\r\n" +
-      Line("ה' בתשרי התשפ\"ו", "וילך", "18:07", "19:21") + "\r\n" +
-      Line("ה׳ בתשרי ה׳תשפ״ו", "שני", "18:00", "19:00") + "\n" +
-      Line("טו בניסן התשפו", "פסח", "18:50", "19:58") + "\r" +
-      Line("כ״ה בתשרי ה׳תשפ״ו", "בראשית", "17:40", "18:51") + "\r\n</table>";
-  const ShabbatPage p = ReadShabbatPage(page);
-  ASSERT_EQ(p.Lines.size(), 4u);  // the head row has no "parashaTime"
-
-  TShabbatRec r = FindShabbatRow(p, "ה׳ בתשרי ה׳תשפ״ו");
-  EXPECT_EQ(r.ShabbatName, "וילך");
-  EXPECT_EQ(r.CandleTime, "18:07");
-  EXPECT_EQ(r.EndTime, "19:21");
-
-  r = FindShabbatRow(p, "ט\"ו בניסן ה׳תשפ״ו");
-  EXPECT_EQ(r.ShabbatName, "פסח");
-
-  r = FindShabbatRow(p, "ו׳ בתשרי ה׳תשפ״ו");  // a weekday: no row
-  EXPECT_EQ(r.ShabbatName, "");
-  EXPECT_EQ(r.CandleTime, "");
-  EXPECT_EQ(r.EndTime, "");
-
-  // The whole date stands between ">" and "<": ה׳ בתשרי is not found in כ״ה בתשרי.
-  const ShabbatPage late = ReadShabbatPage(Line("כ״ה בתשרי ה׳תשפ״ו", "בראשית", "17:40", "18:51"));
-  EXPECT_EQ(FindShabbatRow(late, "ה׳ בתשרי ה׳תשפ״ו").ShabbatName, "");
-  EXPECT_EQ(FindShabbatRow(late, "כ״ה בתשרי ה׳תשפ״ו").ShabbatName, "בראשית");
-
-  EXPECT_EQ(FindShabbatRow(ReadShabbatPage(""), "ה׳ בתשרי ה׳תשפ״ו").ShabbatName, "");
+  // Rows without "parashaTime", or without cells, are not rows of the page.
+  EXPECT_TRUE(ReadShabbatPage("<tr class=\"head\"><td>ה' בתשרי</td></tr><tr class=\"parashaTime\"></tr>")
+                  .Rows.empty());
+  EXPECT_TRUE(ReadShabbatPage("").Rows.empty());
 }
 
 }  // namespace

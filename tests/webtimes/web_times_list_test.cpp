@@ -87,16 +87,6 @@ TEST(To24HourText, OnlyTimesOfDay) {
   }
 }
 
-TEST(ParseWebDate, DayMonthYear) {
-  EXPECT_EQ(ParseWebDate("23/09/2025"), (CivilDate{2025, 9, 23}));
-  EXPECT_EQ(ParseWebDate("3/9/2025"), (CivilDate{2025, 9, 3}));
-  for (const char* bad : {"", "23/09", "23/09/25", "31/09/2025", "29/02/2025", "23/13/2025",
-                          "123/09/2025", "23//2025", "23/09/2025/1", "0/09/2025"}) {
-    SCOPED_TRACE(bad);
-    EXPECT_FALSE(ParseWebDate(bad));
-  }
-}
-
 // Days of 5786 from 1 Tishrei (23 September 2025, a Tuesday).
 class MergeWebTimesTest : public testing::Test {
 protected:
@@ -182,31 +172,41 @@ TEST_F(MergeWebTimesTest, OnlyTimesOfDayReachTheTimeColumns) {
   EXPECT_EQ(merged.Notes,
             (std::vector<std::string>{
                 "לא ניתן היה לקרוא בדף הזמנים את הזמן בעמודה \"עלות השחר\" ביום \u2068" "23/09/2025"
-                "\u2069 (בדף: \u2068" "4:50\u2069) ועוד 6 זמנים; התאים נשארו ריקים. נסה שוב מאוחר יותר.",
-                "בדף הזמנים היו רק 2 מתוך 354 ימי השנה; הימים החסרים אינם ברשימה. נסה שוב מאוחר יותר."}));
+                "\u2069 (בדף: \u2068" "4:50\u2069) ועוד 6 זמנים; התאים נשארו ריקים.",
+                "בדף הזמנים היו רק 2 מתוך 354 ימי השנה; הימים החסרים אינם ברשימה."}));
 
   odd = WebRow("23/09/2025", "04:50");
   odd.Times[10] = "";
   EXPECT_EQ(MergeWebTimes(days_, {{odd}, ShabbatPage{}}).Notes.front(),
             "לא ניתן היה לקרוא בדף הזמנים את הזמן בעמודה \"מנחה קטנה\" ביום \u2068" "23/09/2025"
-            "\u2069 (התא ריק בדף); התא נשאר ריק. נסה שוב מאוחר יותר.");
+            "\u2069 (התא ריק בדף); התא נשאר ריק.");
 }
 
-TEST_F(MergeWebTimesTest, SabbathCellsFromTheSabbathPageByHebrewDate) {
-  auto line = [](const std::string& date, const std::string& name, const std::string& candle,
-                 const std::string& end) {
-    return "<tr class=\"parashaTime\"><td><a>" + date + "</a></td><td>x</td><td translate=\"no\">" +
-           name + "</td><td>" + candle + "</td><td>" + end + "</td>\n";
-  };
-  const ShabbatPage page = ReadShabbatPage(
-      line("ה' בתשרי התשפ\"ו", "וילך", "18:07", "19:21") +      // Saturday 27 September
-      line("א׳ בתשרי ה׳תשפ״ו", "ראש השנה", "18:11", "19:25") +  // a Tuesday with a row
-      line("יב בתשרי התשפו", "=HYPERLINK(\"x\")", "17:58", "19:0") + "junk");
+// A row of the Sabbath page as ReadShabbatPage gives it.
+ShabbatRow SabbathRow(std::optional<HebrewDate> hebrew, std::optional<CivilDate> civil, const std::string& name,
+                      const std::string& candle, const std::string& end) {
+  return {hebrew, civil, {name, candle, end}};
+}
+
+TEST_F(MergeWebTimesTest, SabbathCellsFromTheSabbathPageByDate) {
+  const ShabbatPage page{{
+      SabbathRow(HebrewDate{5786, 1, 5}, std::nullopt, "וילך", "18:07", "19:21"),     // Saturday 27 September
+      SabbathRow(HebrewDate{5786, 1, 1}, std::nullopt, "ראש השנה", "18:11", "19:25"),  // a Tuesday with a row
+      SabbathRow(HebrewDate{0, 1, 12}, std::nullopt, "=HYPERLINK(\"x\")", "17:58", "19:12"),  // no year
+      // The Hebrew date decides over the civil one; a row of a day already given is not read.
+      SabbathRow(HebrewDate{5786, 1, 19}, CivilDate{2025, 10, 4}, "חול המועד", "17:51", "19:05"),
+      SabbathRow(HebrewDate{5786, 1, 12}, std::nullopt, "שני", "17:00", "18:00"),
+      // The civil date serves where the Hebrew one is missing or of another year.
+      SabbathRow(std::nullopt, CivilDate{2025, 10, 25}, "נח", "17:31", "18:41"),
+      SabbathRow(HebrewDate{5785, 2, 10}, CivilDate{2025, 11, 1}, "לך לך", "17:25", "18:35"),
+  }};
   TParashaArray rows;
-  for (const char* d : {"23/09/2025", "26/09/2025", "27/09/2025", "04/10/2025", "18/10/2025"})
+  for (const char* d : {"23/09/2025", "26/09/2025", "27/09/2025", "04/10/2025", "11/10/2025", "25/10/2025",
+                        "01/11/2025"})
     rows.push_back(WebRow(d, "04:50"));
-  const std::vector<WebTimesRow> list = MergeWebTimes(days_, {rows, page}).Rows;
-  ASSERT_EQ(list.size(), 5u);
+  const WebTimesList merged = MergeWebTimes(days_, {rows, page});
+  const std::vector<WebTimesRow>& list = merged.Rows;
+  ASSERT_EQ(list.size(), 7u);
   auto cells = [&](size_t i) {
     return std::vector<std::string>{list[i][10], list[i][27], list[i][28]};
   };
@@ -214,8 +214,78 @@ TEST_F(MergeWebTimesTest, SabbathCellsFromTheSabbathPageByHebrewDate) {
   EXPECT_EQ(cells(0), (V{"ראש השנה", "18:11", "19:25"}));
   EXPECT_EQ(cells(1), (V{"", "", ""}));  // Friday without a row
   EXPECT_EQ(cells(2), (V{"וילך", "18:07", "19:21"}));
-  EXPECT_EQ(cells(3), (V{"HYPERLINK(\"x\")", "17:58", ""}));  // no formula, no half time
-  EXPECT_EQ(cells(4), (V{"", "", ""}));  // a Saturday the page does not list
+  EXPECT_EQ(cells(3), (V{"HYPERLINK(\"x\")", "17:58", "19:12"}));  // no formula
+  EXPECT_EQ(cells(4), (V{"חול המועד", "17:51", "19:05"}));
+  EXPECT_EQ(cells(5), (V{"נח", "17:31", "18:41"}));
+  EXPECT_EQ(cells(6), (V{"לך לך", "17:25", "18:35"}));
+  ASSERT_EQ(merged.Notes.size(), 1u);  // only the days of the year that are missing
+  EXPECT_EQ(merged.Notes[0].find("בדף הזמנים היו רק 7"), 0u) << merged.Notes[0];
+}
+
+TEST_F(MergeWebTimesTest, SabbathsWithoutTheirRowOrTimesAreTold) {
+  TParashaArray rows;
+  for (const char* d : {"23/09/2025", "27/09/2025", "04/10/2025", "11/10/2025", "18/10/2025"})
+    rows.push_back(WebRow(d, "04:50"));
+  using V = std::vector<std::string>;
+  const std::string fewDays = "בדף הזמנים היו רק 5 מתוך 354 ימי השנה; הימים החסרים אינם ברשימה.";
+  struct Case {
+    const char* name;
+    WebTimesPages pages;
+    V notes;
+  };
+  const Case cases[] = {
+      {"every Saturday but one",
+       {rows,
+        {{SabbathRow(HebrewDate{5786, 1, 5}, {}, "וילך", "18:07", "19:21"),
+          SabbathRow(HebrewDate{5786, 1, 19}, {}, "חול המועד", "17:51", "19:05"),
+          SabbathRow(HebrewDate{5786, 1, 26}, {}, "בראשית", "17:40", "18:51")}}},
+       {fewDays, "בדף השבתות אין שורה לשבת \u2068" "04/10/2025\u2069 (י״ב בתשרי ה׳תשפ״ו), ולכן הפרשה וזמני "
+                 "השבת שלה ריקים ברשימה."}},
+      {"no Saturday",
+       {rows, {{SabbathRow(HebrewDate{5786, 1, 1}, {}, "ראש השנה", "18:11", "19:25")}}},
+       {fewDays, "בדף השבתות אין שורה ל-4 מתוך 4 השבתות של השנה, הראשונה בהן שבת \u2068" "27/09/2025\u2069 "
+                 "(ה׳ בתשרי ה׳תשפ״ו); הפרשה וזמני השבת שלהן ריקים ברשימה."}},
+      // A festival's row may leave a time out; a Sabbath's may not.
+      {"times left out",
+       {rows,
+        {{SabbathRow(HebrewDate{5786, 1, 1}, {}, "ראש השנה", "", "19:25"),
+          SabbathRow(HebrewDate{5786, 1, 5}, {}, "וילך", "", "19:21"),
+          SabbathRow(HebrewDate{5786, 1, 12}, {}, "האזינו", "17:58", "19:1"),
+          SabbathRow(HebrewDate{5786, 1, 19}, {}, "חול המועד", "17:51", "19:05"),
+          SabbathRow(HebrewDate{5786, 1, 26}, {}, "בראשית", "17:40", "18:51")}}},
+       {"לא ניתן היה לקרוא בדף השבתות את הזמן בעמודה \"הד\"נ\" ביום \u2068" "27/09/2025\u2069 (התא ריק "
+        "בדף) ועוד זמן אחד; התאים נשארו ריקים.",
+        fewDays}},
+      {"a Sabbath page that could not be read",
+       {rows, {}, 0, "הדף לא התקבל."},
+       {fewDays, "דף השבתות לא נקרא, ולכן עמודות הפרשה, הדלקת הנרות ומוצאי השבת ריקות. הדף לא התקבל."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MergeWebTimes(days_, c.pages).Notes, c.notes);
+  }
+}
+
+TEST_F(MergeWebTimesTest, ADayGivenAgainWithOtherTimesIsTold) {
+  TParashaArray rows = {WebRow("23/09/2025", "04:50"), WebRow("24/09/2025", "04:51"),
+                        WebRow("25/09/2025", "04:52")};
+  rows.push_back(WebRow("24/09/2025", "04:51"));  // the same again: nothing to tell
+  TParashaTimeRec other = WebRow("25/09/2025", "04:52");
+  other.BavliCell = "שבת ב";  // the same times
+  rows.push_back(other);
+  std::vector<std::string> notes = MergeWebTimes(days_, {rows, ShabbatPage{}}).Notes;
+  ASSERT_EQ(notes.size(), 1u);  // only the days of the year that are missing
+  EXPECT_EQ(notes[0].find("בדף הזמנים היו רק 3"), 0u) << notes[0];
+
+  rows.push_back(WebRow("25/09/2025", "05:52"));
+  rows.push_back(WebRow("23/09/2025", "05:50"));
+  const WebTimesList merged = MergeWebTimes(days_, {rows, ShabbatPage{}});
+  EXPECT_EQ(merged.Rows[0][11], "04:50");  // the first copy is shown
+  EXPECT_EQ(merged.Rows[2][11], "04:52");
+  notes = merged.Notes;
+  ASSERT_EQ(notes.size(), 2u);
+  EXPECT_EQ(notes[0], "בדף הזמנים מופיעים 2 ימים יותר מפעם אחת, ובזמנים שונים, הראשון בהם \u2068"
+                      "23/09/2025\u2069; ברשימה מוצגים לכל יום הזמנים שבשורה הראשונה שלו.");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace {
 const QColor kRingOuter(0x1B, 0x3A, 0x48);
 const QColor kRingInner(0xF0, 0xA0, 0x30);
 constexpr int kLine = 2;
+static_assert(2 * kLine == kFocusRingWidth);
 
 // A frame over the whole of the focused control, as its child, so that no
 // edge of the window clips it. Screen readers skip focus frames.

@@ -6,6 +6,10 @@ class QApplication;
 
 namespace tov {
 
+// How far the ring reaches into the control from its edges, in pixels: a
+// control's own text keeps this far from them.
+inline constexpr int kFocusRingWidth = 4;
+
 // From then on a control that takes the focus otherwise than by a click (Tab,
 // a shortcut, its window opening or coming to the front) shows the ring until
 // it loses the focus; one the mouse clicked shows none.

@@ -23,6 +23,7 @@
 #include "app/ui/editable_list_view.h"
 #include "app/ui/error_box.h"
 #include "app/ui/file_dialogs.h"
+#include "app/ui/focus_ring.h"
 #include "app/ui/fonts.h"
 #include "app/ui/main_window_style.h"
 #include "app/ui/screen_fit.h"
@@ -143,6 +144,8 @@ WebTimesWindow::WebTimesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   homeLink_->setObjectName(QStringLiteral("sWebLabel1"));
   homeLink_->setTextFormat(Qt::RichText);
   homeLink_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  // The focus ring is drawn over the label's edges: the text keeps clear of it.
+  homeLink_->setContentsMargins(kFocusRingWidth + 2, kFocusRingWidth, kFocusRingWidth + 2, kFocusRingWidth);
   auto* addressBox = Captioned(QStringLiteral("כתובת האתר"), addressEdit_, panel);
   addressBox->addWidget(homeLink_);
 

@@ -2,6 +2,7 @@
 
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "platform/ascii.h"
@@ -42,6 +43,46 @@ bool Has(CURLU* u, CURLUPart part) {
   throw HttpError(HttpFailure::BadAddress, "הכתובת" + shown + " " + why);
 }
 
+// The first character of `url` that an address may not hold, said so that the user
+// can find it: what it is, and at which character of the address it stands.
+std::string ForbiddenCharacter(std::string_view url) {
+  size_t position = 0;  // in characters, from 1
+  for (size_t i = 0; i < url.size();) {
+    ++position;
+    const auto lead = static_cast<unsigned char>(url[i]);
+    const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    const std::u32string decoded = Utf8ToU32(url.substr(i, length));
+    const bool whole = decoded.size() == 1 && (decoded[0] != U'\uFFFD' || url.substr(i, length) == "\uFFFD");
+    const char32_t c = whole ? decoded[0] : U'\uFFFD';
+    if (c > U' ' && c <= U'~') {
+      i += length;
+      continue;
+    }
+    std::string what;
+    if (!whole) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "0x%02X", lead);
+      what = "בית שאינו תו " + Isolated(hex);
+    } else if (c == U' ') {
+      what = "רווח";
+    } else if (c == U'\n' || c == U'\r') {
+      what = "ירידת שורה";
+    } else if (c < U' ' || (c >= U'\x7F' && c <= U'\xA0') || c == U'\xAD' ||
+               (c >= U'\u0300' && c <= U'\u036F') || (c >= U'\u0591' && c <= U'\u05C7') ||
+               (c >= U'\u2000' && c <= U'\u200F') || (c >= U'\u2028' && c <= U'\u202F') ||
+               (c >= U'\u2060' && c <= U'\u206F') || c == U'\uFEFF') {
+      // Spaces, controls, direction marks and points: nothing to see between quotes.
+      char code[12];
+      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+      what = "תו סמוי " + Isolated(code);
+    } else {
+      what = "את התו " + QuotedName(url.substr(i, length));
+    }
+    return what + " במקום ה-" + std::to_string(position);
+  }
+  return {};
+}
+
 }  // namespace
 
 bool IsLoopbackHost(std::string_view host) {
@@ -58,9 +99,8 @@ bool IsLoopbackHost(std::string_view host) {
 WebAddress ParseWebAddress(std::string_view url) {
   const std::string checkIt = "בדוק את הכתובת.";
   if (url.empty()) Refuse(url, "ריקה. כתוב את כתובת האתר.");
-  for (char c : url)
-    if (c <= ' ' || c > '~')
-      Refuse({}, "מכילה רווח או תו שאינו מותר בכתובת אינטרנט. " + checkIt);
+  if (const std::string forbidden = ForbiddenCharacter(url); !forbidden.empty())
+    Refuse({}, "מכילה " + forbidden + ", ותו כזה אינו מותר בכתובת אינטרנט. " + checkIt);
   if (url.size() > kMaxAddressBytes)
     Refuse(std::string(url.substr(0, 60)) + "...",
            "ארוכה מדי (יותר מ-" + std::to_string(kMaxAddressBytes) + " תווים). " + checkIt);

@@ -1,5 +1,4 @@
-// The web-times window against a local server serving pages of our own: the annual
-// page of 5786 is made here, the Sabbath page is the web-times tests' fixture.
+// The web-times window against a local server serving the stand-in service's pages.
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -20,15 +19,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
+#include <set>
 
 #include "app/ui/editable_list_view.h"
 #include "app/ui/error_box.h"
+#include "app/ui/focus_ring.h"
 #include "app/ui/web_times_window.h"
 #include "platform/program_files.h"
 #include "platform/text.h"
 #include "support/local_http_server.h"
+#include "support/stand_in_service.h"
 #include "webtimes/service_address.h"
 #include "dialog_answers.h"
 #include "window_test_support.h"
@@ -52,31 +53,12 @@ std::string DateText(chr::year_month_day d) {
   return buf;
 }
 
-// The dawn of a row is written from its own date, so a row beside the wrong day shows.
-std::string DawnOf(int dayIndex) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "04:%02d", dayIndex % 60);
-  return buf;
+const StandInYear& Year5786() {
+  static const StandInYear year(5786);
+  return year;
 }
 
-// One day as the service writes it: the times from Minchah Gedolah on in 12-hour form.
-std::string AnnualRow(int dayIndex) {
-  const chr::year_month_day d{chr::sys_days{kFirstDay} + chr::days{dayIndex}};
-  const bool odd = static_cast<unsigned>(d.day()) % 2 == 1;
-  std::string row = "<tr class=\"parashaTime\">\r\n  <td>x</td><td class=\"date\"><span>" +
-                    DateText(d) + "</span></td>\r\n ";
-  for (const char* t : {"", "05:20", "06:30", "06:31", "08:40", "09:15", "09:50", "10:20", "11:40",
-                        odd ? "01:05" : "12:40", "03:40", "04:55", "05:50", "05:52", "06:12", "06:42"})
-    row += " <td>" + (*t ? std::string(t) : DawnOf(dayIndex)) + "</td>";
-  return row + "\r\n  <td><a href=\"/daf\">ברכות ב</a></td><td>שקלים ג</td><td>הלכות דעות פרק 4</td>\r\n</tr>\r\n";
-}
-
-std::string AnnualPage(int days = kDaysIn5786) {
-  std::string page =
-      "<html><body><h1><span id=\"screenPrefDialogPlace\">בית שמש</span></h1>\r\n<table>\r\n";
-  for (int i = 0; i < days; ++i) page += AnnualRow(i);
-  return page + "</table></body></html>\r\n";
-}
+std::string AnnualPage(int days = kDaysIn5786) { return Year5786().AnnualPage({}, days); }
 
 // What an older server might send: code page 1255, the first 100 days, and on the
 // fifth day (27/09/2025) a Minchah Ketanah that is no time.
@@ -87,11 +69,7 @@ std::string LackingAnnualPage() {
   return Utf8ToCp1255(page);
 }
 
-std::string ShabbatPage() {
-  std::ifstream in(std::string(TOV_SOURCE_DIR) + "/tests/webtimes/data/shabbat_5786.html",
-                   std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+std::string ShabbatPage() { return Year5786().ShabbatPage(); }
 
 enum class Serve { Good, NotFound, ServerError, NoRows, OtherYear, Lacking, NotFoundSlowly };
 
@@ -289,7 +267,7 @@ private slots:
       const chr::year_month_day d{chr::sys_days{kFirstDay} + chr::days{i}};
       QCOMPARE(list->CellText(i, kDate), QString::fromStdString(DateText(d)));
       QCOMPARE(list->CellText(i, kGDay), QString::number(static_cast<unsigned>(d.day())));
-      QCOMPARE(list->CellText(i, kDawn), QString::fromStdString(DawnOf(i)));
+      QCOMPARE(list->CellText(i, kDawn), QString::fromStdString(StandInYear::DawnOf(i)));
       for (int c = kFirstTime; c <= kLastTime; ++c)
         QVERIFY2(clock.match(list->CellText(i, c)).hasMatch(),
                  qPrintable(QString("row %1 column %2: %3").arg(i).arg(c).arg(list->CellText(i, c))));
@@ -306,9 +284,9 @@ private slots:
     QCOMPARE(list->CellText(3, kCandles), QString());
     QCOMPARE(list->CellText(4, 6), QString("שבת"));
     QCOMPARE(list->CellText(4, kPortion), QString("וילך"));
-    QCOMPARE(list->CellText(4, kCandles), QString("18:07"));
-    QCOMPARE(list->CellText(4, kSabbathEnd), QString("19:21"));
-    QCOMPARE(list->CellText(0, kCandles), QString("18:11"));  // Rosh Hashanah
+    QCOMPARE(list->CellText(4, kCandles), QString("17:04"));
+    QCOMPARE(list->CellText(4, kSabbathEnd), QString("18:04"));
+    QCOMPARE(list->CellText(0, kCandles), QString("17:00"));  // Rosh Hashanah
 
     if (qEnvironmentVariableIsSet("TOV_SHOT_DIR")) {
       SaveShot(&w, "web_times_start.png");
@@ -386,10 +364,8 @@ private slots:
     QCOMPARE(list->CellText(4, kMinchaKetana + 1), QString("16:55"));
     QCOMPARE(w.StatusText(),
              QString("לא ניתן היה לקרוא בדף הזמנים את הזמן בעמודה \"מנחה קטנה\" ביום "
-                     "\u2068" "27/09/2025\u2069 (בדף: \u2068--:--\u2069); התא נשאר ריק. נסה שוב "
-                     "מאוחר יותר.\n"
-                     "בדף הזמנים היו רק 100 מתוך 354 ימי השנה; הימים החסרים אינם ברשימה. נסה שוב "
-                     "מאוחר יותר."));
+                     "\u2068" "27/09/2025\u2069 (בדף: \u2068--:--\u2069); התא נשאר ריק.\n"
+                     "בדף הזמנים היו רק 100 מתוך 354 ימי השנה; הימים החסרים אינם ברשימה."));
     auto* status = Child<QLabel>(&w, "FetchStatus");
     QVERIFY(status->isVisible());
     QVERIFY(status->geometry().top() >= list->geometry().bottom());
@@ -569,7 +545,7 @@ private slots:
     QCOMPARE(lines[1].split(',')[kMinchaGedola], QString("13:05"));
     // The edited portion holds the separator: quoted, so the row keeps 32 fields.
     QVERIFY2(lines[5].contains(",\"וילך, שבת שובה\","), qPrintable(lines[5]));
-    QVERIFY(lines[5].contains(",18:07,19:21,"));
+    QVERIFY(lines[5].contains(",17:04,18:04,"));
 
     // A file that cannot be made: said in Hebrew, with the file and what to do.
     const std::string nowhere = dir.filePath("אין/כזו").toStdString() + "/שנה.CSV";
@@ -578,6 +554,125 @@ private slots:
     QVERIFY2(errors[1].startsWith("רשימת הזמנים לא נשמרה בקובץ " + QString::fromStdString(Isolated(nowhere)) +
                                   ". בחר תיקייה אחרת"),
              qPrintable(errors[1]));
+  }
+
+  // Pages laid out, spelled or sent otherwise than the usual: each year is shown
+  // with every Sabbath its page has, and what is missing is said in the status
+  // line, with no box over the list.
+  void PagesOfEveryFormAreShownOrTold() {
+    using Layout = StandInYear::Layout;
+    using Months = StandInYear::Months;
+    const StandInYear& y5786 = Year5786();
+    const StandInYear y5787(5787);
+    // 36 days given again after the year, with another dawn.
+    std::string again;
+    for (int i = 0; i < 36; ++i) {
+      std::string row = y5786.AnnualRow(i);
+      row.replace(row.find(StandInYear::DawnOf(i)), 5, "05:17");
+      again += row;
+    }
+    struct Case {
+      const char* name;
+      const StandInYear* year;
+      std::string annual, shabbat;
+      QString status;          // how the status line begins; "" for an empty one
+      std::set<int> noSabbath;  // days whose Sabbath cells stay empty; -1: all
+    };
+    const Case cases[] = {
+        {"no line breaks", &y5786, y5786.AnnualPage(), y5786.ShabbatPage({Layout::Minified}), "", {}},
+        {"a cell a line", &y5786, y5786.AnnualPage(), y5786.ShabbatPage({Layout::CellPerLine}), "", {}},
+        {"אדר ראשון, אדר שני", &y5787, y5787.AnnualPage(),
+         y5787.ShabbatPage({Layout::RowPerLine, Months::AdarInWords, false}), "", {}},
+        {"חשון, סיון", &y5786, y5786.AnnualPage(), y5786.ShabbatPage({Layout::RowPerLine, Months::OneVav, false}),
+         "", {}},
+        {"days given twice", &y5786, y5786.AnnualPage() + again, y5786.ShabbatPage(),
+         "בדף הזמנים מופיעים 36 ימים יותר מפעם אחת, ובזמנים שונים, הראשון בהם \u2068" "23/09/2025\u2069; "
+         "ברשימה מוצגים לכל יום הזמנים שבשורה הראשונה שלו.",
+         {}},
+        {"the Sabbath page an error page", &y5786, y5786.AnnualPage(),
+         "<html><body><h1>Runtime Error</h1></body></html>",
+         "דף השבתות לא נקרא, ולכן עמודות הפרשה, הדלקת הנרות ומוצאי השבת ריקות. בדף ", {-1}},
+        {"UTF-16", &y5786, InUtf16(y5786.AnnualPage(), false), InUtf16(y5786.ShabbatPage(), true), "", {}},
+        {"two Sabbaths without a row", &y5786, y5786.AnnualPage(),
+         StandInYear::WithoutRowOf(StandInYear::WithoutRowOf(y5786.ShabbatPage(), 11), 25),
+         "בדף השבתות אין שורה ל-2 מתוך 50 השבתות של השנה, הראשונה בהן שבת \u2068" "04/10/2025\u2069 "
+         "(י״ב בתשרי ה׳תשפ״ו); הפרשה וזמני השבת שלהן ריקים ברשימה.",
+         {11, 25}},
+    };
+    WebTimesWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    TEditableListView* list = w.List();
+    for (const Case& c : cases) {
+      errors.clear();
+      LocalHttpServer server([&](const HttpRequestSeen& r) {
+        return HttpReply{200, r.Target.rfind("/parasha.aspx?", 0) == 0 ? c.shabbat : c.annual};
+      });
+      TypeAddress(w, QString::fromStdString(server.BaseAddress()));
+      Child<QComboBox>(&w, "NYear")->setCurrentIndex(c.year->Days().front().HYear - 5786);
+      QVERIFY2(FetchAndWait(w), c.name);
+      QVERIFY2(errors.isEmpty(), c.name);
+      QVERIFY2(c.status.isEmpty() ? w.StatusText().isEmpty() : w.StatusText().startsWith(c.status),
+               qPrintable(c.name + (": " + w.StatusText())));
+      QVERIFY2(list->ItemCount() == c.year->DayCount(), c.name);
+      for (int i = 0; i < c.year->DayCount(); ++i) {
+        const bool shown = c.year->HasShabbatRow(i) && !c.noSabbath.contains(i) && !c.noSabbath.contains(-1);
+        const QStringList got{list->CellText(i, kPortion), list->CellText(i, kCandles), list->CellText(i, kSabbathEnd)};
+        const QStringList want = shown ? QStringList{QString::fromStdString(c.year->PortionOf(i)),
+                                                     QString::fromStdString(StandInYear::CandleOf(i)),
+                                                     QString::fromStdString(StandInYear::EndOf(i))}
+                                       : QStringList{"", "", ""};
+        QVERIFY2(got == want, qPrintable(QString("%1, %2: %3").arg(c.name, list->CellText(i, kDate), got.join('|'))));
+        QVERIFY2(list->CellText(i, kDawn) == QString::fromStdString(StandInYear::DawnOf(i)), c.name);
+      }
+      if (!c.status.isEmpty()) SaveShot(&w, (std::string("web_times_status_") + std::to_string(&c - cases) + ".png").c_str());
+    }
+  }
+
+  // The saved address as editors write it, and an address refused for a character.
+  void AnAddressFileWithAMarkAndARefusedCharacter() {
+    std::ofstream(AddressFile()) << "\xEF\xBB\xBFhttps://times.example/zmanim\r\n";
+    WebTimesWindow w;
+    QCOMPARE(w.ServiceAddress(), std::string("https://times.example/zmanim"));
+    w.show();
+    QTest::qWait(50);
+    QCOMPARE(errors, QStringList());
+
+    TypeAddress(w, "https://times.example/זמנים");
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains("את התו \u2068\"ז\"\u2069 במקום ה-23"), qPrintable(errors[0]));
+    QCOMPARE(w.ServiceAddress(), std::string("https://times.example/zmanim"));
+  }
+
+  // The home link takes the keyboard; its focus ring leaves every letter in sight.
+  void TheHomeLinksRingHidesNoLetter() {
+    InstallFocusRing(*qApp);
+    WebTimesWindow w;
+    QVERIFY(ShowWithAddress(w, "https://times.example"));
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* link = Child<QLabel>(&w, "sWebLabel1");
+    Child<QLineEdit>(&w, "ServiceAddress")->setFocus(Qt::MouseFocusReason);
+    QTest::qWait(50);
+    const QImage plain = link->grab().toImage();
+    // Where the text is drawn: every pixel unlike the corner's.
+    QRect text;
+    for (int y = 0; y < plain.height(); ++y)
+      for (int x = 0; x < plain.width(); ++x)
+        if (plain.pixel(x, y) != plain.pixel(0, 0)) text |= QRect(x, y, 1, 1);
+    QVERIFY(!text.isEmpty());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(link->hasFocus());
+    QWidget* ring = link->findChild<QWidget*>("FocusRing");
+    QVERIFY(ring != nullptr && ring->isVisible());
+    QCOMPARE(ring->geometry(), link->rect());
+    SaveShot(&w, "web_times_home_link_focused.png");
+    SaveShot(link, "web_times_home_link.png");
+    const QRect clear = link->rect().adjusted(kFocusRingWidth, kFocusRingWidth, -kFocusRingWidth, -kFocusRingWidth);
+    QVERIFY2(clear.contains(text), qPrintable(QString("text %1,%2 %3x%4 in a label of %5x%6")
+                                                  .arg(text.x()).arg(text.y()).arg(text.width())
+                                                  .arg(text.height()).arg(link->width()).arg(link->height())));
   }
 };
 

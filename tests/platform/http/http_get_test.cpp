@@ -300,7 +300,7 @@ TEST(WebAddress, ARefusalEchoesOnlyPrintableText) {
     const std::string what = e.what();
     EXPECT_EQ(what.find("\xFF"), std::string::npos) << what;
     EXPECT_EQ(what.find("garbage"), std::string::npos) << what;
-    EXPECT_NE(what.find("תו שאינו מותר בכתובת"), std::string::npos) << what;
+    EXPECT_NE(what.find("בית שאינו תו \u2068" "0xFF\u2069 במקום ה-1"), std::string::npos) << what;
   }
   try {
     ParseWebAddress("ftp://times.example/");
@@ -308,6 +308,30 @@ TEST(WebAddress, ARefusalEchoesOnlyPrintableText) {
   } catch (const HttpError& e) {
     EXPECT_NE(std::string(e.what()).find("\u2068ftp://times.example/\u2069"), std::string::npos)
         << e.what();
+  }
+}
+
+// A refused character is named, with its place, so that the user can find it.
+TEST(WebAddress, ARefusedCharacterIsNamed) {
+  struct Row { std::string url; const char* named; };
+  const Row rows[] = {
+      {"https://times.example/a b", "רווח במקום ה-24"},
+      {"https://times.example/שבת", "את התו \u2068\"ש\"\u2069 במקום ה-23"},
+      {"\xEF\xBB\xBFhttps://times.example", "תו סמוי \u2068U+FEFF\u2069 במקום ה-1"},
+      {"https://times.example/\u200F", "תו סמוי \u2068U+200F\u2069 במקום ה-23"},
+      {"https://times.example\r\nx", "ירידת שורה במקום ה-22"},
+      {std::string("https://times.example/\0", 23), "תו סמוי \u2068U+0000\u2069 במקום ה-23"},
+      {"https://times.example/\xE2\x82", "בית שאינו תו \u2068" "0xE2\u2069 במקום ה-23"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.named);
+    try {
+      ParseWebAddress(r.url);
+      ADD_FAILURE() << "allowed";
+    } catch (const HttpError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("הכתובת מכילה ") + r.named +
+                                           ", ותו כזה אינו מותר בכתובת אינטרנט. בדוק את הכתובת.");
+    }
   }
 }
 

@@ -1,0 +1,70 @@
+#pragma once
+// The day-times service as the tests stand it in: its two pages of a Hebrew
+// year, written from the program's own calendar. Each value is worked out from
+// its day's place in the year, so a value shown beside the wrong day gives
+// itself away.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calendar/hebrew_year.h"
+
+namespace tov {
+
+class StandInYear {
+public:
+  explicit StandInYear(uint16_t hebrewYear);
+
+  const THDateArray& Days() const { return days_; }
+  int DayCount() const { return static_cast<int>(days_.size()); }
+
+  // "dd/mm/yyyy" of day i (0 is 1 Tishrei; -1 the day before the year).
+  std::string DateText(int i) const;
+  // The first time of day i's annual row: "04:MM", MM = i mod 60.
+  static std::string DawnOf(int i);
+  // Candle lighting and the end of the Sabbath of day i's Sabbath row.
+  static std::string CandleOf(int i);
+  static std::string EndOf(int i);
+
+  // One day as the service writes it: the date, 16 times (from Minchah Gedolah
+  // on in 12-hour form), and the three study texts.
+  std::string AnnualRow(int i, std::string_view bavli = "ברכות ב") const;
+  // The first `days` days of the year (-1: all), after `leadingRows` and a row of
+  // the day before the year (which no day of the year takes).
+  std::string AnnualPage(std::string_view leadingRows = {}, int days = -1) const;
+
+  enum class Layout {
+    RowPerLine,  // each row on a line of its own
+    Minified,    // no line breaks at all
+    CellPerLine, // ordinary indented markup: every cell on a line of its own
+  };
+  enum class Months {
+    AsFormatted,  // FormatHebrewDate's own: חשוון, סיוון, אדר א׳, אדר ב׳
+    OneVav,       // חשון, סיון
+    AdarInWords,  // אדר ראשון, אדר שני
+  };
+  struct ShabbatStyle {
+    Layout Lines = Layout::RowPerLine;
+    Months Spelling = Months::AsFormatted;
+    bool CivilDates = true;  // a cell with the civil date after the Hebrew one
+    bool HebrewDates = true;  // false: the first cell names the weekday instead
+  };
+  // Whether the Sabbath page has a row for day i: every Saturday, and the
+  // festivals on other days.
+  bool HasShabbatRow(int i) const;
+  // The portion's name in day i's row: the Saturday's portion, else the festival.
+  std::string PortionOf(int i) const;
+  std::string ShabbatPage(const ShabbatStyle& style) const;
+  std::string ShabbatPage() const { return ShabbatPage(ShabbatStyle{}); }
+  // A Sabbath page without the row of day i.
+  static std::string WithoutRowOf(std::string shabbatPage, int i);
+
+private:
+  THDateArray days_;
+};
+
+// A page as a server may send it in UTF-16: the byte-order mark, then each
+// character in two bytes (four beyond the first 65536), in the given order.
+std::string InUtf16(std::string_view utf8, bool bigEndian);
+
+}  // namespace tov
