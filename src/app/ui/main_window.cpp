@@ -547,18 +547,9 @@ void MainWindow::showTermsOfUse() {
   RunCommand(this, [this] { ShowTermsOfUse(ProgramPack(), *fileOpener_); });
 }
 
-void MainWindow::ApplyZoom(int wanted) {
-  const auto levelOf = [](int zoom) -> const ZoomLevel* {
-    for (const ZoomLevel& l : kZoomLevels)
-      if (l.zoom == zoom) return &l;
-    return nullptr;
-  };
-  if (levelOf(wanted) == nullptr) return;
+int MainWindow::ZoomThatFits(int wanted, QSize room) {
   // A zoom larger than the screen is lowered to the largest that fits, below
   // 100 % too, so that the whole window and its menu buttons stay in reach.
-  const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-  const QSize room =
-      screen != nullptr ? screen->availableGeometry().size().shrunkBy(ExpectedFrame(this)) : QSize(1 << 20, 1 << 20);
   const auto fits = [&room](int zoom) {
     return kBaseWidth * zoom <= room.width() * 100 && kBaseHeight * zoom <= room.height() * 100;
   };
@@ -567,7 +558,19 @@ void MainWindow::ApplyZoom(int wanted) {
     if (l.zoom <= wanted && fits(l.zoom)) zoom = l.zoom;
   if (zoom == 0)
     zoom = std::max(kSmallestZoom, std::min(room.width() * 100 / kBaseWidth, room.height() * 100 / kBaseHeight));
+  return zoom;
+}
 
+void MainWindow::ApplyZoom(int wanted) {
+  const auto levelOf = [](int zoom) -> const ZoomLevel* {
+    for (const ZoomLevel& l : kZoomLevels)
+      if (l.zoom == zoom) return &l;
+    return nullptr;
+  };
+  if (levelOf(wanted) == nullptr) return;
+  const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+  const int zoom = ZoomThatFits(
+      wanted, screen != nullptr ? screen->availableGeometry().size().shrunkBy(ExpectedFrame(this)) : QSize(1 << 20, 1 << 20));
   const ZoomLevel* level = levelOf(zoom);
   if (zoom != layoutZoom_)
     Rescale(zoom, level != nullptr ? level->points : std::max(6, (kZoomLevels[0].points * zoom + 50) / 100));

@@ -80,6 +80,12 @@ QRect PlaceWindow(QSize size, QRect over, QRect area, QMargins frame) {
   return {outer + QPoint(frame.left(), frame.top()), inner};
 }
 
+QPoint HintBesideDay(QSize size, QRect day, QRect row, QRect area) {
+  int x = day.right() + 1;
+  if (x + size.width() > area.right() + 1) x = std::max(area.left(), row.left() - size.width());
+  return {x, FitSpan(day.top(), size.height(), area.top(), area.height(), area.top())};
+}
+
 QMargins ExpectedFrame(const QWidget* window) {
   const QWindow* handle = window->windowHandle();
   if (handle != nullptr && handle->isExposed()) return *(SeenFrame() = handle->frameMargins());

@@ -26,6 +26,12 @@ QPoint CentreOver(QSize size, QRect over, QRect area);
 // the frame centred over `over` and all of it on `area`.
 QRect PlaceWindow(QSize size, QRect over, QRect area, QMargins frame);
 
+// Where a hint of `size` about a day goes: its top with the day's, beside the
+// day on its right where `area` has room, else left of `row` (the part of the
+// day's row it must leave in sight, the day included), else at the left edge of
+// the area; all of it inside the area.
+QPoint HintBesideDay(QSize size, QRect day, QRect row, QRect area);
+
 // The frame the window manager puts around the window: its own once it is up.
 // Before that (an X11 window manager frames a window only as it maps it) the
 // frame last seen around a window of the program, or an estimate before any.
