@@ -75,7 +75,7 @@ ProgramFolderChoice ChooseProgramFolder(const fs::path& exeFolder) {
     return choice;
   }
   choice.Folder = DataFolder();
-  fs::create_directories(choice.Folder, ec);  // a failure shows up at the first write
+  fs::create_directories(choice.Folder, ec);  // a failure is told by PrepareProgramFolder
   if (portable)
     choice.Notice = "לא ניתן לכתוב בתיקיית התוכנה " + QuotedName(exeFolder.string()) +
                     "; הקבצים נשמרים בתיקייה " + QuotedName(choice.Folder.string()) + " " +
@@ -106,14 +106,16 @@ std::string PrepareProgramFolder() {
   if (err == 0 && !IsWritableFolder(folder)) err = errno;
   if (err == 0) return {};
   const std::string named = QuotedName(folder.string());
-  std::string text = (err == EACCES || err == EPERM || err == EROFS) && fs::is_directory(folder, ec)
-                         ? "לא ניתן לכתוב בתיקיית הנתונים של התוכנה " + named
-                         : "לא ניתן ליצור את תיקיית הנתונים של התוכנה " + named;
-  text += ": " + FolderFailure(err) + " " + Isolated("(" + std::string(std::strerror(err)) + ")") + ".\n" +
-          "התוכנה תעבוד עם רשימת הערים המובנית, ולא יישמרו הגדרות, ערים ותמונות הרקע של לוח ה-" + Isolated("PDF") +
-          ".\nכדי לתקן, אחת מאלה:\n• לתקן את ההרשאות של התיקייה או את הנתיב שלה;\n• לקבוע תיקייה אחרת במשתנה הסביבה " +
-          Isolated("XDG_DATA_HOME") + ";\n• להפעיל עותק נייד: להניח קובץ " + Isolated(kPortableMarkerFile) +
-          " בתיקיית התוכנה";
+  const bool made = fs::is_directory(folder, ec);
+  std::string text = made ? "לא ניתן לכתוב בתיקיית הנתונים של התוכנה " + named
+                          : "לא ניתן ליצור את תיקיית הנתונים של התוכנה " + named;
+  text += ": " + FolderFailure(err) + " " + Isolated("(" + std::string(std::strerror(err)) + ")") + ".\n";
+  text += "התוכנה תעבוד עם רשימת הערים המובנית, ולא יישמרו הגדרות, ערים ותמונות הרקע של לוח ה-" + Isolated("PDF") +
+          ".\n";
+  text += "כדי לתקן, אחת מאלה:\n";
+  text += "• לתקן את ההרשאות של התיקייה או את הנתיב שלה;\n";
+  text += "• לקבוע תיקייה אחרת במשתנה הסביבה " + Isolated("XDG_DATA_HOME") + ";\n";
+  text += "• להפעיל עותק נייד: להניח קובץ " + Isolated(kPortableMarkerFile) + " בתיקיית התוכנה";
   if (const fs::path exe = ExecutableFolder(); !exe.empty()) text += " " + QuotedName(exe.string());
   return text + ", אם אפשר לכתוב בה.";
 }

@@ -39,8 +39,7 @@ public:
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document()->setDocumentMargin(0);
     setPlainText(text);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    QSizePolicy policy = sizePolicy();
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
   }
@@ -78,7 +77,7 @@ void ShowTextWrappingAnywhere(QMessageBox& box, const QString& text) {
   if (at < 0) return;  // a box laid out otherwise keeps its label
   int row = 0, column = 0, rows = 1, columns = 1;
   grid->getItemPosition(at, &row, &column, &rows, &columns);
-  // Lines as long as the box's own, on a small screen what leaves room for its frame.
+  // Lines of at most half the screen, as the box's own label would have them.
   const QScreen* screen = box.screen();
   const int room = screen != nullptr ? screen->availableGeometry().width() : 1024;
   auto* field = new MessageText(text, std::clamp(room / 2, 300, 560), &box);

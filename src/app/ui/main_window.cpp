@@ -569,8 +569,9 @@ void MainWindow::ApplyZoom(int wanted) {
   };
   if (levelOf(wanted) == nullptr) return;
   const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-  const int zoom = ZoomThatFits(
-      wanted, screen != nullptr ? screen->availableGeometry().size().shrunkBy(ExpectedFrame(this)) : QSize(1 << 20, 1 << 20));
+  const QSize room =
+      screen != nullptr ? screen->availableGeometry().size().shrunkBy(ExpectedFrame(this)) : QSize(1 << 20, 1 << 20);
+  const int zoom = ZoomThatFits(wanted, room);
   const ZoomLevel* level = levelOf(zoom);
   if (zoom != layoutZoom_)
     Rescale(zoom, level != nullptr ? level->points : std::max(6, (kZoomLevels[0].points * zoom + 50) / 100));

@@ -5,8 +5,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QToolButton>
 #include <QScreen>
+#include <QToolButton>
 #include <QToolTip>
 #include <algorithm>
 
