@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/ascii.h"
+#include "platform/text.h"
 
 namespace tov {
 namespace fs = std::filesystem;
@@ -29,6 +30,26 @@ std::string& Notice() {
 
 bool IsWritableFolder(const fs::path& folder) {
   return !folder.empty() && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+fs::path ExecutableFolder() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : exe.parent_path();
+}
+
+// Why a folder could not be made or written, as a sentence says it.
+std::string FolderFailure(int err) {
+  switch (err) {
+    case ENOTDIR: return "חלק מהנתיב הוא קובץ ולא תיקייה";
+    case EEXIST: return "בשם זה יש קובץ ולא תיקייה";
+    case EACCES:
+    case EPERM: return "אין הרשאה";
+    case EROFS: return "הכונן מוגן מפני כתיבה";
+    case ENOSPC:
+    case EDQUOT: return "אין מקום פנוי בכונן";
+    default: return "פעולת המערכת נכשלה";
+  }
 }
 
 fs::path DataFolder() {
@@ -54,19 +75,17 @@ ProgramFolderChoice ChooseProgramFolder(const fs::path& exeFolder) {
     return choice;
   }
   choice.Folder = DataFolder();
-  fs::create_directories(choice.Folder, ec);  // a failure shows up at the first write
+  fs::create_directories(choice.Folder, ec);  // a failure is told by PrepareProgramFolder
   if (portable)
-    choice.Notice = "לא ניתן לכתוב בתיקיית התוכנה \"" + exeFolder.string() +
-                    "\"; הקבצים נשמרים בתיקייה \"" + choice.Folder.string() +
-                    "\" (the program folder cannot be written; files are kept in the data folder)";
+    choice.Notice = "לא ניתן לכתוב בתיקיית התוכנה " + QuotedName(exeFolder.string()) +
+                    "; הקבצים נשמרים בתיקייה " + QuotedName(choice.Folder.string()) + " " +
+                    Isolated("(the program folder cannot be written; files are kept in the data folder)");
   return choice;
 }
 
 const fs::path& ProgramFolder() {
   if (!Chosen()) {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    ProgramFolderChoice choice = ChooseProgramFolder(ec ? fs::path() : exe.parent_path());
+    ProgramFolderChoice choice = ChooseProgramFolder(ExecutableFolder());
     Chosen() = std::move(choice.Folder);
     Notice() = std::move(choice.Notice);
   }
@@ -76,6 +95,29 @@ const fs::path& ProgramFolder() {
 const std::string& ProgramFolderNotice() {
   ProgramFolder();
   return Notice();
+}
+
+std::string PrepareProgramFolder() {
+  const fs::path& folder = ProgramFolder();
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  int err = ec.value();
+  if (!ec && !fs::is_directory(folder, ec)) err = EEXIST;
+  if (err == 0 && !IsWritableFolder(folder)) err = errno;
+  if (err == 0) return {};
+  const std::string named = QuotedName(folder.string());
+  const bool made = fs::is_directory(folder, ec);
+  std::string text = made ? "לא ניתן לכתוב בתיקיית הנתונים של התוכנה " + named
+                          : "לא ניתן ליצור את תיקיית הנתונים של התוכנה " + named;
+  text += ": " + FolderFailure(err) + " " + Isolated("(" + std::string(std::strerror(err)) + ")") + ".\n";
+  text += "התוכנה תעבוד עם רשימת הערים המובנית, ולא יישמרו הגדרות, ערים ותמונות הרקע של לוח ה-" + Isolated("PDF") +
+          ".\n";
+  text += "כדי לתקן, אחת מאלה:\n";
+  text += "• לתקן את ההרשאות של התיקייה או את הנתיב שלה;\n";
+  text += "• לקבוע תיקייה אחרת במשתנה הסביבה " + Isolated("XDG_DATA_HOME") + ";\n";
+  text += "• להפעיל עותק נייד: להניח קובץ " + Isolated(kPortableMarkerFile) + " בתיקיית התוכנה";
+  if (const fs::path exe = ExecutableFolder(); !exe.empty()) text += " " + QuotedName(exe.string());
+  return text + ", אם אפשר לכתוב בה.";
 }
 
 void SetProgramFolder(const fs::path& folder) {

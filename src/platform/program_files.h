@@ -28,6 +28,12 @@ ProgramFolderChoice ChooseProgramFolder(const std::filesystem::path& exeFolder);
 // The notice of the decision ProgramFolder() made; empty when there is none.
 const std::string& ProgramFolderNotice();
 
+// Makes the program folder when it is missing. Empty when the program can keep
+// its files there; else, for the user, why not (the folder and the reason) and
+// what to do: mend the permissions or the path, name another data folder in
+// XDG_DATA_HOME, or run a portable copy (a places file in the executable's folder).
+std::string PrepareProgramFolder();
+
 // The file of that name in the folder, matched without regard to the case of
 // the Latin letters (an exact match first); when none exists, the name as given.
 std::filesystem::path FindFileNoCase(const std::filesystem::path& folder, std::string_view name);

@@ -178,6 +178,21 @@ std::string Isolated(std::string_view text) {
 
 std::string QuotedName(std::string_view name) { return Isolated("\"" + std::string(name) + "\""); }
 
+std::string PrintableText(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (char32_t c : Utf8ToU32(utf8)) {
+    if (c < 0x20)
+      c += 0x2400;  // the block of control pictures follows the controls' order
+    else if (c == 0x7F)
+      c = 0x2421;
+    else if ((c >= 0x80 && c < 0xA0) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069))
+      c = 0xFFFD;
+    AppendUtf8(out, c);
+  }
+  return out;
+}
+
 std::string ByteSizeText(uintmax_t bytes) {
   if (bytes == 1) return "בית אחד";
   if (bytes < 10'000) {

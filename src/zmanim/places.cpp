@@ -125,10 +125,18 @@ constexpr size_t kOffStrict = 76;
 constexpr size_t kOffUseElevation = 84;
 static_assert(kOffUseElevation + 1 == kPlaceRecSize);
 
-std::string FormatValue(double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.10g", v);
-  return buf;
+// A number as a message says it: in plain digits, at most six decimals; one
+// too large for that in words.
+std::string PlainNumber(double v) {
+  if (std::isnan(v)) return "ערך שאינו מספר";
+  if (std::fabs(v) >= 1e9) return v < 0 ? "מספר שלילי גדול מדי" : "מספר גדול מדי";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.6f", v);
+  std::string text = buf;
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  if (text == "0" || text == "-0") return v == 0 ? "0" : v < 0 ? "מספר שלילי קרוב מאוד ל-0" : "מספר קרוב מאוד ל-0";
+  return Isolated(text);
 }
 
 }  // namespace
@@ -175,34 +183,36 @@ std::string PlaceProblem(const TPlaceRec& rec) {
   // value that is not a number turns every time of the place into nonsense.
   struct Field {
     const char* what;
+    bool feminine;  // the verb agrees with the field's noun
     double value;
     double lo, hi;
     bool open;  // the bounds themselves are refused
   };
   const Field fields[] = {
-      {"קו הרוחב", rec.Latitude, -90, 90, true},
-      {"קו האורך", rec.Longitude, -180, 180, false},
-      {"אזור הזמן", rec.TimeZone, -12, 14, false},
-      {"הגובה", rec.Elevation, -1000, 9000, false},
-      {"זווית משיכיר", rec.MisheyakirAngle, -30, 0, false},
-      {"זווית משיכיר לחומרא", rec.StrictMisheyakirAngle, -30, 0, false},
-      {"תיקון האופק", rec.HorizonOffset, -10, 10, false},
-      {"תיקון הרכס", rec.RidgeOffset, -10, 10, false},
+      {"קו הרוחב", false, rec.Latitude, -90, 90, true},
+      {"קו האורך", false, rec.Longitude, -180, 180, false},
+      {"אזור הזמן", false, rec.TimeZone, -12, 14, false},
+      {"הגובה", false, rec.Elevation, -1000, 9000, false},
+      {"זווית משיכיר", true, rec.MisheyakirAngle, -30, 0, false},
+      {"זווית משיכיר לחומרא", true, rec.StrictMisheyakirAngle, -30, 0, false},
+      {"תיקון האופק", false, rec.HorizonOffset, -10, 10, false},
+      {"תיקון הרכס", false, rec.RidgeOffset, -10, 10, false},
   };
   std::string what;
   for (const Field& f : fields) {
     const bool inside = f.open ? (f.value > f.lo && f.value < f.hi)
                                : (f.value >= f.lo && f.value <= f.hi);  // false for NaN
     if (!inside) {
-      what = std::string(f.what) + " (" + Isolated(FormatValue(f.value)) + ") אינו מספר בין " +
-             Isolated(FormatValue(f.lo)) + " ל-" + Isolated(FormatValue(f.hi));
+      what = std::string(f.what) + " (" + PlainNumber(f.value) + ") " + (f.feminine ? "אינה" : "אינו") +
+             " מספר בין " + PlainNumber(f.lo) + " ל-" + PlainNumber(f.hi);
       break;
     }
   }
   if (what.empty() && (rec.CandleMinutes < 0 || rec.CandleMinutes > 59))
     what = "דקות הדלקת הנרות (" + Isolated(std::to_string(rec.CandleMinutes)) + ") אינן בין 0 ל-59";
   if (what.empty()) return what;
-  return "נתוני המקום " + QuotedName(rec.Name) + " שגויים: " + what;
+  // The name comes from the file as it is, control characters and all.
+  return "נתוני המקום " + QuotedName(PrintableText(rec.Name)) + " שגויים: " + what;
 }
 
 void CheckPlace(const TPlaceRec& rec) {

@@ -140,5 +140,25 @@ TEST(QuotedName, QuotesInsideTheIsolate) {
   EXPECT_EQ(QuotedName("/proc/a.Xlsx"), "\u2068\"/proc/a.Xlsx\"\u2069");
 }
 
+TEST(PrintableText, ControlsBecomeVisibleAndDirectionsStayPut) {
+  struct Row {
+    const char* name;
+    std::string text, printable;
+  };
+  const Row rows[] = {
+      {"plain Hebrew, marks and Latin stay", "ירושלים ק\"ש Haifa ״׳", "ירושלים ק\"ש Haifa ״׳"},
+      {"controls read from a file", std::string("a\x11" "b\x1B" "c\0d", 7), "a␑b␛c␀d"},
+      {"line breaks and tabs", "שם\r\nשני\tג", "שם␍␊שני␉ג"},
+      {"delete and C1 controls", "x\x7F\u0085y", "x␡\uFFFDy"},
+      {"a byte without a character stays marked", "a\uFFFDb", "a\uFFFDb"},
+      {"embeddings, overrides and isolates", "\u202Eabc\u2066d\u2069", "\uFFFDabc\uFFFDd\uFFFD"},
+      {"marks of direction do no harm inside an isolate", "\u200Fא\u200E", "\u200Fא\u200E"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(PrintableText(row.text), row.printable);
+  }
+}
+
 }  // namespace
 }  // namespace tov

@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/text.h"
 #include "support/builtin_places_test.h"
 
 namespace tov {
@@ -139,6 +140,39 @@ TEST(PlaceValidation, RefusesUnusableValuesNamingThePlace) {
     }
   }
   for (const TPlaceRec& p : DefaultPlaces()) EXPECT_EQ(PlaceProblem(p), "") << p.Name;
+}
+
+// A refused record is told in words a user can read: its name as printable
+// text, its numbers in plain digits, the verb agreeing with the field.
+TEST(PlaceValidation, MessagesSayTheValueInPlainWords) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Row {
+    const char* name;
+    double TPlaceRec::*field;
+    double value;
+    std::string said;
+  } rows[] = {
+      {"a latitude in digits", &TPlaceRec::Latitude, 95.25, "קו הרוחב (" + Isolated("95.25") + ") אינו מספר בין "},
+      {"a misheyakir angle is feminine", &TPlaceRec::MisheyakirAngle, 1.018009796e+297,
+       "זווית משיכיר (מספר גדול מדי) אינה מספר בין " + Isolated("-30") + " ל-0"},
+      {"so is the stringent one", &TPlaceRec::StrictMisheyakirAngle, 12.5,
+       "זווית משיכיר לחומרא (" + Isolated("12.5") + ") אינה מספר"},
+      {"a huge negative", &TPlaceRec::Elevation, -3e300, "הגובה (מספר שלילי גדול מדי) אינו"},
+      {"no number", &TPlaceRec::HorizonOffset, nan, "תיקון האופק (ערך שאינו מספר) אינו"},
+      {"a tiny positive", &TPlaceRec::MisheyakirAngle, 1e-300, "(מספר קרוב מאוד ל-0) אינה"},
+      {"no exponent below the bound", &TPlaceRec::Longitude, 123456789.125, "(" + Isolated("123456789.125") + ")"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TPlaceRec r = Place("עיר\nשנייה\x1B", 31.5);
+    r.MisheyakirAngle = -11.5;
+    r.*row.field = row.value;
+    const std::string problem = PlaceProblem(r);
+    EXPECT_NE(problem.find(row.said), std::string::npos) << problem;
+    EXPECT_NE(problem.find(QuotedName("עיר␊שנייה␛")), std::string::npos) << problem;
+    EXPECT_EQ(problem.find_first_of("\n\x1B"), std::string::npos);
+    EXPECT_EQ(problem.find("e+"), std::string::npos);
+  }
 }
 
 TEST(ResolvePlace, DuplicateNamesFirstRecordExceptStrictAngle) {

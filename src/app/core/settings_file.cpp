@@ -95,21 +95,30 @@ TSettingsLoad DecodeSettingsFile(std::string_view bytes, const std::vector<std::
     return out;
   }
   TSettingsRec rec = DecodeSettingsRec(reinterpret_cast<const unsigned char*>(bytes.data()));
+  // Every field reset is told, with the value found and the one used instead, in one message.
+  std::vector<std::string> resets;
   if (rec.Margin > 9) {
-    out.Messages.push_back(prefix + "טווח הביטחון " + std::to_string(rec.Margin) +
-                           " אינו בין 0 ל-9; נקבע 0");
+    resets.push_back("טווח הביטחון " + std::to_string(rec.Margin) + " אינו בין 0 ל-9; נקבע 0");
     rec.Margin = 0;
   }
   if (rec.Zoom != 100 && rec.Zoom != 125 && rec.Zoom != 150 && rec.Zoom != 200) {
-    out.Messages.push_back(prefix + "הגדלת המסך " + std::to_string(rec.Zoom) +
-                           " אינה 100, 125, 150 או 200; נקבע 100");
+    resets.push_back("הגדלת המסך " + std::to_string(rec.Zoom) + " אינה 100, 125, 150 או 200; נקבע 100");
     rec.Zoom = 100;
   }
   if (rec.PlaceIndex < 0 || rec.PlaceIndex >= placeCount) {
+    const int fallback = DefaultPlaceIndex(placeNames);
     if (rec.PlaceIndex != -1)  // -1 is what a save with no place selected writes
-      out.Messages.push_back(prefix + "מספר העיר " + Isolated(std::to_string(rec.PlaceIndex)) +
-                           " אינו ברשימת הערים; נבחרה עיר ברירת המחדל");
-    rec.PlaceIndex = static_cast<int16_t>(DefaultPlaceIndex(placeNames));
+      resets.push_back("מספר העיר " + Isolated(std::to_string(rec.PlaceIndex)) + " אינו ברשימת הערים; " +
+                       (fallback < 0 ? std::string("לא נבחרה עיר")
+                                     : "נבחרה העיר " + QuotedName(PrintableText(placeNames[fallback]))));
+    rec.PlaceIndex = static_cast<int16_t>(fallback);
+  }
+  if (resets.size() == 1) {
+    out.Messages.push_back(prefix + resets.front());
+  } else if (!resets.empty()) {
+    std::string list = prefix + "ערכים שגויים הוחלפו בברירת המחדל:";
+    for (const std::string& line : resets) list += "\n• " + line;
+    out.Messages.push_back(list);
   }
   out.Found = true;
   out.Rec = rec;

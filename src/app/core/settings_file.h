@@ -43,15 +43,15 @@ int DefaultPlaceIndex(const std::vector<std::string>& names);
 struct TSettingsLoad {
   bool Found = false;  // false: no usable file; Rec holds the start-up values
   TSettingsRec Rec;
-  std::vector<std::string> Messages;  // problems to show the user
+  std::vector<std::string> Messages;  // at most one: the problems to show the user
 };
 
 // Reads the settings file of the program folder, for the sorted place list
 // `placeNames`. A missing file is no problem. A file that cannot be read
-// or is shorter than the record gives one message and the start-up values; a
-// margin above 9 counts as 0, a zoom other than 100, 125, 150 and 200 as 100,
-// a place index outside the list as DefaultPlaceIndex, each with a message
-// (except -1, "none", which silently takes the default place).
+// or is shorter than the record gives the start-up values; a margin above 9
+// counts as 0, a zoom other than 100, 125, 150 and 200 as 100, a place index
+// outside the list as DefaultPlaceIndex (-1, "none", silently). At most one
+// message, listing every field reset with the value found and the one used.
 // Never throws.
 TSettingsLoad ReadSettingsFile(const std::vector<std::string>& placeNames);
 // The same for the file's bytes (Found is then true for a whole record).

@@ -22,6 +22,13 @@ std::string DamagedPack(const char* what, const std::exception& e) {
 
 TStartupFiles PrepareProgramFiles(const TJkfStoredPack& pack) {
   TStartupFiles out;
+  // A folder that cannot hold the files is one message, not one per file: the
+  // program goes on with the built-in places and writes nothing.
+  if (std::string problem = PrepareProgramFolder(); !problem.empty()) {
+    Places = DefaultPlaces();
+    out.Messages.push_back(std::move(problem));
+    return out;
+  }
   if (!ProgramFolderNotice().empty()) out.Messages.push_back(ProgramFolderNotice());
   RemoveLeftoversOfEndedSaves(ProgramFolder().string());
   RecordTemporaryFoldersIn(ProgramFolder().string());

@@ -21,15 +21,17 @@ struct TStartupFiles {
   std::vector<std::string> Messages;  // problems for the window to show
 };
 
-// The start-up file work, in order: says when a portable program folder could not
-// be used; removes what saves killed half-way left behind, here and in the folders
-// they recorded, and records from now on where this run's saves write; writes the
-// places file from the built-in places when it is missing and loads Places from it;
-// writes the week's
-// background picture and extracts the cover picture from `pack` when each is
-// missing (an existing picture, the user's own maybe, is kept); looks for the
-// marker of the all-places command. Never throws: every failure becomes a
-// message, and Places always ends up usable (the built-in places at worst).
+// The start-up file work, in order: makes the program folder when it is missing
+// (a folder that cannot be made or written is the only message, and the built-in
+// places are used); says when a portable program folder could not be used;
+// removes what saves killed half-way left behind, here and in the folders they
+// recorded, and records from now on where this run's saves write; writes the
+// places file from the built-in places when it is missing and loads Places from
+// it; writes the week's background picture and extracts the cover picture from
+// `pack` when each is missing (an existing picture, the user's own maybe, is
+// kept); looks for the marker of the all-places command. Never throws: every
+// failure becomes a message, and Places always ends up usable (the built-in
+// places at worst).
 TStartupFiles PrepareProgramFiles(const TJkfStoredPack& pack);
 // The same with the program's own pack; a pack that cannot be loaded is a message.
 TStartupFiles PrepareProgramFiles();

@@ -280,7 +280,7 @@ void GridStylesWindow::showEvent(QShowEvent* event) {
   // still too tall scrolls.
   const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : this;
   if (const QScreen* s = owner->screen()) {
-    const QSize room = s->availableGeometry().size() - (frameGeometry().size() - size());
+    const QSize room = s->availableGeometry().size().shrunkBy(ExpectedFrame(this));
     int columns = 3;
     for (ArrangeGroups(columns); columns > 1 && WholeSize().width() > room.width();) ArrangeGroups(--columns);
     resize(WholeSize());

@@ -12,7 +12,6 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QToolButton>
-#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -332,15 +331,18 @@ void MainWindow::showEvent(QShowEvent* event) {
   if (shown_ || event->spontaneous()) return;
   shown_ = true;
   RestoreSettingsAndShowToday();
-  ApplyZoom(zoomPercent_);
-  // The window's frame is known once it is up: the zoom is fitted to the screen again.
-  QTimer::singleShot(0, this, [this] { ApplyZoom(zoomPercent_); });
-  // Centred on the desktop at the size the settings gave it, all of it on the screen.
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(CentreOver(frameGeometry().size(), area, area));
-    KeepOnScreenWhenShown(this);
-  }
+  // Centred on the desktop at the size the settings gave it, all of it and its
+  // frame on the screen: for the frame expected, then again for the one the
+  // window manager gave it.
+  const auto place = [this] {
+    ApplyZoom(zoomPercent_);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->availableGeometry();
+      setGeometry(QRect(PlaceWindow(size(), area, area, ExpectedFrame(this)).topLeft(), size()));
+    }
+  };
+  place();
+  PlaceAgainWhenFramed(this, place);
 }
 
 void MainWindow::RestoreSettingsAndShowToday() {
@@ -545,18 +547,9 @@ void MainWindow::showTermsOfUse() {
   RunCommand(this, [this] { ShowTermsOfUse(ProgramPack(), *fileOpener_); });
 }
 
-void MainWindow::ApplyZoom(int wanted) {
-  const auto levelOf = [](int zoom) -> const ZoomLevel* {
-    for (const ZoomLevel& l : kZoomLevels)
-      if (l.zoom == zoom) return &l;
-    return nullptr;
-  };
-  if (levelOf(wanted) == nullptr) return;
+int MainWindow::ZoomThatFits(int wanted, QSize room) {
   // A zoom larger than the screen is lowered to the largest that fits, below
   // 100 % too, so that the whole window and its menu buttons stay in reach.
-  const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-  const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
-  const QSize room = screen != nullptr ? screen->availableGeometry().size() - frame : QSize(1 << 20, 1 << 20);
   const auto fits = [&room](int zoom) {
     return kBaseWidth * zoom <= room.width() * 100 && kBaseHeight * zoom <= room.height() * 100;
   };
@@ -565,7 +558,20 @@ void MainWindow::ApplyZoom(int wanted) {
     if (l.zoom <= wanted && fits(l.zoom)) zoom = l.zoom;
   if (zoom == 0)
     zoom = std::max(kSmallestZoom, std::min(room.width() * 100 / kBaseWidth, room.height() * 100 / kBaseHeight));
+  return zoom;
+}
 
+void MainWindow::ApplyZoom(int wanted) {
+  const auto levelOf = [](int zoom) -> const ZoomLevel* {
+    for (const ZoomLevel& l : kZoomLevels)
+      if (l.zoom == zoom) return &l;
+    return nullptr;
+  };
+  if (levelOf(wanted) == nullptr) return;
+  const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+  const QSize room =
+      screen != nullptr ? screen->availableGeometry().size().shrunkBy(ExpectedFrame(this)) : QSize(1 << 20, 1 << 20);
+  const int zoom = ZoomThatFits(wanted, room);
   const ZoomLevel* level = levelOf(zoom);
   if (zoom != layoutZoom_)
     Rescale(zoom, level != nullptr ? level->points : std::max(6, (kZoomLevels[0].points * zoom + 50) / 100));

@@ -46,6 +46,11 @@ public:
   static constexpr int kBaseWidth = 1080;
   static constexpr int kBaseHeight = 826;
 
+  // The zoom the window is laid out at for the zoom `wanted` in `room` (the
+  // screen's available area less the window's frame): the largest zoom level up
+  // to it that fits, else the largest percent that fits, 50 at least.
+  static int ZoomThatFits(int wanted, QSize room);
+
   // Shows week n of the shown year; nothing when the model holds no such week.
   void ShowWeek(int n);
 

@@ -178,7 +178,8 @@ void PlacesEditor::FitColumns() {
 
   const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : this;
   const QScreen* on = owner->screen();
-  const int room = on != nullptr ? on->availableGeometry().width() - (frameGeometry().width() - width()) : 0;
+  const QMargins frame = ExpectedFrame(this);
+  const int room = on != nullptr ? on->availableGeometry().width() - frame.left() - frame.right() : 0;
   std::vector<int> w = widths(false);
   const bool narrow = on != nullptr && total(w) > room;
   if (narrow) w = widths(true);

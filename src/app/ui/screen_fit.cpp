@@ -1,9 +1,13 @@
 #include "app/ui/screen_fit.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
+#include <optional>
 
 namespace tov {
 namespace {
@@ -14,6 +18,48 @@ int FitSpan(int start, int length, int areaStart, int areaLength, int oversized)
   if (length > areaLength) return oversized;
   return std::clamp(start, areaStart, areaStart + areaLength - length);
 }
+
+// A title bar and thin borders, as most window managers draw them.
+constexpr QMargins kFrameEstimate(4, 30, 4, 4);
+
+std::optional<QMargins>& SeenFrame() {
+  static std::optional<QMargins> seen;
+  return seen;
+}
+
+QRect AvailableArea(const QWidget* window) {
+  const QScreen* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+// Waits for the first exposure of a window just shown; gives up when it is hidden first.
+class FrameWatch : public QObject {
+public:
+  FrameWatch(QWidget* window, std::function<void()> place)
+      : QObject(window), window_(window), expected_(ExpectedFrame(window)), place_(std::move(place)) {
+    window->windowHandle()->installEventFilter(this);
+    window->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Hide) {
+      deleteLater();
+    } else if (watched != window_ && event->type() == QEvent::Expose && window_->windowHandle()->isExposed()) {
+      window_->windowHandle()->removeEventFilter(this);
+      window_->removeEventFilter(this);
+      // Moved and resized after the exposure is handled, not inside it.
+      if (ExpectedFrame(window_) != expected_) QTimer::singleShot(0, window_, place_);
+      deleteLater();
+    }
+    return false;
+  }
+
+private:
+  QWidget* window_;
+  QMargins expected_;
+  std::function<void()> place_;
+};
 
 }  // namespace
 
@@ -27,30 +73,56 @@ QPoint CentreOver(QSize size, QRect over, QRect area) {
   return FitOnScreen(QRect(topLeft, size), area);
 }
 
+QRect PlaceWindow(QSize size, QRect over, QRect area, QMargins frame) {
+  const QSize inner = size.boundedTo(area.size().shrunkBy(frame)).expandedTo(QSize(0, 0));
+  const QPoint outer = CentreOver(inner.grownBy(frame), over, area);
+  return {outer + QPoint(frame.left(), frame.top()), inner};
+}
+
+QPoint HintBesideDay(QSize size, QRect day, QRect row, QRect area) {
+  int x = day.right() + 1;
+  if (x + size.width() > area.right() + 1) x = std::max(area.left(), row.left() - size.width());
+  return {x, FitSpan(day.top(), size.height(), area.top(), area.height(), area.top())};
+}
+
+QMargins ExpectedFrame(const QWidget* window) {
+  const QWindow* handle = window->windowHandle();
+  if (handle != nullptr && handle->isExposed()) return *(SeenFrame() = handle->frameMargins());
+  if (SeenFrame()) return *SeenFrame();
+  // Some platforms know the frame from the start.
+  if (handle != nullptr && !handle->frameMargins().isNull()) return handle->frameMargins();
+  return QGuiApplication::platformName() == QLatin1String("xcb") ? kFrameEstimate : QMargins();
+}
+
 void KeepOnScreen(QWidget* window) {
-  const QScreen* screen = window->screen();
-  if (screen == nullptr) return;
-  const QPoint at = FitOnScreen(window->frameGeometry(), screen->availableGeometry());
-  if (at != window->frameGeometry().topLeft()) window->move(at);
+  const QRect area = AvailableArea(window);
+  if (area.isEmpty()) return;
+  const QMargins frame = ExpectedFrame(window);
+  const QRect outer = window->geometry().marginsAdded(frame);
+  const QPoint at = FitOnScreen(outer, area);
+  if (at != outer.topLeft()) window->move(window->pos() + (at - outer.topLeft()));
 }
 
 void PlaceOverOwner(QWidget* window) {
-  const QWidget* owner = window->parentWidget() != nullptr ? window->parentWidget()->window() : nullptr;
-  const QScreen* on = owner != nullptr ? owner->screen() : window->screen();
-  if (on == nullptr) return;
-  const QRect area = on->availableGeometry();
-  const QSize frame = window->frameGeometry().size() - window->size();
-  const QSize fitting = window->size().boundedTo(area.size() - frame);
-  if (window->minimumSize() == window->maximumSize())
-    window->setFixedSize(fitting);
-  else
-    window->resize(fitting);
-  window->move(CentreOver(window->frameGeometry().size(), owner != nullptr ? owner->frameGeometry() : area, area));
-  KeepOnScreenWhenShown(window);
+  // Placed again for another frame from the size it asked for, not the size it was given.
+  const QSize wanted = window->size();
+  const auto place = [window, wanted] {
+    const QWidget* owner = window->parentWidget() != nullptr ? window->parentWidget()->window() : nullptr;
+    const QScreen* on = owner != nullptr ? owner->screen() : window->screen();
+    if (on == nullptr) return;
+    const QRect area = on->availableGeometry();
+    const QRect over = owner != nullptr ? owner->geometry().marginsAdded(ExpectedFrame(owner)) : area;
+    const QRect placed = PlaceWindow(wanted, over, area, ExpectedFrame(window));
+    if (window->minimumSize() == window->maximumSize()) window->setFixedSize(placed.size());
+    window->setGeometry(placed);
+  };
+  place();
+  PlaceAgainWhenFramed(window, place);
 }
 
-void KeepOnScreenWhenShown(QWidget* window) {
-  QTimer::singleShot(0, window, [window] { KeepOnScreen(window); });
+void PlaceAgainWhenFramed(QWidget* window, std::function<void()> place) {
+  if (window->windowHandle() == nullptr) return;
+  new FrameWatch(window, std::move(place));
 }
 
 }  // namespace tov

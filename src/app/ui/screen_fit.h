@@ -1,9 +1,12 @@
 #pragma once
-// Where a window goes on the screen: all of it on the screen's available area
-// when it fits, and the corner a right-to-left program starts from when not.
+// Where a window goes on the screen: all of it, its window manager's frame
+// included, on the screen's available area when it fits, and the corner a
+// right-to-left program starts from when not.
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <functional>
 
 class QWidget;
 
@@ -18,16 +21,33 @@ QPoint FitOnScreen(QRect frame, QRect area);
 // on `area`.
 QPoint CentreOver(QSize size, QRect over, QRect area);
 
+// The rectangle of a window's own area (its frame's inside) for a window of
+// `size` in a frame of `frame` margins: no larger than `area` less the frame,
+// the frame centred over `over` and all of it on `area`.
+QRect PlaceWindow(QSize size, QRect over, QRect area, QMargins frame);
+
+// Where a hint of `size` about a day goes: its top with the day's, beside the
+// day on its right where `area` has room, else left of `row` (the part of the
+// day's row it must leave in sight, the day included), else at the left edge of
+// the area; all of it inside the area.
+QPoint HintBesideDay(QSize size, QRect day, QRect row, QRect area);
+
+// The frame the window manager puts around the window: its own once it is up.
+// Before that (an X11 window manager frames a window only as it maps it) the
+// frame last seen around a window of the program, or an estimate before any.
+QMargins ExpectedFrame(const QWidget* window);
+
 // Moves a window so that it lies on the available area of its screen, frame
 // included.
 void KeepOnScreen(QWidget* window);
 // Before a window opens: no larger than the available area of its owner's
-// screen (a window of fixed size included), centred over its owner (over the
-// screen when it has none) and all of it on the screen.
+// screen less its frame (a window of fixed size included), centred over its
+// owner (over the screen when it has none) and all of it on the screen; once
+// it is up, placed again if its frame is not the one expected.
 void PlaceOverOwner(QWidget* window);
 
-// KeepOnScreen once the window is up: a window placed before it was first
-// shown did not know its frame yet.
-void KeepOnScreenWhenShown(QWidget* window);
+// Calls `place` again once the window, just shown, is up, when its frame
+// turned out other than ExpectedFrame said before.
+void PlaceAgainWhenFramed(QWidget* window, std::function<void()> place);
 
 }  // namespace tov

@@ -229,15 +229,17 @@ void WebTimesWindow::showEvent(QShowEvent* event) {
   }
   if (placed_ || event->spontaneous()) return;
   placed_ = true;
-  // Centred on the desktop the first time, and never larger than it; later
-  // showings keep where the user put it.
-  if (const QScreen* s = screen()) {
-    const QRect area = s->availableGeometry();
-    const QSize frame = frameGeometry().size() - size();
-    resize(size().boundedTo(area.size() - frame));
-    move(CentreOver(frameGeometry().size(), area, area));
-    KeepOnScreenWhenShown(this);
-  }
+  // Centred on the desktop the first time, and never larger than it, frame
+  // included; later showings keep where the user put it.
+  const QSize wanted = size();
+  const auto place = [this, wanted] {
+    if (const QScreen* s = screen()) {
+      const QRect area = s->availableGeometry();
+      setGeometry(PlaceWindow(wanted, area, area, ExpectedFrame(this)));
+    }
+  };
+  place();
+  PlaceAgainWhenFramed(this, place);
 }
 
 void WebTimesWindow::ShowAddress() {

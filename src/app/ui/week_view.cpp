@@ -1,9 +1,11 @@
 #include "app/ui/week_view.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QToolButton>
 #include <QToolTip>
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include "app/ui/error_box.h"
 #include "app/ui/label_ex.h"
 #include "app/ui/main_window_style.h"
+#include "app/ui/screen_fit.h"
 #include "app/ui/week_background.h"
 #include "app/ui/win_color.h"
 #include "calendar/hebrew_numerals.h"
@@ -52,8 +55,9 @@ constexpr int kCandlesOrEndCaptionTop[6] = {235, 302, 369, 436, 503, 567};
 constexpr int kCandlesOrEndTimeTop[6] = {250, 317, 384, 451, 518, 582};
 // The Shema and prayer captions end a few pixels short of the dark day panel.
 constexpr int kCaptionLeft = 771;
-// The weekday names beside the Hebrew days, across the dark day panel.
-constexpr int kDayPanelWidth = 70;
+// A day's row writes its texts from here to its Hebrew day: what the day's hint
+// must leave in sight.
+constexpr int kRowTextsLeft = 262;
 
 }  // namespace
 
@@ -297,13 +301,14 @@ void WeekView::ShowFocusedDayHint(QLabel* day) {
   focusHint_->setFont(QToolTip::font());
   focusHint_->setText(text);
   focusHint_->adjustSize();
-  // Left of the day's panel, its top with the day's, inside the page.
-  const QRect dayRect = day->geometry();
-  const int x = std::max(0, dayRect.left() - layout_.Scaled(kDayPanelWidth) - focusHint_->width());
-  const int y = std::clamp(dayRect.top(), 0, std::max(0, height() - focusHint_->height()));
-  focusHint_->move(x, y);
+  focusHint_->move(HintBesideDay(focusHint_->size(), day->geometry(), RowInSight(day), rect()));
   focusHint_->show();
   focusHint_->raise();
+}
+
+QRect WeekView::RowInSight(const QLabel* day) const {
+  const QRect d = day->geometry();
+  return QRect(QPoint(layout_.Scaled(kRowTextsLeft), d.top()), d.bottomRight());
 }
 
 QLabel* WeekView::FocusHint() const { return focusHint_; }
@@ -376,6 +381,13 @@ bool WeekView::eventFilter(QObject* watched, QEvent* event) {
       // hint rather than to every day at every start.
       if (label->styleSheet().isEmpty()) label->setStyleSheet(QString::fromUtf8(kPopupStyleSheet));
       QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, label, label->rect(), kHintStayMs);
+      // Beside the day rather than under the mouse, where it would hide the day's own texts.
+      for (QWidget* tip : QApplication::topLevelWidgets())
+        if (tip->objectName() == QLatin1String("qtooltip_label") && tip->isVisible() && label->screen() != nullptr) {
+          const QRect row = RowInSight(label);
+          tip->move(HintBesideDay(tip->size(), QRect(label->mapToGlobal(QPoint(0, 0)), label->size()),
+                                  QRect(mapToGlobal(row.topLeft()), row.size()), label->screen()->availableGeometry()));
+        }
       return true;
     }
     default:

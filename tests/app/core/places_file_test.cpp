@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <filesystem>
 #include <sys/stat.h>
@@ -151,6 +152,32 @@ TEST_F(PlacesFileTest, DamagedFilesGiveOneMessage) {
       EXPECT_NE(messages[0].find(row.mentioned), std::string::npos) << messages[0];
     }
   }
+}
+
+// Names are read as the file has them: a line break or a control character in
+// one must not break the numbered list of the records refused.
+TEST_F(PlacesFileTest, RefusedRecordsStandOneALine) {
+  TPlaceRec broken = Usable("שורה\nשבורה");
+  broken.Latitude = 95;
+  TPlaceRec escaped = Usable("a\x1B[2Jb\x11");
+  escaped.MisheyakirAngle = 1.018009796e+297;
+  std::string bytes = EncodePlacesFile({Usable("טובה"), broken, escaped});
+  bytes[kPlaceRecSize + 3] = '\xFB';  // a byte without a character in the name
+  const TPlacesFileContent content = DecodePlacesFile(bytes);
+  ASSERT_EQ(content.Messages.size(), 1u);
+  const std::string& message = content.Messages[0];
+  std::vector<std::string> lines;
+  for (size_t at = 0, end; at <= message.size(); at = end + 1) {
+    end = std::min(message.find('\n', at), message.size());
+    lines.push_back(message.substr(at, end - at));
+  }
+  ASSERT_EQ(lines.size(), 3u) << message;
+  EXPECT_EQ(lines[1].rfind("2: ", 0), 0u) << lines[1];
+  EXPECT_NE(lines[1].find("\uFFFD"), std::string::npos) << lines[1];
+  EXPECT_EQ(lines[2].rfind("3: ", 0), 0u) << lines[2];
+  EXPECT_NE(lines[2].find(QuotedName("a␛[2Jb␑")), std::string::npos) << lines[2];
+  EXPECT_NE(lines[2].find("אינה מספר"), std::string::npos) << lines[2];
+  for (unsigned char c : message) EXPECT_TRUE(c >= 0x20 || c == '\n');
 }
 
 TEST_F(PlacesFileTest, UnreadableFileLeavesTheBuiltInPlaces) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/text.h"
 #include "support/program_folder_fixture.h"
 
 namespace tov {
@@ -98,7 +101,7 @@ TEST_F(SettingsFileTest, BadFilesGiveDefaultsAndMessages) {
       {"place none", with([](auto& r) { r.PlaceIndex = -1; }), 92, true, 2, 37, 200, 0},
       {"place 5 of 3", with([](auto& r) { r.PlaceIndex = 5; }), 3, true, 2, 0, 200, 1},
       {"all three bad", with([](auto& r) { r.Margin = 200; r.Zoom = 7; r.PlaceIndex = 92; }), 92,
-       true, 0, 37, 100, 3},
+       true, 0, 37, 100, 1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -111,6 +114,20 @@ TEST_F(SettingsFileTest, BadFilesGiveDefaultsAndMessages) {
     EXPECT_EQ(got.Messages.size(), row.messages);
     for (const std::string& m : got.Messages) EXPECT_NE(m.find("Tovanor.Def"), std::string::npos);
   }
+
+  // The fields reset are told in one message, each with the value found and the one used.
+  Write("Tovanor.Def", with([](auto& r) { r.Margin = 98; r.Zoom = 81; r.PlaceIndex = -5227; }));
+  std::vector<std::string> names = Names(92);
+  names[37] = "ירושלים";
+  TSettingsLoad three = ReadSettingsFile(names);
+  ASSERT_EQ(three.Messages.size(), 1u);
+  const std::string& m = three.Messages[0];
+  EXPECT_EQ(std::count(m.begin(), m.end(), '\n'), 3) << m;
+  for (const std::string& said : {std::string("טווח הביטחון 98 אינו בין 0 ל-9; נקבע 0"),
+                                  std::string("הגדלת המסך 81 אינה 100, 125, 150 או 200; נקבע 100"),
+                                  "מספר העיר " + Isolated("-5227") + " אינו ברשימת הערים; נבחרה העיר " +
+                                      QuotedName("ירושלים")})
+    EXPECT_NE(m.find("\n• " + said), std::string::npos) << m;
 
   std::filesystem::remove(In("Tovanor.Def"));
   std::filesystem::create_directory(In("Tovanor.Def"));  // there, but not readable as a file

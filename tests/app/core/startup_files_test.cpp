@@ -14,6 +14,7 @@
 #include "app/resources/resources.h"
 #include "places_folder_fixture.h"
 #include "platform/file_io.h"
+#include "platform/text.h"
 #include "support/dead_process.h"
 #include "support/killed_saves.h"
 
@@ -92,19 +93,51 @@ TEST_F(StartupFilesTest, UsersOwnPicturesAndMarkerInAnyCase) {
   EXPECT_EQ(Read(In("TOVANORA.jpg")), "my own cover");
 }
 
-TEST_F(StartupFilesTest, FailuresBecomeMessagesAndPlacesStayUsable) {
-  SetProgramFolder(In("no") / "such" / "folder");
+// A data folder that cannot be made is one message, which names it and says
+// what to do; the program goes on with the built-in places.
+TEST_F(StartupFilesTest, AFolderThatCannotBeMadeIsOneMessage) {
+  Write("a file", "x");
+  const std::filesystem::path folder = In("a file") / "data" / "tovanor";
+  SetProgramFolder(folder);
   Places.clear();
   TStartupFiles got = PrepareProgramFiles();
   EXPECT_EQ(Places, DefaultPlaces());
-  // the places file (write and read) and both pictures
-  EXPECT_EQ(got.Messages.size(), 4u);
+  ASSERT_EQ(got.Messages.size(), 1u);
+  const std::string& m = got.Messages[0];
+  for (const std::string& said : {"לא ניתן ליצור את תיקיית הנתונים של התוכנה " + QuotedName(folder.string()),
+                                  std::string("חלק מהנתיב הוא קובץ ולא תיקייה"), Isolated("XDG_DATA_HOME"),
+                                  "עותק נייד: להניח קובץ " + Isolated("Cities.Dat")})
+    EXPECT_NE(m.find(said), std::string::npos) << m;
+  EXPECT_EQ(m.find("יש לבחור תיקייה אחרת"), std::string::npos) << m;
+  EXPECT_EQ(Files(), std::vector<std::string>{"a file"});
+}
+
+TEST_F(StartupFilesTest, FailuresBecomeMessagesAndPlacesStayUsable) {
+  TStartupFiles got;
+  // A folder that cannot be written.
+  if (geteuid() != 0) {  // root writes anywhere
+    std::filesystem::create_directory(In("read-only"));
+    std::filesystem::permissions(In("read-only"), std::filesystem::perms::owner_read |
+                                                      std::filesystem::perms::owner_exec);
+    SetProgramFolder(In("read-only"));
+    got = PrepareProgramFiles();
+    std::filesystem::permissions(In("read-only"), std::filesystem::perms::owner_all);
+    std::filesystem::remove(In("read-only"));
+    ASSERT_EQ(got.Messages.size(), 1u);
+    EXPECT_NE(got.Messages[0].find("לא ניתן לכתוב בתיקיית הנתונים"), std::string::npos) << got.Messages[0];
+  }
 
   // A pack that is not loaded leaves the cover picture for the next start.
   SetProgramFolder(folder_);
   got = PrepareProgramFiles(TJkfStoredPack{});
   EXPECT_TRUE(got.Messages.empty());
   EXPECT_EQ(Files(), (std::vector<std::string>{"Cities.Dat", "Tovanor.JPG"}));
+
+  // A folder that is missing is made at the first start.
+  SetProgramFolder(In("new") / "folder");
+  got = PrepareProgramFiles();
+  EXPECT_TRUE(got.Messages.empty());
+  EXPECT_TRUE(std::filesystem::exists(In("new") / "folder" / "Cities.Dat"));
 }
 
 class RecordingOpener : public FileOpener {

@@ -432,6 +432,15 @@ private slots:
     QVERIFY(lines.contains(QStringLiteral("מוצאי שבת: ") + Text(w.get(), "TS7")));
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), hint);
+    // Beside the day: the day and its row's texts stay in sight.
+    QWidget* tip = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (t->objectName() == QStringLiteral("qtooltip_label") && t->isVisible()) tip = t;
+    QVERIFY(tip != nullptr);
+    for (const char* name : {"HDay7", "Omer7", "DY7", "Hol7", "KSMGA7", "Shabat"}) {
+      auto* part = Child<QWidget>(w.get(), name);
+      QVERIFY2(!tip->geometry().intersects(QRect(part->mapToGlobal(QPoint(0, 0)), part->size())), name);
+    }
 
     // Leaving turns the label white again; the hint text stays with it.
     Leave(saturday);
@@ -607,6 +616,8 @@ private slots:
     QVERIFY(hintPanel->isVisible());
     QCOMPARE(hintPanel->text(), sunday->toolTip());
     QVERIFY(hintPanel->geometry().right() < sunday->geometry().left());
+    for (const char* name : {"Omer1", "DY1", "Hol1", "RH1", "KSMGA1", "Sunday"})
+      QVERIFY2(!hintPanel->geometry().intersects(Child<QWidget>(w.get(), name)->geometry()), name);
     QCOMPARE(sunday->accessibleDescription(), sunday->toolTip());
     const QString hint = sunday->toolTip();
     QTest::keyClick(sunday, Qt::Key_Down);

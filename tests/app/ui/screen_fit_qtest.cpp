@@ -71,6 +71,31 @@ private slots:
     QCOMPARE(CentreOver(QSize(400, 300), QRect(600, 400, 200, 200), area), QPoint(500, 350));
   }
 
+  // A day's hint goes right of the day where the screen has room, else left of
+  // the texts of the day's row, its top with the day's, all of it on the screen.
+  void hintsGoBesideTheirDay() {
+    const QRect day(1100, 460, 60, 50), row(440, 460, 720, 50);
+    struct Row {
+      const char* name;
+      QSize hint;
+      QRect area;
+      QPoint expected;
+    };
+    const Row rows[] = {
+        {"room on the right", {186, 300}, {0, 0, 1366, 768}, {1160, 460}},
+        {"just room on the right", {206, 300}, {0, 0, 1366, 768}, {1160, 460}},
+        {"no room on the right: left of the row", {207, 300}, {0, 0, 1366, 768}, {233, 460}},
+        {"tall: up to stay on the screen", {186, 603}, {0, 0, 1366, 768}, {1160, 165}},
+        {"taller than the screen: from its top", {186, 800}, {0, 0, 1366, 768}, {1160, 0}},
+        {"no room either side: the screen's left edge", {500, 300}, {0, 0, 1366, 768}, {0, 460}},
+        {"a panel above", {186, 720}, {0, 27, 1366, 741}, {1160, 48}},
+    };
+    for (const Row& row_ : rows) {
+      const QPoint at = HintBesideDay(row_.hint, day, row, row_.area);
+      QVERIFY2(at == row_.expected, qPrintable(QString("%1: %2,%3").arg(row_.name).arg(at.x()).arg(at.y())));
+    }
+  }
+
   void zoomKeepsTheMainWindowOnTheScreen() {
     MainWindow w;
     w.show();

@@ -20,6 +20,7 @@
 #include "app/ui/about_panel.h"
 #include "app/ui/editable_list_view.h"
 #include "app/ui/main_window.h"
+#include "app/ui/screen_fit.h"
 #include "dialog_answers.h"
 #include "program_windows.h"
 #include "platform/text.h"
@@ -80,6 +81,65 @@ private slots:
     EndTest();
   }
 
+  // Where each window goes on the screens of a window manager: its own area
+  // no larger than the available area less the frame, the frame centred over
+  // the owner's and all of it on the screen. Worked out by hand from the
+  // frames openbox draws (a title bar of 20, borders of 1, a bottom of 5 where
+  // the window can be resized) and from a thicker one.
+  void windowsArePlacedByTheAreaLessTheFrame() {
+    const QRect wide(0, 0, 1366, 768), small(0, 0, 1024, 768), underPanel(0, 27, 1366, 741);
+    const QMargins resizable(1, 20, 1, 5), fixed(1, 20, 1, 1), thick(4, 30, 4, 4), none;
+    const QRect mainOnWide(196, 2, 974, 764), mainOnSmall(25, 2, 974, 764);  // frames of the main window at 90 %
+    struct Row {
+      const char* name;
+      QSize size;
+      QRect over, area;
+      QMargins frame;
+      QRect expected;
+    };
+    const Row rows[] = {
+        {"web times, 1366", {1617, 823}, wide, wide, resizable, {1, 20, 1364, 743}},
+        {"web times, 1024", {1617, 823}, small, small, resizable, {1, 20, 1022, 743}},
+        {"web times, a thicker frame", {1617, 823}, small, small, thick, {4, 30, 1016, 734}},
+        {"web times, a panel above", {1617, 823}, underPanel, underPanel, resizable, {1, 47, 1364, 716}},
+        {"grid styles in two columns, 1024", {869, 1000}, mainOnSmall, small, resizable, {77, 20, 869, 743}},
+        {"places editor, 1024", {1236, 633}, mainOnSmall, small, resizable, {1, 75, 1022, 633}},
+        {"places editor, 1366", {1236, 633}, mainOnWide, wide, resizable, {65, 75, 1236, 633}},
+        {"column set, 1366", {1000, 675}, mainOnWide, wide, fixed, {183, 56, 1000, 675}},
+        {"column set over a window at the edge", {1000, 675}, {900, 300, 466, 468}, wide, fixed, {365, 92, 1000, 675}},
+        {"a dialog without a window manager", {360, 138}, small, small, none, {332, 315, 360, 138}},
+    };
+    for (const Row& row : rows) {
+      const QRect placed = PlaceWindow(row.size, row.over, row.area, row.frame);
+      QVERIFY2(placed == row.expected, qPrintable(QString("%1: %2,%3 %4x%5").arg(row.name).arg(placed.x()).arg(placed.y())
+                                                      .arg(placed.width()).arg(placed.height())));
+      QVERIFY2(row.area.contains(placed.marginsAdded(row.frame)), row.name);
+    }
+  }
+
+  // The zoom the main window is lowered to is the one rule's, at start as
+  // after a zoom is chosen: the largest that leaves room for the frame.
+  void theLoweredZoomLeavesRoomForTheFrame() {
+    struct Row {
+      const char* name;
+      int wanted;
+      QSize room;  // the available area less the frame
+      int expected;
+    };
+    const Row rows[] = {
+        {"1366 x 768, openbox", 100, QSize(1366, 768).shrunkBy({1, 20, 1, 1}), 90},
+        {"1024 x 768, openbox", 100, QSize(1024, 768).shrunkBy({1, 20, 1, 1}), 90},
+        {"1024 x 768, no frame", 100, {1024, 768}, 92},
+        {"a thicker frame", 125, QSize(1366, 768).shrunkBy({4, 30, 4, 4}), 88},
+        {"room for 100 %", 100, {1400, 1050}, 100},
+        {"150 % lowered to 125 %", 150, {1400, 1050}, 125},
+        {"200 % lowered to 125 %", 200, {1400, 1050}, 125},
+        {"a tiny screen", 100, {640, 480}, 58},
+        {"never below half", 100, {400, 300}, 50},
+    };
+    for (const Row& row : rows) QVERIFY2(MainWindow::ZoomThatFits(row.wanted, row.room) == row.expected, row.name);
+  }
+
   // The main window, larger than the screen at 100 %, is laid out smaller
   // to fit, a line saying so; any zoom chosen stays on the screen, its menu
   // buttons in sight.
@@ -87,6 +147,8 @@ private slots:
     owner_.reset();
     auto w = Start();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    ExpectFits(w.get(), "at start");
+    const QSize atStart = w->size();
     auto* note = Child<QLabel>(w.get(), "ZoomNote");
     for (const char* item : {"N9", "N1251", "d2", "d1"}) {
       Item(w.get(), item)->trigger();
@@ -97,6 +159,8 @@ private slots:
         QVERIFY2(WhollyInSight(Child<QWidget>(w.get(), button)), button);
     }
     QCOMPARE(int(w->ZoomPercent()), 200);  // the setting keeps the zoom chosen
+    Item(w.get(), "N9")->trigger();
+    QCOMPARE(w->size(), atStart);
   }
 
   void thePlacesEditorShowsEveryColumn() {
