@@ -30,7 +30,9 @@ TStartupFiles PrepareProgramFiles(const TJkfStoredPack& pack) {
   } catch (const std::exception& e) {
     Note(out.Messages, "קובץ הערים לא נכתב", e);
   }
-  for (std::string& m : LoadPlaces()) out.Messages.push_back(std::move(m));
+  TPlacesFileContent places = LoadPlaces();
+  out.Places = std::move(places.Places);
+  for (std::string& m : places.Messages) out.Messages.push_back(std::move(m));
 
   try {
     if (!ProgramFileExists(kWeekPictureFileName))
