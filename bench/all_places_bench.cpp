@@ -25,12 +25,12 @@ namespace {
 
 // Every cell's value of the places' sheets, found and dropped; the values of
 // the day alone once a day, as the workbook finds them.
-void ComputeEveryValue(const YearTable& table, const TableSource& source) {
-  const TPlaceRec& selected = source.PlaceList[source.SelectedPlace];
-  for (const TPlaceRec& place : source.PlaceList) {
-    const bool first = &place == &source.PlaceList.front();
+void ComputeEveryValue(const YearTable& table, const TExportSource& source) {
+  const TPlaceRec& selected = *source.SelectedPlace();
+  for (const TPlaceRec& place : source.Places) {
+    const bool first = &place == &source.Places.front();
     const TableSheetPlaces rowPlaces{&selected, &place, table.DayTimes, source.Margin};
-    for (const THDateRec& day : *source.YearDays) {
+    for (const THDateRec& day : source.Model->YearDays) {
       const TableRow row(day, rowPlaces);
       for (const TableColumn& column : table.Columns) {
         if (column.SameForEveryPlace && !first) continue;
@@ -49,22 +49,24 @@ int main() {
   const Jerusalem5786 year;
   const YearTable& table = AllColumnsTable();
   const fs::path file = fs::temp_directory_path() / ("tov-all-places-" + std::to_string(getpid()) + ".xls");
-  const auto exportAll = [&](const TableSource& source) {
-    const int last = static_cast<int>(source.PlaceList.size()) - 1;
+  const auto exportAll = [&](const TExportSource& source) {
+    const int last = static_cast<int>(source.Places.size()) - 1;
     ExportYearTable(table, source, 0, last, file, nullptr, nullptr);
   };
 
-  const TableSource& source = year.Source();
-  std::printf("%zu places x %zu columns x %zu days of 5786 to .xls, medians of 3\n", source.PlaceList.size(),
+  const TExportSource& source = year.Source();
+  std::printf("%zu places x %zu columns x %zu days of 5786 to .xls, medians of 3\n", source.Places.size(),
               table.Columns.size(), year.Days().size());
   CompareWithFloor(
       "the workbook, built and written", [&] { exportAll(source); }, "every cell's value alone",
       [&] { ComputeEveryValue(table, source); }, 3);
   std::printf("  file %.1f MB (targets: 500 ms CPU, 90 MB peak)\n", fs::file_size(file) / 1048576.0);
 
-  TableSource five = source;
-  for (int i = 0; i < 4; ++i) five.PlaceList.insert(five.PlaceList.end(), source.PlaceList.begin(), source.PlaceList.end());
-  std::printf("%zu places, the peak beside that of %zu:\n", five.PlaceList.size(), source.PlaceList.size());
+  std::vector<TPlaceRec> fivePlaces;
+  for (int i = 0; i < 5; ++i) fivePlaces.insert(fivePlaces.end(), source.Places.begin(), source.Places.end());
+  TExportSource five = source;
+  five.Places = fivePlaces;
+  std::printf("%zu places, the peak beside that of %zu:\n", five.Places.size(), source.Places.size());
   const Cost small = Measure([&] { exportAll(source); });
   const Cost large = Measure([&] { exportAll(five); });
   PrintCost("92 places", small);

@@ -57,11 +57,10 @@ void Report(benchmark::State& state, const fs::path& file) {
 const TCalendarPictures kPictures{TOV_ART_DIR "/TovanorA.JPG", TOV_ART_DIR "/Tovanor.JPG"};
 
 void WriteCalendar(const TYearModel& model, const fs::path& file) {
-  WritePdfCalendar(model, ResolvePlace("ירושלים"), 0, kPictures, To(file));
+  WritePdfCalendar(model, DefaultPlaces()[0], 0, kPictures, To(file));  // Jerusalem
 }
 
 void BM_PdfCalendar5786(benchmark::State& state) {
-  Places = DefaultPlaces();
   TYearModel model;
   BuildYearModel(5786, model);
   const fs::path file = OutFolder() / "calendar-5786.pdf";
@@ -164,7 +163,6 @@ void DrawTheSameGlyphs(const std::vector<Page>& pages, const Jpeg& cover, const 
 }
 
 void CompareTheCalendarWithCairo() {
-  Places = DefaultPlaces();
   TYearModel model;
   BuildYearModel(5786, model);
   const fs::path file = OutFolder() / "calendar-5786.pdf";

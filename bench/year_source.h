@@ -1,6 +1,8 @@
 #pragma once
-// What the year-table benchmarks build from: every built-in place (set as
-// the place array), the days of 5786, Jerusalem selected.
+// What the year-table benchmarks build from: every built-in place, the days
+// of 5786, Jerusalem selected.
+#include <vector>
+
 #include "calendar/hebrew_year.h"
 #include "export/year_table.h"
 #include "zmanim/places.h"
@@ -10,23 +12,23 @@ namespace tov {
 class Jerusalem5786 {
 public:
   Jerusalem5786() {
-    Places = DefaultPlaces();
-    BuildHebrewYear(5786, days_);
-    source_.YearDays = &days_;
-    source_.PlaceList = Places;
-    source_.SelectedPlace = 0;
-    while (Places[source_.SelectedPlace].Name != "ירושלים") ++source_.SelectedPlace;
+    BuildHebrewYear(5786, year_.YearDays);
+    source_.Model = &year_;
+    source_.Places = places_;
+    source_.Selected = 0;
+    while (places_[source_.Selected].Name != "ירושלים") ++source_.Selected;
   }
-  Jerusalem5786(const Jerusalem5786&) = delete;  // the source points at the days
+  Jerusalem5786(const Jerusalem5786&) = delete;  // the source points at the days and places
   Jerusalem5786& operator=(const Jerusalem5786&) = delete;
 
-  const THDateArray& Days() const { return days_; }
-  const TableSource& Source() const { return source_; }
-  int Place() const { return source_.SelectedPlace; }
+  const THDateArray& Days() const { return year_.YearDays; }
+  const TExportSource& Source() const { return source_; }
+  int Place() const { return source_.Selected; }
 
 private:
-  THDateArray days_;
-  TableSource source_;
+  TYearModel year_;  // its days only
+  const std::vector<TPlaceRec> places_ = DefaultPlaces();
+  TExportSource source_;
 };
 
 }  // namespace tov

@@ -82,7 +82,7 @@ void WriteWithTheLibraryAlone(const Workbook& book, const fs::path& file) {
 int main() {
   using namespace tov;
   const Jerusalem5786 year;
-  const TableSource& source = year.Source();
+  const TExportSource& source = year.Source();
   const int place = year.Place();
 
   const fs::path folder = fs::temp_directory_path() / ("tov-tables-bench-" + std::to_string(getpid()));

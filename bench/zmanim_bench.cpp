@@ -58,7 +58,7 @@ void SunMaths(const Year& y) {
 int main() {
   using namespace tov;
   Year year;
-  for (const TPlaceRec& record : DefaultPlaces()) year.places.push_back(ResolvePlace(DefaultPlaces(), record.Name));
+  year.places = DefaultPlaces();
   year.first = SerialFromFixed(HebrewNewYearFixed(5786));  // 23 Sep 2025
   year.last = SerialFromFixed(HebrewNewYearFixed(5787));   // 12 Sep 2026, excluded
   const long placeDays = static_cast<long>(year.places.size()) * (year.last - year.first);

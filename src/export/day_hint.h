@@ -18,8 +18,7 @@ enum class DayTimesVariant { Hint, Sample };
 
 // The value of a time entry (13..105) of the catalogue for the day's record
 // as DayInfoForPlace returns it, rounded where the entry says so. Rules are
-// computed for `place` (as ResolvePlace gives it) and `date`; derived times
-// take the safety margin.
+// computed for `place` and `date`; derived times take the safety margin.
 // The two fast-end entries 90 and 92 have no value here (std::logic_error).
 TDateTime CatalogueTimeValue(const CatalogueEntry& entry, const TDayInfo& info,
                              const TPlaceRec& place, TDateTime date, uint8_t margin);

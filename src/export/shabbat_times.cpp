@@ -81,18 +81,17 @@ void AddRow(Sheet& sheet, const THDateRec& day, const THDateRec& eve, const TPla
 
 }  // namespace
 
-void BuildShabbatTimes(Workbook& book, const TableSource& source, const TShabbatYear& year, int fromIndex,
-                       int toIndex) {
-  const TPlaceRec* selected = CheckTableSource(source, fromIndex, toIndex);
-  if (selected == nullptr) throw std::invalid_argument("No place is selected");
-  const TPlaceRec& place = *selected;
+void BuildShabbatTimes(Workbook& book, const TExportSource& source, int fromIndex, int toIndex) {
+  const TPlaceRec& place = SelectedPlaceOrError(CheckTableSource(source, fromIndex, toIndex));
+  // The eve of 1 Tishrei is the last day of the year before.
+  if (source.Model->PrevYearDays.empty()) throw std::invalid_argument("No year before the shown one");
 
   const StyleId header = FilledCellStyle(book, kHeaderFill, kHeaderFont, HAlign::Right);
   const StyleId summer = FilledCellStyle(book, kSummerRowFill, 0x000000, HAlign::Right);
   const StyleId winter = FilledCellStyle(book, kWinterRowFill, 0x000000, HAlign::Right);
-  const THDateArray& days = *source.YearDays;
+  const THDateArray& days = source.Model->YearDays;
   for (int p = fromIndex; p <= toIndex; ++p) {
-    Sheet& sheet = book.AddSheet("זמני שבת " + place.Name + " " + std::string(year.Letters));
+    Sheet& sheet = book.AddSheet("זמני שבת " + place.Name + " " + source.YearLetters);
     // Some sixty rows of nine columns: the page they fill, in whichever
     // orientation prints them larger.
     sheet.SetPageSetup({1, 1, PageOrientation::Fitting, false, 0});
@@ -102,17 +101,17 @@ void BuildShabbatTimes(Workbook& book, const TableSource& source, const TShabbat
     }
     for (size_t i = 0; i < days.size(); ++i) {
       if (!IsShabbatOrYomTov(FactsOf(days[i]))) continue;
-      const THDateRec& eve = i == 0 ? year.EveOfYear : days[i - 1];
+      const THDateRec& eve = i == 0 ? source.Model->PrevYearDays.back() : days[i - 1];
       AddRow(sheet, days[i], eve, place, source.Margin, IsIsraelSummerTime(eve.Date) ? summer : winter);
       if (source.AfterRow) source.AfterRow();
     }
   }
 }
 
-SaveResult ExportShabbatTimes(const TableSource& source, const TShabbatYear& year, int fromIndex, int toIndex,
+SaveResult ExportShabbatTimes(const TExportSource& source, int fromIndex, int toIndex,
                               const std::filesystem::path& fileName, CsvOptionsAsker* asker, FileOpener* opener) {
   Workbook book;
-  BuildShabbatTimes(book, source, year, fromIndex, toIndex);
+  BuildShabbatTimes(book, source, fromIndex, toIndex);
   return SaveAndShow(book, fileName, asker, opener);
 }
 

@@ -13,9 +13,8 @@ TableRow::TableRow(const THDateRec& day, const TableSheetPlaces& places)
     : day_(day), places_(places), info_(DayInfoForPlace(places.Margin, day.Date, PlaceOf(places.DayTimes))) {}
 
 const TPlaceRec& TableRow::PlaceOf(PlaceRole role) const {
-  const TPlaceRec* place = role == PlaceRole::Sheet ? places_.Sheet : places_.Selected;
-  if (place == nullptr) throw std::invalid_argument("No place is selected");
-  return *place;
+  // A sheet always has its place; a list may have none selected.
+  return role == PlaceRole::Sheet ? *places_.Sheet : SelectedPlaceOrError(places_.Selected);
 }
 
 TDateTime TableRow::RuleTime(TimeRule rule, PlaceRole role) const {
@@ -159,27 +158,26 @@ RowFill FillOf(const THDateRec& day, TDateTime today) {
 
 }  // namespace
 
-const TPlaceRec* CheckTableSource(const TableSource& source, int fromIndex, int toIndex) {
-  const int places = static_cast<int>(source.PlaceList.size());
+const TPlaceRec* CheckTableSource(const TExportSource& source, int fromIndex, int toIndex) {
+  const int places = static_cast<int>(source.Places.size());
   if (fromIndex < 0 || toIndex < fromIndex || toIndex >= places)
     throw std::invalid_argument("The places " + std::to_string(fromIndex) + " to " + std::to_string(toIndex) +
                                 " are not in the place list of " + std::to_string(places));
-  if (source.YearDays == nullptr) throw std::invalid_argument("No year to export");
-  const bool hasSelected = source.SelectedPlace >= 0 && source.SelectedPlace < places;
-  return hasSelected ? &source.PlaceList[source.SelectedPlace] : nullptr;
+  if (source.Model == nullptr) throw std::invalid_argument("No year to export");
+  return source.SelectedPlace();
 }
 
-bool BuildYearTable(Workbook& book, const YearTable& table, const TableSource& source, int fromIndex, int toIndex,
+bool BuildYearTable(Workbook& book, const YearTable& table, const TExportSource& source, int fromIndex, int toIndex,
                     const SheetDone& done) {
   const TPlaceRec* selected = CheckTableSource(source, fromIndex, toIndex);
-  if (selected == nullptr && !table.SheetWord.empty())
-    throw std::invalid_argument("The table is named after the selected place, and no place is selected");
+  // The sheet is named after the selected place.
+  if (!table.SheetWord.empty()) SelectedPlaceOrError(selected);
   const auto cancelled = [&source] { return source.Cancelled && source.Cancelled(); };
 
   const std::vector<TableColumn>& columns = table.Columns;
   const std::vector<ColumnStyles> styles = StylesOf(book, columns);
   const PageSetup page = YearTablePage(columns);
-  const THDateArray& days = *source.YearDays;
+  const THDateArray& days = source.Model->YearDays;
   const TDateTime today = DateOf(Now());
   // The cells of the day alone, made for the first sheet and copied into the
   // others; [day * columns + column].
@@ -188,7 +186,7 @@ bool BuildYearTable(Workbook& book, const YearTable& table, const TableSource& s
   for (int p = fromIndex; p <= toIndex; ++p) {
     if (cancelled()) return false;
     if (source.BeforeSheet) source.BeforeSheet(p);
-    const TPlaceRec& sheetPlace = source.PlaceList[p];
+    const TPlaceRec& sheetPlace = source.Places[p];
     Sheet& sheet = book.AddSheet(table.SheetWord.empty() ? sheetPlace.Name : selected->Name + " " + table.SheetWord);
     sheet.SetPageSetup(page);
     // The header row stands even when the table has no columns.
@@ -225,17 +223,17 @@ bool BuildYearTable(Workbook& book, const YearTable& table, const TableSource& s
   return !cancelled();
 }
 
-void CheckFitsXls(const YearTable& table, const TableSource& source, int fromIndex, int toIndex) {
+void CheckFitsXls(const YearTable& table, const TExportSource& source, int fromIndex, int toIndex) {
   CheckTableSource(source, fromIndex, toIndex);
   std::vector<CellKind> kinds;
   kinds.reserve(table.Columns.size());
   for (const TableColumn& c : table.Columns) kinds.push_back(c.Kind);
-  const size_t rows = source.YearDays->size() + 1;  // and the header
+  const size_t rows = source.Model->YearDays.size() + 1;  // and the header
   const uint64_t bytes = XlsSheetBytesAtMost(kinds, rows) * static_cast<uint64_t>(toIndex - fromIndex + 1);
   if (bytes > kMaxXlsBytes) throw XlsTooLarge(bytes);
 }
 
-SaveResult ExportYearTable(const YearTable& table, const TableSource& source, int fromIndex, int toIndex,
+SaveResult ExportYearTable(const YearTable& table, const TExportSource& source, int fromIndex, int toIndex,
                            const std::filesystem::path& fileName, CsvOptionsAsker* asker, FileOpener* opener) {
   if (SheetFormatOf(fileName) == SheetFormat::Xls) CheckFitsXls(table, source, fromIndex, toIndex);
   const SaveResult result =

@@ -21,6 +21,7 @@
 
 #include "calendar/hebrew_year.h"
 #include "export/derived_times.h"
+#include "export/export_source.h"
 #include "export/table_rules.h"
 #include "platform/file_opener.h"
 #include "platform/sheet/save.h"
@@ -41,7 +42,7 @@ enum class PlaceRole : uint8_t { Selected, Sheet };
 // What a sheet's rows are computed with.
 struct TableSheetPlaces {
   const TPlaceRec* Selected = nullptr;  // the main window's selected place
-  const TPlaceRec* Sheet = nullptr;     // the place of the sheet
+  const TPlaceRec* Sheet = nullptr;     // the place of the sheet; never none
   PlaceRole DayTimes = PlaceRole::Selected;  // whose day times the rows show
   uint8_t Margin = 0;         // safety margin, minutes
 };
@@ -57,7 +58,7 @@ public:
   // DayInfoForPlace of the day with the safety margin.
   const TDayInfo& Info() const { return info_; }
   uint8_t Margin() const { return places_.Margin; }
-  // Raises std::invalid_argument for the selected place when none is selected.
+  // Raises NoPlaceSelectedError for the selected place when none is selected.
   const TPlaceRec& PlaceOf(PlaceRole role) const;
   TDateTime RuleTime(TimeRule rule, PlaceRole role) const;
   // The end of a fast and its stringent variant (times/evening_times.h),
@@ -112,23 +113,6 @@ struct YearTable {
 // The blocks of a table in order, as one list.
 std::vector<TableColumn> Columns(std::initializer_list<std::vector<TableColumn>> blocks);
 
-// What an export reads of the main window.
-struct TableSource {
-  const THDateArray* YearDays = nullptr;  // the rows: the shown year, 1 Tishrei .. 29 Elul
-  // The place list's items in list order, each as the record it stands for: a
-  // sheet's place is taken by its position, so two places of one name each
-  // keep their own values.
-  std::vector<TPlaceRec> PlaceList;
-  int SelectedPlace = -1;                 // the selected item; -1 when none
-  uint8_t Margin = 0;
-  // Called before each sheet with the index of its place in the list.
-  std::function<void(int placeIndex)> BeforeSheet;
-  // Called after each data row, so a window can keep itself painted.
-  std::function<void()> AfterRow;
-  // Asked before each sheet and once the last is built: true stops the export.
-  std::function<bool()> Cancelled;
-};
-
 // Colours of the frame (0x00BBGGRR).
 constexpr SheetColor kSummerRowFill = 0x75B1F6;
 constexpr SheetColor kWinterRowFill = 0xF6B175;
@@ -142,7 +126,7 @@ StyleId FilledCellStyle(Workbook& book, SheetColor fill, SheetColor fontColor, H
 // The selected place of the source (nullptr when none), once the range of
 // place indexes lies in its list and it has a year; std::invalid_argument
 // otherwise.
-const TPlaceRec* CheckTableSource(const TableSource& source, int fromIndex, int toIndex);
+const TPlaceRec* CheckTableSource(const TExportSource& source, int fromIndex, int toIndex);
 
 // Adds to `book` one sheet per place index from `fromIndex` to `toIndex` of
 // the source's place list: the header row and a row per day, printed with its
@@ -151,15 +135,15 @@ const TPlaceRec* CheckTableSource(const TableSource& source, int fromIndex, int 
 // on every page. Each sheet, once
 // complete, goes to `done` when one is given. False when the source's
 // Cancelled answered true (the book then holds part of the sheets).
-// Raises std::invalid_argument for a range outside the list or a table that
-// needs a selected place when none is selected, and whatever a row's
-// computation raises.
-bool BuildYearTable(Workbook& book, const YearTable& table, const TableSource& source, int fromIndex, int toIndex,
+// Raises std::invalid_argument for a range outside the list,
+// NoPlaceSelectedError for a table that needs a selected place when none is
+// selected, and whatever a row's computation raises.
+bool BuildYearTable(Workbook& book, const YearTable& table, const TExportSource& source, int fromIndex, int toIndex,
                     const SheetDone& done = nullptr);
 
 // Raises SheetWriteError, before anything is built, when the table's sheets
 // for the places `fromIndex` to `toIndex` could pass the size of an .xls file.
-void CheckFitsXls(const YearTable& table, const TableSource& source, int fromIndex, int toIndex);
+void CheckFitsXls(const YearTable& table, const TExportSource& source, int fromIndex, int toIndex);
 
 // Builds the table straight into `fileName`, in the format of its extension (a
 // CSV file asks `asker` first), each sheet written once it is complete, and
@@ -167,7 +151,7 @@ void CheckFitsXls(const YearTable& table, const TableSource& source, int fromInd
 // cancelled or the CSV questions were: nothing written, nothing opened. A
 // failed save raises SheetWriteError and leaves any file of that name as it
 // was; so does an .xls workbook too large for its format, before the build.
-SaveResult ExportYearTable(const YearTable& table, const TableSource& source, int fromIndex, int toIndex,
+SaveResult ExportYearTable(const YearTable& table, const TExportSource& source, int fromIndex, int toIndex,
                            const std::filesystem::path& fileName, CsvOptionsAsker* asker, FileOpener* opener);
 
 // Saves `book` to `fileName` in the format of its extension (a CSV file asks

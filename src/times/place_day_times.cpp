@@ -61,4 +61,12 @@ TDayInfo DayInfoForPlace(uint8_t margin, TDateTime date, const TPlaceRec& place)
   return info;
 }
 
+NoPlaceSelectedError::NoPlaceSelectedError()
+    : std::runtime_error("לא נבחר מקום. יש לבחור מקום ברשימה \"אופק\".") {}
+
+const TPlaceRec& SelectedPlaceOrError(const TPlaceRec* selected) {
+  if (selected == nullptr) throw NoPlaceSelectedError();
+  return *selected;
+}
+
 }  // namespace tov

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
-#include "platform/ascii.h"
 #include "platform/bytes.h"
 #include "platform/text.h"
 
 namespace tov {
-
-std::vector<TPlaceRec> Places;
 
 // Name, latitude, longitude, elevation (m), candle minutes, horizon and ridge
 // offsets (degrees); every place keeps Israel's standard time zone, 2.
@@ -240,29 +238,5 @@ std::vector<TPlaceRec> DefaultPlaces() {
   }
   return out;
 }
-
-PlaceNotFoundError::PlaceNotFoundError(std::string_view name)
-    : std::runtime_error("עיר לא נמצאה: " + std::string(name)) {}
-
-TPlaceRec ResolvePlace(const std::vector<TPlaceRec>& places, std::string_view name) {
-  const TPlaceRec* first = nullptr;
-  const TPlaceRec* last = nullptr;
-  const TPlaceRec* firstFolded = nullptr;
-  for (const TPlaceRec& p : places) {
-    if (!firstFolded && SameIgnoringAsciiCase(p.Name, name)) firstFolded = &p;
-    if (p.Name != name) continue;
-    if (!first) first = &p;
-    last = &p;
-  }
-  if (!first) throw PlaceNotFoundError(name);
-  TPlaceRec rec = *first;
-  rec.StrictMisheyakirAngle = last->StrictMisheyakirAngle;
-  // An exact match also matches folded, so firstFolded is set.
-  rec.HorizonOffset = firstFolded->HorizonOffset;
-  rec.RidgeOffset = firstFolded->RidgeOffset;
-  return rec;
-}
-
-TPlaceRec ResolvePlace(std::string_view name) { return ResolvePlace(Places, name); }
 
 }  // namespace tov

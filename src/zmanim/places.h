@@ -1,12 +1,11 @@
 #pragma once
-// Places: the place record (also the record of the places file), the place
-// array of the running program, the built-in places and the resolution of a
-// name to the place the day computations use.
+// Places: the place record (also the record of the places file) and its
+// checks, and the built-in places. Which places a run has is the program's
+// own: the day computations take a record.
 #include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace tov {
@@ -54,9 +53,6 @@ public:
 // Throws InvalidPlaceError with PlaceProblem's message.
 void CheckPlace(const TPlaceRec& rec);
 
-// The places of the running program, in the order of the places file.
-extern std::vector<TPlaceRec> Places;
-
 // One row of the built-in table. The misheyakir angles and the elevation flag
 // are not part of it: a new places file sets them for every place.
 struct TBuiltInPlace {
@@ -79,21 +75,5 @@ constexpr double kDefaultStrictMisheyakirAngle = -10.5;
 // The records of a new places file: every built-in place in table order, with
 // misheyakir -11.5, stringent misheyakir -10.5 and the elevation counted.
 std::vector<TPlaceRec> DefaultPlaces();
-
-// "עיר לא נמצאה: " followed by the name.
-class PlaceNotFoundError : public std::runtime_error {
-public:
-  explicit PlaceNotFoundError(std::string_view name);
-};
-
-// The place of that name as every day computation sees it, resolved once:
-// the first record of exactly that name (same bytes), except the stringent
-// misheyakir angle, which comes from the last such record, and the horizon and
-// ridge offsets, which come from the first record whose name matches with the
-// Latin letters a-z folded onto A-Z. Raises PlaceNotFoundError when no name
-// matches exactly.
-TPlaceRec ResolvePlace(const std::vector<TPlaceRec>& places, std::string_view name);
-// The same over Places, the places of the running program.
-TPlaceRec ResolvePlace(std::string_view name);
 
 }  // namespace tov

@@ -1,9 +1,8 @@
 #pragma once
-// Day times that stand alone: each measures its own day span at a place (a
-// record as ResolvePlace gives it) and date, with neither the place's horizon
-// and ridge offsets nor its elevation. Also the sun of one place and date, and
-// the seasonal-hour arithmetic that every rule measured in seasonal hours
-// shares.
+// Day times that stand alone: each measures its own day span at a place and
+// date, with neither the place's horizon and ridge offsets nor its elevation.
+// Also the sun of one place and date, and the seasonal-hour arithmetic that
+// every rule measured in seasonal hours shares.
 #include <cstdint>
 #include <stdexcept>
 

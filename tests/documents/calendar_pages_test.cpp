@@ -10,7 +10,7 @@
 #include "learning/bavli_daf.h"
 #include "pdf_probe.h"
 #include "platform/date.h"
-#include "support/builtin_places_test.h"
+#include "support/built_in_place.h"
 #include "zmanim/places.h"
 #include "zmanim/rules.h"
 #include "zmanim/timeops.h"
@@ -22,7 +22,7 @@ using namespace probe;
 
 const TCalendarPictures kPictures{TOV_ART_DIR "/TovanorA.JPG", TOV_ART_DIR "/Tovanor.JPG"};
 // Jerusalem as the built-in places give it.
-const TPlaceRec kPlace = ResolvePlace(DefaultPlaces(), "ירושלים");
+const TPlaceRec kPlace = BuiltInPlace("ירושלים");
 
 // Tops of the seven day rows of a week page, Sunday first, as the layout gives
 // them. Positions below are worked out by hand from the layout.
@@ -105,19 +105,16 @@ TEST(CalendarDayLines, AFastEndsWithoutTheMargin) {
 }
 
 // The calendar of 5786 for Jerusalem, written once for the tests below.
-class Calendar5786 : public BuiltInPlacesTest {
+class Calendar5786 : public testing::Test {
 protected:
   static void SetUpTestSuite() {
     folder_ = new TempFolder;
     model_ = new TYearModel;
     BuildYearModel(5786, *model_);
-    const std::vector<TPlaceRec> saved = Places;
-    Places = DefaultPlaces();
     DocumentTarget target;
     target.FileName = (*folder_ / "calendar.pdf").string();
     ASSERT_TRUE(WritePdfCalendar(*model_, kPlace, 0, kPictures, target));
     words_ = new std::vector<Word>(Words(*folder_ / "calendar.pdf"));
-    Places = saved;
   }
   static void TearDownTestSuite() {
     delete words_;

@@ -17,7 +17,7 @@
 #include "export/year_table_file_fixture.h"
 #include "platform/date.h"
 #include "platform/sheet/sheet_test_util.h"
-#include "support/builtin_places_test.h"
+#include "support/built_in_place.h"
 #include "times/place_day_times.h"
 #include "zmanim/rules.h"
 #include "zmanim/timeops.h"
@@ -39,9 +39,10 @@ class AllColumnsFile : public YearTableFile {
 protected:
   static void SetUpTestSuite() {
     YearTableFile::SetUpTestSuite();
-    TableSource source;
-    source.PlaceList = {ResolvePlace("חיפה"), ResolvePlace("ירושלים")};
-    source.SelectedPlace = 1;
+    const std::vector<TPlaceRec> places = {BuiltInPlace("חיפה"), BuiltInPlace("ירושלים")};
+    TExportSource source;
+    source.Places = places;
+    source.Selected = 1;
     WriteAndReadBack(AllColumnsTable(), source);
   }
 };
@@ -83,7 +84,7 @@ TEST_F(AllColumnsFile, SheetAndHeaders) {
 
 TEST_F(AllColumnsFile, TimesOfTheDays) {
   const int friday = DayIndex(2025, 9, 26), saturday = DayIndex(2025, 9, 27), gedaliah = DayIndex(2025, 9, 25);
-  const TPlaceRec jerusalem = ResolvePlace("ירושלים");
+  const TPlaceRec jerusalem = BuiltInPlace("ירושלים");
   const TDayInfo info = InfoOf(0);
   // The sunrise over the horizon under "הנץ מההר", the visible one under "הנץ הנראה".
   ASSERT_NE(info.Netz, info.NetzVisible);
@@ -120,24 +121,25 @@ TEST_F(AllColumnsFile, TimesOfTheDays) {
 }
 
 // The tables in memory.
-class CatalogueTablesTest : public BuiltInPlacesTest {
+class CatalogueTablesTest : public testing::Test {
 protected:
   void SetUp() override {
-    BuiltInPlacesTest::SetUp();
     BuildHebrewYear(5786, days_);
-    source_.YearDays = &days_;
-    source_.PlaceList = {ResolvePlace("ירושלים"), ResolvePlace("אילת")};
-    source_.SelectedPlace = 1;
+    source_.Model = &model_;
+    source_.Places = places_;
+    source_.Selected = 1;
   }
   const Sheet& Build(const YearTable& table) {
     book_ = std::make_unique<Workbook>();
     BuildYearTable(*book_, table, source_, 0, 0);
     return book_->Sheets().at(0);
   }
-  TDayInfo InfoOf(int dayIndex) const { return DayInfoForPlace(0, days_[dayIndex].Date, source_.PlaceList[0]); }
+  TDayInfo InfoOf(int dayIndex) const { return DayInfoForPlace(0, days_[dayIndex].Date, places_[0]); }
 
-  THDateArray days_;
-  TableSource source_;
+  TYearModel model_;
+  THDateArray& days_ = model_.YearDays;
+  const std::vector<TPlaceRec> places_ = {BuiltInPlace("ירושלים"), BuiltInPlace("אילת")};
+  TExportSource source_;
   std::unique_ptr<Workbook> book_;
 };
 

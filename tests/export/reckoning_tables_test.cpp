@@ -17,7 +17,7 @@
 #include "platform/sheet/sheet_test_util.h"
 #include "platform/sheet/xls_test_reader.h"
 #include "platform/text.h"
-#include "support/builtin_places_test.h"
+#include "support/built_in_place.h"
 #include "times/place_day_times.h"
 #include "zmanim/rules.h"
 #include "zmanim/timeops.h"
@@ -43,9 +43,10 @@ class RegularTableFile : public YearTableFile {
 protected:
   static void SetUpTestSuite() {
     YearTableFile::SetUpTestSuite();
-    TableSource source;
-    source.PlaceList = Places;
-    source.SelectedPlace = IndexOf(PlaceNamesOf(Places), "ירושלים");
+    const std::vector<TPlaceRec> places = DefaultPlaces();
+    TExportSource source;
+    source.Places = places;
+    source.Selected = IndexOf(PlaceNamesOf(places), "ירושלים");
     WriteAndReadBack(RegularTable(), source);
   }
 };
@@ -107,13 +108,13 @@ TEST_F(RegularTableFile, PrintsReadablyWithTheDatesAndHeaderOnEveryPage) {
 // scale, landscape and pages across first, a Print_Titles name over the date
 // columns and the header row, and a Print_Area name over the table.
 TEST_F(RegularTableFile, AnXlsFilePrintsReadablyWithTheDatesAndHeaderOnEveryPage) {
-  TableSource source;
-  source.PlaceList = Places;
-  source.SelectedPlace = IndexOf(PlaceNamesOf(Places), "ירושלים");
-  source.YearDays = days_;
+  const std::vector<TPlaceRec> places = DefaultPlaces();
+  TExportSource source;
+  source.Places = places;
+  source.Selected = IndexOf(PlaceNamesOf(places), "ירושלים");
+  source.Model = year_;
   const fs::path file = *folder_ / "לוח תשפו.Xls";
-  ASSERT_EQ(ExportYearTable(RegularTable(), source, source.SelectedPlace, source.SelectedPlace, file, nullptr,
-                            nullptr),
+  ASSERT_EQ(ExportYearTable(RegularTable(), source, source.Selected, source.Selected, file, nullptr, nullptr),
             SaveResult::Saved);
   using xls_test::Get16;
   const std::string stream = xls_test::ReadCompoundFile(file).Stream;
@@ -182,7 +183,7 @@ TEST_F(RegularTableFile, FirstDataRow) {
   EXPECT_EQ(At("עלות השחר א", 0, "numfmt"), "hh:mm");
   ExpectTime(TimeAt("עלות השחר א", 0), info.Alot1975);
   ExpectTime(TimeAt("שקיעה", 0), info.Shkia);
-  ExpectTime(TimeAt("ק\"ש מג\"א לחומרא", 0), ShemaMgaStrict(ResolvePlace("ירושלים"), Day(0).Date));
+  ExpectTime(TimeAt("ק\"ש מג\"א לחומרא", 0), ShemaMgaStrict(BuiltInPlace("ירושלים"), Day(0).Date));
   EXPECT_EQ(At("שעה זמנית גר\"א", 0, "numfmt"), "hh:mm:ss");
   ExpectTime(TimeAt("שעה זמנית גר\"א", 0), info.HourGra);
   // A Tuesday of the festival: no Tzidkatcha, no candles, no end yet; the
@@ -242,13 +243,13 @@ TEST_F(RegularTableFile, OmerTachanunAndSabbathTexts) {
 
 TEST_F(RegularTableFile, FastColumns) {
   const int gedaliah = DayIndex(2025, 9, 25);
-  const TDateTime usual = AddMinutesToTime(-1, FastEndTime(ResolvePlace("ירושלים"), FastEndDepression::Usual, Day(gedaliah).Date));
+  const TDateTime usual = AddMinutesToTime(-1, FastEndTime(BuiltInPlace("ירושלים"), FastEndDepression::Usual, Day(gedaliah).Date));
   ExpectTime(TimeAt("יציאת הצום", gedaliah), usual);
   ExpectTime(TimeAt("יציאת הצום לחומרא", gedaliah), AddMinutesToTime(10, usual));
   // The fast of Av ends by the stringent depression; its stringent column is Tzeit85.
   const int av = DayIndex(2026, 7, 23);
   ASSERT_EQ(Day(av).Holiday, "צום תשעה באב");
-  ExpectTime(TimeAt("יציאת הצום", av), FastEndTime(ResolvePlace("ירושלים"), FastEndDepression::Stringent, Day(av).Date));
+  ExpectTime(TimeAt("יציאת הצום", av), FastEndTime(BuiltInPlace("ירושלים"), FastEndDepression::Stringent, Day(av).Date));
   ExpectTime(TimeAt("יציאת הצום לחומרא", av), InfoOf(av).Tzeit85);
   for (int plain : {0, DayIndex(2025, 9, 26)}) {
     EXPECT_EQ(At("יציאת הצום", plain, "type"), "(absent)");
@@ -269,23 +270,23 @@ TEST_F(RegularTableFile, MoladAndClockChanges) {
 }
 
 // The tables in memory, for places and days the file above does not show.
-class ReckoningTablesTest : public BuiltInPlacesTest {
+class ReckoningTablesTest : public testing::Test {
 protected:
   void SetUp() override {
-    BuiltInPlacesTest::SetUp();
     BuildHebrewYear(5786, days_);
-    TPlaceRec flat = Places[IndexOf(PlaceNamesOf(Places), "ירושלים")];
+    TPlaceRec flat = places_[IndexOf(PlaceNamesOf(places_), "ירושלים")];
     flat.Name = "בלי גובה";
     flat.UseElevation = false;
-    Places.push_back(flat);
-    source_.YearDays = &days_;
-    source_.PlaceList = Places;
-    source_.SelectedPlace = IndexOf(PlaceNamesOf(Places), "ירושלים");
+    places_.push_back(flat);
+    source_.Model = &model_;
+    source_.Places = places_;
+    Select("ירושלים");
   }
+  void Select(const std::string& name) { source_.Selected = IndexOf(PlaceNamesOf(places_), name); }
 
   const Sheet& Build(const YearTable& table) {
     book_ = std::make_unique<Workbook>();
-    BuildYearTable(*book_, table, source_, source_.SelectedPlace, source_.SelectedPlace);
+    BuildYearTable(*book_, table, source_, source_.Selected, source_.Selected);
     return book_->Sheets().at(0);
   }
   // The cell of a day (0-based index in the year) under `title`.
@@ -293,11 +294,13 @@ protected:
     return sheet.Rows().at(dayIndex + 1).Cells.at(Column(table, title));
   }
   TDayInfo InfoOf(int dayIndex) const {
-    return DayInfoForPlace(source_.Margin, days_[dayIndex].Date, source_.PlaceList[source_.SelectedPlace]);
+    return DayInfoForPlace(source_.Margin, days_[dayIndex].Date, *source_.SelectedPlace());
   }
 
-  THDateArray days_;
-  TableSource source_;
+  TYearModel model_;
+  THDateArray& days_ = model_.YearDays;
+  std::vector<TPlaceRec> places_ = DefaultPlaces();
+  TExportSource source_;
   std::unique_ptr<Workbook> book_;
 };
 
@@ -329,7 +332,7 @@ TEST_F(ReckoningTablesTest, ColumnCountsAndSheetWords) {
 }
 
 TEST_F(ReckoningTablesTest, APlaceWithoutElevationHasNoSeaLevelSunset) {
-  source_.SelectedPlace = IndexOf(PlaceNamesOf(Places), "בלי גובה");
+  Select("בלי גובה");
   for (const YearTable* table : {&RegularTable(), &OrHaChaimTable(), &ChabadTable(), &MaaseNissimTable(),
                                  &KisseRachamimTable(), &HalachaLeMaaseTable(), &SludinTable(), &KornavelTable(),
                                  &EuropeanTable()}) {
@@ -348,7 +351,7 @@ TEST_F(ReckoningTablesTest, APlaceWithoutElevationHasNoSeaLevelSunset) {
   EXPECT_GT(nightfall.Value - std::floor(nightfall.Value), 0.75);
   EXPECT_EQ(CellOf(flat, HalachaLeMaaseTable(), saturday, "מוצ\"ש 30 מישורי").Kind, CellKind::Time);
   // With its elevation the place has the column on every day.
-  source_.SelectedPlace = IndexOf(PlaceNamesOf(Places), "ירושלים");
+  Select("ירושלים");
   const Sheet& sheet = Build(RegularTable());
   EXPECT_EQ(CellOf(sheet, RegularTable(), 100, "שקיעה כאילו במישור").Kind, CellKind::Time);
 }
@@ -392,7 +395,7 @@ TEST_F(ReckoningTablesTest, ChabadRoundsItsOwnColumnsAndKeepsTheFastRules) {
   EXPECT_EQ(CellOf(sheet, t, friday, "שעה זמנית חב\"ד").Kind, CellKind::TimeSec);
   EXPECT_EQ(CellOf(sheet, t, friday + 1, "מוצ\"ש").Value, RoundToMinute(InfoOf(friday + 1).ShabbatEnd));
   // The margin moves the usual end of a fast; the stringent end is ten minutes on.
-  const TDateTime end = AddMinutesToTime(5, AddMinutesToTime(-1, FastEndTime(ResolvePlace("ירושלים"), FastEndDepression::Usual, days_[gedaliah].Date)));
+  const TDateTime end = AddMinutesToTime(5, AddMinutesToTime(-1, FastEndTime(BuiltInPlace("ירושלים"), FastEndDepression::Usual, days_[gedaliah].Date)));
   EXPECT_EQ(CellOf(sheet, t, gedaliah, "יציאת הצום").Value, end);
   EXPECT_EQ(CellOf(sheet, t, gedaliah, "יציאת הצום לחומרא").Value, AddMinutesToTime(10, end));
   EXPECT_EQ(CellOf(sheet, t, av, "יציאת הצום לחומרא").Value, InfoOf(av).Tzeit85);
@@ -448,7 +451,7 @@ TEST_F(ReckoningTablesTest, CandlesAndSabbathEnds) {
   source_.Margin = 5;  // moves CandleLighting and ShabbatEnd, not the sunset
   const int friday = DayIndex(2025, 9, 26), saturday = friday + 1, monday = DayIndex(2025, 10, 27);
   const TDayInfo fri = InfoOf(friday), sat = InfoOf(saturday);
-  const TPlaceRec place = ResolvePlace("ירושלים");
+  const TPlaceRec place = BuiltInPlace("ירושלים");
   const std::map<std::string, TDateTime> sabbathEnds = {
       {"מוצ\"ש", RoundToMinute(sat.ShabbatEnd)},
       {"מוצ\"ש חזו\"א", TzeitChazonIsh(place, days_[saturday].Date)},
@@ -498,7 +501,7 @@ TEST_F(ReckoningTablesTest, CandlesAndSabbathEnds) {
 TEST_F(ReckoningTablesTest, FastColumnsOfTheOtherReckonings) {
   source_.Margin = 5;
   const int gedaliah = DayIndex(2025, 9, 25), av = DayIndex(2026, 7, 23), friday = DayIndex(2025, 9, 26);
-  const TPlaceRec place = ResolvePlace("ירושלים");
+  const TPlaceRec place = BuiltInPlace("ירושלים");
   const TDateTime usual = AddMinutesToTime(5, AddMinutesToTime(-1, FastEndTime(place, FastEndDepression::Usual, days_[gedaliah].Date)));
   const TDateTime avEnd = AddMinutesToTime(5, FastEndTime(place, FastEndDepression::Stringent, days_[av].Date));
   for (const ReckoningTable& r : kOtherReckonings) {
@@ -525,7 +528,7 @@ TEST_F(ReckoningTablesTest, ValuesEachReckoningShowsItsOwnWay) {
   source_.Margin = 5;
   const int day = DayIndex(2025, 12, 1);
   const TDayInfo i = InfoOf(day);
-  const TPlaceRec place = ResolvePlace("ירושלים");
+  const TPlaceRec place = BuiltInPlace("ירושלים");
   const TDateTime date = days_[day].Date;
   const struct {
     const char* table;
@@ -581,13 +584,13 @@ TEST_F(ReckoningTablesTest, KisseRachamimAndHalachaLeMaaseReadBack) {
       {KisseRachamimTable(), "ירושלים כסא רחמים", "BW", "AD", {{"AE", RoundToMinute(sat.ShabbatEnd)}}},
       {HalachaLeMaaseTable(), "ירושלים הלכה למעשה", "CG", "AL",
        {{"AM", RoundToMinute(sat.ShabbatEnd)},
-        {"AN", TzeitChazonIsh(ResolvePlace("ירושלים"), days_[saturday].Date)},
+        {"AN", TzeitChazonIsh(BuiltInPlace("ירושלים"), days_[saturday].Date)},
         {"AO", RoundToMinute(sat.ShabbatEnd30SeaLevel)}}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.sheet);
     const fs::path file = folder / "לוח תשפו.Xlsx";
-    ASSERT_EQ(ExportYearTable(row.table, source_, source_.SelectedPlace, source_.SelectedPlace, file, nullptr, nullptr),
+    ASSERT_EQ(ExportYearTable(row.table, source_, source_.Selected, source_.Selected, file, nullptr, nullptr),
               SaveResult::Saved);
     const std::map<std::string, std::string> facts = ReadXlsx(file);
     auto fact = [&](const std::string& key) {
@@ -661,7 +664,7 @@ TEST_F(RegularTableCsv, QuotesAndCommasInBothEncodings) {
     SCOPED_TRACE(encoding == CsvEncoding::Utf8Bom ? "UTF-8" : "1255");
     Options options(encoding);
     const fs::path file = folder / "לוח.CSV";
-    ASSERT_EQ(ExportYearTable(RegularTable(), source_, source_.SelectedPlace, source_.SelectedPlace, file, &options,
+    ASSERT_EQ(ExportYearTable(RegularTable(), source_, source_.Selected, source_.Selected, file, &options,
                               nullptr),
               SaveResult::Saved);
     std::string bytes = ReadFile(file);

@@ -9,7 +9,7 @@
 #include "export/year_table_file_fixture.h"
 #include "platform/date.h"
 #include "platform/sheet/sheet_test_util.h"
-#include "support/builtin_places_test.h"
+#include "support/built_in_place.h"
 #include "times/place_day_times.h"
 #include "times/year_model.h"
 #include "zmanim/timeops.h"
@@ -35,26 +35,28 @@ TEST(ShabbatTimes, SabbathsAndFestivalDaysOfRest) {
       ASSERT_EQ(IsShabbatOrYomTov(FactsOf(d)), RestDayByDate(d)) << d.HDay << "/" << d.HMonth << "/" << year;
 }
 
-class ShabbatTable : public BuiltInPlacesTest {
+class ShabbatTable : public testing::Test {
 protected:
   void SetUp() override {
-    BuiltInPlacesTest::SetUp();
-    source_.PlaceList = {ResolvePlace("חיפה"), ResolvePlace("ירושלים")};
-    source_.SelectedPlace = 1;
+    source_.Places = places_;
+    source_.Selected = 1;
+  }
+  // The source's year and its letters.
+  void ShowYear(int year) {
+    source_.Model = &YearModelOf(year);
+    source_.YearLetters = HebrewYearLetters(year);
   }
   // The workbook of a year for the selected place.
   void Build(Workbook& book, int year) {
-    const TYearModel& m = YearModelOf(year);
-    source_.YearDays = &m.YearDays;
-    letters_ = HebrewYearLetters(year);
-    BuildShabbatTimes(book, source_, {m.PrevYearDays.back(), letters_}, 1, 1);
+    ShowYear(year);
+    BuildShabbatTimes(book, source_, 1, 1);
   }
   static std::string TextAt(const Workbook& book, const Sheet& sheet, int row, int col) {
     return book.TextAt(sheet.Rows().at(row).Cells.at(col).Text);
   }
 
-  TableSource source_;
-  std::string letters_;
+  const std::vector<TPlaceRec> places_ = {BuiltInPlace("חיפה"), BuiltInPlace("ירושלים")};
+  TExportSource source_;
 };
 
 TEST_F(ShabbatTable, RoshHashanaOnThursdayGivesThreeRowsEachWithItsEve) {
@@ -80,7 +82,7 @@ TEST_F(ShabbatTable, TimesAreTwelveHoursEarly) {
   Workbook book;
   Build(book, 5786);
   const Sheet& sheet = book.Sheets().at(0);
-  const TPlaceRec jerusalem = ResolvePlace("ירושלים");
+  const TPlaceRec jerusalem = BuiltInPlace("ירושלים");
   int checked = 0;
   for (size_t r = 1; r < sheet.Rows().size(); ++r) {
     const std::vector<Cell>& cells = sheet.Rows()[r].Cells;
@@ -107,11 +109,8 @@ TEST_F(ShabbatTable, TimesAreTwelveHoursEarly) {
 TEST_F(ShabbatTable, TheFileOf5786) {
   const fs::path folder = MakeTempFolder();
   const TYearModel& m = YearModelOf(5786);
-  source_.YearDays = &m.YearDays;
-  const std::string letters = HebrewYearLetters(5786);
-  ASSERT_EQ(ExportShabbatTimes(source_, {m.PrevYearDays.back(), letters}, 1, 1, folder / "שבתות.xlsx", nullptr,
-                               nullptr),
-            SaveResult::Saved);
+  ShowYear(5786);
+  ASSERT_EQ(ExportShabbatTimes(source_, 1, 1, folder / "שבתות.xlsx", nullptr, nullptr), SaveResult::Saved);
   const auto facts = ReadXlsx(folder / "שבתות.xlsx");
   fs::remove_all(folder);
   auto fact = [&facts](const std::string& key) {

@@ -14,7 +14,7 @@
 #include "export/reckoning_tables.h"
 #include "export/year_table.h"
 #include "platform/date.h"
-#include "support/builtin_places_test.h"
+#include "support/built_in_place.h"
 #include "times/year_model.h"
 
 namespace tov {
@@ -56,9 +56,7 @@ const ReckoningColumn* OwnOf(const std::string& title, const std::string& table)
 
 double SecondsOfDay(const CellValue& v) { return TimeOf(std::get<double>(v)) * 86400; }
 
-class SharedTitles : public BuiltInPlacesTest {};
-
-TEST_F(SharedTitles, HoldTheSameValueInEveryTable) {
+TEST(SharedTitles, HoldTheSameValueInEveryTable) {
   TYearModel m;
   BuildYearModel(5786, m);
   TColumnSet all{};
@@ -71,7 +69,7 @@ TEST_F(SharedTitles, HoldTheSameValueInEveryTable) {
       {"Kisse Rachamim", &KisseRachamimTable()}, {"Halacha LeMaase", &HalachaLeMaaseTable()},
       {"Sludin", &SludinTable()},                {"Kornavel", &KornavelTable()},
       {"European", &EuropeanTable()}};
-  const TPlaceRec place = ResolvePlace("ירושלים");
+  const TPlaceRec place = BuiltInPlace("ירושלים");
   std::map<std::string, std::vector<std::pair<std::string, const TableColumn*>>> byTitle;
   for (const auto& [name, table] : tables)
     for (const TableColumn& c : table->Columns) byTitle[c.Title].push_back({name, &c});

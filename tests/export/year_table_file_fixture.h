@@ -15,6 +15,7 @@
 #include "export/year_table.h"
 #include "platform/date.h"
 #include "platform/sheet/sheet_test_util.h"
+#include "support/built_in_place.h"
 #include "times/place_day_times.h"
 #include "times/year_model.h"
 #include "zmanim/places.h"
@@ -63,20 +64,18 @@ inline int Column(const YearTable& table, const std::string& title) {
 // A suite's SetUpTestSuite calls this one's, then WriteAndReadBack.
 class YearTableFile : public testing::Test {
 protected:
-  // The built-in places, today fixed, the days of 5786.
+  // Today fixed, the days of 5786.
   static void SetUpTestSuite() {
-    saved_ = new std::vector<TPlaceRec>(Places);
-    Places = DefaultPlaces();
     SetClockForTesting(Today);
-    days_ = new THDateArray;
-    BuildHebrewYear(5786, *days_);
+    year_ = new TYearModel;
+    BuildHebrewYear(5786, year_->YearDays);
   }
   // `table` for the selected place of `source`, over the days of 5786.
-  static void WriteAndReadBack(const YearTable& table, TableSource source) {
+  static void WriteAndReadBack(const YearTable& table, TExportSource source) {
     folder_ = new std::filesystem::path(MakeTempFolder());
-    source.YearDays = days_;
+    source.Model = year_;
     const std::filesystem::path file = *folder_ / "לוח תשפו.Xlsx";
-    ASSERT_EQ(ExportYearTable(table, source, source.SelectedPlace, source.SelectedPlace, file, nullptr, nullptr),
+    ASSERT_EQ(ExportYearTable(table, source, source.Selected, source.Selected, file, nullptr, nullptr),
               SaveResult::Saved);
     facts_ = new std::map<std::string, std::string>(ReadXlsx(file));
     columns_ = new std::map<std::string, std::string>;
@@ -87,15 +86,12 @@ protected:
   }
   static void TearDownTestSuite() {
     SetClockForTesting(nullptr);
-    Places = *saved_;
     if (folder_ != nullptr) std::filesystem::remove_all(*folder_);
-    delete saved_;
-    delete days_;
+    delete year_;
     delete folder_;
     delete facts_;
     delete columns_;
-    saved_ = nullptr;
-    days_ = nullptr;
+    year_ = nullptr;
     folder_ = nullptr;
     facts_ = nullptr;
     columns_ = nullptr;
@@ -115,11 +111,10 @@ protected:
     return f == facts_->end() ? "(absent)" : f->second;
   }
   static double TimeAt(const std::string& title, int dayIndex) { return std::stod(At(title, dayIndex, "value")); }
-  static const THDateRec& Day(int index) { return days_->at(index); }
-  static TDayInfo InfoOf(int index) { return DayInfoForPlace(0, Day(index).Date, ResolvePlace("ירושלים")); }
+  static const THDateRec& Day(int index) { return year_->YearDays.at(index); }
+  static TDayInfo InfoOf(int index) { return DayInfoForPlace(0, Day(index).Date, BuiltInPlace("ירושלים")); }
 
-  static inline std::vector<TPlaceRec>* saved_ = nullptr;
-  static inline THDateArray* days_ = nullptr;
+  static inline TYearModel* year_ = nullptr;  // its days only
   static inline std::filesystem::path* folder_ = nullptr;
   static inline std::map<std::string, std::string>* facts_ = nullptr;
   static inline std::map<std::string, std::string>* columns_ = nullptr;  // title -> column letters

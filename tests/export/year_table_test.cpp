@@ -12,7 +12,7 @@
 #include "platform/date.h"
 #include "platform/text.h"
 #include "platform/sheet/sheet_test_util.h"
-#include "support/builtin_places_test.h"
+#include "support/built_in_place.h"
 #include "times/place_day_times.h"
 #include "zmanim/rules.h"
 
@@ -49,30 +49,29 @@ public:
 
 // Three days of 5786: 1 Tishrei (summer time), 2 Tishrei (today in these
 // tests) and 1 Kislev (winter time).
-class YearTableTest : public BuiltInPlacesTest {
+class YearTableTest : public testing::Test {
 protected:
   void SetUp() override {
-    BuiltInPlacesTest::SetUp();
     THDateArray year;
     BuildHebrewYear(5786, year);
     days_ = {year[0], year[1], year[59]};
     gToday = EncodeDate(2025, 9, 24) + 0.6;
     SetClockForTesting(FixedClock);
-    source_.YearDays = &days_;
-    source_.PlaceList = {ResolvePlace("ירושלים"), ResolvePlace("חיפה")};
-    source_.SelectedPlace = 0;
+    source_.Model = &model_;
+    places_ = {BuiltInPlace("ירושלים"), BuiltInPlace("חיפה")};
+    source_.Places = places_;
+    source_.Selected = 0;
   }
-  void TearDown() override {
-    SetClockForTesting(nullptr);
-    BuiltInPlacesTest::TearDown();
-  }
+  void TearDown() override { SetClockForTesting(nullptr); }
 
   static const CellStyle& StyleAt(const Workbook& book, const Sheet& sheet, int row, int col) {
     return book.StyleOf(sheet.Rows().at(row).Cells.at(col).Style);
   }
 
-  THDateArray days_;
-  TableSource source_;
+  TYearModel model_;
+  THDateArray& days_ = model_.YearDays;
+  std::vector<TPlaceRec> places_;
+  TExportSource source_;
 };
 
 ValueFn Sunset() { return Field(&TDayInfo::Shkia); }
@@ -103,9 +102,9 @@ TEST_F(YearTableTest, SheetNamesAndWhosePlaceTheRowsShow) {
     EXPECT_EQ(sheet.Name(), c.sheetName);
     ASSERT_EQ(sheet.Rows().size(), 4u);
     const Cell& sunset = sheet.Rows()[1].Cells[0];
-    EXPECT_EQ(sunset.Value, DayInfoForPlace(0, days_[0].Date, ResolvePlace(c.sunsetOf)).Shkia);
-    EXPECT_EQ(sheet.Rows()[1].Cells[1].Value, LateSunset(ResolvePlace("חיפה"), days_[0].Date));
-    EXPECT_EQ(sheet.Rows()[1].Cells[2].Value, LateSunset(ResolvePlace("ירושלים"), days_[0].Date));
+    EXPECT_EQ(sunset.Value, DayInfoForPlace(0, days_[0].Date, BuiltInPlace(c.sunsetOf)).Shkia);
+    EXPECT_EQ(sheet.Rows()[1].Cells[1].Value, LateSunset(BuiltInPlace("חיפה"), days_[0].Date));
+    EXPECT_EQ(sheet.Rows()[1].Cells[2].Value, LateSunset(BuiltInPlace("ירושלים"), days_[0].Date));
   }
 }
 
@@ -120,9 +119,10 @@ TEST_F(YearTableTest, OneSheetPerPlaceOfTheRange) {
 
 TEST_F(YearTableTest, PlacesAreTakenByTheirPositionInTheList) {
   // Two places of one name, with their own coordinates.
-  TPlaceRec north = ResolvePlace("חיפה");
+  TPlaceRec north = BuiltInPlace("חיפה");
   north.Name = "ירושלים";
-  source_.PlaceList.push_back(north);
+  places_.push_back(north);
+  source_.Places = places_;
   const YearTable table{"",
                         {Time("שקיעה", 60, 90, Sunset()),
                          Time("מאוחרת", 60, 90, Rule(TimeRule::LateSunset, PlaceRole::Sheet))},
@@ -135,7 +135,7 @@ TEST_F(YearTableTest, PlacesAreTakenByTheirPositionInTheList) {
     SCOPED_TRACE(p);
     const Sheet& sheet = book.Sheets()[p];
     EXPECT_EQ(sheet.Name(), names[p]);
-    const TPlaceRec& place = source_.PlaceList[p];
+    const TPlaceRec& place = places_[p];
     EXPECT_EQ(sheet.Rows()[3].Cells[0].Value, DayInfoForPlace(0, days_[2].Date, place).Shkia);
     EXPECT_EQ(sheet.Rows()[3].Cells[1].Value, LateSunset(place, days_[2].Date));
   }
@@ -251,13 +251,13 @@ TEST_F(YearTableTest, BadRequestsAreClearErrors) {
   const YearTable wrongKind{"w", {Time("טקסט", 60, 90, [](const TableRow&) -> CellValue { return std::string("x"); })}};
   EXPECT_THROW(BuildYearTable(book, wrongKind, source_, 0, 0), std::logic_error);
   // A table of the selected place's times, or named after it, needs one.
-  source_.SelectedPlace = -1;
-  EXPECT_THROW(BuildYearTable(book, table, source_, 0, 0), std::invalid_argument);
+  source_.Selected = -1;
+  EXPECT_THROW(BuildYearTable(book, table, source_, 0, 0), NoPlaceSelectedError);
   const YearTable selectedTimes{"", {Time("שקיעה", 60, 90, Sunset())}, PlaceRole::Selected};
-  EXPECT_THROW(BuildYearTable(book, selectedTimes, source_, 0, 0), std::invalid_argument);
+  EXPECT_THROW(BuildYearTable(book, selectedTimes, source_, 0, 0), NoPlaceSelectedError);
   // A place the engine cannot compute is its error, not a sheet of zeros.
-  source_.SelectedPlace = 0;
-  source_.PlaceList[0].Latitude = 89.9;
+  source_.Selected = 0;
+  places_[0].Latitude = 89.9;
   EXPECT_ANY_THROW(BuildYearTable(book, table, source_, 0, 0));
 }
 
@@ -373,7 +373,8 @@ TEST_F(YearTableFileTest, AnXlsWorkbookTooLargeForTheFormatIsRefusedBeforeItIsBu
   const YearTable wide{"", std::vector<TableColumn>(250, table_.Columns.front())};
   const uint64_t sheetBytes = XlsSheetBytesAtMost(std::vector<CellKind>(250, CellKind::Time), days_.size() + 1);
   const auto fitting = static_cast<size_t>(kMaxXlsBytes / sheetBytes);
-  source_.PlaceList.resize(fitting + 1, source_.PlaceList.front());
+  places_.resize(fitting + 1, places_.front());
+  source_.Places = places_;
   int sheets = 0;
   source_.BeforeSheet = [&sheets](int) { ++sheets; };
   const fs::path old = folder_ / "כל האופקים.xls";

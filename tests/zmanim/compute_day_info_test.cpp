@@ -237,25 +237,5 @@ TEST(DayTimesTest, CandleMinutesOutsideTheHour) {
   EXPECT_NEAR((info.Shkia - info.CandleLighting) * 1440, 59, 1e-6);
 }
 
-// The settings that the resolved place takes from a repeated name:
-// coordinates and most settings from the first record, the stringent angle
-// from the last.
-TEST(DayTimesTest, RepeatedNames) {
-  TPlaceRec first = PlaceAt("twin", 31.778, 35.235, 810);
-  TPlaceRec second = PlaceAt("twin", 29.5, 34.9, 0);
-  second.StrictMisheyakirAngle = -12;
-  second.MisheyakirAngle = -9;
-  const TDateTime day = EncodeDate(2025, 1, 1);
-  const TDayInfo twin = Compute(ResolvePlace({first, second}, "twin"), day);
-  const TDayInfo alone = Compute(ResolvePlace({first}, "twin"), day);
-  for (const TDayField& f : DayInfoFields) {
-    SCOPED_TRACE(f.Name);
-    if (f.Member == &TDayInfo::MisheyakirStrict)
-      EXPECT_LT(twin.*f.Member, alone.*f.Member);  // -12 comes before -10.5
-    else
-      EXPECT_EQ(twin.*f.Member, alone.*f.Member);
-  }
-}
-
 }  // namespace
 }  // namespace tov

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/text.h"
-#include "support/builtin_places_test.h"
 
 namespace tov {
 namespace {
@@ -19,13 +18,13 @@ std::string ReadAll(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TPlaceRec Place(std::string name, double lat, double strict = -10.5) {
+TPlaceRec Place(std::string name, double lat) {
   TPlaceRec r;
   r.Name = std::move(name);
   r.Latitude = lat;
   r.Longitude = 35;
   r.TimeZone = 2;
-  r.StrictMisheyakirAngle = strict;
+  r.StrictMisheyakirAngle = -10.5;
   return r;
 }
 
@@ -173,86 +172,6 @@ TEST(PlaceValidation, MessagesSayTheValueInPlainWords) {
     EXPECT_EQ(problem.find_first_of("\n\x1B"), std::string::npos);
     EXPECT_EQ(problem.find("e+"), std::string::npos);
   }
-}
-
-TEST(ResolvePlace, DuplicateNamesFirstRecordExceptStrictAngle) {
-  TPlaceRec first = Place("חיפה", 32.8, -10.0);
-  first.CandleMinutes = 30;
-  first.MisheyakirAngle = -11.5;
-  first.HorizonOffset = 0.1;
-  first.RidgeOffset = 2.2;
-  first.UseElevation = true;
-  TPlaceRec second = Place("חיפה", 10.0, -12.25);
-  second.CandleMinutes = 18;
-  second.MisheyakirAngle = -9;
-  second.HorizonOffset = 0.9;
-  second.RidgeOffset = 0.5;
-  second.UseElevation = false;
-
-  const TPlaceRec got = ResolvePlace({Place("ירושלים", 31.778), first, second}, "חיפה");
-  TPlaceRec expected = first;
-  expected.StrictMisheyakirAngle = -12.25;  // the last one
-  EXPECT_EQ(got, expected);
-  EXPECT_TRUE(got.UseElevation);
-  EXPECT_EQ(got.CandleMinutes, 30);
-  EXPECT_EQ(got.MisheyakirAngle, -11.5);
-  EXPECT_EQ(got.HorizonOffset, 0.1);
-  EXPECT_EQ(got.RidgeOffset, 2.2);
-  EXPECT_EQ(got.StrictMisheyakirAngle, -12.25);
-}
-
-TEST(ResolvePlace, CaseRules) {
-  TPlaceRec lower = Place("Haifa", 1);
-  lower.HorizonOffset = 0.3;
-  lower.RidgeOffset = 1.3;
-  lower.CandleMinutes = 11;
-  TPlaceRec upper = Place("HAIFA", 2);
-  upper.HorizonOffset = 0.7;
-  upper.RidgeOffset = 1.7;
-  upper.CandleMinutes = 22;
-  TPlaceRec mixed = Place("hAiFa", 3);
-  mixed.HorizonOffset = 0.9;
-  mixed.RidgeOffset = 1.9;
-  const std::vector<TPlaceRec> places = {lower, upper, mixed};
-
-  const TPlaceRec got = ResolvePlace(places, "HAIFA");
-  EXPECT_EQ(got.Latitude, 2);  // exact match: the second record
-  EXPECT_EQ(got.CandleMinutes, 22);
-  EXPECT_EQ(got.HorizonOffset, 0.3);  // folded: the first record
-  EXPECT_EQ(got.RidgeOffset, 1.3);
-  EXPECT_EQ(ResolvePlace(places, "hAiFa").HorizonOffset, 0.3);
-  EXPECT_THROW(ResolvePlace(places, "haifa"), PlaceNotFoundError);
-
-  // A trailing blank is part of the name; Hebrew letters never fold.
-  EXPECT_THROW(ResolvePlace(places, "Haifa "), PlaceNotFoundError);
-  TPlaceRec blank = Place("Haifa ", 4);
-  EXPECT_EQ(ResolvePlace({lower, blank}, "Haifa ").HorizonOffset, 0);
-  EXPECT_THROW(ResolvePlace({Place("עפולה", 3)}, "עפול"), PlaceNotFoundError);
-  EXPECT_EQ(ResolvePlace({Place("עפולה", 3)}, "עפולה").Latitude, 3);
-}
-
-TEST(ResolvePlace, NotFound) {
-  EXPECT_THROW(ResolvePlace({}, "ירושלים"), PlaceNotFoundError);
-  for (const char* name : {"", "ירושלים ", "Jerusalem", "אין כזו"}) {
-    SCOPED_TRACE(name);
-    try {
-      ResolvePlace(DefaultPlaces(), name);
-      ADD_FAILURE() << "no error";
-    } catch (const PlaceNotFoundError& e) {
-      EXPECT_EQ(std::string(e.what()), std::string("עיר לא נמצאה: ") + name);
-    }
-  }
-  EXPECT_STREQ(PlaceNotFoundError("בני ברק").what(), "עיר לא נמצאה: בני ברק");
-  EXPECT_STREQ(PlaceNotFoundError("").what(), "עיר לא נמצאה: ");
-}
-
-// Without a list the program's own places are searched.
-class ProgramPlacesTest : public BuiltInPlacesTest {};
-
-TEST_F(ProgramPlacesTest, ResolvesOverPlaces) {
-  EXPECT_EQ(ResolvePlace("ירושלים"), DefaultPlaces()[0]);
-  Places.clear();
-  EXPECT_THROW(ResolvePlace("ירושלים"), PlaceNotFoundError);
 }
 
 }  // namespace

@@ -58,31 +58,26 @@ bool WriteDefaultPlaces() {
   return true;
 }
 
-std::vector<std::string> LoadPlaces() {
-  std::vector<std::string> messages;
+TPlacesFileContent LoadPlaces() {
   const std::string fallback = "; נטענה רשימת הערים המובנית";
   TPlacesFileContent content;
   try {
     content = DecodePlacesFile(ReadWholeFile(ProgramFile(kPlacesFileName), kPlacesFileCap));
   } catch (const std::exception& e) {
-    Places = DefaultPlaces();
-    messages.push_back(e.what() + fallback);
-    return messages;
+    return {DefaultPlaces(), {e.what() + fallback}};
   }
-  messages = std::move(content.Messages);
+  std::vector<std::string>& messages = content.Messages;
   if (content.Places.empty()) {
-    Places = DefaultPlaces();
+    content.Places = DefaultPlaces();
     messages.push_back("בקובץ הערים " + Isolated(kPlacesFileName) + " אין אף עיר תקינה" +
                        fallback);
-  } else {
-    Places = std::move(content.Places);
   }
   if (messages.size() > 1) {  // one box for the user, not one per problem
     std::string joined = messages.front();
     for (size_t i = 1; i < messages.size(); ++i) joined += "\n" + messages[i];
     messages = {joined};
   }
-  return messages;
+  return content;
 }
 
 }  // namespace tov

@@ -31,10 +31,10 @@ void WritePlacesFile(const std::vector<TPlaceRec>& places);
 // when it wrote one. Throws FileCreateError.
 bool WriteDefaultPlaces();
 
-// Places := the usable records of the places file. When the file cannot be
-// read (not a regular file, larger than 32,767 records) or holds no usable
-// place, Places := the built-in places. Never throws; returns at most one
+// The places of this run: the usable records of the places file, or the
+// built-in places when the file cannot be read (not a regular file, larger
+// than 32,767 records) or holds no usable place. Never throws; at most one
 // message for the user, naming what was refused.
-std::vector<std::string> LoadPlaces();
+TPlacesFileContent LoadPlaces();
 
 }  // namespace tov

@@ -25,7 +25,7 @@ TStartupFiles PrepareProgramFiles(const TJkfStoredPack& pack) {
   // A folder that cannot hold the files is one message, not one per file: the
   // program goes on with the built-in places and writes nothing.
   if (std::string problem = PrepareProgramFolder(); !problem.empty()) {
-    Places = DefaultPlaces();
+    out.Places = DefaultPlaces();
     out.Messages.push_back(std::move(problem));
     return out;
   }
@@ -37,7 +37,9 @@ TStartupFiles PrepareProgramFiles(const TJkfStoredPack& pack) {
   } catch (const std::exception& e) {
     Note(out.Messages, "קובץ הערים לא נכתב", e);
   }
-  for (std::string& m : LoadPlaces()) out.Messages.push_back(std::move(m));
+  TPlacesFileContent places = LoadPlaces();
+  out.Places = std::move(places.Places);
+  for (std::string& m : places.Messages) out.Messages.push_back(std::move(m));
 
   try {
     if (!ProgramFileExists(kWeekPictureFileName))

@@ -6,6 +6,7 @@
 
 #include "app/core/stored_pack.h"
 #include "platform/file_opener.h"
+#include "zmanim/places.h"
 
 namespace tov {
 
@@ -17,6 +18,7 @@ inline constexpr const char* kTermsEntry = "TOU.PDF";
 inline constexpr const char* kTermsFileName = "הסכם שימוש.PDF";
 
 struct TStartupFiles {
+  std::vector<TPlaceRec> Places;      // the places of this run, in file order
   bool ShowAllPlaces = false;         // the marker file exists
   std::vector<std::string> Messages;  // problems for the window to show
 };
@@ -26,11 +28,11 @@ struct TStartupFiles {
 // places are used); says when a portable program folder could not be used;
 // removes what saves killed half-way left behind, here and in the folders they
 // recorded, and records from now on where this run's saves write; writes the
-// places file from the built-in places when it is missing and loads Places from
-// it; writes the week's background picture and extracts the cover picture from
+// places file from the built-in places when it is missing and loads the places
+// from it; writes the week's background picture and extracts the cover picture from
 // `pack` when each is missing (an existing picture, the user's own maybe, is
 // kept); looks for the marker of the all-places command. Never throws: every
-// failure becomes a message, and Places always ends up usable (the built-in
+// failure becomes a message, and the places are always usable (the built-in
 // places at worst).
 TStartupFiles PrepareProgramFiles(const TJkfStoredPack& pack);
 // The same with the program's own pack; a pack that cannot be loaded is a message.

@@ -124,8 +124,8 @@ void FillWeekContent(const THweekArray& week, const TWeekSettings& settings, TWe
   out.HebrewMonths = WeekHebrewMonthCaption(week);
   out.GregorianMonths = WeekGregorianMonthCaption(week);
   out.Parasha = " " + week[6].Parasha;
-  if (settings.Place == nullptr) throw PlaceNotFoundError("");
-  for (int row = 0; row < 7; ++row) FillTimes(week[row], row, *settings.Place, settings, out);
+  const TPlaceRec& place = SelectedPlaceOrError(settings.Place);
+  for (int row = 0; row < 7; ++row) FillTimes(week[row], row, place, settings, out);
 }
 
 }  // namespace tov

@@ -12,7 +12,7 @@
 namespace tov {
 
 struct TWeekSettings {
-  const TPlaceRec* Place = nullptr;  // the selected place; none raises PlaceNotFoundError
+  const TPlaceRec* Place = nullptr;  // the selected place; none raises NoPlaceSelectedError
   uint8_t Margin = 0;      // safety margin, minutes
   bool ChazonIsh = false;  // the Sabbath's and festivals' end by the Chazon Ish
 };
@@ -58,7 +58,7 @@ inline constexpr const char* kDafPrefix = "הדף היומי: ";
 TWeekContent WeekContentAsBuilt();
 
 // Fills `out` with the week: first every text of the seven days and the
-// captions, then day by day the times. No place (PlaceNotFoundError) or an
+// captions, then day by day the times. No place (NoPlaceSelectedError) or an
 // error of the day-times engine (a time that leaves its day) is raised to the
 // caller with `out` holding what was filled before it.
 void FillWeekContent(const THweekArray& week, const TWeekSettings& settings, TWeekContent& out);

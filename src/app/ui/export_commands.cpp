@@ -25,6 +25,7 @@
 #include "platform/file_names.h"
 #include "platform/file_opener.h"
 #include "platform/program_files.h"
+#include "times/place_day_times.h"
 
 namespace tov {
 namespace {
@@ -84,9 +85,7 @@ ColumnSetWindow* ExportCommands::ColumnSets() {
     columnSetWindow_ = new ColumnSetWindow(
         [this] {
           const TExportSource s = source_();
-          const TPlaceRec* place = s.SelectedPlace();
-          if (place == nullptr) throw PlaceNotFoundError("");
-          return SamplePlace{*place, s.Margin};
+          return SamplePlace{SelectedPlaceOrError(s.SelectedPlace()), s.Margin};
         },
         window_);
   }
@@ -94,15 +93,6 @@ ColumnSetWindow* ExportCommands::ColumnSets() {
 }
 
 ExportCommands::~ExportCommands() = default;
-
-TableSource ExportCommands::TableSourceOf(const TExportSource& s) {
-  TableSource source;
-  source.YearDays = &s.Model->YearDays;
-  source.PlaceList = s.Places;
-  source.SelectedPlace = s.Selected;
-  source.Margin = s.Margin;
-  return source;
-}
 
 QString ExportCommands::ProposedName(const TExportSource& s, const std::string& prefix) {
   return Q(prefix + StripQuote(s.YearLetters));
@@ -129,40 +119,37 @@ void ExportCommands::exportCustomColumnsTable() {
 }
 
 void ExportCommands::ExportYearTableFile(const YearTable& table) {
-  ExportTableFile([this, &table](const TableSource& source, int place, const std::string& fileName) {
-    ExportYearTable(table, source, place, place, fileName, CsvOptions(), source_().Opener);
+  ExportTableFile([this, &table](const TExportSource& s, const std::string& fileName) {
+    ExportYearTable(table, s, s.Selected, s.Selected, fileName, CsvOptions(), s.Opener);
   });
 }
 
 void ExportCommands::exportShabbatTimes() {
-  ExportTableFile([this](const TableSource& source, int place, const std::string& fileName) {
-    const TExportSource s = source_();
-    ExportShabbatTimes(source, {s.Model->PrevYearDays.back(), s.YearLetters}, place, place, fileName,
-                       CsvOptions(), s.Opener);
+  ExportTableFile([this](const TExportSource& s, const std::string& fileName) {
+    ExportShabbatTimes(s, s.Selected, s.Selected, fileName, CsvOptions(), s.Opener);
   });
 }
 
 void ExportCommands::ExportTableFile(const TableWriter& write) {
   RunCommand(window_, [this, &write] {
-    const TExportSource s = source_();
+    TExportSource s = source_();
     if (exportRunning_ || s.SelectedPlace() == nullptr || s.Model == nullptr || !s.Model->IsBuilt()) return;
     const QString chosen = AskSaveFileName(window_, QString(), ProposedName(s, "לוח "), FileType{});
     if (chosen.isEmpty()) return;
     const std::string fileName = ForceExtension(chosen.toStdString(), s.Csv ? ".CSV" : ".Xlsx");
 
-    TableSource source = TableSourceOf(s);
     // The window is painted now and then; the user's input waits for the end.
-    source.AfterRow = EventsNowAndThen(QEventLoop::ExcludeUserInputEvents);
+    s.AfterRow = EventsNowAndThen(QEventLoop::ExcludeUserInputEvents);
     const auto running = SetWhileInScope(exportRunning_);
     const auto cursor = WaitCursorWhileInScope();
-    write(source, s.Selected, fileName);
+    write(s, fileName);
   });
 }
 
 void ExportCommands::exportAllPlacesWorkbook() {
   RunCommand(window_, [this] {
     // No place need be selected.
-    const TExportSource s = source_();
+    TExportSource s = source_();
     if (exportRunning_ || s.Places.empty() || s.Model == nullptr || !s.Model->IsBuilt()) return;
     const QString chosen = AskSaveFileName(window_, QString(), ProposedName(s, "טובנור "), FileType{});
     if (chosen.isEmpty()) return;
@@ -179,15 +166,14 @@ void ExportCommands::exportAllPlacesWorkbook() {
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
-    TableSource source = TableSourceOf(s);
-    source.BeforeSheet = [&s, &progress](int p) {
+    s.BeforeSheet = [&s, &progress](int p) {
       progress.setLabelText(Q(s.Places[p].Name));
       progress.setValue(p);
     };
-    source.AfterRow = EventsNowAndThen(QEventLoop::AllEvents);
-    source.Cancelled = [&progress] { return progress.wasCanceled(); };
+    s.AfterRow = EventsNowAndThen(QEventLoop::AllEvents);
+    s.Cancelled = [&progress] { return progress.wasCanceled(); };
     const auto running = SetWhileInScope(exportRunning_);
-    ExportYearTable(AllColumnsTable(), source, 0, places - 1, fileName, nullptr, s.Opener);
+    ExportYearTable(AllColumnsTable(), s, 0, places - 1, fileName, nullptr, s.Opener);
   });
 }
 

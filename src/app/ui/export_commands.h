@@ -2,19 +2,17 @@
 // The export and document commands of the main window's menus: the yearly
 // tables, the Sabbath table, the grids, the PDF documents, and the two
 // windows that shape the exports (the column set and the grid styles). Each
-// command reads what it exports from one source record that the main window
-// fills when the command starts, asks for the file, and writes it.
+// command reads what it exports from one source record (export/export_source.h)
+// that the main window fills when the command starts, asks for the file, and
+// writes it.
 #include <QObject>
 #include <QString>
-#include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
+#include "export/export_source.h"
 #include "export/reckonings.h"
 #include "export/year_xl_rec.h"
-#include "times/year_model.h"
-#include "zmanim/places.h"
 
 class QWidget;
 
@@ -26,7 +24,6 @@ class DocumentStatusPanel;
 struct DocumentTarget;
 class FileOpener;
 class GridStylesWindow;
-struct TableSource;
 
 // The caption of the all-places command, also the title of its progress.
 inline constexpr const char* kAllPlacesWorkbookCaption = "שמור קובץ אקסל עם כל האופקים";
@@ -34,21 +31,6 @@ inline constexpr const char* kAllPlacesWorkbookCaption = "שמור קובץ אק
 // set window, as the menus show them and the notices name them.
 inline constexpr const char* kTablesMenuCaption = "ייצוא לאקסל לפי שיטות";
 inline constexpr const char* kColumnSetCommandCaption = "קבע ייצוא מותאם אישית";
-
-// What the commands read of the main window.
-struct TExportSource {
-  const TYearModel* Model = nullptr;  // the shown year
-  std::vector<TPlaceRec> Places;      // the place list's items, in list order
-  int Selected = -1;                  // the selected item; -1 when none
-  uint8_t Margin = 0;                 // the safety margin
-  bool Csv = false;                   // the yearly tables as .CSV rather than .Xlsx
-  std::string YearLetters;            // the shown year as the year list writes it
-  FileOpener* Opener = nullptr;       // shows a written file; none shows nothing
-
-  const TPlaceRec* SelectedPlace() const {
-    return Selected >= 0 && Selected < static_cast<int>(Places.size()) ? &Places[Selected] : nullptr;
-  }
-};
 
 class ExportCommands : public QObject {
   Q_OBJECT
@@ -85,13 +67,11 @@ public slots:
 private:
   // A yearly table of the shown year for the selected place: asks for the
   // file and writes it, a .CSV or an .Xlsx by the settings item; one export
-  // at a time, the window painted meanwhile. `write` is given the source,
-  // the selected place and the file name.
-  using TableWriter = std::function<void(const TableSource&, int place, const std::string& fileName)>;
+  // at a time, the window painted meanwhile. `write` is given the source and
+  // the file name.
+  using TableWriter = std::function<void(const TExportSource&, const std::string& fileName)>;
   void ExportTableFile(const TableWriter& write);
   void ExportYearTableFile(const YearTable& table);
-  // The shown year, the listed places and the margin.
-  static TableSource TableSourceOf(const TExportSource& s);
   // The proposed file name: `prefix` and the shown year's letters without their quote.
   static QString ProposedName(const TExportSource& s, const std::string& prefix);
   QString AskPdfFileName();

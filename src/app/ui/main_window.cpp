@@ -311,7 +311,7 @@ QPoint MainWindow::LastMousePos() const { return week_->LastMousePos(); }
 void MainWindow::PrepareStart() {
   // The places file, the pictures and the all-places marker; a problem with
   // one of them is reported and the window goes on with what it has.
-  const TStartupFiles files = PrepareProgramFiles();
+  TStartupFiles files = PrepareProgramFiles();
   for (const std::string& message : files.Messages) ShowErrorBox(this, Q(message));
   allPlacesWorkbookAction_->setVisible(files.ShowAllPlaces);
 
@@ -319,7 +319,8 @@ void MainWindow::PrepareStart() {
   for (int y = kFirstListedYear; y <= kLastListedYear; ++y) yearList_->addItem(Q(HebrewYearLetters(y)));
 
   // The list is sorted by name; each item keeps the record it stands for.
-  listedPlaces_ = SortedPlaces(Places);
+  places_ = std::move(files.Places);
+  listedPlaces_ = SortedPlaces(places_);
   const std::vector<std::string> names = NamesOf(listedPlaces_);
   placeList_->clear();
   for (const std::string& n : names) placeList_->addItem(Q(n));
@@ -399,10 +400,9 @@ void MainWindow::ShowWeek(int n) {
 std::optional<std::string> MainWindow::DayHintText(int weekday) const {
   if (weekday < 1 || weekday > 7 || !model_.HasWeek(currentWeek_)) return std::nullopt;
   const THDateRec& day = model_.YearWeeks[currentWeek_][weekday - 1];
-  const TPlaceRec* place = SelectedPlace();
-  if (place == nullptr) throw PlaceNotFoundError("");
-  const TDayInfo info = DayInfoForPlace(safetyMargin_, day.Date, *place);
-  return BuildDayTimesText(info, HintDayOf(day), false, day.Date, activeColumnSet_, *place, safetyMargin_,
+  const TPlaceRec& place = SelectedPlaceOrError(SelectedPlace());
+  const TDayInfo info = DayInfoForPlace(safetyMargin_, day.Date, place);
+  return BuildDayTimesText(info, HintDayOf(day), false, day.Date, activeColumnSet_, place, safetyMargin_,
                            DayTimesVariant::Hint);
 }
 
@@ -491,7 +491,7 @@ void MainWindow::showPlacesEditor() {
       placesEditor_ = new PlacesEditor(this);
       connect(placesEditor_, &PlacesEditor::endProgramRequested, this, [] { QCoreApplication::quit(); });
     }
-    placesEditor_->FillList(Places);
+    placesEditor_->FillList(places_);
     placesEditor_->show();
     placesEditor_->raise();
   });

@@ -120,6 +120,7 @@ private:
   TYearModel model_;
   TColumnSet activeColumnSet_{};
   TWeekContent content_ = WeekContentAsBuilt();
+  std::vector<TPlaceRec> places_;        // the places of this run, in the places file's order
   std::vector<TPlaceRec> listedPlaces_;  // the place list's items, in list order
 
   TopPanel* topPanel_ = nullptr;

@@ -135,6 +135,7 @@ void PlacesEditor::AddRow(const TPlaceRec& place) {
 void PlacesEditor::FillList(const std::vector<TPlaceRec>& places) {
   list_->EndEdit(false);
   list_->ClearItems();
+  listedNames_ = SortedPlaceNames(places);
   for (const TPlaceRec& place : places) AddRow(place);
   FitColumns();
 }
@@ -221,12 +222,10 @@ bool PlacesEditor::SavePlaces() {
       ShowErrorBox(this, QString::fromUtf8(e.what()) + "\nיש לתקן את השורה ולשמור שוב; הערים לא נשמרו.");
       return;
     }
-    const std::vector<std::string> before = SortedPlaceNames(Places);
     WritePlacesFile(places);
-    Places = std::move(places);
     saved = true;
     // The saved place stays the same place wherever the new order puts it.
-    MoveSavedPlace(before, SortedPlaceNames(Places));
+    MoveSavedPlace(listedNames_, SortedPlaceNames(places));
   });
   if (!saved) return false;
   // The new places take effect at the next start: the user is told before the program goes.

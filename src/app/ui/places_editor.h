@@ -1,12 +1,13 @@
 #pragma once
 // The places editor "הגדרת ערים": one row per place of the places file. Saving checks
-// every row, rewrites the places file and the running place array, and then asks for the
-// program to end, since the new places take effect at the next start.
+// every row, rewrites the places file, and then asks for the program to end, since the
+// new places take effect at the next start.
 //
 // The main window owns one editor for the program's life: it connects
-// endProgramRequested to its own ending, and for its menu item calls FillList(Places)
-// and then show().
+// endProgramRequested to its own ending, and for its menu item calls FillList with the
+// places of the run and then show().
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "app/core/place_rows.h"
@@ -25,7 +26,8 @@ class PlacesEditor : public QWidget {
 public:
   explicit PlacesEditor(QWidget* parent = nullptr);
 
-  // Replaces the rows with these places; unsaved edits are dropped.
+  // Replaces the rows with these places, the places of the run in file order;
+  // unsaved edits are dropped.
   void FillList(const std::vector<TPlaceRec>& places);
   TEditableListView* List() const { return list_; }
 
@@ -66,6 +68,8 @@ private:
   QMenu* rowMenu_;
   QAction* deleteAction_;
   TEditableListView* list_;
+  // The main window's list as the editor was filled, which the saved place index refers to.
+  std::vector<std::string> listedNames_;
 };
 
 }  // namespace tov

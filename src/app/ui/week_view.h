@@ -19,8 +19,8 @@ class QToolButton;
 
 namespace tov {
 
-class TLabelEx;
 class WeekBackground;
+struct WeekLine;
 
 class WeekView : public QWidget {
   Q_OBJECT
@@ -59,39 +59,10 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  // The labels of one row (Sunday .. Saturday).
-  struct DayRowLabels {
-    QLabel* dayName = nullptr;
-    QLabel* hebrewDay = nullptr;
-    QLabel* civilDay = nullptr;
-    QLabel* roshChodesh = nullptr;
-    QLabel* holiday = nullptr;
-    QLabel* omer = nullptr;
-    QLabel* dafYomi = nullptr;
-    QLabel* shemaCaption = nullptr;
-    QLabel* prayerCaption = nullptr;
-    TLabelEx* shemaMga = nullptr;
-    TLabelEx* shemaGra = nullptr;
-    TLabelEx* prayerMga = nullptr;
-    TLabelEx* prayerGra = nullptr;
-    TLabelEx* sunrise = nullptr;
-    TLabelEx* minchaGedola = nullptr;
-    TLabelEx* plag = nullptr;
-    TLabelEx* sunset = nullptr;
-    QLabel* candlesOrEndCaption = nullptr;  // Sunday .. Friday
-    QLabel* candlesOrEndTime = nullptr;     // Sunday .. Friday
-
-    // The eight time labels, whose times have a size of their own.
-    std::array<TLabelEx*, 8> Times() const {
-      return {shemaMga, shemaGra, prayerMga, prayerGra, sunrise, minchaGedola, plag, sunset};
-    }
-  };
-
-  QLabel* AddLabel(const QByteArray& name, const QString& text, QRect base, int pixelSize, bool bold,
-                   Qt::Alignment align, QColor color);
-  TLabelEx* AddTimeLabel(const QByteArray& name, const QString& caption, QRect base, QColor captionColor,
-                         QColor timeColor);
+  // The label of a line of the table (week_lines.h) in row 0..6.
+  QWidget* AddLine(const WeekLine& line, int row);
   QToolButton* AddWeekButton(const char* name, const QString& glyph, const QString& hint, int left);
+  // The labels of every line of the table, row by row.
   void CreateRows();
   void ShowDayHint(QLabel* day);
   // The hint shown under a day the keyboard rests on.
@@ -104,14 +75,9 @@ private:
 
   ZoomLayout layout_;
   WeekBackground* picture_ = nullptr;
-  std::array<DayRowLabels, 7> rows_{};
-  QLabel* sabbathEndCaption_ = nullptr;
-  QLabel* sabbathEndTime_ = nullptr;
-  QLabel* parasha_ = nullptr;
-  QLabel* hebrewMonths_ = nullptr;
-  QLabel* civilMonths_ = nullptr;
-  TLabelEx* fridayFastEnd_ = nullptr;
-  QLabel* rightsLine_ = nullptr;
+  // The labels of each line of the table, by row; a week line's in row 0.
+  std::vector<std::array<QWidget*, 7>> lines_;
+  std::array<QLabel*, 7> days_{};  // the Hebrew days, Sunday .. Saturday
   QLabel* focusHint_ = nullptr;
   std::vector<QToolButton*> weekButtons_;
   HintSource hintSource_;

@@ -10,8 +10,6 @@ void ZoomLayout::Place(QWidget* widget, QRect base, Face face, int pixelSize, bo
   placed_.push_back({widget, base, face, pixelSize, bold, {}});
 }
 
-void ZoomLayout::SetLastFace(Face face) { placed_.back().face = face; }
-
 int ZoomLayout::Scaled(int pixels) const { return static_cast<int>(std::lround(pixels * zoom_ / 100.0)); }
 
 void ZoomLayout::Apply(int zoom) {

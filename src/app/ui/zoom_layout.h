@@ -15,8 +15,6 @@ namespace tov {
 class ZoomLayout {
 public:
   void Place(QWidget* widget, QRect base, Face face, int pixelSize, bool bold = true);
-  // The face of the widget placed last.
-  void SetLastFace(Face face);
   // Every widget at its place and in its font for `zoom` percent.
   void Apply(int zoom);
   void FitLabelsToWidth();

@@ -22,7 +22,7 @@
 #include "export/year_table.h"
 #include "platform/date.h"
 #include "platform/sheet/workbook.h"
-#include "support/builtin_places_test.h"
+#include "support/built_in_place.h"
 #include "times/place_day_times.h"
 #include "times/year_model.h"
 #include "zmanim/rules.h"
@@ -114,7 +114,7 @@ std::optional<int> TimeCell(const CellValue& v) {
   return MinuteShown(std::get<double>(v));
 }
 
-class EveningLinesAgree : public BuiltInPlacesTest, public testing::WithParamInterface<int> {
+class EveningLinesAgree : public testing::TestWithParam<int> {
 protected:
   static int ColumnOf(const YearTable& t, const char* title) {
     for (size_t c = 0; c < t.Columns.size(); ++c)
@@ -126,7 +126,7 @@ protected:
 
 // Every day of ten years a test, 5786 to 5885 in all.
 TEST_P(EveningLinesAgree, InTheWeekThePdfAndBothTables) {
-  const TPlaceRec place = ResolvePlace("ירושלים");
+  const TPlaceRec place = BuiltInPlace("ירושלים");
   const YearTable& regular = RegularTable();
   const TableColumn& candles = regular.Columns[ColumnOf(regular, "הד\"נ")];
   const TableColumn& ends = regular.Columns[ColumnOf(regular, "מוצ\"ש")];
@@ -140,14 +140,14 @@ TEST_P(EveningLinesAgree, InTheWeekThePdfAndBothTables) {
   for (int year = GetParam(); year <= GetParam() + 10; ++year) {
     TYearModel& m = *models.emplace(year, std::make_unique<TYearModel>()).first->second;
     BuildYearModel(static_cast<uint16_t>(year), m);
-    TableSource source;
-    source.YearDays = &m.YearDays;
-    source.PlaceList = {place};
-    source.SelectedPlace = 0;
+    TExportSource source;
+    source.Model = &m;
+    source.Places = {&place, 1};
+    source.Selected = 0;
     source.Margin = kMargin;
+    source.YearLetters = HebrewYearLetters(static_cast<uint16_t>(year));
     Workbook& book = books.emplace_back();
-    const std::string letters = HebrewYearLetters(static_cast<uint16_t>(year));
-    BuildShabbatTimes(book, source, {m.PrevYearDays.back(), letters}, 0, 0);
+    BuildShabbatTimes(book, source, 0, 0);
     const Sheet& sheet = book.Sheets().at(0);
     for (size_t r = 1; r < sheet.Rows().size(); ++r)
       restRows[SerialDay(sheet.Rows()[r].Cells[3].Value) + 1] = {&book, &sheet.Rows()[r]};
@@ -263,20 +263,21 @@ TEST_P(EveningLinesAgree, InTheWeekThePdfAndBothTables) {
 
 // The days on which the outputs went wrong, each as a user met it (Jerusalem,
 // no margin).
-class EveningLinesOnTheDaysUsersMet : public BuiltInPlacesTest {
+class EveningLinesOnTheDaysUsersMet : public testing::Test {
 protected:
   // The Sabbath table of a year: the text or time (hh:mm, twelve hours
   // early) of a column of the row of the civil day y-m-d.
   static std::string ShabbatCell(int year, int y, int mo, int d, int col) {
     TYearModel m;
     BuildYearModel(static_cast<uint16_t>(year), m);
-    TableSource source;
-    source.YearDays = &m.YearDays;
-    source.PlaceList = {ResolvePlace("ירושלים")};
-    source.SelectedPlace = 0;
+    const TPlaceRec place = BuiltInPlace("ירושלים");
+    TExportSource source;
+    source.Model = &m;
+    source.Places = {&place, 1};
+    source.Selected = 0;
+    source.YearLetters = HebrewYearLetters(static_cast<uint16_t>(year));
     Workbook book;
-    const std::string letters = HebrewYearLetters(static_cast<uint16_t>(year));
-    BuildShabbatTimes(book, source, {m.PrevYearDays.back(), letters}, 0, 0);
+    BuildShabbatTimes(book, source, 0, 0);
     for (const SheetRow& row : book.Sheets().at(0).Rows()) {
       if (row.Cells[3].Kind != CellKind::Date || row.Cells[3].Value + 1 != EncodeDate(y, mo, d)) continue;
       const Cell& c = row.Cells[col];
@@ -317,7 +318,7 @@ TEST_F(EveningLinesOnTheDaysUsersMet, ByHand) {
   TYearModel y5786, y5789;
   BuildYearModel(5786, y5786);
   BuildYearModel(5789, y5789);
-  const TPlaceRec place = ResolvePlace("ירושלים");
+  const TPlaceRec place = BuiltInPlace("ירושלים");
   // The regular table on Shavuot 5786: no end of the Sabbath.
   const YearTable& regular = RegularTable();
   const THDateRec& shavuot = Day(y5786, 2026, 5, 22);

@@ -8,18 +8,18 @@
 #include <sys/stat.h>
 #include <functional>
 
-#include "places_folder_fixture.h"
 #include "platform/text.h"
+#include "support/program_folder_fixture.h"
 
 namespace tov {
 namespace {
 
-using PlacesFileTest = PlacesFolderTest;
+using PlacesFileTest = ProgramFolderTest;
 
 // Written by an independent script (tests/zmanim/data/make_builtin_places.py),
 // not by this code.
 std::string FileByIndependentComputation() {
-  return PlacesFolderTest::Read(TOV_SOURCE_DIR "/tests/zmanim/data/builtin_places.dat");
+  return ProgramFolderTest::Read(TOV_SOURCE_DIR "/tests/zmanim/data/builtin_places.dat");
 }
 
 TPlaceRec Usable(const std::string& name) {
@@ -38,24 +38,26 @@ TEST_F(PlacesFileTest, NewFileMatchesTheFileByIndependentComputation) {
   EXPECT_EQ(bytes.size(), 7820u);
   EXPECT_TRUE(bytes == FileByIndependentComputation());
 
-  EXPECT_TRUE(LoadPlaces().empty());
-  ASSERT_EQ(Places.size(), 92u);
-  EXPECT_EQ(Places[0].Name, "ירושלים");
-  for (const TPlaceRec& p : Places) {
+  const TPlacesFileContent loaded = LoadPlaces();
+  EXPECT_TRUE(loaded.Messages.empty());
+  ASSERT_EQ(loaded.Places.size(), 92u);
+  EXPECT_EQ(loaded.Places[0].Name, "ירושלים");
+  for (const TPlaceRec& p : loaded.Places) {
     EXPECT_EQ(p.MisheyakirAngle, -11.5);
     EXPECT_EQ(p.StrictMisheyakirAngle, -10.5);
     EXPECT_TRUE(p.UseElevation);
   }
-  EXPECT_EQ(Places, DefaultPlaces());
+  EXPECT_EQ(loaded.Places, DefaultPlaces());
 }
 
 TEST_F(PlacesFileTest, AnExistingFileInAnyCaseIsKept) {
   Write("CITIES.DAT", EncodePlacesFile({Usable("עיר שלי")}));
   EXPECT_FALSE(WriteDefaultPlaces());
   EXPECT_EQ(Files(), std::vector<std::string>{"CITIES.DAT"});
-  EXPECT_TRUE(LoadPlaces().empty());
-  ASSERT_EQ(Places.size(), 1u);
-  EXPECT_EQ(Places[0].Name, "עיר שלי");
+  const TPlacesFileContent loaded = LoadPlaces();
+  EXPECT_TRUE(loaded.Messages.empty());
+  ASSERT_EQ(loaded.Places.size(), 1u);
+  EXPECT_EQ(loaded.Places[0].Name, "עיר שלי");
 }
 
 TEST_F(PlacesFileTest, ShortOddAndInvalidFiles) {
@@ -85,15 +87,15 @@ TEST_F(PlacesFileTest, ShortOddAndInvalidFiles) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     Write("Cities.Dat", row.bytes);
-    std::vector<std::string> messages = LoadPlaces();
+    const TPlacesFileContent loaded = LoadPlaces();
     std::vector<std::string> names;
-    for (const TPlaceRec& p : Places) names.push_back(p.Name);
+    for (const TPlaceRec& p : loaded.Places) names.push_back(p.Name);
     if (row.names.empty())
-      EXPECT_EQ(Places, DefaultPlaces());
+      EXPECT_EQ(loaded.Places, DefaultPlaces());
     else
       EXPECT_EQ(names, row.names);
     std::string all;
-    for (const std::string& m : messages) all += m + "\n";
+    for (const std::string& m : loaded.Messages) all += m + "\n";
     for (const std::string& m : row.mentioned) EXPECT_NE(all.find(m), std::string::npos) << all;
   }
 }
@@ -137,12 +139,12 @@ TEST_F(PlacesFileTest, DamagedFilesGiveOneMessage) {
     SCOPED_TRACE(row.name);
     std::filesystem::remove(In("Cities.Dat"));
     row.make();
-    Places.clear();
-    const std::vector<std::string> messages = LoadPlaces();
+    const TPlacesFileContent loaded = LoadPlaces();
+    const std::vector<std::string>& messages = loaded.Messages;
     std::vector<std::string> names;
-    for (const TPlaceRec& p : Places) names.push_back(p.Name);
+    for (const TPlaceRec& p : loaded.Places) names.push_back(p.Name);
     if (row.names.empty())
-      EXPECT_EQ(Places, DefaultPlaces());
+      EXPECT_EQ(loaded.Places, DefaultPlaces());
     else
       EXPECT_EQ(names, row.names);
     if (row.mentioned.empty()) {
@@ -182,18 +184,16 @@ TEST_F(PlacesFileTest, RefusedRecordsStandOneALine) {
 
 TEST_F(PlacesFileTest, UnreadableFileLeavesTheBuiltInPlaces) {
   std::filesystem::create_directory(In("Cities.Dat"));  // not a file
-  Places.clear();
-  std::vector<std::string> messages = LoadPlaces();
-  EXPECT_EQ(Places, DefaultPlaces());
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("Cities.Dat"), std::string::npos);
+  TPlacesFileContent loaded = LoadPlaces();
+  EXPECT_EQ(loaded.Places, DefaultPlaces());
+  ASSERT_EQ(loaded.Messages.size(), 1u);
+  EXPECT_NE(loaded.Messages[0].find("Cities.Dat"), std::string::npos);
 
   SetProgramFolder(In("missing") / "folder");
-  Places.clear();
   EXPECT_THROW(WriteDefaultPlaces(), std::runtime_error);
-  messages = LoadPlaces();
-  EXPECT_EQ(Places, DefaultPlaces());
-  EXPECT_EQ(messages.size(), 1u);
+  loaded = LoadPlaces();
+  EXPECT_EQ(loaded.Places, DefaultPlaces());
+  EXPECT_EQ(loaded.Messages.size(), 1u);
 }
 
 TEST_F(PlacesFileTest, EditedPlacesAreWrittenWholeAndReadBack) {
@@ -208,9 +208,10 @@ TEST_F(PlacesFileTest, EditedPlacesAreWrittenWholeAndReadBack) {
   WritePlacesFile({p, Usable("תל אביב")});
   EXPECT_EQ(Files(), std::vector<std::string>{"Cities.Dat"});
   EXPECT_EQ(Read(In("Cities.Dat")).size(), 170u);
-  EXPECT_TRUE(LoadPlaces().empty());
-  ASSERT_EQ(Places.size(), 2u);
-  EXPECT_EQ(Places[0], p);
+  const TPlacesFileContent loaded = LoadPlaces();
+  EXPECT_TRUE(loaded.Messages.empty());
+  ASSERT_EQ(loaded.Places.size(), 2u);
+  EXPECT_EQ(loaded.Places[0], p);
 }
 
 }  // namespace

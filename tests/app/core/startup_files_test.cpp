@@ -12,16 +12,16 @@
 #include <jpeglib.h>
 
 #include "app/resources/resources.h"
-#include "places_folder_fixture.h"
 #include "platform/file_io.h"
 #include "platform/text.h"
 #include "support/dead_process.h"
 #include "support/killed_saves.h"
+#include "support/program_folder_fixture.h"
 
 namespace tov {
 namespace {
 
-using StartupFilesTest = PlacesFolderTest;
+using StartupFilesTest = ProgramFolderTest;
 
 std::pair<int, int> JpegSize(const std::string& bytes) {
   jpeg_decompress_struct c;
@@ -36,12 +36,11 @@ std::pair<int, int> JpegSize(const std::string& bytes) {
 }
 
 TEST_F(StartupFilesTest, FirstStartWritesThreeFilesSecondWritesNothing) {
-  Places.clear();
   TStartupFiles first = PrepareProgramFiles();
   EXPECT_TRUE(first.Messages.empty());
   EXPECT_FALSE(first.ShowAllPlaces);
   EXPECT_EQ(Files(), (std::vector<std::string>{"Cities.Dat", "Tovanor.JPG", "TovanorA.JPG"}));
-  EXPECT_EQ(Places, DefaultPlaces());
+  EXPECT_EQ(first.Places, DefaultPlaces());
   EXPECT_TRUE(Read(In("Cities.Dat")) ==
               Read(TOV_SOURCE_DIR "/tests/zmanim/data/builtin_places.dat"));
   EXPECT_EQ(JpegSize(Read(In("Tovanor.JPG"))), std::make_pair(1024, 724));
@@ -49,11 +48,10 @@ TEST_F(StartupFilesTest, FirstStartWritesThreeFilesSecondWritesNothing) {
   EXPECT_EQ(Read(In("Tovanor.JPG")), std::string(WeekBackgroundJpeg()));
 
   auto before = Snapshot();
-  Places.clear();
   TStartupFiles second = PrepareProgramFiles();
   EXPECT_TRUE(second.Messages.empty());
   EXPECT_EQ(Snapshot(), before);
-  EXPECT_EQ(Places.size(), 92u);
+  EXPECT_EQ(second.Places.size(), 92u);
 }
 
 // A save killed half-way left its temporary file: the next start removes it.
@@ -99,9 +97,8 @@ TEST_F(StartupFilesTest, AFolderThatCannotBeMadeIsOneMessage) {
   Write("a file", "x");
   const std::filesystem::path folder = In("a file") / "data" / "tovanor";
   SetProgramFolder(folder);
-  Places.clear();
   TStartupFiles got = PrepareProgramFiles();
-  EXPECT_EQ(Places, DefaultPlaces());
+  EXPECT_EQ(got.Places, DefaultPlaces());
   ASSERT_EQ(got.Messages.size(), 1u);
   const std::string& m = got.Messages[0];
   for (const std::string& said : {"לא ניתן ליצור את תיקיית הנתונים של התוכנה " + QuotedName(folder.string()),
@@ -123,6 +120,7 @@ TEST_F(StartupFilesTest, FailuresBecomeMessagesAndPlacesStayUsable) {
     got = PrepareProgramFiles();
     std::filesystem::permissions(In("read-only"), std::filesystem::perms::owner_all);
     std::filesystem::remove(In("read-only"));
+    EXPECT_EQ(got.Places, DefaultPlaces());
     ASSERT_EQ(got.Messages.size(), 1u);
     EXPECT_NE(got.Messages[0].find("לא ניתן לכתוב בתיקיית הנתונים"), std::string::npos) << got.Messages[0];
   }

@@ -8,7 +8,6 @@
 
 #include "calendar/hdater.h"
 #include "platform/date.h"
-#include "support/builtin_places_test.h"
 #include "times/place_day_times.h"
 #include "times/year_model.h"
 #include "zmanim/compute_day_info.h"
@@ -19,7 +18,7 @@
 namespace tov {
 namespace {
 
-class WeekContentTest : public BuiltInPlacesTest {
+class WeekContentTest : public testing::Test {
 protected:
   static TWeekContent Week(const TYearModel& m, int n, uint8_t margin = 0, bool chazonIsh = false) {
     TWeekContent c = WeekContentAsBuilt();
@@ -36,7 +35,7 @@ protected:
     return 0;
   }
   static std::string Hhmm(TDateTime t) { return FormatHHMM(t); }
-  // The record the week resolves "ירושלים" to.
+  // Jerusalem as a new places file holds it.
   static TPlaceRec Jerusalem() { return DefaultPlaces()[0]; }
 };
 
@@ -270,7 +269,7 @@ TEST_F(WeekContentTest, NoPlaceKeepsTheTextsOfTheDays) {
   TYearModel m;
   BuildYearModel(5786, m);
   TWeekContent c = WeekContentAsBuilt();
-  EXPECT_THROW(FillWeekContent(m.YearWeeks[0], {nullptr, 0, false}, c), PlaceNotFoundError);
+  EXPECT_THROW(FillWeekContent(m.YearWeeks[0], {nullptr, 0, false}, c), NoPlaceSelectedError);
   EXPECT_EQ(c.Rows[1].Holiday, "ערב דר\"ה");
   EXPECT_EQ(c.HebrewMonths, "אלול-תשרי תשפ\"ו");
   EXPECT_EQ(c.Rows[0].Netz, "00:00");

@@ -53,7 +53,7 @@ private slots:
   void escapeInACellCancelsTheEditAndKeepsTheWindow() {
     QWidget owner;
     PlacesEditor editor(&owner);
-    editor.FillList(Places);
+    editor.FillList(DefaultPlaces());
     editor.show();
     QApplication::setActiveWindow(&editor);
     QVERIFY(QTest::qWaitForWindowActive(&editor));

@@ -14,6 +14,7 @@
 #include "platform/date.h"
 #include "export/column_sets.h"
 #include "platform/text.h"
+#include "times/place_day_times.h"
 #include "window_test_support.h"
 #include "zmanim/places.h"
 
@@ -31,7 +32,7 @@ class ColumnSetWindowTest : public WindowTest {
 
 private:
   std::unique_ptr<ColumnSetWindow> Make() {
-    auto w = std::make_unique<ColumnSetWindow>([] { return SamplePlace{ResolvePlace("ירושלים"), 0}; });
+    auto w = std::make_unique<ColumnSetWindow>([] { return SamplePlace{DefaultPlaces()[0], 0}; });
     w->SetFolder(folder_);
     return w;
   }
@@ -253,11 +254,11 @@ private slots:
     QCOMPARE(errors_, QStringList());
   }
 
-  void anUnknownPlaceKeepsTheSample() {
-    ColumnSetWindow w([]() -> SamplePlace { return SamplePlace{ResolvePlace("אין כזה"), 0}; });
+  void noPlaceKeepsTheSample() {
+    ColumnSetWindow w([]() -> SamplePlace { return SamplePlace{SelectedPlaceOrError(nullptr), 0}; });
     Child<QPlainTextEdit>(&w, "VIS")->setPlainText(QStringLiteral("ישן"));
     Click(&w, "sSpeedButton3");
-    QCOMPARE(errors_, QStringList{QStringLiteral("עיר לא נמצאה: אין כזה")});
+    QCOMPARE(errors_, QStringList{QString::fromUtf8(NoPlaceSelectedError().what())});
     QCOMPARE(w.SampleText(), QStringLiteral("ישן"));
     QVERIFY(w.ChosenSet() == PresetOf(Reckoning::Regular));  // the checks are made before the sample
   }

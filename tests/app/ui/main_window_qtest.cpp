@@ -21,6 +21,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/core/place_rows.h"
 #include "app/core/places_file.h"
 #include "app/core/settings_file.h"
 #include "app/core/startup_files.h"
@@ -36,6 +37,7 @@
 #include "dialog_answers.h"
 #include "platform/date.h"
 #include "platform/text.h"
+#include "times/place_day_times.h"
 #include "export/column_sets.h"
 #include "window_test_support.h"
 #include "zmanim/places.h"
@@ -281,7 +283,7 @@ private slots:
     QVERIFY(w->ActiveColumnSet() == PresetOf(Reckoning::OrHaChaim));
     // Saving again after the restart keeps the zoom.
     Item(w.get(), "N8")->trigger();
-    const TSettingsLoad load = ReadSettingsFile(SortedPlaceNames(Places));
+    const TSettingsLoad load = ReadSettingsFile(SortedPlaceNames(DefaultPlaces()));
     QVERIFY(load.Found);
     QCOMPARE(int(load.Rec.Zoom), 125);
     QCOMPARE(int(load.Rec.Method), 3);
@@ -354,14 +356,21 @@ private slots:
     w->SettingsMenu()->hide();
   }
 
+  // The places of the run, in the places file's order.
   void placesEditorOpensWithThePlaces() {
+    const std::vector<TPlaceRec> all = DefaultPlaces();
+    WritePlacesFile({all[5], all[0], all[2]});
     auto w = Start();
     Item(w.get(), "N5")->trigger();
     auto* editor = w->findChild<PlacesEditor*>();
     QVERIFY(editor != nullptr);
     QVERIFY(editor->isVisible());
     QVERIFY(!editor->isModal());
-    QCOMPARE(editor->List()->model()->rowCount(), 92);
+    const QAbstractItemModel* rows = editor->List()->model();
+    QCOMPARE(rows->rowCount(), 3);
+    for (int r : {0, 1, 2})
+      QCOMPARE(rows->index(r, kPlaceNameColumn).data().toString(),
+               QString::fromStdString(all[r == 0 ? 5 : r == 1 ? 0 : 2].Name));
   }
 
   void userMethodWithoutItsFile() {
@@ -385,8 +394,7 @@ private slots:
     auto* place = Child<QComboBox>(w.get(), "COfek");
     place->setCurrentIndex(-1);
     emit place->activated(place->currentIndex());
-    QCOMPARE(errors_.size(), 1);
-    QVERIFY(errors_.first().startsWith(QStringLiteral("עיר לא נמצאה: ")));
+    QCOMPARE(errors_, QStringList{QStringLiteral("לא נבחר מקום. יש לבחור מקום ברשימה \"אופק\".")});
     Child<QToolButton>(w.get(), "BNext")->click();  // texts of the next week, then the same error
     QCOMPARE(errors_.size(), 2);
     QCOMPARE(Text(w.get(), "GDay1"), QStringLiteral("28"));
@@ -456,12 +464,11 @@ private slots:
     Leave(sunday);
     QToolTip::hideText();
 
-    // An unknown place: the error is shown; colour and hint stay as they were.
+    // No place: the error is shown; colour and hint stay as they were.
     auto* place = Child<QComboBox>(w.get(), "COfek");
     place->setCurrentIndex(-1);
     Hover(saturday);
-    QCOMPARE(errors_.size(), 1);
-    QVERIFY(errors_.first().startsWith(QStringLiteral("עיר לא נמצאה: ")));
+    QCOMPARE(errors_, QStringList{QString::fromUtf8(NoPlaceSelectedError().what())});
     QCOMPARE(TextColor(saturday), QColor(Qt::white));
     QCOMPARE(saturday->toolTip(), hint);
     QToolTip::hideText();

@@ -12,6 +12,7 @@
 #include <QProgressDialog>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +44,13 @@ QString PdfText(const std::filesystem::path& file, int page) {
 }
 
 // Seconds of the day of a time text "HH:MM:SS".
+// The first place of that name in the list.
+TPlaceRec NamedPlace(const std::vector<TPlaceRec>& places, const std::string& name) {
+  const auto it = std::find_if(places.begin(), places.end(), [&name](const TPlaceRec& p) { return p.Name == name; });
+  if (it == places.end()) qFatal("no place %s", name.c_str());
+  return *it;
+}
+
 int SecondsOf(const std::string& text) {
   int h = 0, m = 0, s = 0;
   if (std::sscanf(text.c_str(), "%d:%d:%d", &h, &m, &s) != 3) return -1;
@@ -70,7 +78,7 @@ private:
   // is, at the end; the places written.
   std::vector<TPlaceRec> WriteTwoPlacesOfOneName() {
     std::vector<TPlaceRec> places = DefaultPlaces();
-    TPlaceRec second = ResolvePlace(places, "חיפה");
+    TPlaceRec second = NamedPlace(places, "חיפה");
     second.Name = "ירושלים";
     places.push_back(second);
     std::ofstream(folder_ / kPlacesFileName, std::ios::binary) << EncodePlacesFile(places);
@@ -146,7 +154,7 @@ private slots:
 
     // The week: every sunset is the second place's, and some differ from the first's.
     const THweekArray& days = w->Model().YearWeeks[w->CurrentWeek()];
-    const TPlaceRec jerusalem = ResolvePlace(places, "ירושלים");
+    const TPlaceRec jerusalem = NamedPlace(places, "ירושלים");
     int differ = 0;
     QStringList sunsets;
     for (int k = 0; k < 7; ++k) {
@@ -254,9 +262,9 @@ private slots:
     const struct {
       int sheet;
       TPlaceRec place;
-    } checks[] = {{jerusalem, ResolvePlace(places, "ירושלים")},
+    } checks[] = {{jerusalem, NamedPlace(places, "ירושלים")},
                   {jerusalem + 1, second},
-                  {placeList->findText(QStringLiteral("אילת")), ResolvePlace(places, "אילת")}};
+                  {placeList->findText(QStringLiteral("אילת")), NamedPlace(places, "אילת")}};
     for (const auto& c : checks) {
       QCOMPARE(freexl_select_active_worksheet(xl, c.sheet), FREEXL_OK);
       FreeXL_CellValue v;

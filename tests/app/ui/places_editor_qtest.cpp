@@ -41,9 +41,10 @@ QByteArray ReadFile(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-// The editor as the main window opens it: filled from Places and shown.
+// The editor as the main window opens it: filled with the places of the run
+// (those of the places file) and shown.
 void Open(PlacesEditor& form) {
-  form.FillList(Places);
+  form.FillList(LoadPlaces().Places);
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
 }
@@ -70,8 +71,7 @@ private slots:
 
   void init() {
     WritePlacesFile(ThreePlaces());
-    LoadPlaces();
-    QCOMPARE(Places.size(), size_t{3});
+    QCOMPARE(LoadPlaces().Places.size(), size_t{3});
   }
 
   void ShowsEveryPlaceInItsColumns() {
@@ -138,7 +138,7 @@ private slots:
       list->EndEdit(true);
       QCOMPARE(list->CellText(0, e.column), e.result);
     }
-    QCOMPARE(Places[0].Latitude, 31.778);  // nothing reaches the places before saving
+    QCOMPARE(LoadPlaces().Places[0].Latitude, 31.778);  // nothing reaches the places before saving
   }
 
   void EditAddDeleteSaveAndRestart() {
@@ -179,13 +179,10 @@ private slots:
     expected[0].UseElevation = false;
     expected.erase(expected.begin() + 1);
     expected.push_back(NewPlaceRec());
-    QVERIFY(Places == expected);
     QCOMPARE(ReadFile(citiesPath), QByteArray::fromStdString(EncodePlacesFile(expected)));
 
     // The next start reads the same places and shows the same rows.
-    Places.clear();
-    LoadPlaces();
-    QVERIFY(Places == expected);
+    QVERIFY(LoadPlaces().Places == expected);
     PlacesEditor again;
     Open(again);
     for (int row = 0; row < 3; ++row)
@@ -209,9 +206,9 @@ private slots:
       form.List()->EndEdit(true);
       QVERIFY(form.SavePlaces());
     }
-    TSettingsLoad load = ReadSettingsFile(SortedPlaceNames(Places));
+    TSettingsLoad load = ReadSettingsFile(SortedPlaceNames(LoadPlaces().Places));
     QCOMPARE(load.Rec.PlaceIndex, int16_t{3});
-    QCOMPARE(SortedPlaceNames(Places)[3], std::string("תל אביב"));
+    QCOMPARE(SortedPlaceNames(LoadPlaces().Places)[3], std::string("תל אביב"));
     QCOMPARE(int(load.Rec.Margin), 3);  // the rest of the settings as they were
 
     // The saved place deleted: the default place, Jerusalem, by its name.
@@ -222,8 +219,9 @@ private slots:
       form.DeleteSelectedPlaces();
       QVERIFY(form.SavePlaces());
     }
-    load = ReadSettingsFile(SortedPlaceNames(Places));
-    QCOMPARE(SortedPlaceNames(Places)[static_cast<size_t>(load.Rec.PlaceIndex)], std::string("ירושלים"));
+    const std::vector<std::string> names = SortedPlaceNames(LoadPlaces().Places);
+    load = ReadSettingsFile(names);
+    QCOMPARE(names[static_cast<size_t>(load.Rec.PlaceIndex)], std::string("ירושלים"));
     QCOMPARE(load.Rec.PlaceIndex, int16_t{2});
     QCOMPARE(boxes.texts, QStringList(2, "הרשימה נשמרה; התוכנה תיסגר כדי לטעון אותה מחדש"));  // no error
     QVERIFY(QFile::remove(dir.filePath("Tovanor.Def")));
@@ -244,7 +242,6 @@ private slots:
     };
     for (const Case& c : cases) {
       const QByteArray before = ReadFile(citiesPath);
-      const std::vector<TPlaceRec> placesBefore = Places;
       PlacesEditor form;
       QSignalSpy end(&form, &PlacesEditor::endProgramRequested);
       Open(form);
@@ -265,7 +262,6 @@ private slots:
       QCOMPARE(list->SelectedItem(), c.row);
       QCOMPARE(end.count(), 0);
       QCOMPARE(ReadFile(citiesPath), before);
-      QVERIFY(Places == placesBefore);
     }
   }
 
@@ -284,7 +280,6 @@ private slots:
     QCOMPARE(boxes.texts.size(), 1);
     QCOMPARE(end.count(), 0);
     QCOMPARE(ReadFile(citiesPath), before);
-    QCOMPARE(Places.size(), size_t{3});
   }
 
   void AFailedWriteKeepsFileAndPlaces() {
@@ -304,7 +299,6 @@ private slots:
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY2(boxes.texts[0].startsWith("לא ניתן לשמור את הקובץ"), qPrintable(boxes.texts[0]));
     QCOMPARE(end.count(), 0);
-    QCOMPARE(Places[0].Name, std::string("ירושלים"));
     QVERIFY(QFileInfo(blocked + "/Cities.Dat/x").isDir());
   }
 

@@ -29,11 +29,11 @@ inline std::vector<ProgramWindow> OtherWindows() {
       {"places editor",
        [](QWidget* owner) {
          auto* w = new PlacesEditor(owner);
-         w->FillList(Places);
+         w->FillList(DefaultPlaces());
          return w;
        }},
       {"column set",
-       [](QWidget* owner) { return new ColumnSetWindow([] { return SamplePlace{Places[0], 0}; }, owner); }},
+       [](QWidget* owner) { return new ColumnSetWindow([] { return SamplePlace{DefaultPlaces()[0], 0}; }, owner); }},
       {"grid styles", [](QWidget* owner) { return new GridStylesWindow(owner); }},
       {"web times", [](QWidget* owner) { return new WebTimesWindow(owner); }},
   };

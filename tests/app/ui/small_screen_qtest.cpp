@@ -165,7 +165,7 @@ private slots:
 
   void thePlacesEditorShowsEveryColumn() {
     PlacesEditor w(owner_.get());
-    w.FillList(Places);
+    w.FillList(DefaultPlaces());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     ExpectFits(&w, "places editor");
@@ -176,7 +176,7 @@ private slots:
   }
 
   void theColumnSetWindowOpensOverItsOwner() {
-    ColumnSetWindow w([] { return SamplePlace{Places[0], 0}; }, owner_.get());
+    ColumnSetWindow w([] { return SamplePlace{DefaultPlaces()[0], 0}; }, owner_.get());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     ExpectFits(&w, "column set");

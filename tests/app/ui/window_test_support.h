@@ -1,8 +1,9 @@
 #pragma once
 // What the window tests share: widgets and menu items found by name, mouse
 // events and files read back, and a set-up that gives each test a program
-// folder of its own, the built-in places, a clock that stands still, the
-// errors a window would show and the files it would open.
+// folder of its own (where a window starts with the built-in places), a
+// clock that stands still, the errors a window would show and the files it
+// would open.
 #include <stdlib.h>
 
 #include <QAction>
@@ -25,7 +26,6 @@
 #include "platform/date.h"
 #include "platform/file_opener.h"
 #include "platform/program_files.h"
-#include "zmanim/places.h"
 
 namespace tov {
 
@@ -83,15 +83,12 @@ private:
 // A base of window tests: BeginTest from init() and EndTest from cleanup().
 class WindowTest : public QObject {
 protected:
-  // A new program folder named after `name`, the built-in places (as a new
-  // places file holds them), and today at `now` until the test moves it;
-  // false when no folder could be made.
+  // A new program folder named after `name`, and today at `now` until the
+  // test moves it; false when no folder could be made.
   bool BeginTest(const char* name, TDateTime now) {
     std::string tmpl = (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
     if (mkdtemp(tmpl.data()) == nullptr) return false;
     folder_ = tmpl;
-    savedPlaces_ = Places;
-    Places = DefaultPlaces();
     SetProgramFolder(folder_);
     today_ = now;
     SetClockForTesting(Today);
@@ -103,7 +100,6 @@ protected:
   void EndTest() {
     SetErrorSinkForTesting({});
     SetClockForTesting(nullptr);
-    Places = savedPlaces_;
     std::filesystem::remove_all(folder_);
   }
 
@@ -122,7 +118,6 @@ protected:
 
 private:
   static TDateTime Today() { return today_; }
-  std::vector<TPlaceRec> savedPlaces_;  // the places before the test
 };
 
 }  // namespace tov
