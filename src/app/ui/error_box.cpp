@@ -48,6 +48,7 @@ void ShowBox(QMessageBox::Icon icon, QWidget* parent, const QString& text) {
                   parent);
   box.setLayoutDirection(Qt::RightToLeft);
   box.button(QMessageBox::Ok)->setText(ButtonText(QDialogButtonBox::Ok));
+  FocusOnTheButtons(&box);
   box.exec();
 }
 
