@@ -152,35 +152,45 @@ TEST(Start, AWaylandOnlySessionWithoutTheQtPluginIsToldWhatToInstall) {
 // none or with a wrong one is told that access was refused, in the program's
 // words alone (the X library's own line is not shown).
 TEST(Start, ADisplayThatRefusesAccessIsToldSo) {
-  if (!HaveCommand("xvfb-run") || !HaveCommand("xauth")) GTEST_SKIP() << "xvfb-run or xauth is not installed";
+  if (!HaveCommand("Xvfb") || !HaveCommand("xauth")) GTEST_SKIP() << "Xvfb or xauth is not installed";
   TemporaryFolder folder;
   ASSERT_FALSE(folder.path.empty());
-  const std::string wrong = (folder.path / "wrong-cookie").string();
+  const std::string f = folder.path.string();
   struct Row {
     const char* name;
-    std::string before;  // run under the display, before the program
     std::string env;
   };
   const Row rows[] = {
-      {"no cookie", "", "XAUTHORITY=" + (folder.path / "none").string()},
-      {"a wrong cookie", "xauth -q -f " + wrong + " add \"$DISPLAY\" . 00112233445566778899aabbccddeeff 2>/dev/null;",
-       "XAUTHORITY=" + wrong},
-      {"a wrong cookie, X asked for", "xauth -q -f " + wrong + " add \"$DISPLAY\" . 00112233445566778899aabbccddeeff 2>/dev/null;",
-       "XAUTHORITY=" + wrong + " QT_QPA_PLATFORM=xcb"},
+      {"no cookie", "XAUTHORITY=" + f + "/none"},
+      {"a wrong cookie", "XAUTHORITY=" + f + "/wrong"},
+      {"a wrong cookie, X asked for", "XAUTHORITY=" + f + "/wrong QT_QPA_PLATFORM=xcb"},
   };
+  // The server picks a free display itself and tells its number; each start
+  // ends its output with a line "=<status>".
+  std::string script = "cd " + f + " || exit; xauth -q -f server add :0 . 00112233445566778899aabbccddeeff; "
+                       "Xvfb -displayfd 3 -auth server -nolisten tcp 3>number >/dev/null 2>&1 </dev/null & x=$!; "
+                       "for i in $(seq 200); do [ -s number ] && break; sleep 0.05; done; "
+                       "export DISPLAY=:$(cat number); "
+                       "xauth -q -f wrong add $DISPLAY . ffeeddccbbaa99887766554433221100; ";
+  for (const Row& row : rows)
+    script += "env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + row.env + " '" TOVANOR_EXE "'; echo \"\n=$?\"; ";
+  script += "kill $x";
+  const Outcome all = Shell("{ " + script + "; } 2>&1 </dev/null");
+  size_t from = 0;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    // xvfb-run starts the server with a cookie of its own.
-    const Outcome got = Shell("env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM xvfb-run -a sh -c '" + row.before +
-                              " exec env " + row.env + " \"$0\"' '" TOVANOR_EXE "' 2>&1 </dev/null");
-    EXPECT_EQ(got.status, 1) << got.output;
-    EXPECT_NE(got.output.find("הגישה למסך :"), std::string::npos) << got.output;
-    EXPECT_NE(got.output.find("נדחתה"), std::string::npos);
-    EXPECT_NE(got.output.find("XAUTHORITY"), std::string::npos);
-    EXPECT_NE(got.output.find("xhost +SI:localuser:"), std::string::npos);
-    EXPECT_EQ(got.output.find("Authorization required"), std::string::npos);
-    EXPECT_EQ(got.output.find("MIT-MAGIC-COOKIE"), std::string::npos);
-    EXPECT_EQ(got.output.find("לא נמצא מסך"), std::string::npos);
+    const size_t end = all.output.find("\n=", from);
+    ASSERT_NE(end, std::string::npos) << all.output;
+    const std::string got = all.output.substr(from, end - from);
+    EXPECT_EQ(all.output.substr(end, 4), "\n=1\n") << got;
+    from = end + 4;
+    EXPECT_NE(got.find("הגישה למסך :"), std::string::npos) << got;
+    EXPECT_NE(got.find("נדחתה"), std::string::npos);
+    EXPECT_NE(got.find("XAUTHORITY"), std::string::npos);
+    EXPECT_NE(got.find("xhost +SI:localuser:"), std::string::npos);
+    EXPECT_EQ(got.find("Authorization required"), std::string::npos);
+    EXPECT_EQ(got.find("MIT-MAGIC-COOKIE"), std::string::npos);
+    EXPECT_EQ(got.find("לא נמצא מסך"), std::string::npos);
   }
 }
 
