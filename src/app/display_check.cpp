@@ -1,11 +1,14 @@
 #include "display_check.h"
 
+#include <pwd.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QLibraryInfo>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -66,51 +69,94 @@ bool WaylandCompositorAnswers() {
   return ok;
 }
 
-bool WaylandUsable() { return WaylandPluginInstalled() && WaylandCompositorAnswers(); }
+enum class Wayland { None, WithoutQtPlugin, Usable };
+
+Wayland WaylandSession() {
+  if (!WaylandCompositorAnswers()) return Wayland::None;
+  return WaylandPluginInstalled() ? Wayland::Usable : Wayland::WithoutQtPlugin;
+}
+
+// Connects to the X server of DISPLAY. A server that refuses the connection
+// says why, and the X library writes that to the standard error itself: it is
+// caught here (into `refusal`), so that the program's own message stands alone.
+xcb_connection_t* ConnectX(std::string& refusal) {
+  std::fflush(stderr);
+  const int caught = ::memfd_create("x-refusal", MFD_CLOEXEC);
+  const int saved = caught >= 0 ? ::dup(STDERR_FILENO) : -1;
+  const bool redirected = saved >= 0 && ::dup2(caught, STDERR_FILENO) >= 0;
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  if (redirected) ::dup2(saved, STDERR_FILENO);
+  if (saved >= 0) ::close(saved);
+  if (caught < 0) return connection;
+  std::string text;
+  char buffer[512];
+  for (ssize_t n; (n = ::pread(caught, buffer, sizeof buffer, static_cast<off_t>(text.size()))) > 0;)
+    text.append(buffer, static_cast<size_t>(n));
+  ::close(caught);
+  // Whatever else was written there is not the program's to hide.
+  if (xcb_connection_has_error(connection) == 0)
+    std::fputs(text.c_str(), stderr);
+  else
+    refusal = text;
+  return connection;
+}
 
 }  // namespace
 
 DisplayCheck::DisplayCheck(int argc, char** argv) {
+  bool xRefused = false;
+  bool waylandWithoutPlugin = false;
   // The connection, kept when the server answered.
-  auto xAnswers = [this] {
+  auto xAnswers = [&] {
     if (x_ != nullptr) return true;
     if (Env("DISPLAY").empty()) return false;
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    std::string refusal;
+    xcb_connection_t* connection = ConnectX(refusal);
     if (xcb_connection_has_error(connection) != 0) {
       xcb_disconnect(connection);
+      xRefused = xRefused || !refusal.empty();
       return false;
     }
     x_ = connection;
     return true;
   };
+  auto waylandAnswers = [&] {
+    const Wayland session = WaylandSession();
+    waylandWithoutPlugin = waylandWithoutPlugin || session == Wayland::WithoutQtPlugin;
+    return session == Wayland::Usable;
+  };
   // One platform name without its options ("offscreen:configfile=..." is offscreen).
   auto usable = [&](std::string_view name) {
     name = name.substr(0, name.find(':'));
     if (name == "xcb") return xAnswers();
-    if (name.substr(0, 7) == "wayland") return WaylandUsable();
+    if (name.substr(0, 7) == "wayland") return waylandAnswers();
     return !name.empty();
   };
 
   std::string_view platforms = Env("QT_QPA_PLATFORM");
   for (int i = 1; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) platforms = argv[i + 1];
+  bool available = false;
   if (platforms.empty()) {
     // Qt tries X unless the session is a Wayland one; where only Wayland
     // answers, it is told to use that.
-    available_ = xAnswers();
-    if (!available_ && WaylandUsable()) {
+    available = xAnswers();
+    if (!available && waylandAnswers()) {
       ::setenv("QT_QPA_PLATFORM", "wayland", 1);
-      available_ = true;
+      available = true;
     }
-    return;
   }
   // A list such as "wayland;xcb" is tried in order.
-  while (!platforms.empty() && !available_) {
+  while (!platforms.empty() && !available) {
     const size_t end = platforms.find(';');
-    available_ = usable(platforms.substr(0, end));
+    available = usable(platforms.substr(0, end));
     if (end == std::string_view::npos) break;
     platforms.remove_prefix(end + 1);
   }
+  problem_ = available              ? DisplayProblem::None
+             : xRefused             ? DisplayProblem::XRefused
+             : waylandWithoutPlugin ? DisplayProblem::WaylandWithoutQtPlugin
+                                    : DisplayProblem::NoDisplay;
 }
 
 DisplayCheck::~DisplayCheck() { Release(); }
@@ -120,7 +166,29 @@ void DisplayCheck::Release() {
   x_ = nullptr;
 }
 
-std::string NoDisplayMessage(const std::string& program) {
+std::string DisplayProblemMessage(DisplayProblem problem, const std::string& program) {
+  switch (problem) {
+    case DisplayProblem::None:
+      return "";
+    case DisplayProblem::XRefused: {
+      const std::string display(Env("DISPLAY"));
+      const passwd* user = ::getpwuid(::geteuid());
+      const std::string allow = "xhost +SI:localuser:" + std::string(user != nullptr ? user->pw_name : "$USER");
+      return "הגישה למסך " + display + " נדחתה: לטובנור אין הרשאה להציג בו חלון.\n"
+             "יש להפעיל אותו מתוך שולחן העבודה של המשתמש המחובר למסך, או לכוון את XAUTHORITY לקובץ ההרשאה שלו; "
+             "בעל המסך יכול גם להתיר את הגישה: " + allow + "\n"
+             "Access to the display " + display + " was refused: Tovanor may not show a window there.\n"
+             "Run it from the desktop of the user logged in on the display, or set XAUTHORITY to that user's "
+             "authority file; the display's owner can also allow it: " + allow + "\n";
+    }
+    case DisplayProblem::WaylandWithoutQtPlugin:
+      return "שולחן העבודה הזה מציע Wayland בלבד, ורכיב ה-Wayland של Qt אינו מותקן.\n"
+             "יש להתקין אותו (sudo apt-get install qt6-wayland) או להפעיל את XWayland בשולחן העבודה.\n"
+             "This desktop offers Wayland only, and Qt's Wayland plugin is not installed.\n"
+             "Install it (sudo apt-get install qt6-wayland) or turn on XWayland in the desktop.\n";
+    case DisplayProblem::NoDisplay:
+      break;
+  }
   return "טובנור צריך שולחן עבודה גרפי, ולא נמצא מסך להצגת החלון (DISPLAY או WAYLAND_DISPLAY).\n"
          "להפעלה ללא מסך, על מסך מדומה: xvfb-run -a " + program + "\n"
          "Tovanor needs a graphical desktop, and no display was found to show its window (DISPLAY or WAYLAND_DISPLAY).\n"

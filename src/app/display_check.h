@@ -7,6 +7,13 @@ struct xcb_connection_t;
 
 namespace tov {
 
+enum class DisplayProblem {
+  None,
+  NoDisplay,               // nothing answers where the platform looks
+  XRefused,                // the X server answered and refused the connection
+  WaylandWithoutQtPlugin,  // a Wayland compositor answers; Qt cannot speak to it
+};
+
 // The check, made on construction, for the Qt platform the program will use:
 // the one of "-platform name" on the command line, else of QT_QPA_PLATFORM,
 // else the one Qt picks by itself (X, or Wayland in a Wayland session). X
@@ -23,16 +30,17 @@ public:
   DisplayCheck(const DisplayCheck&) = delete;
   DisplayCheck& operator=(const DisplayCheck&) = delete;
 
-  bool Available() const { return available_; }
+  bool Available() const { return problem_ == DisplayProblem::None; }
+  DisplayProblem Problem() const { return problem_; }
   // Called once Qt holds its own connection.
   void Release();
 
 private:
-  bool available_ = false;
+  DisplayProblem problem_ = DisplayProblem::NoDisplay;
   xcb_connection_t* x_ = nullptr;
 };
 
-// Said to the user, in Hebrew and English, when there is no display.
-std::string NoDisplayMessage(const std::string& program);
+// Said to the user, in Hebrew and English, when the window cannot be shown.
+std::string DisplayProblemMessage(DisplayProblem problem, const std::string& program);
 
 }  // namespace tov

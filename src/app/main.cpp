@@ -9,7 +9,7 @@
 int main(int argc, char* argv[]) {
   tov::DisplayCheck display(argc, argv);
   if (!display.Available()) {
-    std::fputs(tov::NoDisplayMessage(argc > 0 ? argv[0] : "tovanor").c_str(), stderr);
+    std::fputs(tov::DisplayProblemMessage(display.Problem(), argc > 0 ? argv[0] : "tovanor").c_str(), stderr);
     return 1;
   }
   QApplication app(argc, argv);

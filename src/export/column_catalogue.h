@@ -53,6 +53,8 @@ struct CatalogueEntry {
   int index;  // a constant of export/catalogue_columns.h
   const char* title;
   CatalogueSource source;
+  // What a screen reader says for an English title: the title in Hebrew.
+  const char* hebrewTitle = nullptr;
   // The value of a Field, Derived or Rule entry; the others leave them unset.
   double TDayInfo::*field = nullptr;
   DerivedTime derived = nullptr;

@@ -63,6 +63,7 @@ TEST(Start, WithoutADisplayItSaysSoInBothLanguagesAndEnds) {
   const Row rows[] = {
       {"no display at all", "", ""},
       {"an X display that nobody serves", "DISPLAY=:93", ""},
+      {"a Wayland display that nobody serves", "WAYLAND_DISPLAY=nowhere-0", ""},
       {"X asked for on the command line", "WAYLAND_DISPLAY=nowhere-0", "-platform xcb"},
       {"X asked for in the environment", "WAYLAND_DISPLAY=nowhere-0 QT_QPA_PLATFORM=xcb", ""},
   };
@@ -104,8 +105,8 @@ echo $?
 }
 
 // A Wayland session with a compositor that answers and no X: without Qt's
-// Wayland plugin the program says it needs a display, every time.
-TEST(Start, AWaylandOnlySessionWithoutTheQtPluginIsToldEveryTime) {
+// Wayland plugin the program says what to install, every time.
+TEST(Start, AWaylandOnlySessionWithoutTheQtPluginIsToldWhatToInstall) {
   const std::filesystem::path platforms = QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString() + "/platforms";
   std::error_code ec;
   for (std::filesystem::directory_iterator it(platforms, ec), end; !ec && it != end; it.increment(ec))
@@ -131,16 +132,66 @@ TEST(Start, AWaylandOnlySessionWithoutTheQtPluginIsToldEveryTime) {
       {"a socket name", "WAYLAND_DISPLAY=wayland-7"},
       {"a socket path", "WAYLAND_DISPLAY=" + socketPath},
       {"a socket name in a Wayland session", "WAYLAND_DISPLAY=wayland-7 XDG_SESSION_TYPE=wayland"},
+      {"Wayland asked for", "WAYLAND_DISPLAY=wayland-7 QT_QPA_PLATFORM=wayland"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     for (int i = 0; i < 10; ++i) {
       const Outcome got = Start("XDG_RUNTIME_DIR=" + runtime.path.string() + " " + row.env);
       ASSERT_EQ(got.status, 1) << got.output;
-      EXPECT_NE(got.output.find("טובנור צריך שולחן עבודה גרפי"), std::string::npos) << got.output;
+      EXPECT_NE(got.output.find("רכיב ה-Wayland של Qt אינו מותקן"), std::string::npos) << got.output;
+      EXPECT_NE(got.output.find("sudo apt-get install qt6-wayland"), std::string::npos);
+      EXPECT_NE(got.output.find("XWayland"), std::string::npos);
+      EXPECT_EQ(got.output.find("לא נמצא מסך"), std::string::npos);
     }
   }
   ::close(fd);
+}
+
+// A virtual display that takes only the holders of its cookie: a start with
+// none or with a wrong one is told that access was refused, in the program's
+// words alone (the X library's own line is not shown).
+TEST(Start, ADisplayThatRefusesAccessIsToldSo) {
+  if (!HaveCommand("Xvfb") || !HaveCommand("xauth")) GTEST_SKIP() << "Xvfb or xauth is not installed";
+  TemporaryFolder folder;
+  ASSERT_FALSE(folder.path.empty());
+  const std::string f = folder.path.string();
+  struct Row {
+    const char* name;
+    std::string env;
+  };
+  const Row rows[] = {
+      {"no cookie", "XAUTHORITY=" + f + "/none"},
+      {"a wrong cookie", "XAUTHORITY=" + f + "/wrong"},
+      {"a wrong cookie, X asked for", "XAUTHORITY=" + f + "/wrong QT_QPA_PLATFORM=xcb"},
+  };
+  // The server picks a free display itself and tells its number; each start
+  // ends its output with a line "=<status>".
+  std::string script = "cd " + f + " || exit; xauth -q -f server add :0 . 00112233445566778899aabbccddeeff; "
+                       "Xvfb -displayfd 3 -auth server -nolisten tcp 3>number >/dev/null 2>&1 </dev/null & x=$!; "
+                       "for i in $(seq 200); do [ -s number ] && break; sleep 0.05; done; "
+                       "export DISPLAY=:$(cat number); "
+                       "xauth -q -f wrong add $DISPLAY . ffeeddccbbaa99887766554433221100; ";
+  for (const Row& row : rows)
+    script += "env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + row.env + " '" TOVANOR_EXE "'; echo \"\n=$?\"; ";
+  script += "kill $x";
+  const Outcome all = Shell("{ " + script + "; } 2>&1 </dev/null");
+  size_t from = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const size_t end = all.output.find("\n=", from);
+    ASSERT_NE(end, std::string::npos) << all.output;
+    const std::string got = all.output.substr(from, end - from);
+    EXPECT_EQ(all.output.substr(end, 4), "\n=1\n") << got;
+    from = end + 4;
+    EXPECT_NE(got.find("הגישה למסך :"), std::string::npos) << got;
+    EXPECT_NE(got.find("נדחתה"), std::string::npos);
+    EXPECT_NE(got.find("XAUTHORITY"), std::string::npos);
+    EXPECT_NE(got.find("xhost +SI:localuser:"), std::string::npos);
+    EXPECT_EQ(got.find("Authorization required"), std::string::npos);
+    EXPECT_EQ(got.find("MIT-MAGIC-COOKIE"), std::string::npos);
+    EXPECT_EQ(got.find("לא נמצא מסך"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -23,9 +23,14 @@ public:
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  // An item's own words for a screen reader, where it has them, before its text.
   QString text(QAccessible::Text t) const override {
     const QListWidgetItem* item = Item();
-    return item != nullptr && t == QAccessible::Name ? item->text() : QString();
+    if (item == nullptr) return {};
+    if (t == QAccessible::Description) return item->data(Qt::AccessibleDescriptionRole).toString();
+    if (t != QAccessible::Name) return {};
+    const QString spoken = item->data(Qt::AccessibleTextRole).toString();
+    return spoken.isEmpty() ? item->text() : spoken;
   }
   void setText(QAccessible::Text, const QString&) override {}
   QAccessible::Role role() const override { return QAccessible::CheckBox; }

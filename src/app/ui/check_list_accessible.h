@@ -1,8 +1,9 @@
 #pragma once
 // A check list (a QListWidget of checkable items) as a screen reader should
-// see it: one check box per item, named by its text, whose toggle action
-// checks or unchecks it. Qt's own list items offer a toggle that only
-// selects them.
+// see it: one check box per item, named by its text (or by its
+// Qt::AccessibleTextRole, described by its Qt::AccessibleDescriptionRole),
+// whose toggle action checks or unchecks it. Qt's own list items offer a
+// toggle that only selects them.
 class QListWidget;
 
 namespace tov {

@@ -89,7 +89,12 @@ ColumnSetWindow::ColumnSetWindow(std::function<SamplePlace()> sampleFor, QWidget
   AccessibleAsCheckList(choices_);
   const auto catalogue = ColumnCatalogue();
   for (int p = 0; p < kColumnCount; ++p) {
-    auto* item = new QListWidgetItem(QString::fromUtf8(catalogue[ColumnOfListPosition(p)].title), choices_);
+    const CatalogueEntry& entry = catalogue[ColumnOfListPosition(p)];
+    auto* item = new QListWidgetItem(QString::fromUtf8(entry.title), choices_);
+    if (entry.hebrewTitle != nullptr) {
+      item->setData(Qt::AccessibleTextRole, QString::fromUtf8(entry.hebrewTitle));
+      item->setData(Qt::AccessibleDescriptionRole, item->text());  // what the list shows
+    }
     item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setCheckState(Qt::Unchecked);
     item->setSizeHint(QSize(0, 24));

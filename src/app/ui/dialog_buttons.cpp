@@ -32,9 +32,14 @@ QDialogButtonBox* DialogButtons(QDialog* dialog, QDialogButtonBox::StandardButto
       button->setObjectName(QString::fromLatin1(b.Name));
       button->setText(QString::fromUtf8(b.Text));
     }
+  FocusOnTheButtons(dialog);
   QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
   QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   return box;
+}
+
+void FocusOnTheButtons(QDialog* dialog) {
+  for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>()) box->setFocusProxy(nullptr);
 }
 
 }  // namespace tov

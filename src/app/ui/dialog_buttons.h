@@ -17,4 +17,9 @@ QString ButtonText(QDialogButtonBox::StandardButton button);
 // reject close the dialog so.
 QDialogButtonBox* DialogButtons(QDialog* dialog, QDialogButtonBox::StandardButtons buttons);
 
+// A button box passes the focus given to it on to a button, and so reports the
+// focus of that button as its own: a screen reader then finds an unnamed panel
+// focused before the button. The boxes of `dialog` keep to their buttons.
+void FocusOnTheButtons(QDialog* dialog);
+
 }  // namespace tov

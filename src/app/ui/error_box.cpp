@@ -104,6 +104,7 @@ void ShowBox(QMessageBox::Icon icon, QWidget* parent, const QString& text) {
   box.setLayoutDirection(Qt::RightToLeft);
   ShowTextWrappingAnywhere(box, text);
   box.button(QMessageBox::Ok)->setText(ButtonText(QDialogButtonBox::Ok));
+  FocusOnTheButtons(&box);
   box.exec();
 }
 

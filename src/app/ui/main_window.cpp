@@ -33,6 +33,7 @@
 #include "app/ui/web_times_window.h"
 #include "app/ui/week_view.h"
 #include "app/ui/window_drag.h"
+#include "app/ui/window_role.h"
 #include "calendar/hebrew_numerals.h"
 #include "export/day_hint.h"
 #include "export/year_grid.h"
@@ -84,6 +85,7 @@ QMenu* AddSubmenu(QMenu* parent, const char* name, const QString& caption) {
   m->setObjectName(QString::fromLatin1(name));
   m->menuAction()->setObjectName(QString::fromLatin1(name));
   m->setLayoutDirection(Qt::RightToLeft);
+  m->setAccessibleName(caption);
   return m;
 }
 
@@ -106,6 +108,7 @@ QAction* FindMenuItemByTag(QMenu* menu, int tag) {
 
 MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TForm1"));
+  InstallWindowRole();  // before a screen reader asks for it or for the windows it opens
   // Every window, menu and dialog of the program reads right to left; menus
   // take their text direction from the application.
   QGuiApplication::setLayoutDirection(Qt::RightToLeft);
@@ -269,6 +272,7 @@ void MainWindow::CreateMenus() {
   csvExportAction_->setCheckable(true);
 
   for (QMenu* m : {moreActionsMenu_, settingsMenu_}) {
+    m->setAccessibleName(m->title());  // a popup menu has no title of its own to be read by
     m->setLayoutDirection(Qt::RightToLeft);
     m->setStyleSheet(QString::fromUtf8(kPopupStyleSheet));  // their submenus are their children
   }

@@ -1,9 +1,12 @@
-// What a screen reader finds in the program's windows (the main window aside)
-// and its dialogs: every control that takes the focus or holds a value has a
-// name, and a field is known by its caption, not only by what it holds.
+// What a screen reader finds in the program's windows (the main window's
+// controls aside) and its dialogs: every control that takes the focus or holds
+// a value has a name, and a field is known by its caption, not only by what it
+// holds; a dialog's focus is on one named control; windows are frames and
+// menus have names.
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QWidget>
 #include <QtTest>
 #include <functional>
@@ -52,6 +55,19 @@ QStringList Unnamed(QWidget* window) {
   return unnamed;
 }
 
+// What a screen reader finds focused in `window`: role and name of each.
+QStringList Focused(QWidget* window) {
+  QStringList focused;
+  std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+    if (node->state().focused)
+      focused << QString::number(node->role(), 16) + " " + node->text(QAccessible::Name).trimmed();
+    for (int c = 0; c < node->childCount(); ++c)
+      if (QAccessibleInterface* child = node->child(c)) walk(child);
+  };
+  walk(QAccessible::queryAccessibleInterface(window));
+  return focused;
+}
+
 }  // namespace
 
 class AccessibleNamesTest : public WindowTest {
@@ -83,12 +99,45 @@ private slots:
     SetErrorSinkForTesting({});
     for (const ProgramDialog& row : ProgramDialogs()) {
       QStringList unnamed{"not shown"};
+      QStringList focused;
+      QString focusName;
       WhenModal([&](QWidget* d) {
         unnamed = Unnamed(d);
+        if (QTest::qWaitForWindowActive(d)) {
+          focused = Focused(d);
+          if (QWidget* f = QApplication::focusWidget())
+            focusName = QAccessible::queryAccessibleInterface(f)->text(QAccessible::Name);
+        }
         static_cast<QDialog*>(d)->reject();
       });
       row.Open();
       QVERIFY2(unnamed.isEmpty(), qPrintable(QString(row.Name) + ": " + unnamed.join(", ")));
+      // The control that has the focus, alone: no panel around it claims it.
+      QVERIFY2(focused.size() == 1 && !focusName.isEmpty(), qPrintable(QString(row.Name) + ": " + focused.join(", ")));
+      QVERIFY2(focused.first().endsWith(" " + focusName), qPrintable(QString(row.Name) + ": " + focused.join(", ")));
+      if (QByteArray(row.Name) == "confirm") QCOMPARE(focusName, QStringLiteral("כן"));
+    }
+  }
+
+  void windowsAreFramesAndMenusHaveTheirCaptions() {
+    auto w = Start();
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.get())->role(), QAccessible::Window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.get())->text(QAccessible::Name), w->windowTitle());
+    for (const ProgramWindow& row : OtherWindows()) {
+      std::unique_ptr<QWidget> other(row.Make(w.get()));
+      QVERIFY2(QAccessible::queryAccessibleInterface(other.get())->role() == QAccessible::Window, row.Name);
+    }
+    const QList<QMenu*> menus = w->findChildren<QMenu*>();
+    QVERIFY(menus.contains(w->MoreActionsMenu()) && menus.contains(w->SettingsMenu()));
+    QCOMPARE(QAccessible::queryAccessibleInterface(w->MoreActionsMenu())->text(QAccessible::Name),
+             QStringLiteral("פעולות נוספות"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(w->SettingsMenu())->text(QAccessible::Name), QStringLiteral("הגדרות"));
+    // Submenus by their items' captions.
+    for (QMenu* m : menus) {
+      QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(m);
+      QCOMPARE(menu->role(), QAccessible::PopupMenu);
+      QCOMPARE(menu->text(QAccessible::Name), m->title());
+      QVERIFY(!m->title().isEmpty());
     }
   }
 

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QRegularExpression>
 #include <QAction>
 #include <QListWidget>
 #include <QMenu>
@@ -224,7 +225,7 @@ private slots:
     QCOMPARE(errors_, QStringList());
   }
 
-  // A screen reader sees check boxes named by the titles; their toggle checks
+  // A screen reader sees check boxes named by the titles, in Hebrew; their toggle checks
   // and unchecks as Space does, and the sample follows.
   void theListItemsAreCheckBoxesToAScreenReader() {
     auto w = Make();
@@ -236,6 +237,23 @@ private slots:
     QCOMPARE(first->role(), QAccessible::CheckBox);
     QCOMPARE(first->text(QAccessible::Name), QStringLiteral("תאריך"));
     QCOMPARE(list->indexOfChild(first), 0);
+    // The English titles are read in Hebrew, and described by what they show.
+    struct Row {
+      int position;
+      const char* shown;
+      const char* name;
+    };
+    const Row english[] = {{2, "Day", "יום בחודש הלועזי"},          {3, "Month", "מספר החודש הלועזי"},
+                           {4, "Month Name", "שם החודש הלועזי באנגלית"}, {6, "Year", "שנה לועזית"},
+                           {11, "Hebrew Month", "שם החודש העברי באנגלית"}};
+    for (const Row& row : english) {
+      QCOMPARE(w->Choices()->item(row.position)->text(), QString::fromUtf8(row.shown));
+      QCOMPARE(list->child(row.position)->text(QAccessible::Name), QString::fromUtf8(row.name));
+      QCOMPARE(list->child(row.position)->text(QAccessible::Description), QString::fromUtf8(row.shown));
+    }
+    static const QRegularExpression hebrew(QStringLiteral("[\\x{05D0}-\\x{05EA}]"));
+    for (int i = 0; i < list->childCount(); ++i)
+      QVERIFY2(list->child(i)->text(QAccessible::Name).contains(hebrew), qPrintable(w->Choices()->item(i)->text()));
     QAccessibleInterface* dawn = list->child(13);
     QCOMPARE(dawn->text(QAccessible::Name), w->Choices()->item(13)->text());
     QVERIFY(dawn->state().checkable);
