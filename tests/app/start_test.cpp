@@ -98,6 +98,9 @@ echo $?
   size_t at = 0;
   for (size_t end; (end = got.output.find('\n', at)) != std::string::npos; at = end + 1) {
     const std::string line = got.output.substr(at, end - at);
+    // xvfb-run's own complaints (a temporary folder it could not clean up)
+    // are no start's outcome; a start that never printed is counted below.
+    if (line.empty() || line.find_first_not_of("0123456789") != std::string::npos) continue;
     EXPECT_EQ(line, "143") << "a start ended by itself (134: Qt aborted)";  // 128 + SIGTERM: still running
     running += line == "143";
   }
