@@ -1,5 +1,6 @@
 #include "app/ui/window_drag.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
@@ -19,28 +20,41 @@ bool WindowDragger::eventFilter(QObject* watched, QEvent* event) {
       if (me->button() != Qt::LeftButton) return false;
       auto* widget = qobject_cast<QWidget*>(watched);
       if (widget == nullptr) return false;
-      QWidget* window = widget->window();
-      if (QWindow* handle = window->windowHandle(); handle && handle->startSystemMove()) return true;
-      // No system move (offscreen, some window systems): follow the mouse ourselves.
-      moving_ = window;
+      // Nothing moves until the mouse does: a move handed to the window
+      // manager at the press of a quick click starts after the button is up
+      // already, and the window then sticks to the mouse.
+      pressed_ = widget->window();
+      following_ = false;
       pressGlobal_ = me->globalPosition().toPoint();
-      windowStart_ = window->pos();
+      windowStart_ = pressed_->pos();
       return true;
     }
     case QEvent::MouseMove: {
-      if (moving_.isNull()) return false;
+      if (pressed_.isNull()) return false;
       auto* me = static_cast<QMouseEvent*>(event);
       if (!(me->buttons() & Qt::LeftButton)) {
-        moving_.clear();
+        pressed_.clear();
+        following_ = false;
         return false;
       }
-      moving_->move(windowStart_ + (me->globalPosition().toPoint() - pressGlobal_));
+      const QPoint moved = me->globalPosition().toPoint() - pressGlobal_;
+      if (!following_) {
+        if (moved.manhattanLength() < QApplication::startDragDistance()) return true;
+        if (QWindow* handle = pressed_->windowHandle(); handle && handle->startSystemMove()) {
+          pressed_.clear();
+          return true;
+        }
+        // No system move (offscreen, some window systems): follow the mouse ourselves.
+        following_ = true;
+      }
+      pressed_->move(windowStart_ + moved);
       return true;
     }
     case QEvent::MouseButtonRelease: {
       auto* me = static_cast<QMouseEvent*>(event);
-      if (moving_.isNull() || me->button() != Qt::LeftButton) return false;
-      moving_.clear();
+      if (pressed_.isNull() || me->button() != Qt::LeftButton) return false;
+      pressed_.clear();
+      following_ = false;
       return true;
     }
     default:

@@ -1,8 +1,9 @@
 #pragma once
-// Moving a window by dragging any of its registered widgets: a left-button
-// press asks the window system to move the window with the mouse; where it
-// refuses, the window follows the mouse until the button comes up. Other
-// buttons do nothing here and go on to the widget.
+// Moving a window by dragging any of its registered widgets: once the mouse
+// has moved a drag's distance with the left button down, the window system is
+// asked to move the window with it; where it refuses, the window follows the
+// mouse until the button comes up. A click moves nothing. Other buttons do
+// nothing here and go on to the widget.
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -22,13 +23,14 @@ public:
   void Register(QWidget* widget);
 
   // True while the window follows the mouse by itself (the system refused).
-  bool Following() const { return !moving_.isNull(); }
+  bool Following() const { return following_ && !pressed_.isNull(); }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  QPointer<QWidget> moving_;
+  QPointer<QWidget> pressed_;  // the window a left press on a handle may drag
+  bool following_ = false;
   QPoint pressGlobal_;
   QPoint windowStart_;
 };

@@ -94,9 +94,20 @@ private slots:
     QCOMPARE(window->pos(), QPoint(100, 100));
     QVERIFY(!dragger.Following());
 
+    // A click, and a press that barely moves, move nothing; the mouse
+    // carries nothing after them.
     SendMouse(label, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, g);
-    QVERIFY(dragger.Following());  // offscreen refuses the system move
+    QVERIFY(!dragger.Following());
+    SendMouse(label, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, g);
+    SendMouse(label, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, g + QPoint(60, 40));
+    QCOMPARE(window->pos(), QPoint(100, 100));
+    SendMouse(label, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, g);
+    SendMouse(label, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, g + QPoint(2, 1));
+    QVERIFY(!dragger.Following());
+    QCOMPARE(window->pos(), QPoint(100, 100));
+
     SendMouse(label, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, g + QPoint(15, 5));
+    QVERIFY(dragger.Following());  // offscreen refuses the system move
     SendMouse(label, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, g + QPoint(30, -20));
     QCOMPARE(window->pos(), QPoint(130, 80));
     SendMouse(label, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, g + QPoint(30, -20));
