@@ -31,6 +31,7 @@
 #include "support/local_http_server.h"
 #include "webtimes/service_address.h"
 #include "dialog_answers.h"
+#include "save_name_cases.h"
 #include "window_test_support.h"
 
 using namespace tov;
@@ -541,7 +542,7 @@ private slots:
     list->Editor()->setText("וילך, שבת שובה");
     list->EndEdit(true);
 
-    const QString chosen = dir.filePath("שנה.xls");
+    const QString chosen = dir.filePath("שנה.xls");  // .CSV is added
     bool asked = false;
     WhenModal([&](QWidget* dialog) {
       QVERIFY(qobject_cast<QFileDialog*>(dialog));
@@ -552,7 +553,7 @@ private slots:
     QVERIFY(asked);
     QCOMPARE(errors.size(), 1);
 
-    QFile file(dir.filePath("שנה.CSV"));
+    QFile file(dir.filePath("שנה.xls.CSV"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(!QFile::exists(chosen));
@@ -570,6 +571,11 @@ private slots:
     // The edited portion holds the separator: quoted, so the row keeps 32 fields.
     QVERIFY2(lines[5].contains(",\"וילך, שבת שובה\","), qPrintable(lines[5]));
     QVERIFY(lines[5].contains(",18:07,19:21,"));
+
+    // Each kind of name typed, each file there: the file named is written.
+    CheckSaveNames(dir.filePath("names").toStdString(), ".CSV",
+                   [&] { QTest::mouseClick(exportButton, Qt::LeftButton); });
+    QCOMPARE(errors.size(), 1);
 
     // A file that cannot be made: said in Hebrew, with the file and what to do.
     const std::string nowhere = dir.filePath("אין/כזו").toStdString() + "/שנה.CSV";
