@@ -40,6 +40,11 @@ constexpr SaveFailure kSaveFailures[] = {
     {EDQUOT, "נגמרה המכסה בכונן", "יש לפנות מקום או לשמור בכונן אחר"},
     {EISDIR, "בשם זה יש תיקייה", "יש לבחור שם אחר"},
     {ENAMETOOLONG, "השם ארוך מדי", "יש לבחור שם קצר יותר"},
+    {EFBIG, "הקובץ גדול מדי לכונן זה", "יש לשמור בכונן אחר"},
+    // The device gone (a disk taken out, a network drive lost) or failing.
+    {EIO, "הכונן אינו זמין, ייתכן שנותק", "יש לחבר אותו שוב או לשמור בכונן אחר"},
+    {ENODEV, "הכונן אינו זמין, ייתכן שנותק", "יש לחבר אותו שוב או לשמור בכונן אחר"},
+    {ENXIO, "הכונן אינו זמין, ייתכן שנותק", "יש לחבר אותו שוב או לשמור בכונן אחר"},
 };
 
 [[noreturn]] void Fail(const std::string& path, int err) { throw FileCreateError(CannotSaveText(path, err)); }

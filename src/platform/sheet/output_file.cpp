@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <utility>
 
+#include "platform/file_io.h"
 #include "platform/sheet/save.h"
 
 namespace tov {
@@ -40,7 +40,7 @@ SheetOutputFile::~SheetOutputFile() {
 }
 
 void SheetOutputFile::Fail(int err) const {
-  throw SheetWriteError("Cannot write file \"" + name_ + "\". " + std::strerror(err));
+  throw SheetFileError(err, CannotSaveText(name_, err));
 }
 
 // Repeats a positioned read or write until all `size` bytes are through.

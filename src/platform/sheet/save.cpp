@@ -45,6 +45,9 @@ SaveResult Save(const std::filesystem::path& fileName, CsvOptionsAsker* asker, b
     throw SheetWriteError("לא ניתן לשמור את הקובץ " + QuotedName(fileName.string()) + ": " + e.what());
   } catch (const FileCreateError& e) {
     throw SheetWriteError(e.what());  // names the file already
+  } catch (const SheetFileError& e) {
+    // The writer named the temporary file.
+    throw SheetWriteError(CannotSaveText(fileName.string(), e.Errno));
   } catch (const SheetWriteError& e) {
     throw SheetWriteError(CannotSave(fileName) + e.what());
   }

@@ -19,6 +19,15 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// A file could not be written for the system's reason `Errno` (no space, no
+// permission, the device gone); the message is the user's, naming the file
+// written, which a save replaces by the file the user chose.
+class SheetFileError : public SheetWriteError {
+public:
+  SheetFileError(int err, const std::string& message) : SheetWriteError(message), Errno(err) {}
+  int Errno;
+};
+
 // The system's spreadsheet library could not be loaded; the message is the
 // user's, in Hebrew, without the file's name.
 class SheetLibraryError : public SheetWriteError {

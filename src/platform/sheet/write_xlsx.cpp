@@ -1,5 +1,6 @@
 // The .xlsx writer over libxlsxwriter.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/date.h"
+#include "platform/file_io.h"
 #include "platform/sheet/save.h"
 #include "platform/sheet/xlsxwriter_library.h"
 
@@ -57,26 +59,52 @@ std::string Where(CellAtFault cell) { return CellName(cell.Row, cell.Col); }
 
 constexpr uint8_t kPaperA4 = 9;
 
+// The library's failures to write the file or its temporary files; it leaves
+// the system's reason in errno.
+bool IsFileError(lxw_error err) {
+  switch (err) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE: return true;
+    default: return false;
+  }
+}
+
 class XlsxWriter : public SheetFileWriter {
 public:
-  XlsxWriter(const std::filesystem::path& path, bool mergesAcrossRows) : mergesAcrossRows_(mergesAcrossRows) {
+  XlsxWriter(const std::filesystem::path& path, bool mergesAcrossRows)
+      : path_(path.string()), mergesAcrossRows_(mergesAcrossRows) {
     // Constant memory keeps one row of cells in the library at a time, but
     // cannot merge across rows: only books with such merges pay for the whole tree.
     lxw_workbook_options options{};
     options.constant_memory = !mergesAcrossRows;
+    errno = 0;
     wb_.reset(lib_.workbook_new_opt(path.c_str(), &options));
-    if (!wb_) Fail("The workbook", LXW_ERROR_MEMORY_MALLOC_FAILED);
+    if (!wb_) FailWriting("The workbook", errno != 0 ? LXW_ERROR_CREATING_TMPFILE : LXW_ERROR_MEMORY_MALLOC_FAILED);
   }
 
   void AddSheet(const Workbook& book, const Sheet& sheet) override { WriteSheet(book, sheet); }
 
   void Finish(const Workbook&) override {
     // workbook_close frees the workbook whatever it returns.
+    errno = 0;
     const lxw_error err = lib_.workbook_close(wb_.release());
-    if (err != LXW_NO_ERROR) Fail("The file could not be written", err);
+    if (err != LXW_NO_ERROR) FailWriting("The file could not be written", err);
   }
 
 private:
+  // A failure to write is told as the system's reason for it (a full disk,
+  // say), read from errno right after the failed call; the library's own
+  // words only for what has none.
+  [[noreturn]] void FailWriting(const std::string& what, lxw_error err) const {
+    const int sysErr = errno;
+    if (IsFileError(err) && sysErr != 0) throw SheetFileError(sysErr, CannotSaveText(path_, sysErr));
+    Fail(what, err);
+  }
+
   // Messages name the place in the workbook; the saver names the file.
   [[noreturn]] static void Fail(const std::string& what, lxw_error err) {
     throw SheetWriteError(what + ": " + Xlsx().lxw_strerror(err));
@@ -195,10 +223,14 @@ private:
     if (!mergesAcrossRows_)
       for (const MergedRange& m : sheet.Merges())
         if (m.LastRow > m.FirstRow) throw std::logic_error("A sheet written row by row cannot merge across rows");
+    errno = 0;
     lxw_worksheet* ws = lib_.workbook_add_worksheet(wb_.get(), sheet.Name().c_str());
     if (!ws) {
+      const int sysErr = errno;
       const lxw_error why = lib_.workbook_validate_sheet_name(wb_.get(), sheet.Name().c_str());
-      Fail("Sheet \"" + sheet.Name() + "\"", why != LXW_NO_ERROR ? why : LXW_ERROR_CREATING_TMPFILE);
+      if (why != LXW_NO_ERROR) Fail("Sheet \"" + sheet.Name() + "\"", why);
+      errno = sysErr;  // the sheet's temporary file could not be made
+      FailWriting("Sheet \"" + sheet.Name() + "\"", LXW_ERROR_CREATING_TMPFILE);
     }
     lib_.worksheet_right_to_left(ws);
     SetPage(ws, sheet);
@@ -281,6 +313,7 @@ private:
   }
 
   const XlsxLibrary& lib_ = Xlsx();  // loaded before the workbook is made
+  std::string path_;
   bool mergesAcrossRows_;
   std::unique_ptr<lxw_workbook, WorkbookFree> wb_;
   std::vector<lxw_format*> formats_;  // by style and number format; owned by the workbook

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include "app/ui/editable_list_view.h"
 #include "app/ui/error_box.h"
 #include "app/ui/web_times_window.h"
+#include "platform/file_io.h"
 #include "platform/program_files.h"
 #include "platform/text.h"
 #include "support/local_http_server.h"
@@ -581,9 +583,7 @@ private slots:
     const std::string nowhere = dir.filePath("אין/כזו").toStdString() + "/שנה.CSV";
     w.ExportCsv(QString::fromStdString(nowhere));
     QCOMPARE(errors.size(), 2);
-    QVERIFY2(errors[1].startsWith("רשימת הזמנים לא נשמרה בקובץ " + QString::fromStdString(Isolated(nowhere)) +
-                                  ". בחר תיקייה אחרת"),
-             qPrintable(errors[1]));
+    QCOMPARE(errors[1], QString::fromStdString(CannotSaveText(nowhere, ENOENT)));
   }
 };
 
