@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/ascii.h"
+#include "platform/text.h"
 
 namespace tov {
 namespace fs = std::filesystem;
@@ -47,18 +48,22 @@ fs::path DataFolder() {
 ProgramFolderChoice ChooseProgramFolder(const fs::path& exeFolder) {
   std::error_code ec;
   ProgramFolderChoice choice;
-  const bool portable =
-      !exeFolder.empty() && fs::is_regular_file(FindFileNoCase(exeFolder, kPortableMarkerFile), ec);
+  const fs::path marker = exeFolder.empty() ? fs::path() : FindFileNoCase(exeFolder, kPortableMarkerFile);
+  // A marker that is there but no file (a folder, a device, a broken link) meant a portable
+  // copy too: the user is told why it is not one.
+  const bool marked = !marker.empty() && fs::symlink_status(marker, ec).type() != fs::file_type::not_found;
+  const bool portable = marked && fs::is_regular_file(marker, ec);
   if (portable && IsWritableFolder(exeFolder)) {
     choice.Folder = exeFolder;
     return choice;
   }
   choice.Folder = DataFolder();
   fs::create_directories(choice.Folder, ec);  // a failure shows up at the first write
+  const std::string keptIn = "; הקבצים נשמרים בתיקייה " + QuotedName(choice.Folder.string());
   if (portable)
-    choice.Notice = "לא ניתן לכתוב בתיקיית התוכנה \"" + exeFolder.string() +
-                    "\"; הקבצים נשמרים בתיקייה \"" + choice.Folder.string() +
-                    "\" (the program folder cannot be written; files are kept in the data folder)";
+    choice.Notice = "לא ניתן לכתוב בתיקיית התוכנה " + QuotedName(exeFolder.string()) + keptIn;
+  else if (marked)
+    choice.Notice = "קובץ הערים " + QuotedName(marker.string()) + " אינו קובץ רגיל אלא תיקייה או התקן" + keptIn;
   return choice;
 }
 
