@@ -1,5 +1,6 @@
 #include "platform/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <mutex>
 #include <set>
+#include <system_error>
 #include <vector>
 
 #include "platform/text.h"
@@ -67,10 +69,11 @@ std::string CannotSaveText(const std::string& path, std::string_view libraryWord
 
 namespace {
 
-// Temporary files are named .~tov<pid>-<n>.tmp, the records of the folders they were named in
-// .~tov<pid>-<n>.folders.
+// Temporary files are named .~tov<pid>-<n>.tmp, the folders of libraries' temporary files
+// .~tov<pid>-<n>.dir, the records of the folders they were named in .~tov<pid>-<n>.folders.
 constexpr std::string_view kPrefix = ".~tov";
 constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::string_view kFolderSuffix = ".dir";
 constexpr std::string_view kRecordSuffix = ".folders";
 
 std::atomic<unsigned> counter = 0;
@@ -144,12 +147,18 @@ int WriteAndClose(int fd, std::string_view bytes) {
   return err;
 }
 
-// Creates a new file of the pattern in `folder` and locks it; its descriptor, or -1 with errno.
-// A clean-up may find the file between the two steps and remove it: another name then.
-int CreateLocked(const std::string& folder, std::string_view suffix, std::string& name) {
+// Creates a new file of the pattern in `folder` (a folder when `access` is 0, else a file open
+// so) and locks it; its descriptor, or -1 with errno. A clean-up may find it between the two
+// steps and remove it: another name then.
+int CreateLocked(const std::string& folder, std::string_view suffix, std::string& name, int access = O_WRONLY) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = PatternName(folder, suffix);
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    int fd = -1;
+    if (access != 0) {
+      fd = ::open(name.c_str(), access | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    } else if (::mkdir(name.c_str(), 0700) == 0) {
+      fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    }
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return -1;
     (void)::flock(fd, LOCK_EX);  // waits only while a clean-up looks at it
@@ -169,10 +178,12 @@ bool Abandoned(int fd, pid_t pid) {
   return ::kill(pid, 0) != 0 && errno != EPERM;
 }
 
-// Calls `take` on each regular file of the pattern with `suffix` in `folder` that no running
-// save holds, open and locked for the call; the number of calls that returned true.
+// Calls `take` on each regular file (or, with `folders`, each folder) of the pattern with
+// `suffix` in `folder` that no running save holds, open and locked for the call; the number of
+// calls that returned true.
 int ForEachAbandoned(const std::string& folder, std::string_view suffix,
-                     const std::function<bool(const std::filesystem::path&, int fd)>& take) {
+                     const std::function<bool(const std::filesystem::path&, int fd)>& take,
+                     bool folders = false) {
   namespace fs = std::filesystem;
   int taken = 0;
   std::error_code ec;
@@ -182,11 +193,27 @@ int ForEachAbandoned(const std::string& folder, std::string_view suffix,
     const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && Abandoned(fd, pid) && take(it->path(), fd))
+    if (::fstat(fd, &st) == 0 && (folders ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) && Abandoned(fd, pid) &&
+        take(it->path(), fd))
       ++taken;
     ::close(fd);  // the lock goes with it
   }
   return taken;
+}
+
+// Removes what a folder of temporary files holds (its files; a library makes no folders there).
+void EmptyFolder(int fd) {
+  const int listing = ::dup(fd);
+  DIR* dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
+  if (dir == nullptr) {
+    if (listing >= 0) ::close(listing);
+    return;
+  }
+  std::vector<std::string> names;
+  while (const dirent* e = ::readdir(dir))
+    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
+  ::closedir(dir);
+  for (const std::string& name : names) ::unlinkat(fd, name.c_str(), 0);
 }
 
 // This process's record of the folders it names temporary files in.
@@ -328,6 +355,31 @@ void TemporaryFile::Commit() {
   fd_ = -1;
 }
 
+int OpenUnnamedFile(const std::string& folder) {
+  const std::string dir = folder.empty() ? "." : folder;
+  int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0) return fd;
+  // A file system without unnamed files: a named one, unlinked at once.
+  NoteFolder(dir);
+  std::string name;
+  fd = CreateLocked(dir + "/", kTempSuffix, name, O_RDWR);
+  if (fd >= 0) ::unlink(name.c_str());
+  return fd;
+}
+
+TemporaryFolder::TemporaryFolder(const std::string& folder) {
+  const std::string dir = folder.empty() ? "." : folder;
+  NoteFolder(dir);
+  fd_ = CreateLocked(dir + "/", kFolderSuffix, name_, 0);
+  if (fd_ < 0) throw std::system_error(errno, std::generic_category(), "a folder for temporary files");
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  EmptyFolder(fd_);
+  ::rmdir(name_.c_str());
+  ::close(fd_);
+}
+
 void WriteFileAtomicallyWith(const std::string& path,
                              const std::function<void(const std::string& tempPath)>& write) {
   TemporaryFile temp(path);
@@ -343,8 +395,16 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
 }
 
 int RemoveLeftoverTemporaries(const std::string& folder) {
-  return ForEachAbandoned(folder, kTempSuffix,
-                          [](const std::filesystem::path& file, int) { return ::unlink(file.c_str()) == 0; });
+  const int files = ForEachAbandoned(folder, kTempSuffix,
+                                     [](const std::filesystem::path& file, int) { return ::unlink(file.c_str()) == 0; });
+  const int folders = ForEachAbandoned(
+      folder, kFolderSuffix,
+      [](const std::filesystem::path& path, int fd) {
+        EmptyFolder(fd);
+        return ::rmdir(path.c_str()) == 0;
+      },
+      true);
+  return files + folders;
 }
 
 void RecordTemporaryFoldersIn(const std::string& folder) {

@@ -69,6 +69,29 @@ private:
   bool keepMode_ = false;
 };
 
+// A file open for reading and writing in `folder` that goes when closed, for what a writer holds
+// until it is done: without a name where the file system allows, else under the leftover pattern,
+// the folder noted first, and unlinked at once. The descriptor, or -1 with errno.
+int OpenUnnamedFile(const std::string& folder);
+
+// A folder in `folder` for the temporary files of a library that makes its own, under names of
+// its choosing: named, noted and locked as the temporary files are, and removed with what it
+// holds when dropped, so that what a killed save left there is cleared with the rest. Throws
+// std::system_error with the system's reason when it cannot be made.
+class TemporaryFolder {
+public:
+  explicit TemporaryFolder(const std::string& folder);
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const std::string& Name() const { return name_; }
+
+private:
+  std::string name_;
+  int fd_ = -1;  // held to the end: the folder's lock
+};
+
 // Writes the bytes to a new file beside `path` and renames it over `path`. On any failure
 // the temporary file is removed, an existing file at `path` is left as it was, and
 // FileCreateError is thrown. A symbolic link at `path` stays and its target is replaced;
@@ -81,8 +104,8 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes);
 void WriteFileAtomicallyWith(const std::string& path,
                              const std::function<void(const std::string& tempPath)>& write);
 
-// Removes the temporary files saves killed half-way left in `folder` (the program's own name
-// pattern, held by no running save); the number removed.
+// Removes the temporary files and folders saves killed half-way left in `folder` (the program's
+// own name pattern, held by no running save); the number removed.
 int RemoveLeftoverTemporaries(const std::string& folder);
 
 // Makes this process note in a record in `folder` (the program's folder) each other folder in

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 #include "support/dead_process.h"
@@ -179,25 +180,59 @@ TEST_F(FileIoTest, AReadOnlyFileIsReplacedByAWriterThatTakesAName) {
 }
 
 // What a save killed half-way leaves is removed when the folder is opened, whichever process
-// now has the number in its name, this one included; a running save's temporary file and other
-// files stay.
+// now has the number in its name, this one included: temporary files, and folders of a
+// library's temporary files with what they hold. A running save's and other files stay.
 TEST_F(FileIoTest, LeftoverTemporariesAreRemoved) {
   const pid_t dead = EndedProcessId();
   const std::string gone = ".~tov" + std::to_string(dead) + "-7.tmp";
   const std::string reused = ".~tov" + std::to_string(::getpid()) + "-1.tmp";
   const std::string reusedByOther = ".~tov" + std::to_string(::getppid()) + "-2.tmp";
+  const std::string goneFolder = ".~tov" + std::to_string(dead) + "-8.dir";
   for (const std::string& name : {gone, reused, reusedByOther, std::string(".~tovx-1.tmp"),
                                   std::string("keep.tmp"), std::string(".~tov12-.tmp")})
     std::ofstream(folder_ / name) << "x";
+  for (const std::string& name : {goneFolder, std::string("keep.dir"), std::string(".~tovx-2.dir")}) {
+    fs::create_directory(folder_ / name);
+    std::ofstream(folder_ / name / "tmp.AbCdEfGhIj") << "x";
+  }
+  std::ofstream(folder_ / (".~tov" + std::to_string(dead) + "-9.dir")) << "a file, not a folder";
   TemporaryFile running((folder_ / "a.csv").string(), TemporaryFile::Naming::Named);
-  EXPECT_EQ(RemoveLeftoverTemporaries(folder_.string()), 3);
+  TemporaryFolder runningFolder(folder_.string());
+  std::ofstream(fs::path(runningFolder.Name()) / "tmp.0123456789") << "x";
+  EXPECT_EQ(RemoveLeftoverTemporaries(folder_.string()), 4);
   EXPECT_FALSE(fs::exists(folder_ / gone));
   EXPECT_FALSE(fs::exists(folder_ / reused));
   EXPECT_FALSE(fs::exists(folder_ / reusedByOther));
+  EXPECT_FALSE(fs::exists(folder_ / goneFolder));
   EXPECT_TRUE(fs::exists(running.Name()));
-  EXPECT_TRUE(fs::exists(folder_ / "keep.tmp"));
-  EXPECT_TRUE(fs::exists(folder_ / ".~tovx-1.tmp"));
-  EXPECT_TRUE(fs::exists(folder_ / ".~tov12-.tmp"));
+  EXPECT_TRUE(fs::exists(fs::path(runningFolder.Name()) / "tmp.0123456789"));
+  for (const char* kept : {"keep.tmp", ".~tovx-1.tmp", ".~tov12-.tmp", "keep.dir/tmp.AbCdEfGhIj",
+                           ".~tovx-2.dir/tmp.AbCdEfGhIj"})
+    EXPECT_TRUE(fs::exists(folder_ / kept)) << kept;
+  EXPECT_TRUE(fs::exists(folder_ / (".~tov" + std::to_string(dead) + "-9.dir")));
+}
+
+// A library's folder of temporary files goes with what it holds; a file that goes when closed
+// leaves nothing behind even where it had a name for an instant.
+TEST_F(FileIoTest, TemporaryFoldersAndUnnamedFilesLeaveNothing) {
+  {
+    TemporaryFolder temp(folder_.string());
+    EXPECT_EQ(fs::path(temp.Name()).parent_path(), folder_);
+    std::ofstream(fs::path(temp.Name()) / "tmp.AbCdEfGhIj") << "x";
+    EXPECT_EQ(FilesIn(folder_), 1u);
+  }
+  EXPECT_EQ(FilesIn(folder_), 0u);
+  EXPECT_THROW(TemporaryFolder((folder_ / "missing").string()), std::system_error);
+
+  const int fd = OpenUnnamedFile(folder_.string());
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(::pwrite(fd, "cells", 5, 0), 5);
+  char back[5] = {};
+  EXPECT_EQ(::pread(fd, back, 5, 0), 5);
+  EXPECT_EQ(std::string(back, 5), "cells");
+  EXPECT_EQ(FilesIn(folder_), 0u);
+  ::close(fd);
+  EXPECT_LT(OpenUnnamedFile((folder_ / "missing").string()), 0);
 }
 
 // The start of a file: a shorter file whole, a longer one cut; what is not a file is an error.
@@ -322,6 +357,21 @@ TEST_F(KilledSaveTest, AtRandomMomentsNothingIsLeftAfterTheNextStart) {
     EXPECT_TRUE(now == old || now == bytes) << now.size() << " bytes";
     EXPECT_TRUE(Names(program_).empty());
   }
+}
+
+// A library's folder of temporary files, its save killed: the next start removes it and what it
+// holds.
+TEST_F(KilledSaveTest, ALibrarysTemporaryFolderIsRemovedAfterTheNextStart) {
+  const pid_t child = StartSaveUntilStop([&](const std::function<void()>& stop) {
+    TemporaryFolder temp(user_.string());
+    std::ofstream(fs::path(temp.Name()) / "tmp.AbCdEfGhIj") << "part of a workbook";
+    stop();
+  });
+  EXPECT_EQ(Names(user_).size(), 1u);
+  KillChild(child);
+  EXPECT_EQ(RemoveLeftoversOfEndedSaves(program_.string()), 1);
+  EXPECT_TRUE(Names(user_).empty());
+  EXPECT_TRUE(Names(program_).empty());
 }
 
 // A record whose process still runs stays, and the running save's temporary file with it.

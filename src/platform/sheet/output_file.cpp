@@ -21,14 +21,8 @@ SheetOutputFile::SheetOutputFile(const std::filesystem::path& path) : name_(path
 
 SheetOutputFile SheetOutputFile::Unnamed(const std::filesystem::path& folder) {
   const std::string dir = folder.empty() ? "." : folder.string();
-  int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    // A file system without unnamed files: a named one, unlinked at once.
-    std::string name = dir + "/.~tovcells-XXXXXX";
-    fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) SheetOutputFile(dir, -1).Fail(errno);
-    ::unlink(name.c_str());
-  }
+  const int fd = OpenUnnamedFile(dir);
+  if (fd < 0) SheetOutputFile(dir, -1).Fail(errno);
   return SheetOutputFile(dir, fd);
 }
 

@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -75,12 +77,19 @@ bool IsFileError(lxw_error err) {
 
 class XlsxWriter : public SheetFileWriter {
 public:
-  XlsxWriter(const std::filesystem::path& path, bool mergesAcrossRows)
+  XlsxWriter(const std::filesystem::path& path, bool mergesAcrossRows, const std::filesystem::path& tempFolder)
       : path_(path.string()), mergesAcrossRows_(mergesAcrossRows) {
+    // The library's temporary files beside the target, where a clean-up after a kill finds them.
+    try {
+      tempFolder_.emplace(tempFolder.string());
+    } catch (const std::system_error& e) {
+      throw SheetFileError(e.code().value(), CannotSaveText(path_, e.code().value()));
+    }
     // Constant memory keeps one row of cells in the library at a time, but
     // cannot merge across rows: only books with such merges pay for the whole tree.
     lxw_workbook_options options{};
     options.constant_memory = !mergesAcrossRows;
+    options.tmpdir = const_cast<char*>(tempFolder_->Name().c_str());
     errno = 0;
     wb_.reset(lib_.workbook_new_opt(path.c_str(), &options));
     if (!wb_) FailWriting("The workbook", errno != 0 ? LXW_ERROR_CREATING_TMPFILE : LXW_ERROR_MEMORY_MALLOC_FAILED);
@@ -315,21 +324,23 @@ private:
   const XlsxLibrary& lib_ = Xlsx();  // loaded before the workbook is made
   std::string path_;
   bool mergesAcrossRows_;
+  std::optional<TemporaryFolder> tempFolder_;  // declared before the workbook: it goes after it
   std::unique_ptr<lxw_workbook, WorkbookFree> wb_;
   std::vector<lxw_format*> formats_;  // by style and number format; owned by the workbook
 };
 
 }  // namespace
 
-std::unique_ptr<SheetFileWriter> OpenXlsxWriter(const std::filesystem::path& path, bool mergesAcrossRows) {
-  return std::make_unique<XlsxWriter>(path, mergesAcrossRows);
+std::unique_ptr<SheetFileWriter> OpenXlsxWriter(const std::filesystem::path& path, bool mergesAcrossRows,
+                                                const std::filesystem::path& tempFolder) {
+  return std::make_unique<XlsxWriter>(path, mergesAcrossRows, tempFolder.empty() ? path.parent_path() : tempFolder);
 }
 
 void WriteXlsx(const Workbook& book, const std::filesystem::path& path) {
   bool mergesAcrossRows = false;
   for (const Sheet& sheet : book.Sheets())
     for (const MergedRange& m : sheet.Merges()) mergesAcrossRows |= m.LastRow > m.FirstRow;
-  XlsxWriter writer(path, mergesAcrossRows);
+  XlsxWriter writer(path, mergesAcrossRows, path.parent_path());
   for (const Sheet& sheet : book.Sheets()) writer.AddSheet(book, sheet);
   writer.Finish(book);
 }
