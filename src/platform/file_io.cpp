@@ -375,6 +375,17 @@ TemporaryFolder::TemporaryFolder(const std::string& folder) {
 }
 
 TemporaryFolder::~TemporaryFolder() {
+  // A library that failed may have left files there open: they would hold their room on the
+  // disk until the program ends.
+  std::error_code ec;
+  const std::string inside = name_ + "/";
+  for (std::filesystem::directory_iterator it("/proc/self/fd", ec), end; !ec && it != end; it.increment(ec)) {
+    int fd = -1;
+    const std::string n = it->path().filename().string();
+    if (std::from_chars(n.data(), n.data() + n.size(), fd).ec != std::errc() || fd == fd_) continue;
+    std::error_code linkError;
+    if (std::filesystem::read_symlink(it->path(), linkError).string().starts_with(inside)) ::close(fd);
+  }
   EmptyFolder(fd_);
   ::rmdir(name_.c_str());
   ::close(fd_);

@@ -76,7 +76,8 @@ int OpenUnnamedFile(const std::string& folder);
 
 // A folder in `folder` for the temporary files of a library that makes its own, under names of
 // its choosing: named, noted and locked as the temporary files are, and removed with what it
-// holds when dropped, so that what a killed save left there is cleared with the rest. Throws
+// holds when dropped (files a failed library left open there closed), so that what a killed
+// save left there is cleared with the rest. Throws
 // std::system_error with the system's reason when it cannot be made.
 class TemporaryFolder {
 public:

@@ -72,6 +72,14 @@ inline void FillToTheBrim(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// Fills the file system of `folder` to leave `bytes` free (to the page).
+inline void FillLeaving(const std::filesystem::path& folder, size_t bytes) {
+  FillToTheBrim(folder);
+  std::error_code ec;
+  const uintmax_t filled = std::filesystem::file_size(folder / "filler", ec);
+  if (!ec) std::filesystem::resize_file(folder / "filler", filled > bytes ? filled - bytes : 0, ec);
+}
+
 // Makes the file system mounted at `folder` read-only; false when it cannot.
 inline bool MakeReadOnly(const std::filesystem::path& folder) {
   return ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;

@@ -1,4 +1,6 @@
 // The .xlsx writer over libxlsxwriter.
+#include <sys/statvfs.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -12,6 +14,7 @@
 #include "platform/date.h"
 #include "platform/file_io.h"
 #include "platform/sheet/save.h"
+#include "platform/sheet/xlsx_readback.h"
 #include "platform/sheet/xlsxwriter_library.h"
 
 static_assert(LXW_VERSION_ID >= 110, "libxlsxwriter 1.1 or newer is needed");
@@ -102,9 +105,26 @@ public:
     errno = 0;
     const lxw_error err = lib_.workbook_close(wb_.release());
     if (err != LXW_NO_ERROR) FailWriting("The file could not be written", err);
+    CheckWritten();
   }
 
 private:
+  // The file is checked before it takes the place of the user's: the library does not
+  // check its writes of its own temporary files, and a disk that fills up meanwhile
+  // leaves parts of the sheets out of a file it says it wrote. Those files, beside the
+  // target, take up to twice the size of the parts inflated: with less room left than
+  // that (and a margin) the disk may have been full meanwhile, and the save is refused
+  // for want of room. The file read back then catches what others took meanwhile.
+  void CheckWritten() const {
+    uint64_t inflated = 0;
+    const std::string damage = XlsxDamage(path_, inflated);
+    struct statvfs disk {};
+    if (::statvfs(tempFolder_->Name().c_str(), &disk) == 0 &&
+        uint64_t{disk.f_bavail} * disk.f_frsize < 2 * inflated + (uint64_t{256} << 10))
+      throw SheetFileError(ENOSPC, CannotSaveText(path_, ENOSPC));
+    if (!damage.empty()) throw SheetWriteError("The spreadsheet library wrote a damaged file: " + damage);
+  }
+
   // A failure to write is told as the system's reason for it (a full disk,
   // say), read from errno right after the failed call; the library's own
   // words only for what has none.
