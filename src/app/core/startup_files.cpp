@@ -3,6 +3,7 @@
 #include "app/core/places_file.h"
 #include "app/resources/resources.h"
 #include "platform/file_io.h"
+#include "platform/leftover_temporaries.h"
 #include "platform/program_files.h"
 #include "platform/text.h"
 

@@ -9,7 +9,8 @@
 #include <memory>
 #include <utility>
 
-#include "platform/file_io.h"
+#include "platform/leftover_temporaries.h"
+#include "platform/save_failure.h"
 #include "platform/sheet/save.h"
 
 namespace tov {

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "platform/date.h"
-#include "platform/file_io.h"
+#include "platform/leftover_temporaries.h"
+#include "platform/save_failure.h"
 #include "platform/sheet/save.h"
 #include "platform/sheet/xlsx_readback.h"
 #include "platform/sheet/xlsxwriter_library.h"

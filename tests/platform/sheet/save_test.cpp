@@ -11,7 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/file_io.h"
+#include "platform/leftover_temporaries.h"
+#include "platform/save_failure.h"
 #include "support/killed_saves.h"
 #include "support/small_file_system.h"
 #include "sheet_test_util.h"
