@@ -62,14 +62,17 @@ std::string AbsoluteFolder(const std::string& folder) {
   return p.string();
 }
 
-// Creates a new file of the pattern in `folder` (a folder when `access` is 0, else a file open
-// so) and locks it; its descriptor, or -1 with errno. A clean-up may find it between the two
-// steps and remove it: another name then.
-int CreateLocked(const std::string& folder, std::string_view suffix, std::string& name, int access = O_WRONLY) {
+// For CreateLocked: a folder rather than a file.
+constexpr int kAsFolder = -1;
+
+// Creates a new file of the pattern in `folder`, open with `access` (or a folder, kAsFolder)
+// and locks it; its descriptor, or -1 with errno. A clean-up may find it between the two steps
+// and remove it: another name then.
+int CreateLocked(const std::string& folder, std::string_view suffix, std::string& name, int access) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = PatternName(folder, suffix);
     int fd = -1;
-    if (access != 0) {
+    if (access != kAsFolder) {
       fd = ::open(name.c_str(), access | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     } else if (::mkdir(name.c_str(), 0700) == 0) {
       fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -162,7 +165,7 @@ void NoteFolder(const std::string& folder) {
   if (r.noted.contains(entry)) return;
   if (r.fd < 0) {
     std::string name;
-    r.fd = CreateLocked(r.folder + "/", kRecordSuffix, name);
+    r.fd = CreateLocked(r.folder + "/", kRecordSuffix, name, O_WRONLY);
     if (r.fd < 0) return;
   }
   // Each entry ends in a NUL, which no path holds.
@@ -203,9 +206,8 @@ int OpenUnnamedFile(const std::string& folder) {
   int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
   if (fd >= 0) return fd;
   // A file system without unnamed files: a named one, unlinked at once.
-  NoteFolder(dir);
   std::string name;
-  fd = CreateLocked(dir + "/", kTempSuffix, name, O_RDWR);
+  fd = CreateTemporaryFile(dir + "/", name, O_RDWR);
   if (fd >= 0) ::unlink(name.c_str());
   return fd;
 }
@@ -213,7 +215,7 @@ int OpenUnnamedFile(const std::string& folder) {
 TemporaryFolder::TemporaryFolder(const std::string& folder) {
   const std::string dir = folder.empty() ? "." : folder;
   NoteFolder(dir);
-  fd_ = CreateLocked(dir + "/", kFolderSuffix, name_, 0);
+  fd_ = CreateLocked(dir + "/", kFolderSuffix, name_, kAsFolder);
   if (fd_ < 0) throw std::system_error(errno, std::generic_category(), "a folder for temporary files");
 }
 
