@@ -1,108 +1,29 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <mutex>
-#include <set>
-#include <vector>
+#include <stdexcept>
 
+#include "platform/leftover_temporaries.h"
 #include "platform/text.h"
 
 namespace tov {
 namespace {
 
-// What a failed save of a file means to the user, and what to do about it.
-struct SaveFailure {
-  int err;
-  const char* what;
-  const char* todo;
-};
-constexpr SaveFailure kSaveFailures[] = {
-    {ENOENT, "התיקייה אינה קיימת", "יש לבחור תיקייה קיימת"},
-    {ENOTDIR, "חלק מהנתיב אינו תיקייה", "יש לבחור תיקייה אחרת"},
-    {EACCES, "אין הרשאה לכתוב בתיקייה", "יש לבחור תיקייה אחרת או לבדוק את ההרשאות"},
-    {EPERM, "אין הרשאה לכתוב בתיקייה", "יש לבחור תיקייה אחרת או לבדוק את ההרשאות"},
-    {EROFS, "הכונן מוגן מפני כתיבה", "יש לשמור בכונן אחר"},
-    {ENOSPC, "אין מקום פנוי בכונן", "יש לפנות מקום או לשמור בכונן אחר"},
-    {EDQUOT, "נגמרה המכסה בכונן", "יש לפנות מקום או לשמור בכונן אחר"},
-    {EISDIR, "בשם זה יש תיקייה", "יש לבחור שם אחר"},
-    {ENAMETOOLONG, "השם ארוך מדי", "יש לבחור שם קצר יותר"},
-};
-
 [[noreturn]] void Fail(const std::string& path, int err) { throw FileCreateError(CannotSaveText(path, err)); }
-
-}  // namespace
-
-std::string CannotSaveText(const std::string& path, int err) {
-  std::string text = "לא ניתן לשמור את הקובץ " + QuotedName(path);
-  const SaveFailure* known = nullptr;
-  for (const SaveFailure& f : kSaveFailures)
-    if (f.err == err) known = &f;
-  if (known == nullptr) return CannotSaveText(path, std::strerror(err));
-  return text + ": " + known->what + ". " + known->todo + " (" + std::strerror(err) + ")";
-}
-
-std::string CannotSaveText(const std::string& path, std::string_view libraryWords) {
-  return "לא ניתן לשמור את הקובץ " + QuotedName(path) + ". יש לנסות שוב או לשמור בתיקייה אחרת (" +
-         std::string(libraryWords) + ")";
-}
-
-namespace {
-
-// Temporary files are named .~tov<pid>-<n>.tmp, the records of the folders they were named in
-// .~tov<pid>-<n>.folders.
-constexpr std::string_view kPrefix = ".~tov";
-constexpr std::string_view kTempSuffix = ".tmp";
-constexpr std::string_view kRecordSuffix = ".folders";
-
-std::atomic<unsigned> counter = 0;
-
-std::string PatternName(const std::string& folder, std::string_view suffix) {
-  return folder + std::string(kPrefix) + std::to_string(getpid()) + "-" + std::to_string(++counter) +
-         std::string(suffix);
-}
-
-// The process that made the file of this name; 0 for a name not of the pattern.
-pid_t OwnerOf(std::string_view name, std::string_view suffix) {
-  if (name.size() <= kPrefix.size() + suffix.size() || !name.starts_with(kPrefix) ||
-      !name.ends_with(suffix))
-    return 0;
-  name.remove_prefix(kPrefix.size());
-  name.remove_suffix(suffix.size());
-  const char* end = name.data() + name.size();
-  unsigned long pid = 0;
-  const auto [dash, ec] = std::from_chars(name.data(), end, pid);
-  if (ec != std::errc() || dash == end || *dash != '-') return 0;
-  const std::string_view n(dash + 1, static_cast<size_t>(end - dash - 1));
-  if (n.empty() || n.find_first_not_of("0123456789") != std::string_view::npos) return 0;
-  return pid > 0 && pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
-}
 
 std::string FolderOf(const std::string& path) {
   return path.substr(0, path.rfind('/') + 1);  // "" for a bare name
-}
-
-// The same folder however it was written, for comparing.
-std::string AbsoluteFolder(const std::string& folder) {
-  std::error_code ec;
-  std::filesystem::path p = std::filesystem::absolute(folder.empty() ? "." : folder, ec);
-  if (ec) return {};
-  p = p.lexically_normal();
-  if (!p.has_filename() && p.has_relative_path()) p = p.parent_path();  // no trailing '/'
-  return p.string();
 }
 
 // The file a save of `path` replaces: the end of its chain of symbolic links,
@@ -139,106 +60,6 @@ int WriteAndClose(int fd, std::string_view bytes) {
   return err;
 }
 
-// Creates a new file of the pattern in `folder` and locks it; its descriptor, or -1 with errno.
-// A clean-up may find the file between the two steps and remove it: another name then.
-int CreateLocked(const std::string& folder, std::string_view suffix, std::string& name) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    name = PatternName(folder, suffix);
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) return -1;
-    (void)::flock(fd, LOCK_EX);  // waits only while a clean-up looks at it
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
-    ::close(fd);
-  }
-  errno = EEXIST;
-  return -1;
-}
-
-// True, with the file locked, when no running save holds it. Where the file system has no
-// locks, by whether the process of `pid` runs (a process that took over the number keeps it).
-bool Abandoned(int fd, pid_t pid) {
-  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
-  if (errno == EWOULDBLOCK) return false;
-  return ::kill(pid, 0) != 0 && errno != EPERM;
-}
-
-// Calls `take` on each regular file of the pattern with `suffix` in `folder` that no running
-// save holds, open and locked for the call; the number of calls that returned true.
-int ForEachAbandoned(const std::string& folder, std::string_view suffix,
-                     const std::function<bool(const std::filesystem::path&, int fd)>& take) {
-  namespace fs = std::filesystem;
-  int taken = 0;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const pid_t pid = OwnerOf(it->path().filename().string(), suffix);
-    if (pid == 0) continue;
-    const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && Abandoned(fd, pid) && take(it->path(), fd))
-      ++taken;
-    ::close(fd);  // the lock goes with it
-  }
-  return taken;
-}
-
-// This process's record of the folders it names temporary files in.
-struct FolderRecord {
-  std::mutex mutex;
-  std::string folder;  // where the record goes; "" for none
-  pid_t owner = 0;     // a forked child starts a record of its own
-  int fd = -1;
-  std::set<std::string> noted;
-};
-
-FolderRecord& Record() {
-  static FolderRecord record;
-  return record;
-}
-
-// Notes the folder before a temporary file is named there. A folder that cannot be noted
-// does not stop the save: only the clean-up after a kill would miss it.
-void NoteFolder(const std::string& folder) {
-  FolderRecord& r = Record();
-  const std::lock_guard lock(r.mutex);
-  if (r.folder.empty()) return;
-  const std::string entry = AbsoluteFolder(folder);
-  if (entry.empty() || entry == r.folder) return;  // the record's own folder is always cleared
-  if (r.owner != getpid()) {
-    if (r.fd >= 0) ::close(r.fd);  // the parent's
-    r.fd = -1;
-    r.noted.clear();
-    r.owner = getpid();
-  }
-  if (r.noted.contains(entry)) return;
-  if (r.fd < 0) {
-    std::string name;
-    r.fd = CreateLocked(r.folder + "/", kRecordSuffix, name);
-    if (r.fd < 0) return;
-  }
-  // Each entry ends in a NUL, which no path holds.
-  const std::string bytes = entry + '\0';
-  if (::write(r.fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()))
-    r.noted.insert(entry);
-}
-
-// The complete entries of a record.
-std::vector<std::string> RecordedFolders(int fd) {
-  std::string bytes;
-  char buf[4096];
-  for (ssize_t n; bytes.size() < (1u << 20) && (n = ::read(fd, buf, sizeof buf)) != 0;) {
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) break;
-    bytes.append(buf, static_cast<size_t>(n));
-  }
-  std::vector<std::string> folders;
-  for (size_t at = 0, end; (end = bytes.find('\0', at)) != std::string::npos; at = end + 1)
-    folders.push_back(bytes.substr(at, end - at));
-  return folders;
-}
-
 }  // namespace
 
 TemporaryFile::TemporaryFile(const std::string& path, Naming naming) {
@@ -264,8 +85,7 @@ TemporaryFile::TemporaryFile(const std::string& path, Naming naming) {
     }
   }
   if (!unnamed_) {
-    NoteFolder(folder_);
-    fd_ = CreateLocked(folder_, kTempSuffix, name_);
+    fd_ = CreateTemporaryFile(folder_, name_, O_WRONLY);
     if (fd_ < 0) {
       const int err = errno;
       done_ = true;  // nothing to remove
@@ -296,9 +116,8 @@ void TemporaryFile::Commit() {
   // An unnamed file is linked in under a name of the pattern, then renamed over the target.
   std::string named = unnamed_ ? std::string() : name_;
   if (err == 0 && unnamed_) {
-    NoteFolder(folder_);
     for (int attempt = 0; attempt < 100 && named.empty(); ++attempt) {
-      std::string name = PatternName(folder_, kTempSuffix);
+      std::string name = NewTemporaryName(folder_);
       if (::linkat(AT_FDCWD, name_.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
         named = std::move(name);
       else if (errno != EEXIST)
@@ -335,31 +154,6 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   const int err = WriteAndClose(temp.TakeDescriptor(), bytes);
   if (err != 0) Fail(temp.Target(), err);
   temp.Commit();
-}
-
-int RemoveLeftoverTemporaries(const std::string& folder) {
-  return ForEachAbandoned(folder, kTempSuffix,
-                          [](const std::filesystem::path& file, int) { return ::unlink(file.c_str()) == 0; });
-}
-
-void RecordTemporaryFoldersIn(const std::string& folder) {
-  FolderRecord& r = Record();
-  const std::lock_guard lock(r.mutex);
-  // The old record stays for a later clean-up; clearing folders takes only what no save holds.
-  if (r.fd >= 0 && r.owner == getpid()) ::close(r.fd);
-  r.fd = -1;
-  r.noted.clear();
-  r.owner = getpid();
-  r.folder = folder.empty() ? std::string() : AbsoluteFolder(folder);
-}
-
-int RemoveLeftoversOfEndedSaves(const std::string& folder) {
-  int removed = 0;
-  ForEachAbandoned(folder, kRecordSuffix, [&](const std::filesystem::path& record, int fd) {
-    for (const std::string& recorded : RecordedFolders(fd)) removed += RemoveLeftoverTemporaries(recorded);
-    return ::unlink(record.c_str()) == 0;
-  });
-  return removed + RemoveLeftoverTemporaries(folder);
 }
 
 namespace {

@@ -9,19 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace tov {
+#include "platform/save_failure.h"
 
-// A file that cannot be created or written. The message, in Hebrew, names the file, the
-// reason and what to do, with the system's own words in parentheses:
-// לא ניתן לשמור את הקובץ "<name>": <reason>. <what to do> (<system's words>)
-class FileCreateError : public std::runtime_error {
-public:
-  using std::runtime_error::runtime_error;
-};
-// That message for a save of `path` that failed with the system's error `err`,
-// or with a library's own words.
-std::string CannotSaveText(const std::string& path, int err);
-std::string CannotSaveText(const std::string& path, std::string_view libraryWords);
+namespace tov {
 
 // A new file that Commit puts in the place of the file a save of `path` replaces; one dropped
 // uncommitted is removed. A symbolic link at `path` stays and the file it leads to is replaced;
@@ -31,7 +21,7 @@ std::string CannotSaveText(const std::string& path, std::string_view libraryWord
 // killed before it leaves nothing. Elsewhere, and for the instant between naming it and the
 // rename, it is named beside the target (.~tov<pid>-<n>.tmp, short, so that a target name of
 // the longest length the folder allows still works), and the folder is first noted in this
-// process's record (RecordTemporaryFoldersIn). The file is locked while its save runs: the
+// process's record (leftover_temporaries.h). The file is locked while its save runs: the
 // clean-up removes only what no running save holds.
 class TemporaryFile {
 public:
@@ -80,19 +70,6 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes);
 // file and passes on unchanged.
 void WriteFileAtomicallyWith(const std::string& path,
                              const std::function<void(const std::string& tempPath)>& write);
-
-// Removes the temporary files saves killed half-way left in `folder` (the program's own name
-// pattern, held by no running save); the number removed.
-int RemoveLeftoverTemporaries(const std::string& folder);
-
-// Makes this process note in a record in `folder` (the program's folder) each other folder in
-// which a save is about to name a temporary file; "" stops it. The record is held while the
-// process runs, so that only what a process that ended left is cleared.
-void RecordTemporaryFoldersIn(const std::string& folder);
-// The clean-up of a start: RemoveLeftoverTemporaries in `folder` and in every folder named by a
-// record there of a process that ended; those records are removed. The number of temporary
-// files removed.
-int RemoveLeftoversOfEndedSaves(const std::string& folder);
 
 // The whole content of a regular file of at most maxBytes bytes; throws FileReadError
 // naming the file (also for a folder, a device or a FIFO, and for a larger file) and the

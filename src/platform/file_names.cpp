@@ -1,15 +1,13 @@
 #include "platform/file_names.h"
 
+#include "platform/ascii.h"
+
 namespace tov {
 
-std::string ForceExtension(std::string_view fileName, std::string_view ext) {
-  const size_t slash = fileName.rfind('/');
-  const size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
-  const size_t dot = fileName.rfind('.');
-  std::string out(fileName);
-  if (dot != std::string_view::npos && dot > nameStart) out.resize(dot);
-  out += ext;
-  return out;
+std::string NameWithExtension(std::string_view chosen, std::string_view ext) {
+  if (chosen.size() >= ext.size() && SameIgnoringAsciiCase(chosen.substr(chosen.size() - ext.size()), ext))
+    return std::string(chosen);
+  return std::string(chosen) + std::string(ext);
 }
 
 std::string StripQuote(std::string_view text) {

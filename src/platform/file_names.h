@@ -5,12 +5,11 @@
 
 namespace tov {
 
-// The name with its file name's last extension (from the last "." of the
-// final path component, a leading dot not counting) replaced by `ext`, or
-// `ext` appended when there is none. The folders and the name stay as typed,
-// so a case-sensitive file system still finds them; an extension that equals
-// `ext` but for case becomes `ext` itself, not a second one.
-std::string ForceExtension(std::string_view fileName, std::string_view ext);
+// The name a save writes for the name the user chose: the name as chosen when it
+// already ends in `ext` in any case (here names that differ in case are different
+// files, so "c.pdf" is never turned into a second file "c.PDF"), else the name with
+// `ext` appended as the program spells it.
+std::string NameWithExtension(std::string_view chosen, std::string_view ext);
 
 // The text with its first ASCII double quote removed: the year letters תשפ"ו
 // give תשפו for a default file name.

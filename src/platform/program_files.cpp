@@ -68,18 +68,23 @@ fs::path DataFolder() {
 ProgramFolderChoice ChooseProgramFolder(const fs::path& exeFolder) {
   std::error_code ec;
   ProgramFolderChoice choice;
-  const bool portable =
-      !exeFolder.empty() && fs::is_regular_file(FindFileNoCase(exeFolder, kPortableMarkerFile), ec);
+  const fs::path marker = exeFolder.empty() ? fs::path() : FindFileNoCase(exeFolder, kPortableMarkerFile);
+  // A marker that is there but no file (a folder, a device, a broken link) meant a portable
+  // copy too: the user is told why it is not one.
+  const bool marked = !marker.empty() && fs::symlink_status(marker, ec).type() != fs::file_type::not_found;
+  const bool portable = marked && fs::is_regular_file(marker, ec);
   if (portable && IsWritableFolder(exeFolder)) {
     choice.Folder = exeFolder;
     return choice;
   }
   choice.Folder = DataFolder();
   fs::create_directories(choice.Folder, ec);  // a failure is told by PrepareProgramFolder
+  const std::string keptIn = "; הקבצים נשמרים בתיקייה " + QuotedName(choice.Folder.string());
   if (portable)
-    choice.Notice = "לא ניתן לכתוב בתיקיית התוכנה " + QuotedName(exeFolder.string()) +
-                    "; הקבצים נשמרים בתיקייה " + QuotedName(choice.Folder.string()) + " " +
+    choice.Notice = "לא ניתן לכתוב בתיקיית התוכנה " + QuotedName(exeFolder.string()) + keptIn + " " +
                     Isolated("(the program folder cannot be written; files are kept in the data folder)");
+  else if (marked)
+    choice.Notice = "קובץ הערים " + QuotedName(marker.string()) + " אינו קובץ רגיל אלא תיקייה או התקן" + keptIn;
   return choice;
 }
 

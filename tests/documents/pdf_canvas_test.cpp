@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "documents/pdf_fonts.h"
-#include "platform/file_io.h"
+#include "platform/leftover_temporaries.h"
 #include "support/killed_saves.h"
 #include "pdf_probe.h"
 

@@ -2,21 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <stdexcept>
-#include <vector>
 
-#include "support/dead_process.h"
 #include "platform/text.h"
-#include "support/killed_saves.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -152,28 +146,6 @@ TEST_F(FileIoTest, AReadOnlyFileIsReplacedByAWriterThatTakesAName) {
   EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read);
 }
 
-// What a save killed half-way leaves is removed when the folder is opened, whichever process
-// now has the number in its name, this one included; a running save's temporary file and other
-// files stay.
-TEST_F(FileIoTest, LeftoverTemporariesAreRemoved) {
-  const pid_t dead = EndedProcessId();
-  const std::string gone = ".~tov" + std::to_string(dead) + "-7.tmp";
-  const std::string reused = ".~tov" + std::to_string(::getpid()) + "-1.tmp";
-  const std::string reusedByOther = ".~tov" + std::to_string(::getppid()) + "-2.tmp";
-  for (const std::string& name : {gone, reused, reusedByOther, std::string(".~tovx-1.tmp"),
-                                  std::string("keep.tmp"), std::string(".~tov12-.tmp")})
-    std::ofstream(folder_ / name) << "x";
-  TemporaryFile running((folder_ / "a.csv").string(), TemporaryFile::Naming::Named);
-  EXPECT_EQ(RemoveLeftoverTemporaries(folder_.string()), 3);
-  EXPECT_FALSE(fs::exists(folder_ / gone));
-  EXPECT_FALSE(fs::exists(folder_ / reused));
-  EXPECT_FALSE(fs::exists(folder_ / reusedByOther));
-  EXPECT_TRUE(fs::exists(running.Name()));
-  EXPECT_TRUE(fs::exists(folder_ / "keep.tmp"));
-  EXPECT_TRUE(fs::exists(folder_ / ".~tovx-1.tmp"));
-  EXPECT_TRUE(fs::exists(folder_ / ".~tov12-.tmp"));
-}
-
 // The start of a file: a shorter file whole, a longer one cut; what is not a file is an error.
 TEST_F(FileIoTest, TheStartOfAFile) {
   struct Case {
@@ -197,119 +169,6 @@ TEST_F(FileIoTest, TheStartOfAFile) {
   }
   EXPECT_THROW(ReadFileStart(folder_, 5), FileReadError);
   EXPECT_THROW(ReadFileStart(folder_ / "missing", 5), FileReadError);
-}
-
-class KilledSaveTest : public TempFolderTest {
-protected:
-  void SetUp() override {
-    TempFolderTest::SetUp();
-    program_ = folder_ / "program";
-    user_ = folder_ / "user";
-    fs::create_directories(program_);
-    fs::create_directories(user_);
-    RecordTemporaryFoldersIn(program_.string());  // the program has started
-  }
-  void TearDown() override {
-    RecordTemporaryFoldersIn("");
-    TempFolderTest::TearDown();
-  }
-
-  // The files of a folder, by name.
-  static std::vector<std::string> Names(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  fs::path program_;  // where the program keeps its files
-  fs::path user_;     // where the user saves
-};
-
-struct SaveWay {
-  const char* name;
-  TemporaryFile::Naming naming;
-  bool byName;  // the writer opens the file by its name, as the workbook writers do
-};
-
-constexpr SaveWay kSaveWays[] = {
-    {"unnamed, descriptor", TemporaryFile::Naming::UnnamedWherePossible, false},
-    {"unnamed, by name", TemporaryFile::Naming::UnnamedWherePossible, true},
-    {"named, descriptor", TemporaryFile::Naming::Named, false},
-    {"named, by name", TemporaryFile::Naming::Named, true},
-};
-
-// Writes `bytes` in pieces, in a child process (a failure throws); `halfway` runs when half
-// is written.
-void Save(const fs::path& file, const SaveWay& way, const std::string& bytes,
-          const std::function<void()>& halfway = {}) {
-  TemporaryFile temp(file.string(), way.naming);
-  const int fd = way.byName ? ::open(temp.Name().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC)
-                            : temp.TakeDescriptor();
-  if (fd < 0) throw std::runtime_error("no descriptor");
-  constexpr size_t kPiece = 1 << 16;
-  for (size_t at = 0; at < bytes.size(); at += kPiece) {
-    if (at == bytes.size() / 2 / kPiece * kPiece && halfway) halfway();
-    if (::write(fd, bytes.data() + at, std::min(kPiece, bytes.size() - at)) <= 0)
-      throw std::runtime_error("write failed");
-  }
-  ::close(fd);
-  temp.Commit();
-}
-
-// A save killed half-way: while it runs, an unnamed temporary file shows nowhere; after the
-// next start's clean-up nothing of it is left where it wrote, and the file it replaces is whole.
-TEST_F(KilledSaveTest, HalfWayNothingIsLeftAfterTheNextStart) {
-  const std::string old = "the user's own file";
-  const std::string bytes(4 << 20, 'n');
-  const fs::path file = user_ / "big.xls";
-  for (const SaveWay& way : kSaveWays) {
-    SCOPED_TRACE(way.name);
-    std::ofstream(file, std::ios::binary) << old;
-    const pid_t child =
-        StartSaveUntilStop([&](const std::function<void()>& stop) { Save(file, way, bytes, stop); });
-    const bool named = way.naming == TemporaryFile::Naming::Named;
-    EXPECT_EQ(Names(user_).size(), named ? 2u : 1u);
-    KillChild(child);
-    EXPECT_EQ(Names(user_).size(), named ? 2u : 1u);
-
-    EXPECT_EQ(RemoveLeftoversOfEndedSaves(program_.string()), named ? 1 : 0);
-    EXPECT_EQ(Names(user_), std::vector<std::string>{"big.xls"});
-    EXPECT_EQ(ReadFile(file), old);
-    EXPECT_TRUE(Names(program_).empty());  // the child's record went with it
-  }
-}
-
-// Saves killed at random moments, then the next start: the target folder holds the file alone,
-// old or new but never torn, and no record is left.
-TEST_F(KilledSaveTest, AtRandomMomentsNothingIsLeftAfterTheNextStart) {
-  const std::string old = "the user's own file";
-  const std::string bytes(8 << 20, 'n');
-  const fs::path file = user_ / "big.pdf";
-  for (const SaveWay& way : kSaveWays) {
-    SCOPED_TRACE(way.name);
-    std::ofstream(file, std::ios::binary) << old;
-    KillSavesAtRandomMoments(6, [&] { Save(file, way, bytes); });
-    RemoveLeftoversOfEndedSaves(program_.string());
-    EXPECT_EQ(Names(user_), std::vector<std::string>{"big.pdf"});
-    const std::string now = ReadFile(file);
-    EXPECT_TRUE(now == old || now == bytes) << now.size() << " bytes";
-    EXPECT_TRUE(Names(program_).empty());
-  }
-}
-
-// A record whose process still runs stays, and the running save's temporary file with it.
-TEST_F(KilledSaveTest, ARunningSavesRecordAndFileStay) {
-  TemporaryFile running((user_ / "a.csv").string(), TemporaryFile::Naming::Named);
-  ASSERT_EQ(Names(program_).size(), 1u);
-  const std::string record = Names(program_)[0];
-  EXPECT_EQ(record.rfind(".~tov" + std::to_string(::getpid()) + "-", 0), 0u) << record;
-  EXPECT_EQ(RemoveLeftoversOfEndedSaves(program_.string()), 0);
-  EXPECT_EQ(Names(program_), std::vector<std::string>{record});
-  EXPECT_TRUE(fs::exists(running.Name()));
-  // A second save in the same folder adds nothing to the record.
-  TemporaryFile second((user_ / "b.csv").string(), TemporaryFile::Naming::Named);
-  EXPECT_EQ(fs::file_size(program_ / record), user_.string().size() + 1);
 }
 
 }  // namespace

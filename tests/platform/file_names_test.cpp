@@ -5,30 +5,35 @@
 namespace tov {
 namespace {
 
-TEST(FileNames, ForceExtension) {
+// A name that ends in the extension in any case is written as chosen; any other gets the
+// extension appended, never a changed one: names that differ in case are different files.
+TEST(FileNames, NameWithExtension) {
   struct Case {
     const char* name;
     const char* in;
     const char* ext;
     const char* out;
   } cases[] = {
-      {"folders keep their case", "/home/u/Docs/Diary.pdf", ".PDF", "/home/u/Docs/Diary.PDF"},
+      {"no extension", "/tmp/לוח תשפו", ".Xlsx", "/tmp/לוח תשפו.Xlsx"},
+      {"the extension as the program spells it", "/tmp/x.CSV", ".CSV", "/tmp/x.CSV"},
+      {"the extension in another case stays", "/home/u/Docs/c.pdf", ".PDF", "/home/u/Docs/c.pdf"},
+      {"mixed case stays", "/tmp/All.XlS", ".Xls", "/tmp/All.XlS"},
+      {"another extension is kept and the wanted one added", "Styles.txt", ".Def", "Styles.txt.Def"},
+      {"a workbook asked for as CSV", "/tmp/לוח תשפו.xlsx", ".CSV", "/tmp/לוח תשפו.xlsx.CSV"},
+      {".xls is not .xlsx", "/tmp/a.xls", ".Xlsx", "/tmp/a.xls.Xlsx"},
+      {".xlsx is not .xls", "/tmp/a.xlsx", ".Xls", "/tmp/a.xlsx.Xls"},
       {"a dot in a folder is not an extension", "/home/u/My.PDF files/Diary", ".PDF",
        "/home/u/My.PDF files/Diary.PDF"},
-      {"a dotted folder, the name's own extension replaced", "/a.b/ערים.txt", ".CSV", "/a.b/ערים.CSV"},
-      {"only the last extension goes", "/tmp/a.pdf.txt", ".PDF", "/tmp/a.pdf.PDF"},
-      {"other extension replaced", "Styles.txt", ".Def", "Styles.Def"},
-      {"no extension", "/tmp/לוח תשפו", ".Xlsx", "/tmp/לוח תשפו.Xlsx"},
       {"a leading dot is part of the name", "/tmp/.hidden", ".CSV", "/tmp/.hidden.CSV"},
-      {"a trailing dot", "/tmp/name.", ".CSV", "/tmp/name.CSV"},
-      {"the extension already there", "/tmp/x.CSV", ".CSV", "/tmp/x.CSV"},
-      {"a bare extension in the folder only", "dir.d/file", ".XLSX", "dir.d/file.XLSX"},
-      {"a workbook asked for as CSV", "/tmp/לוח תשפו.xlsx", ".CSV", "/tmp/לוח תשפו.CSV"},
-      {"the wanted one in another case", "/tmp/Diary.pdf", ".PDF", "/tmp/Diary.PDF"},
+      {"a trailing dot", "/tmp/name.", ".CSV", "/tmp/name..CSV"},
+      {"the extension without its dot", "/tmp/notpdf", ".PDF", "/tmp/notpdf.PDF"},
+      {"a name shorter than the extension", "a", ".STS", "a.STS"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ForceExtension(c.in, c.ext), c.out);
+    EXPECT_EQ(NameWithExtension(c.in, c.ext), c.out);
+    // Written names stay as they are: a second save of the same name writes the same file.
+    EXPECT_EQ(NameWithExtension(c.out, c.ext), c.out);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "platform/file_io.h"
 #include "platform/text.h"
@@ -61,9 +62,36 @@ TEST_F(ProgramFilesTest, DataFolderUnlessAPortableCopy) {
   for (const auto* c : {&plain, &portable, &missing}) EXPECT_EQ(c->Notice, "");
   if (geteuid() != 0) {  // root writes anywhere
     EXPECT_EQ(readOnly.Folder, In("data") / "tovanor");
-    EXPECT_NE(readOnly.Notice.find(In("exe").string()), std::string::npos) << readOnly.Notice;
-    EXPECT_NE(readOnly.Notice.find((In("data") / "tovanor").string()), std::string::npos);
+    EXPECT_EQ(readOnly.Notice, "לא ניתן לכתוב בתיקיית התוכנה " + QuotedName(In("exe").string()) +
+                                   "; הקבצים נשמרים בתיקייה " + QuotedName((In("data") / "tovanor").string()));
   }
+}
+
+// A places file beside the program that is no file: said once, and the data folder is used.
+TEST_F(ProgramFilesTest, APortableMarkerThatIsNoFileIsTold) {
+  const char* old = std::getenv("XDG_DATA_HOME");
+  const std::string saved = old ? old : "";
+  setenv("XDG_DATA_HOME", In("data").c_str(), 1);
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+  } cases[] = {
+      {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+      {"a broken link", [](const std::filesystem::path& p) { std::filesystem::create_symlink("gone", p); }},
+      {"a FIFO", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0600); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path exe = In(std::string("exe ") + c.name);
+    std::filesystem::create_directory(exe);
+    c.make(exe / "Cities.dat");
+    const ProgramFolderChoice choice = ChooseProgramFolder(exe);
+    EXPECT_EQ(choice.Folder, In("data") / "tovanor");
+    EXPECT_EQ(choice.Notice, "קובץ הערים " + QuotedName((exe / "Cities.dat").string()) +
+                                 " אינו קובץ רגיל אלא תיקייה או התקן; הקבצים נשמרים בתיקייה " +
+                                 QuotedName((In("data") / "tovanor").string()));
+  }
+  if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(ProgramFilesTest, ReadWholeFileErrors) {

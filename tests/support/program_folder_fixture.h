@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_io.h"
+#include "platform/leftover_temporaries.h"
 #include "platform/program_files.h"
 #include "support/temp_folder.h"
 

@@ -3,7 +3,9 @@
 #include "app/core/places_file.h"
 #include "app/resources/resources.h"
 #include "platform/file_io.h"
+#include "platform/leftover_temporaries.h"
 #include "platform/program_files.h"
+#include "platform/text.h"
 
 namespace tov {
 namespace {
@@ -13,9 +15,11 @@ void Note(std::vector<std::string>& messages, const char* what, const std::excep
   messages.push_back(std::string(what) + ". " + e.what());
 }
 
-// The pack's own words come after what they mean to the user.
+// What was not written because the pack is damaged, then why and what to do; the pack's own
+// words last.
 std::string DamagedPack(const char* what, const std::exception& e) {
-  return std::string(what) + " פגומים בעותק זה של התוכנה; יש להתקין אותה מחדש (" + e.what() + ")";
+  return std::string(what) + ": הקבצים המובנים בעותק זה של התוכנה פגומים. יש להתקין את התוכנה מחדש (" +
+         Isolated(e.what()) + ")";
 }
 
 }  // namespace
@@ -51,6 +55,8 @@ TStartupFiles PrepareProgramFiles(const TJkfStoredPack& pack) {
   try {
     if (!ProgramFileExists(kCoverPictureFileName))
       pack.ExtractFile(kCoverPictureEntry, ProgramFile(kCoverPictureFileName));
+  } catch (const EJkfStreamException& e) {
+    out.Messages.push_back(DamagedPack("תמונת השער לא נכתבה", e));
   } catch (const std::exception& e) {
     Note(out.Messages, "תמונת השער לא נכתבה", e);
   }
@@ -63,7 +69,7 @@ TStartupFiles PrepareProgramFiles() {
     return PrepareProgramFiles(ProgramPack());
   } catch (const std::exception& e) {  // the pack itself is unreadable
     TStartupFiles out = PrepareProgramFiles(TJkfStoredPack{});
-    out.Messages.push_back(DamagedPack("הקבצים המובנים", e));
+    out.Messages.push_back(DamagedPack("תמונת השער והסכם השימוש אינם זמינים", e));
     return out;
   }
 }
@@ -73,7 +79,7 @@ bool ShowTermsOfUse(const TJkfStoredPack& pack, FileOpener& opener) {
   try {
     if (!pack.ExtractFile(kTermsEntry, file)) return false;
   } catch (const EJkfStreamException& e) {
-    throw EJkfStreamException(DamagedPack("הסכם השימוש והקבצים המובנים", e));
+    throw EJkfStreamException(DamagedPack("הסכם השימוש לא נכתב", e));
   }
   return opener.Open(file);
 }

@@ -24,7 +24,6 @@
 #include "export/column_catalogue.h"
 #include "export/day_hint.h"
 #include "platform/date.h"
-#include "platform/file_names.h"
 #include "platform/program_files.h"
 #include "times/place_day_times.h"
 
@@ -295,13 +294,15 @@ void ColumnSetWindow::refreshForChoices() {
 
 void ColumnSetWindow::saveSetFileAs() {
   Guarded([this] {
-    const QString chosen = AskSaveFileName(this, QString(), Q(folder_.string()), FileType{});
+    // Starts in the folder with no name proposed (the folder's own name would
+    // be taken for the file's).
+    const QString chosen = AskSaveFileName(this, QString(), Q((folder_ / "").string()), QStringLiteral(".STS"));
     if (!chosen.isEmpty()) SaveSetFile(chosen);
   });
 }
 
-void ColumnSetWindow::SaveSetFile(const QString& chosenName) {
-  Guarded([this, &chosenName] { WriteColumnSetFile(ForceExtension(chosenName.toStdString(), ".STS"), ChosenSet()); });
+void ColumnSetWindow::SaveSetFile(const QString& fileName) {
+  Guarded([this, &fileName] { WriteColumnSetFile(fileName.toStdString(), ChosenSet()); });
 }
 
 void ColumnSetWindow::openSetFile() {

@@ -46,9 +46,9 @@ public:
   QListWidget* Choices() const { return choices_; }
   QString SampleText() const;
 
-  // "שמור הגדרות" to a chosen name: the set is written to it with the
-  // extension ".STS". Errors are shown; the list stays as it is.
-  void SaveSetFile(const QString& chosenName);
+  // "שמור הגדרות" to the file of that name (as the save dialog gives it,
+  // ending in ".STS"). Errors are shown; the list stays as it is.
+  void SaveSetFile(const QString& fileName);
   // "טען הגדרות" of a chosen file (empty: cancelled): its first 132 bytes
   // become the checks, then the sample is rebuilt, also after a cancel. A
   // short or unreadable file is shown as an error and changes nothing.

@@ -134,9 +134,10 @@ void ExportCommands::ExportTableFile(const TableWriter& write) {
   RunCommand(window_, [this, &write] {
     TExportSource s = source_();
     if (exportRunning_ || s.SelectedPlace() == nullptr || s.Model == nullptr || !s.Model->IsBuilt()) return;
-    const QString chosen = AskSaveFileName(window_, QString(), ProposedName(s, "לוח "), FileType{});
+    const QString extension = s.Csv ? QStringLiteral(".CSV") : QStringLiteral(".Xlsx");
+    const QString chosen = AskSaveFileName(window_, QString(), ProposedName(s, "לוח "), extension);
     if (chosen.isEmpty()) return;
-    const std::string fileName = ForceExtension(chosen.toStdString(), s.Csv ? ".CSV" : ".Xlsx");
+    const std::string fileName = chosen.toStdString();
 
     // The window is painted now and then; the user's input waits for the end.
     s.AfterRow = EventsNowAndThen(QEventLoop::ExcludeUserInputEvents);
@@ -151,9 +152,10 @@ void ExportCommands::exportAllPlacesWorkbook() {
     // No place need be selected.
     TExportSource s = source_();
     if (exportRunning_ || s.Places.empty() || s.Model == nullptr || !s.Model->IsBuilt()) return;
-    const QString chosen = AskSaveFileName(window_, QString(), ProposedName(s, "טובנור "), FileType{});
+    const QString chosen =
+        AskSaveFileName(window_, QString(), ProposedName(s, "טובנור "), QStringLiteral(".Xls"));
     if (chosen.isEmpty()) return;
-    const std::string fileName = ForceExtension(chosen.toStdString(), ".Xls");
+    const std::string fileName = chosen.toStdString();
 
     // A modal dialog names the place being written; its cancel stops the
     // export before anything is written.
@@ -183,23 +185,25 @@ void ExportCommands::exportYearGrid(int tag) {
     const TGridCommand* command = FindGridCommand(tag);
     if (!command || s.Model == nullptr || !s.Model->IsBuilt()) return;
     const TYearXLRec style = CurrentGridStyles();
-    const QString chosen = AskSaveFileName(window_, QString(), ProposedName(s, command->FileWord), FileType{});
+    const QString chosen =
+        AskSaveFileName(window_, QString(), ProposedName(s, command->FileWord), QStringLiteral(".XLSX"));
     if (chosen.isEmpty()) return;
     const auto cursor = WaitCursorWhileInScope();
     const TYearModel& m = *s.Model;
     ExportYearGrid(*command, {m.PrevYearDays, m.YearDays, m.Year, s.YearLetters}, style,
-                   ForceExtension(chosen.toStdString(), ".XLSX"), s.Opener);
+                   chosen.toStdString(), s.Opener);
   });
 }
 
 QString ExportCommands::AskPdfFileName() {
-  return AskSaveFileName(window_, QString(), QString(), {QStringLiteral("Pdf files"), QStringLiteral(".PDF")});
+  return AskSaveFileName(window_, QString(), QString(), QStringLiteral(".PDF"),
+                         {QStringLiteral("Pdf files"), QStringLiteral(".PDF")});
 }
 
-void ExportCommands::RunDocument(const QString& chosenName, FileOpener* opener,
+void ExportCommands::RunDocument(const QString& fileName, FileOpener* opener,
                                  const std::function<bool(const DocumentTarget&)>& draw) {
   DocumentTarget target;
-  target.FileName = ForceExtension(chosenName.toStdString(), ".PDF");
+  target.FileName = fileName.toStdString();
   // A document that no program can show is not reported.
   target.Open = [opener](const std::string& path) {
     if (opener) opener->Open(path);

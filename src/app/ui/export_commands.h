@@ -74,10 +74,11 @@ private:
   void ExportYearTableFile(const YearTable& table);
   // The proposed file name: `prefix` and the shown year's letters without their quote.
   static QString ProposedName(const TExportSource& s, const std::string& prefix);
+  // The .PDF file to write; empty when cancelled.
   QString AskPdfFileName();
-  // Draws a document to the chosen name with the status panel showing its
+  // Draws a document to the file with the status panel showing its
   // progress; no other document starts meanwhile.
-  void RunDocument(const QString& chosenName, FileOpener* opener,
+  void RunDocument(const QString& fileName, FileOpener* opener,
                    const std::function<bool(const DocumentTarget&)>& draw);
 
   // The two windows are made when first opened and then kept, with what they hold.

@@ -1,19 +1,24 @@
 #include "app/ui/file_dialogs.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTreeView>
+#include <functional>
 
+#include "app/ui/dialog_buttons.h"
 #include "app/ui/fonts.h"
 #include "app/ui/main_window_style.h"
+#include "platform/file_names.h"
 #include "platform/text.h"
 
 namespace tov {
@@ -102,25 +107,65 @@ void Prepare(QFileDialog& dialog, const FileType& type) {
   }
 }
 
-QString Run(QFileDialog& dialog) {
+QString Run(QFileDialog& dialog, const std::function<QString()>& result) {
   if (dialog.exec() != QDialog::Accepted) return {};
-  const QString chosen = dialog.selectedFiles().value(0);
+  const QString chosen = result();
   if (!chosen.isEmpty()) LastFolder() = QFileInfo(chosen).absolutePath();
   return chosen;
 }
 
+// Qt's save dialog, asking about the file the save writes: Qt's own question
+// would be about the name typed, which the extension may change.
+class SaveDialog : public QFileDialog {
+public:
+  SaveDialog(QWidget* parent, const QString& caption, QString extension)
+      : QFileDialog(parent, caption), extension_(std::move(extension)) {
+    setAcceptMode(AcceptSave);
+    setOption(DontConfirmOverwrite);
+  }
+
+  // The file to write, once accepted.
+  const QString& Written() const { return written_; }
+
+  void accept() override {
+    const QString chosen = selectedFiles().value(0);
+    // A folder typed or picked is opened by Qt, not saved to.
+    if (chosen.isEmpty() || QFileInfo(chosen).isDir()) return QFileDialog::accept();
+    const QString written =
+        QString::fromStdString(NameWithExtension(chosen.toStdString(), extension_.toStdString()));
+    const QFileInfo target(written);
+    if (target.exists() && !target.isDir() && !ConfirmReplace(target.fileName())) return;
+    written_ = written;
+    QFileDialog::accept();
+  }
+
+private:
+  bool ConfirmReplace(const QString& name) {
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    QStringLiteral("הקובץ ") + QString::fromStdString(QuotedName(name.toStdString())) +
+                        QStringLiteral(" כבר קיים.\nהאם להחליף אותו?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setLayoutDirection(Qt::RightToLeft);
+    box.setDefaultButton(QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(ButtonText(QDialogButtonBox::Yes));
+    box.button(QMessageBox::No)->setText(ButtonText(QDialogButtonBox::No));
+    return box.exec() == QMessageBox::Yes;
+  }
+
+  QString extension_;
+  QString written_;
+};
+
 }  // namespace
 
 QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& proposedName,
-                        const FileType& type) {
-  QFileDialog dialog(parent, caption);
+                        const QString& extension, const FileType& type) {
+  SaveDialog dialog(parent, caption, extension);
   Prepare(dialog, type);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  if (type.Extension.startsWith('.')) dialog.setDefaultSuffix(type.Extension.mid(1));
   const QFileInfo proposed(proposedName);
   dialog.setDirectory(proposed.isAbsolute() ? proposed.absolutePath() : LastFolder());
   dialog.selectFile(proposed.fileName());
-  return Run(dialog);
+  return Run(dialog, [&dialog] { return dialog.Written(); });
 }
 
 QString AskOpenFileName(QWidget* parent, const QString& caption, const FileType& type,
@@ -130,7 +175,7 @@ QString AskOpenFileName(QWidget* parent, const QString& caption, const FileType&
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setDirectory(folder.isEmpty() ? LastFolder() : folder);
-  return Run(dialog);
+  return Run(dialog, [&dialog] { return dialog.selectedFiles().value(0); });
 }
 
 }  // namespace tov

@@ -29,7 +29,6 @@
 #include "app/ui/main_window_style.h"
 #include "app/ui/screen_fit.h"
 #include "app/ui/win_color.h"
-#include "platform/file_names.h"
 #include "platform/program_files.h"
 #include "platform/text.h"
 
@@ -363,8 +362,8 @@ void GridStylesWindow::SaveToProgramFolder() {
   RunCommand(this, [this] { WriteYearXLFile(ProgramFile(kYearXLFileName), FormToYearXL()); });
 }
 
-void GridStylesWindow::SaveToFile(const QString& chosen) {
-  RunCommand(this, [this, &chosen] { WriteYearXLFile(ForceExtension(chosen.toStdString(), ".Def"), FormToYearXL()); });
+void GridStylesWindow::SaveToFile(const QString& fileName) {
+  RunCommand(this, [this, &fileName] { WriteYearXLFile(fileName.toStdString(), FormToYearXL()); });
 }
 
 bool GridStylesWindow::LoadFromFile(const QString& fileName) {
@@ -401,7 +400,7 @@ bool GridStylesWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GridStylesWindow::saveAs() {
-  const QString chosen = AskSaveFileName(this, "שמור הגדרות לקובץ", QString(), FileType{});
+  const QString chosen = AskSaveFileName(this, "שמור הגדרות לקובץ", QString(), QStringLiteral(".Def"));
   if (!chosen.isEmpty()) SaveToFile(chosen);
 }
 

@@ -53,8 +53,8 @@ public:
   // The commands behind the buttons; each reports its errors in a message box.
   // "שמור הגדרות": the values to YearXL.Def in the program folder.
   void SaveToProgramFolder();
-  // "שמור הגדרות לקובץ" to a chosen name, whose extension becomes ".Def".
-  void SaveToFile(const QString& chosen);
+  // "שמור הגדרות לקובץ" to the file of that name (as the save dialog gives it).
+  void SaveToFile(const QString& fileName);
   // "טען הגדרות מקובץ": a file of one record; anything else is told and
   // changes nothing. True when the values were loaded.
   bool LoadFromFile(const QString& fileName);

@@ -24,7 +24,6 @@
 #include "app/ui/fonts.h"
 #include "app/ui/main_window_style.h"
 #include "app/ui/screen_fit.h"
-#include "platform/file_names.h"
 
 namespace tov {
 
@@ -250,14 +249,14 @@ void PlacesEditor::DeleteSelectedPlaces() {
 
 void PlacesEditor::ExportCsv(const QString& fileName) {
   RunCommand(this, [&] {
-    list_->SaveToCSV(QString::fromStdString(ForceExtension(fileName.toStdString(), ".CSV")), true, ',');
+    list_->SaveToCSV(fileName, true, ',');
   });
 }
 
 void PlacesEditor::exportCsvAs() {
   RunCommand(this, [&] {
     const QString chosen = AskSaveFileName(this, exportButton_->text(), QStringLiteral("ערים.CSV"),
-                                           {QStringLiteral("קובץ CSV"), QStringLiteral(".CSV")});
+                                           QStringLiteral(".CSV"), {QStringLiteral("קובץ CSV"), QStringLiteral(".CSV")});
     if (!chosen.isEmpty()) ExportCsv(chosen);
   });
 }

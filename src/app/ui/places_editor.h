@@ -38,7 +38,7 @@ public:
   bool SavePlaces();
   void AddPlace();
   void DeleteSelectedPlaces();
-  // "יצא ל-CSV" to a chosen file name; the extension becomes ".CSV".
+  // "יצא ל-CSV" to the file of that name (as the save dialog gives it).
   void ExportCsv(const QString& fileName);
   // The user's decimal separator when it is one ASCII character, else ".".
   static char DecimalSeparator();

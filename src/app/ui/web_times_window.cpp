@@ -27,8 +27,6 @@
 #include "app/ui/fonts.h"
 #include "app/ui/main_window_style.h"
 #include "app/ui/screen_fit.h"
-#include "platform/file_io.h"
-#include "platform/file_names.h"
 #include "platform/http/http_get.h"
 #include "platform/program_files.h"
 #include "platform/text.h"
@@ -428,21 +426,16 @@ void WebTimesWindow::keyPressEvent(QKeyEvent* event) {
 void WebTimesWindow::exportCsvAs() {
   RunCommand(this, [&] {
     RequireYearToExport(list_);
-    const QString chosen = AskSaveFileName(this, exportButton_->text(), QString(), FileType{});
+    const QString chosen = AskSaveFileName(this, exportButton_->text(), QString(), QStringLiteral(".CSV"));
     if (!chosen.isEmpty()) ExportCsv(chosen);
   });
 }
 
-void WebTimesWindow::ExportCsv(const QString& chosenName) {
+void WebTimesWindow::ExportCsv(const QString& fileName) {
   RunCommand(this, [&] {
     RequireYearToExport(list_);
-    const std::string name = ForceExtension(chosenName.toStdString(), ".CSV");
-    try {
-      list_->SaveToCSV(QString::fromStdString(name), true);
-    } catch (const FileCreateError& e) {
-      throw WebTimesError("רשימת הזמנים לא נשמרה בקובץ " + Isolated(name) +
-                          ". בחר תיקייה אחרת או שם קובץ אחר. (" + Isolated(e.what()) + ")");
-    }
+    // A failure says why in the words every save uses.
+    list_->SaveToCSV(fileName, true);
   });
 }
 

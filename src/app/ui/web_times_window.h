@@ -44,8 +44,8 @@ public:
   // failed; "" when there is nothing to tell.
   QString StatusText() const;
 
-  // "ייצא לאקסל" to a chosen file name; the extension becomes ".CSV".
-  void ExportCsv(const QString& chosenName);
+  // "ייצא לאקסל" to the file of that name (as the save dialog gives it).
+  void ExportCsv(const QString& fileName);
 
 signals:
   // A fetch ended: rows shown, an error reported, or cancelled.

@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <utility>
 
+#include "platform/leftover_temporaries.h"
+#include "platform/save_failure.h"
 #include "platform/sheet/save.h"
 
 namespace tov {
@@ -21,14 +22,8 @@ SheetOutputFile::SheetOutputFile(const std::filesystem::path& path) : name_(path
 
 SheetOutputFile SheetOutputFile::Unnamed(const std::filesystem::path& folder) {
   const std::string dir = folder.empty() ? "." : folder.string();
-  int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    // A file system without unnamed files: a named one, unlinked at once.
-    std::string name = dir + "/.~tovcells-XXXXXX";
-    fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) SheetOutputFile(dir, -1).Fail(errno);
-    ::unlink(name.c_str());
-  }
+  const int fd = OpenUnnamedFile(dir);
+  if (fd < 0) SheetOutputFile(dir, -1).Fail(errno);
   return SheetOutputFile(dir, fd);
 }
 
@@ -40,7 +35,7 @@ SheetOutputFile::~SheetOutputFile() {
 }
 
 void SheetOutputFile::Fail(int err) const {
-  throw SheetWriteError("Cannot write file \"" + name_ + "\". " + std::strerror(err));
+  throw SheetFileError(err, CannotSaveText(name_, err));
 }
 
 // Repeats a positioned read or write until all `size` bytes are through.

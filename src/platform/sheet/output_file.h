@@ -13,7 +13,7 @@ public:
   // Creates or truncates the file at `path`.
   explicit SheetOutputFile(const std::filesystem::path& path);
   // A file without a name in `folder`, for what a writer must hold until the
-  // end; it goes when closed, also when the process is killed.
+  // end; it goes when closed, also when the process is killed (OpenUnnamedFile).
   static SheetOutputFile Unnamed(const std::filesystem::path& folder);
   SheetOutputFile(SheetOutputFile&& other) noexcept;
   SheetOutputFile& operator=(SheetOutputFile&&) = delete;

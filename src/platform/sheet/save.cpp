@@ -29,12 +29,14 @@ SaveResult Save(const std::filesystem::path& fileName, CsvOptionsAsker* asker, b
   if (!format) throw SheetWriteError(CannotSave(fileName) + "The file type must be .xlsx, .xls or .csv");
   CsvOptions options;
   if (*format == SheetFormat::Csv && (!asker || !asker->Ask(options))) return SaveResult::Cancelled;
+  // The writers' own temporary files go beside the target.
+  const std::filesystem::path folder = fileName.has_parent_path() ? fileName.parent_path() : ".";
   try {
     WriteFileAtomicallyWith(fileName.string(), [&](const std::string& temp) {
       std::unique_ptr<SheetFileWriter> writer;
       switch (*format) {
-        case SheetFormat::Xlsx: writer = OpenXlsxWriter(temp, mergesAcrossRows); break;
-        case SheetFormat::Xls: writer = OpenXlsWriter(temp, fileName.parent_path()); break;
+        case SheetFormat::Xlsx: writer = OpenXlsxWriter(temp, mergesAcrossRows, folder); break;
+        case SheetFormat::Xls: writer = OpenXlsWriter(temp, folder); break;
         case SheetFormat::Csv: writer = OpenCsvWriter(temp, options); break;
       }
       if (!write(*writer)) throw BuildCancelled{};
@@ -45,6 +47,9 @@ SaveResult Save(const std::filesystem::path& fileName, CsvOptionsAsker* asker, b
     throw SheetWriteError("לא ניתן לשמור את הקובץ " + QuotedName(fileName.string()) + ": " + e.what());
   } catch (const FileCreateError& e) {
     throw SheetWriteError(e.what());  // names the file already
+  } catch (const SheetFileError& e) {
+    // The writer named the temporary file.
+    throw SheetWriteError(CannotSaveText(fileName.string(), e.Errno));
   } catch (const SheetWriteError& e) {
     throw SheetWriteError(CannotSave(fileName) + e.what());
   }

@@ -19,6 +19,15 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// A file could not be written for the system's reason `Errno` (no space, no
+// permission, the device gone); the message is the user's, naming the file
+// written, which a save replaces by the file the user chose.
+class SheetFileError : public SheetWriteError {
+public:
+  SheetFileError(int err, const std::string& message) : SheetWriteError(message), Errno(err) {}
+  int Errno;
+};
+
 // The system's spreadsheet library could not be loaded; the message is the
 // user's, in Hebrew, without the file's name.
 class SheetLibraryError : public SheetWriteError {
@@ -57,14 +66,17 @@ public:
 };
 // Each writes to `path`. The .xlsx writer keeps one row at a time in the
 // library unless `mergesAcrossRows`, which sheets that merge cells of several
-// rows need. The .xls writer keeps the sheets it has written in an unnamed
-// file in `cellsFolder` (the target's folder) until Finish.
-std::unique_ptr<SheetFileWriter> OpenXlsxWriter(const std::filesystem::path& path, bool mergesAcrossRows);
+// rows need; the library's own temporary files go in a TemporaryFolder in
+// `tempFolder` (the target's folder; none: `path`'s). The .xls writer keeps the
+// sheets it has written in an unnamed file in `cellsFolder` (the target's
+// folder) until Finish.
+std::unique_ptr<SheetFileWriter> OpenXlsxWriter(const std::filesystem::path& path, bool mergesAcrossRows,
+                                                const std::filesystem::path& tempFolder = {});
 std::unique_ptr<SheetFileWriter> OpenXlsWriter(const std::filesystem::path& path,
                                                const std::filesystem::path& cellsFolder);
 std::unique_ptr<SheetFileWriter> OpenCsvWriter(const std::filesystem::path& path, const CsvOptions& options);
 
-// Each writes the whole workbook straight to `path`.
+// Each writes the whole workbook straight to `path`, temporary files beside it.
 void WriteXlsx(const Workbook& book, const std::filesystem::path& path);
 void WriteXls(const Workbook& book, const std::filesystem::path& path);
 // The bytes of the CSV file: every sheet's rows in turn.

@@ -1,13 +1,21 @@
 // The .xlsx writer over libxlsxwriter.
+#include <sys/statvfs.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <string>
 #include <vector>
 
 #include "platform/date.h"
+#include "platform/leftover_temporaries.h"
+#include "platform/save_failure.h"
 #include "platform/sheet/save.h"
+#include "platform/sheet/xlsx_readback.h"
 #include "platform/sheet/xlsxwriter_library.h"
 
 static_assert(LXW_VERSION_ID >= 110, "libxlsxwriter 1.1 or newer is needed");
@@ -59,26 +67,76 @@ constexpr uint8_t kPaperA4 = 9;
 // The library's default font, Calibri of 11 points.
 constexpr double kDefaultFontPoints = 11;
 
+// The library's failures to write the file or its temporary files; it leaves
+// the system's reason in errno.
+bool IsFileError(lxw_error err) {
+  switch (err) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE: return true;
+    default: return false;
+  }
+}
+
 class XlsxWriter : public SheetFileWriter {
 public:
-  XlsxWriter(const std::filesystem::path& path, bool mergesAcrossRows) : mergesAcrossRows_(mergesAcrossRows) {
+  XlsxWriter(const std::filesystem::path& path, bool mergesAcrossRows, const std::filesystem::path& tempFolder)
+      : path_(path.string()), mergesAcrossRows_(mergesAcrossRows) {
+    // The library's temporary files beside the target, where a clean-up after a kill finds them.
+    try {
+      tempFolder_.emplace(tempFolder.string());
+    } catch (const std::system_error& e) {
+      throw SheetFileError(e.code().value(), CannotSaveText(path_, e.code().value()));
+    }
     // Constant memory keeps one row of cells in the library at a time, but
     // cannot merge across rows: only books with such merges pay for the whole tree.
     lxw_workbook_options options{};
     options.constant_memory = !mergesAcrossRows;
+    options.tmpdir = const_cast<char*>(tempFolder_->Name().c_str());
+    errno = 0;
     wb_.reset(lib_.workbook_new_opt(path.c_str(), &options));
-    if (!wb_) Fail("The workbook", LXW_ERROR_MEMORY_MALLOC_FAILED);
+    if (!wb_) FailWriting("The workbook", errno != 0 ? LXW_ERROR_CREATING_TMPFILE : LXW_ERROR_MEMORY_MALLOC_FAILED);
   }
 
   void AddSheet(const Workbook& book, const Sheet& sheet) override { WriteSheet(book, sheet); }
 
   void Finish(const Workbook&) override {
     // workbook_close frees the workbook whatever it returns.
+    errno = 0;
     const lxw_error err = lib_.workbook_close(wb_.release());
-    if (err != LXW_NO_ERROR) Fail("The file could not be written", err);
+    if (err != LXW_NO_ERROR) FailWriting("The file could not be written", err);
+    CheckWritten();
   }
 
 private:
+  // The file is checked before it takes the place of the user's: the library does not
+  // check its writes of its own temporary files, and a disk that fills up meanwhile
+  // leaves parts of the sheets out of a file it says it wrote. Those files, beside the
+  // target, take up to twice the size of the parts inflated: with less room left than
+  // that (and a margin) the disk may have been full meanwhile, and the save is refused
+  // for want of room. The file read back then catches what others took meanwhile.
+  void CheckWritten() const {
+    uint64_t inflated = 0;
+    const std::string damage = XlsxDamage(path_, inflated);
+    struct statvfs disk {};
+    if (::statvfs(tempFolder_->Name().c_str(), &disk) == 0 &&
+        uint64_t{disk.f_bavail} * disk.f_frsize < 2 * inflated + (uint64_t{256} << 10))
+      throw SheetFileError(ENOSPC, CannotSaveText(path_, ENOSPC));
+    if (!damage.empty()) throw SheetWriteError("The spreadsheet library wrote a damaged file: " + damage);
+  }
+
+  // A failure to write is told as the system's reason for it (a full disk,
+  // say), read from errno right after the failed call; the library's own
+  // words only for what has none.
+  [[noreturn]] void FailWriting(const std::string& what, lxw_error err) const {
+    const int sysErr = errno;
+    if (IsFileError(err) && sysErr != 0) throw SheetFileError(sysErr, CannotSaveText(path_, sysErr));
+    Fail(what, err);
+  }
+
   // Messages name the place in the workbook; the saver names the file.
   [[noreturn]] static void Fail(const std::string& what, lxw_error err) {
     throw SheetWriteError(what + ": " + Xlsx().lxw_strerror(err));
@@ -208,10 +266,14 @@ private:
     if (!mergesAcrossRows_)
       for (const MergedRange& m : sheet.Merges())
         if (m.LastRow > m.FirstRow) throw std::logic_error("A sheet written row by row cannot merge across rows");
+    errno = 0;
     lxw_worksheet* ws = lib_.workbook_add_worksheet(wb_.get(), sheet.Name().c_str());
     if (!ws) {
+      const int sysErr = errno;
       const lxw_error why = lib_.workbook_validate_sheet_name(wb_.get(), sheet.Name().c_str());
-      Fail("Sheet \"" + sheet.Name() + "\"", why != LXW_NO_ERROR ? why : LXW_ERROR_CREATING_TMPFILE);
+      if (why != LXW_NO_ERROR) Fail("Sheet \"" + sheet.Name() + "\"", why);
+      errno = sysErr;  // the sheet's temporary file could not be made
+      FailWriting("Sheet \"" + sheet.Name() + "\"", LXW_ERROR_CREATING_TMPFILE);
     }
     lib_.worksheet_right_to_left(ws);
     SetPage(ws, book, sheet);
@@ -294,22 +356,25 @@ private:
   }
 
   const XlsxLibrary& lib_ = Xlsx();  // loaded before the workbook is made
+  std::string path_;
   bool mergesAcrossRows_;
+  std::optional<TemporaryFolder> tempFolder_;  // declared before the workbook: it goes after it
   std::unique_ptr<lxw_workbook, WorkbookFree> wb_;
   std::vector<lxw_format*> formats_;  // by style and number format; owned by the workbook
 };
 
 }  // namespace
 
-std::unique_ptr<SheetFileWriter> OpenXlsxWriter(const std::filesystem::path& path, bool mergesAcrossRows) {
-  return std::make_unique<XlsxWriter>(path, mergesAcrossRows);
+std::unique_ptr<SheetFileWriter> OpenXlsxWriter(const std::filesystem::path& path, bool mergesAcrossRows,
+                                                const std::filesystem::path& tempFolder) {
+  return std::make_unique<XlsxWriter>(path, mergesAcrossRows, tempFolder.empty() ? path.parent_path() : tempFolder);
 }
 
 void WriteXlsx(const Workbook& book, const std::filesystem::path& path) {
   bool mergesAcrossRows = false;
   for (const Sheet& sheet : book.Sheets())
     for (const MergedRange& m : sheet.Merges()) mergesAcrossRows |= m.LastRow > m.FirstRow;
-  XlsxWriter writer(path, mergesAcrossRows);
+  XlsxWriter writer(path, mergesAcrossRows, path.parent_path());
   for (const Sheet& sheet : book.Sheets()) writer.AddSheet(book, sheet);
   writer.Finish(book);
 }

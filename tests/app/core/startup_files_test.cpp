@@ -164,6 +164,36 @@ TEST_F(StartupFilesTest, TermsOfUseWrittenAnewAndOpenedEachTime) {
   EXPECT_EQ(opener.opened.size(), 2u);
 }
 
+// A copy of the program whose pack entries are damaged: told in Hebrew, with what to do; no
+// file written, nothing opened, and the start goes on.
+TEST_F(StartupFilesTest, ADamagedPackEntryIsToldWithWhatToDo) {
+  std::string bytes(ProgramPackBytes());
+  TJkfStream probe;
+  probe.LoadFromBytes(bytes);
+  for (const TJKFFileHeader& e : probe.ReadFileList()) bytes[e.DataOffset + e.StoredSize / 2] ^= 0x5A;
+  TJkfStoredPack damaged;
+  damaged.PackedFile.LoadFromBytes(bytes);
+  const std::string why = ": הקבצים המובנים בעותק זה של התוכנה פגומים. יש להתקין את התוכנה מחדש (";
+
+  const TStartupFiles got = PrepareProgramFiles(damaged);
+  ASSERT_EQ(got.Messages.size(), 1u);
+  EXPECT_EQ(got.Messages[0], "תמונת השער לא נכתבה" + why +
+                                 Isolated("Error reading file, damaged entry: TovanorA.Jpg") + ")");
+  EXPECT_EQ(got.Places, DefaultPlaces());
+  EXPECT_EQ(Files(), (std::vector<std::string>{"Cities.Dat", "Tovanor.JPG"}));
+
+  RecordingOpener opener;
+  try {
+    ShowTermsOfUse(damaged, opener);
+    ADD_FAILURE() << "no error";
+  } catch (const EJkfStreamException& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "הסכם השימוש לא נכתב" + why + Isolated("Error reading file, damaged entry: TOU.PDF") + ")");
+  }
+  EXPECT_TRUE(opener.opened.empty());
+  EXPECT_EQ(Files(), (std::vector<std::string>{"Cities.Dat", "Tovanor.JPG"}));
+}
+
 // The real opener hands the path to xdg-open as one argument, without a shell:
 // a stand-in xdg-open on PATH records what it got.
 TEST_F(StartupFilesTest, XdgOpenerPassesThePathAsOneArgument) {

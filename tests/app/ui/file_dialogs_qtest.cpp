@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fstream>
 
 #include "app/ui/file_dialogs.h"
 #include "app/ui/qt_hebrew.h"
 #include "dialog_answers.h"
+#include "save_name_cases.h"
 
 namespace tov {
 namespace {
@@ -67,7 +69,7 @@ private slots:
       }
       AcceptFileDialog(d);
     });
-    QCOMPARE(AskSaveFileName(nullptr, QStringLiteral("יצא ל-CSV"), proposed, kCsv), proposed);
+    QCOMPARE(AskSaveFileName(nullptr, QStringLiteral("יצא ל-CSV"), proposed, kCsv.Extension, kCsv), proposed);
     QCOMPARE(seen.title, QStringLiteral("יצא ל-CSV"));
     QCOMPARE(seen.direction, Qt::RightToLeft);
     QCOMPARE(seen.mode, QFileDialog::AcceptSave);
@@ -83,7 +85,8 @@ private slots:
 
   void aNameWithoutExtensionGetsTheTypes() {
     WhenModal([](QWidget* d) { ChooseFile(d, "לוח"); });
-    const QString chosen = AskSaveFileName(nullptr, QStringLiteral("x"), dir_.filePath(QStringLiteral("a.CSV")), kCsv);
+    const QString chosen =
+        AskSaveFileName(nullptr, QStringLiteral("x"), dir_.filePath(QStringLiteral("a.CSV")), kCsv.Extension, kCsv);
     QCOMPARE(chosen, dir_.filePath(QStringLiteral("לוח.CSV")));
 
     // The next dialog starts in the folder of the last choice.
@@ -92,8 +95,17 @@ private slots:
       startedIn = qobject_cast<QFileDialog*>(d)->directory().absolutePath();
       qobject_cast<QDialog*>(d)->reject();
     });
-    QCOMPARE(AskSaveFileName(nullptr, QStringLiteral("x"), QStringLiteral("b.CSV"), kCsv), QString());
+    QCOMPARE(AskSaveFileName(nullptr, QStringLiteral("x"), QStringLiteral("b.CSV"), kCsv.Extension, kCsv), QString());
     QCOMPARE(startedIn, QDir(dir_.path()).absolutePath());
+  }
+
+  // The name given back is the file written, and the only file asked about.
+  void theFileWrittenIsTheOneAskedAbout() {
+    CheckSaveNames(dir_.filePath(QStringLiteral("names")).toStdString(), ".PDF", [] {
+      const QString written = AskSaveFileName(nullptr, QStringLiteral("x"), QString(), QStringLiteral(".PDF"),
+                                              {QStringLiteral("Pdf files"), QStringLiteral(".PDF")});
+      if (!written.isEmpty()) std::ofstream(written.toStdString(), std::ios::binary) << "new";
+    });
   }
 
   void openDialogTakesAnExistingFile() {

@@ -720,8 +720,8 @@ private slots:
       QCOMPARE(save.count, 1);
     }
     QVERIFY2(proposed.endsWith(QStringLiteral("/לוח תשפו")), qPrintable(proposed));
-    // The extension the settings ask for replaces the one typed.
-    const std::filesystem::path file = folder_ / "לוח שלי.Xlsx";
+    // The extension the settings ask for follows the one typed.
+    const std::filesystem::path file = folder_ / "לוח שלי.txt.Xlsx";
     QCOMPARE(errors_, QStringList());
     QVERIFY(std::filesystem::file_size(file) > 10000);
     QCOMPARE(opened_, std::vector<std::filesystem::path>{file});
@@ -732,7 +732,7 @@ private slots:
     auto w = Start();
     Item(w.get(), "DOCSV")->trigger();
     QVERIFY(Item(w.get(), "DOCSV")->isChecked());
-    const std::filesystem::path csv = folder_ / "לוח.CSV";
+    const std::filesystem::path csv = folder_ / "לוח.xlsx.CSV";
 
     // Cancelled questions write nothing and open nothing.
     {

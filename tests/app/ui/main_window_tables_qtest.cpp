@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QToolButton>
@@ -118,9 +119,9 @@ private slots:
 
     // Only the last item: one column of the Chabad early mincha.
     window->Choices()->item(131)->setCheckState(Qt::Checked);
-    const QString proposed = ExportTo([&] { Item(w.get(), "N37")->trigger(); }, "מנחה.xlsx");
+    const QString proposed = ExportTo([&] { Item(w.get(), "N37")->trigger(); }, "מנחה.csv");
     QVERIFY2(proposed.endsWith(QStringLiteral("/לוח תשפו")), qPrintable(proposed));
-    const std::string csv = ReadBytes(folder_ / "מנחה.CSV");
+    const std::string csv = ReadBytes(folder_ / "מנחה.csv");
     QVERIFY(csv.rfind("\xEF\xBB\xBF\"מנחה גדולה חב\"\"ד\"\r\n", 0) == 0);
     QCOMPARE(std::count(csv.begin(), csv.end(), '\n'), 355);
     QCOMPARE(errors_, QStringList());
@@ -210,6 +211,8 @@ private slots:
     std::ofstream(file) << "old";
     int saveDialogs = 0;
     QStringList shownPlaces;
+    // The file is there: the save dialog asks about it, once each time.
+    DialogAnswers<QMessageBox> replace([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
     {
       DialogAnswers<QFileDialog> save([&](QFileDialog* d) {
         ++saveDialogs;
@@ -225,6 +228,7 @@ private slots:
       QCOMPARE(progress.count, 1);
     }
     QCOMPARE(saveDialogs, 1);
+    QCOMPARE(replace.count, 1);
     QCOMPARE(shownPlaces.size(), 1);
     QVERIFY(placeList->findText(shownPlaces[0]) >= 0);
     QCOMPARE(ReadBytes(file), std::string("old"));
@@ -232,7 +236,8 @@ private slots:
     QCOMPARE(errors_, QStringList());
 
     // Written whole: one sheet per place in list order.
-    const QString proposed = ExportTo([&] { n2->trigger(); }, "טובנור.csv");
+    const QString proposed = ExportTo([&] { n2->trigger(); }, "טובנור");
+    QCOMPARE(replace.count, 2);
     QVERIFY2(proposed.endsWith(QStringLiteral("/טובנור תשפו")), qPrintable(proposed));
     QCOMPARE(errors_, QStringList());
     QCOMPARE(opened_, std::vector<std::filesystem::path>{file});

@@ -308,7 +308,7 @@ private slots:
     form.List()->BeginEdit(1, 10);
     form.List()->Editor()->setText("תל אביב, יפו");
     form.List()->EndEdit(true);
-    form.ExportCsv(dir.filePath("Export.txt"));
+    form.ExportCsv(dir.filePath("Export.CSV"));
     const QByteArray bytes = ReadFile(dir.filePath("Export.CSV"));
     const QList<QByteArray> lines = bytes.split('\n');
     QCOMPARE(lines.size(), 3 + 1 + 1);  // header, three places, nothing after the last CR LF

@@ -112,10 +112,9 @@ private slots:
     Child<QComboBox>(&w, "MStyle")->setCurrentIndex(7);
     Child<QLineEdit>(&w, "GFN")->setText("Frank Ruehl CLM");
     const TYearXLRec changed = w.FormToYearXL();
-    WhenModal([this](QWidget* d) { ChooseFile(d, folder_ / "Styles.txt"); });
+    WhenModal([this](QWidget* d) { ChooseFile(d, folder_ / "Styles"); });
     Child<QPushButton>(&w, "sSpeedButton2")->click();
     QCOMPARE(ReadBytes(folder_ / "Styles.Def"), RecordBytes(changed));
-    QVERIFY(!std::filesystem::exists(folder_ / "Styles.txt"));
 
     w.YearXLToForm(YearXLDesigned());
     WhenModal([this](QWidget* d) { ChooseFile(d, folder_ / "Styles.Def"); });
@@ -263,7 +262,7 @@ private slots:
       auto* files = qobject_cast<QFileDialog*>(d);
       QVERIFY(files);
       proposed = files->selectedFiles().value(0);
-      ChooseFile(d, folder_ / "שנה.txt");
+      ChooseFile(d, folder_ / "שנה");
     });
     Item(w.get(), "N29")->trigger();
     QCOMPARE(errors_, QStringList());
@@ -311,12 +310,12 @@ private slots:
     QString proposed;
     WhenModal([this, &proposed](QWidget* d) {
       proposed = qobject_cast<QFileDialog*>(d)->selectedFiles().value(0);
-      ChooseFile(d, folder_ / "שבתות.xls");
+      ChooseFile(d, folder_ / "שבתות.xlsx");
     });
     Item(w.get(), "N24")->trigger();
     QCOMPARE(errors_, QStringList());
     QVERIFY(proposed.endsWith(QStringLiteral("לוח תשפו")));
-    const std::filesystem::path file = folder_ / "שבתות.Xlsx";
+    const std::filesystem::path file = folder_ / "שבתות.xlsx";
     QCOMPARE(opened_, std::vector<std::filesystem::path>{file});
     const std::optional<QString> facts = XlsxFacts(file);
     QVERIFY(facts);

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -26,12 +27,14 @@
 #include "app/ui/error_box.h"
 #include "app/ui/focus_ring.h"
 #include "app/ui/web_times_window.h"
+#include "platform/file_io.h"
 #include "platform/program_files.h"
 #include "platform/text.h"
 #include "support/local_http_server.h"
 #include "support/stand_in_service.h"
 #include "webtimes/service_address.h"
 #include "dialog_answers.h"
+#include "save_name_cases.h"
 #include "window_test_support.h"
 
 using namespace tov;
@@ -517,7 +520,7 @@ private slots:
     list->Editor()->setText("וילך, שבת שובה");
     list->EndEdit(true);
 
-    const QString chosen = dir.filePath("שנה.xls");
+    const QString chosen = dir.filePath("שנה.xls");  // .CSV is added
     bool asked = false;
     WhenModal([&](QWidget* dialog) {
       QVERIFY(qobject_cast<QFileDialog*>(dialog));
@@ -528,7 +531,7 @@ private slots:
     QVERIFY(asked);
     QCOMPARE(errors.size(), 1);
 
-    QFile file(dir.filePath("שנה.CSV"));
+    QFile file(dir.filePath("שנה.xls.CSV"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(!QFile::exists(chosen));
@@ -547,13 +550,16 @@ private slots:
     QVERIFY2(lines[5].contains(",\"וילך, שבת שובה\","), qPrintable(lines[5]));
     QVERIFY(lines[5].contains(",17:04,18:04,"));
 
+    // Each kind of name typed, each file there: the file named is written.
+    CheckSaveNames(dir.filePath("names").toStdString(), ".CSV",
+                   [&] { QTest::mouseClick(exportButton, Qt::LeftButton); });
+    QCOMPARE(errors.size(), 1);
+
     // A file that cannot be made: said in Hebrew, with the file and what to do.
     const std::string nowhere = dir.filePath("אין/כזו").toStdString() + "/שנה.CSV";
     w.ExportCsv(QString::fromStdString(nowhere));
     QCOMPARE(errors.size(), 2);
-    QVERIFY2(errors[1].startsWith("רשימת הזמנים לא נשמרה בקובץ " + QString::fromStdString(Isolated(nowhere)) +
-                                  ". בחר תיקייה אחרת"),
-             qPrintable(errors[1]));
+    QCOMPARE(errors[1], QString::fromStdString(CannotSaveText(nowhere, ENOENT)));
   }
 
   // Pages laid out, spelled or sent otherwise than the usual: each year is shown
