@@ -4,9 +4,14 @@
 
 namespace tov {
 
+bool EndsInExtension(std::string_view name, std::string_view ext) {
+  const size_t slash = name.rfind('/');
+  const std::string_view last = slash == std::string_view::npos ? name : name.substr(slash + 1);
+  return last.size() > ext.size() && SameIgnoringAsciiCase(last.substr(last.size() - ext.size()), ext);
+}
+
 std::string NameWithExtension(std::string_view chosen, std::string_view ext) {
-  if (chosen.size() >= ext.size() && SameIgnoringAsciiCase(chosen.substr(chosen.size() - ext.size()), ext))
-    return std::string(chosen);
+  if (EndsInExtension(chosen, ext)) return std::string(chosen);
   return std::string(chosen) + std::string(ext);
 }
 

@@ -11,6 +11,10 @@ namespace tov {
 // `ext` appended as the program spells it.
 std::string NameWithExtension(std::string_view chosen, std::string_view ext);
 
+// Whether the name's last component ends in `ext` in any case with something
+// before it: ".pdf" alone is a hidden file's name, not a name and its extension.
+bool EndsInExtension(std::string_view name, std::string_view ext);
+
 // The text with its first ASCII double quote removed: the year letters תשפ"ו
 // give תשפו for a default file name.
 std::string StripQuote(std::string_view text);

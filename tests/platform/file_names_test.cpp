@@ -28,6 +28,8 @@ TEST(FileNames, NameWithExtension) {
       {"a trailing dot", "/tmp/name.", ".CSV", "/tmp/name..CSV"},
       {"the extension without its dot", "/tmp/notpdf", ".PDF", "/tmp/notpdf.PDF"},
       {"a name shorter than the extension", "a", ".STS", "a.STS"},
+      {"the extension alone is a hidden file's name", "/tmp/.pdf", ".PDF", "/tmp/.pdf.PDF"},
+      {"so is the extension of the kind in its own spelling", ".Xlsx", ".Xlsx", ".Xlsx.Xlsx"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -131,6 +131,9 @@ public:
     const QString chosen = selectedFiles().value(0);
     // A folder typed or picked is opened by Qt, not saved to.
     if (chosen.isEmpty() || QFileInfo(chosen).isDir()) return QFileDialog::accept();
+    // A folder that is not there, typed with its slash: no file name to save to.
+    if (chosen.endsWith('/')) return Tell(QStringLiteral("התיקייה ") + QString::fromStdString(QuotedName(chosen.toStdString())) +
+                                          QStringLiteral(" אינה קיימת."));
     const QString written =
         QString::fromStdString(NameWithExtension(chosen.toStdString(), extension_.toStdString()));
     const QFileInfo target(written);
@@ -140,6 +143,13 @@ public:
   }
 
 private:
+  void Tell(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box.setLayoutDirection(Qt::RightToLeft);
+    box.button(QMessageBox::Ok)->setText(ButtonText(QDialogButtonBox::Ok));
+    box.exec();
+  }
+
   bool ConfirmReplace(const QString& name) {
     QMessageBox box(QMessageBox::Warning, windowTitle(),
                     QStringLiteral("הקובץ ") + QString::fromStdString(QuotedName(name.toStdString())) +

@@ -1,7 +1,7 @@
 #include "platform/sheet/save.h"
 
-#include "platform/ascii.h"
 #include "platform/file_io.h"
+#include "platform/file_names.h"
 #include "platform/text.h"
 
 namespace tov {
@@ -59,10 +59,11 @@ SaveResult Save(const std::filesystem::path& fileName, CsvOptionsAsker* asker, b
 }  // namespace
 
 std::optional<SheetFormat> SheetFormatOf(const std::filesystem::path& fileName) {
-  const std::string ext = UpperAscii(fileName.extension().string());
-  if (ext == ".XLSX") return SheetFormat::Xlsx;
-  if (ext == ".XLS") return SheetFormat::Xls;
-  if (ext == ".CSV") return SheetFormat::Csv;
+  // By the rule that gave the name its extension.
+  const std::string name = fileName.string();
+  if (EndsInExtension(name, ".xlsx")) return SheetFormat::Xlsx;
+  if (EndsInExtension(name, ".xls")) return SheetFormat::Xls;
+  if (EndsInExtension(name, ".csv")) return SheetFormat::Csv;
   return std::nullopt;
 }
 

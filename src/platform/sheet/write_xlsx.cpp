@@ -123,7 +123,7 @@ private:
     const std::string damage = XlsxDamage(path_, inflated);
     struct statvfs disk {};
     if (::statvfs(tempFolder_->Name().c_str(), &disk) == 0 &&
-        uint64_t{disk.f_bavail} * disk.f_frsize < 2 * inflated + (uint64_t{256} << 10))
+        MayHaveRunOutOfRoom(disk.f_blocks, disk.f_bavail, disk.f_frsize, inflated))
       throw SheetFileError(ENOSPC, CannotSaveText(path_, ENOSPC));
     if (!damage.empty()) throw SheetWriteError("The spreadsheet library wrote a damaged file: " + damage);
   }

@@ -181,4 +181,9 @@ std::string XlsxDamage(const std::string& path, uint64_t& inflated) {
   return {};
 }
 
+bool MayHaveRunOutOfRoom(uint64_t blocks, uint64_t available, uint64_t blockSize, uint64_t inflated) {
+  if (blocks == 0) return false;
+  return available * blockSize < 2 * inflated + (uint64_t{256} << 10);
+}
+
 }  // namespace tov

@@ -19,4 +19,10 @@ std::string XlsxDamage(const std::string& path, uint64_t& inflated);
 // they all close.
 std::string XmlTagsUnbalanced(std::string_view xml);
 
+// Whether a disk of `blocks` blocks of `blockSize` bytes, `available` of them
+// free, may have been full while the library wrote parts of `inflated` bytes:
+// its temporary files take up to twice that. A file system that tells no size
+// (no blocks at all, as some network and user-space ones) is not judged.
+bool MayHaveRunOutOfRoom(uint64_t blocks, uint64_t available, uint64_t blockSize, uint64_t inflated);
+
 }  // namespace tov

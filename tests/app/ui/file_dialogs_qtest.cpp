@@ -108,6 +108,27 @@ private slots:
     });
   }
 
+  // A folder that is not there, typed with its slash, names no file: the
+  // dialog says so and stays up.
+  void aMissingFolderTypedIsNoFileName() {
+    QStringList told;
+    {
+      DialogAnswers<QFileDialog> files([&](QFileDialog* d) { ChooseFile(d, dir_.filePath("nosuch/").toStdString()); });
+      DialogAnswers<QMessageBox> boxes([&](QMessageBox* box) {
+        told << box->text();
+        auto* files = qobject_cast<QDialog*>(box->parentWidget());
+        box->button(QMessageBox::Ok)->click();
+        QMetaObject::invokeMethod(files, [files] { files->reject(); }, Qt::QueuedConnection);
+      });
+      QCOMPARE(AskSaveFileName(nullptr, QStringLiteral("x"), QString(), QStringLiteral(".PDF"),
+                               {QStringLiteral("Pdf files"), QStringLiteral(".PDF")}),
+               QString());
+    }
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].contains(QStringLiteral("אינה קיימת")), qPrintable(told[0]));
+    QVERIFY(!QFileInfo::exists(dir_.filePath("nosuch")));
+  }
+
   void openDialogTakesAnExistingFile() {
     QFile file(dir_.filePath(QStringLiteral("Places.csv")));
     QVERIFY(file.open(QIODevice::WriteOnly));

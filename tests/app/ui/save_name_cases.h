@@ -48,6 +48,7 @@ inline std::vector<SaveNameCase> SaveNameCases(const std::string& ext) {
       {"no extension, another case there", "c", {"c" + other}, C::NotAsked, "c" + ext},
       {"no extension, the file there kept", "c", {"c" + ext}, C::AnsweredNo, ""},
       {"another extension typed, that file there", "c.txt", {"c.txt"}, C::NotAsked, "c.txt" + ext},
+      {"the extension alone typed: a hidden file's name", other, {}, C::NotAsked, other + ext},
   };
 }
 

@@ -45,6 +45,26 @@ TEST(XmlTagsUnbalanced, WholeTextsPassAndCutOnesNameTheFault) {
 
 using XlsxDamageTest = TempFolderTest;
 
+// A save is refused for want of room only on a disk that says how full it is.
+TEST(MayHaveRunOutOfRoom, TwiceThePartsAndAMarginOnADiskThatTellsItsSize) {
+  constexpr uint64_t kMiB = uint64_t{1} << 20;
+  struct Case {
+    const char* name;
+    uint64_t blocks, available, inflated;
+    bool refused;
+  } cases[] = {
+      {"plenty of room", 1000000, 500000, 10 * kMiB, false},
+      {"exactly twice and the margin", 1000000, (20 * kMiB + 256 * 1024) / 4096, 10 * kMiB, false},
+      {"a block short of it", 1000000, (20 * kMiB + 256 * 1024) / 4096 - 1, 10 * kMiB, true},
+      {"a full disk", 1000000, 0, 1, true},
+      {"a file system that tells no size", 0, 0, 10 * kMiB, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MayHaveRunOutOfRoom(c.blocks, c.available, 4096, c.inflated), c.refused);
+  }
+}
+
 TEST_F(XlsxDamageTest, AWrittenFileIsWholeAndAChangedOneIsNot) {
   Workbook book;
   Sheet& sheet = book.AddSheet("S");
