@@ -16,7 +16,7 @@ printf 'cmake\ntov-test-missing-package\n' > "$work/one-missing"
 calls=$work/calls
 : > "$calls"
 chmod 666 "$calls"
-mkdir "$work/no-sudo" "$work/sudo" "$work/apt-works"
+mkdir "$work/no-sudo" "$work/sudo" "$work/apt-works" "$work/multiarch"
 for stub in no-sudo/apt-get sudo/apt-get sudo/sudo apt-works/apt-get; do
   [ "$stub" = apt-works/apt-get ] && status=0 || status=97
   cat > "$work/$stub" <<STUB
@@ -27,6 +27,15 @@ exit $status
 STUB
   chmod 755 "$work/$stub"
 done
+
+# dpkg as a machine answers where every package is held, or installed for two
+# architectures; sudo fails loudly there too.
+cat > "$work/multiarch/dpkg-query" <<'STUB'
+#!/bin/sh
+printf 'installed\ninstalled\n'
+STUB
+cp "$work/sudo/sudo" "$work/sudo/apt-get" "$work/multiarch/"
+chmod 755 "$work/multiarch/dpkg-query"
 
 failures=0
 # check <case> <root|plain> <stub folder> <list> <status> <calls> <text>...
@@ -68,6 +77,8 @@ check() {
 line="apt-get update && apt-get install -y --no-install-recommends tov-test-missing-package"
 check "every package there, as root" root sudo packages 0 "" ""
 check "every package there, as a plain user" plain sudo packages 0 "" ""
+check "every package held or of two architectures, as a plain user" plain multiarch packages 0 "" ""
+check "a list that cannot be read is told" plain sudo no-such-list 1 "" "cannot be read"
 check "one missing, as root: only it is installed" root apt-works one-missing 0 \
   "apt-get update -qq;apt-get install -y -qq --no-install-recommends tov-test-missing-package" \
   "Installing the missing system packages: tov-test-missing-package"

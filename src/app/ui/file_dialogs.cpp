@@ -147,6 +147,7 @@ private:
     QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
     box.setLayoutDirection(Qt::RightToLeft);
     box.button(QMessageBox::Ok)->setText(ButtonText(QDialogButtonBox::Ok));
+    FocusOnTheButtons(&box);
     box.exec();
   }
 
@@ -159,6 +160,7 @@ private:
     box.setDefaultButton(QMessageBox::No);
     box.button(QMessageBox::Yes)->setText(ButtonText(QDialogButtonBox::Yes));
     box.button(QMessageBox::No)->setText(ButtonText(QDialogButtonBox::No));
+    FocusOnTheButtons(&box);
     return box.exec() == QMessageBox::Yes;
   }
 

@@ -6,12 +6,17 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 #include <QtTest>
+#include <fstream>
 #include <functional>
 
 #include "app/ui/about_panel.h"
+#include "app/ui/file_dialogs.h"
 #include "dialog_answers.h"
 #include "program_windows.h"
 #include "window_test_support.h"
@@ -117,6 +122,31 @@ private slots:
       QVERIFY2(focused.first().endsWith(" " + focusName), qPrintable(QString(row.Name) + ": " + focused.join(", ")));
       if (QByteArray(row.Name) == "confirm") QCOMPARE(focusName, QStringLiteral("כן"));
     }
+  }
+
+  // The save dialog's own questions: the focus on their safe answer, and no
+  // panel around it claiming it.
+  void theSaveDialogsQuestionsFocusTheirButton() {
+    std::ofstream(folder_ / "c.PDF") << "old";
+    QStringList focused;
+    QString focusName;
+    {
+      DialogAnswers<QFileDialog> files([&](QFileDialog* d) { ChooseFile(d, folder_ / "c"); });
+      DialogAnswers<QMessageBox> question([&](QMessageBox* box) {
+        // Shown over the save dialog, it takes the focus a moment later.
+        QTest::qWaitFor([box] { return box->isAncestorOf(QApplication::focusWidget()); });
+        focused = Focused(box);
+        if (QWidget* f = QApplication::focusWidget())
+          focusName = QAccessible::queryAccessibleInterface(f)->text(QAccessible::Name);
+        auto* dialog = qobject_cast<QDialog*>(box->parentWidget());
+        box->button(QMessageBox::No)->click();
+        QMetaObject::invokeMethod(dialog, [dialog] { dialog->reject(); }, Qt::QueuedConnection);
+      });
+      AskSaveFileName(nullptr, QStringLiteral("x"), QString(), QStringLiteral(".PDF"),
+                      {QStringLiteral("Pdf files"), QStringLiteral(".PDF")});
+    }
+    QCOMPARE(focusName, QStringLiteral("לא"));
+    QVERIFY2(focused.size() == 1 && focused.first().endsWith(" לא"), qPrintable(focused.join(", ")));
   }
 
   void windowsAreFramesAndMenusHaveTheirCaptions() {
