@@ -26,10 +26,11 @@ struct ShabbatColumn {
 constexpr ShabbatColumn kColumns[] = {
     {"פרשה", CellKind::Text, 200},        {"יום", CellKind::Text, 60},
     // A ten-character date (30/10/2026) is wider than 70 pixels in some
-    // faces and printed as "###": the date column has room for it.
+    // faces and printed as "###", and "אחרי 07:26" ran under the next cell:
+    // their columns have room for them.
     {"חודש", CellKind::Text, 60},         {"תאריך", CellKind::Date, 80},
     {"פלג המנחה", CellKind::Time, 70},    {"הד\"נ מוקדם", CellKind::Time, 70},
-    {"הדלקת נרות", CellKind::Time, 70},   {"מוצאי שבת", CellKind::Time, 60},
+    {"הדלקת נרות", CellKind::Time, 80},   {"מוצאי שבת", CellKind::Time, 60},
     {"רבינו תם", CellKind::Time, 115},
 };
 

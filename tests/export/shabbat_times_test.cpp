@@ -130,7 +130,7 @@ TEST_F(ShabbatTable, TheFileOf5786) {
 
   const char* titles[] = {"פרשה", "יום", "חודש", "תאריך", "פלג המנחה", "הד\"נ מוקדם", "הדלקת נרות", "מוצאי שבת",
                           "רבינו תם"};
-  const int widths[] = {200, 60, 60, 80, 70, 70, 70, 60, 115};
+  const int widths[] = {200, 60, 60, 80, 70, 70, 80, 60, 115};
   for (int c = 0; c < 9; ++c) {
     const std::string col(1, static_cast<char>('A' + c));
     SCOPED_TRACE(col);
