@@ -35,6 +35,13 @@ std::string_view TrimText(std::string_view s);
 // with no ">" after it keeps the rest as it is; a ">" before any "<" stays.
 std::string StripTags(std::string_view s);
 
+// S with its character references as the characters they stand for: "&quot;",
+// "&amp;", "&lt;", "&gt;", "&apos;", "&nbsp;" and the numeric ones ("&#1488;",
+// "&#x5D0;"). A no-break space becomes a space; a number that is no character,
+// or a character code page 1255 has no form for, becomes '?' (as on the rest of
+// the page). Any other "&" stays as written.
+std::string DecodeCharacterReferences(std::string_view s);
+
 // A civil date as the pages write it, day/month/year ("23/09/2025", "3/9/2025").
 struct CivilDate {
   int Year = 0, Month = 0, Day = 0;

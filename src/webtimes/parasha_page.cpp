@@ -26,7 +26,7 @@ std::vector<std::string> ExtractParashaRows(std::string_view text) {
 
 std::optional<TParashaTimeRec> ParseParashaRow(std::string_view row) {
   std::vector<std::string> cells;
-  for (const TableCell& cell : TableCells(row)) cells.push_back(StripTags(cell.Inner));
+  for (const TableCell& cell : TableCells(row)) cells.push_back(CellText(cell.Inner));
   const size_t n = cells.size();
   if (n < kMinParashaCells) return std::nullopt;
   TParashaTimeRec rec;

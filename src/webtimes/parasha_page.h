@@ -8,7 +8,7 @@
 
 namespace tov {
 
-// One row of the annual page; cell texts without their tags, trimmed.
+// One row of the annual page; cell texts as CellText reads them.
 struct TParashaTimeRec {
   std::string FirstCell;            // cell 0 (nothing reads it)
   std::string DateCell;             // cell 1, the civil date
@@ -30,7 +30,7 @@ std::string ExtractPlaceName(std::string_view text);
 // The table rows of the text that contain "parashaTime" (TableRows).
 std::vector<std::string> ExtractParashaRows(std::string_view text);
 
-// One row into a record, each cell (TableCells) through StripTags; none for a
+// One row into a record, each cell (TableCells) read by CellText; none for a
 // row of fewer than kMinParashaCells cells.
 // PlaceName is left empty.
 std::optional<TParashaTimeRec> ParseParashaRow(std::string_view row);

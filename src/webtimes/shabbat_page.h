@@ -20,6 +20,7 @@ struct TShabbatRec {
   // the row has no such cell.
   std::string CandleTime;
   std::string EndTime;
+  bool operator==(const TShabbatRec&) const = default;
 };
 
 struct ShabbatRow {
@@ -32,11 +33,11 @@ struct ShabbatPage {
   std::vector<ShabbatRow> Rows;
 };
 
-// One table row. The portion's name is the first cell marked translate="no",
-// without its tags. The cells after the name and the dates hold the times:
-// candle lighting the first of them and the end of the Sabbath the last (a row
-// with one such cell gives neither), each the first HH:MM in its cell. None
-// for a row without cells.
+// One table row. The portion's name is the text (CellText) of the first cell
+// marked translate="no"; the dates are read from the other cells. The cells
+// after the name and the dates hold the times: candle lighting the first of
+// them and the end of the Sabbath the last (a row with one such cell gives
+// neither), each the first HH:MM in its cell. None for a row without cells.
 std::optional<ShabbatRow> ParseShabbatRow(std::string_view row);
 
 // Every table row of the text that contains "parashaTime" and has cells, in

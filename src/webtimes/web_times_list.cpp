@@ -72,13 +72,36 @@ std::string UnreadTimesNote(const char* page, const std::vector<UnreadTime>& unr
   return note + "; " + (unread.size() > 1 ? "התאים נשארו ריקים." : "התא נשאר ריק.");
 }
 
-std::string RepeatedDaysNote(const std::vector<std::string>& dates) {
+// `page` names the page, `values` what a row of it holds: ("דף הזמנים", "זמנים"),
+// ("דף השבתות", "ערכים").
+std::string RepeatedDaysNote(const std::string& page, const std::string& values,
+                             const std::vector<std::string>& dates) {
   if (dates.size() == 1)
-    return "בדף הזמנים מופיע היום " + Isolated(dates.front()) +
-           " יותר מפעם אחת, ובזמנים שונים; ברשימה מוצגים הזמנים שבשורה הראשונה שלו.";
-  return "בדף הזמנים מופיעים " + std::to_string(dates.size()) +
-         " ימים יותר מפעם אחת, ובזמנים שונים, הראשון בהם " + Isolated(dates.front()) +
-         "; ברשימה מוצגים לכל יום הזמנים שבשורה הראשונה שלו.";
+    return "ב" + page + " מופיע היום " + Isolated(dates.front()) + " יותר מפעם אחת, וב" + values +
+           " שונים; ברשימה מוצגים ה" + values + " שבשורה הראשונה שלו.";
+  return "ב" + page + " מופיעים " + std::to_string(dates.size()) + " ימים יותר מפעם אחת, וב" + values +
+         " שונים, הראשון בהם " + Isolated(dates.front()) + "; ברשימה מוצגים לכל יום ה" + values +
+         " שבשורה הראשונה שלו.";
+}
+
+// A row of the Sabbath page whose two dates are not the same day.
+struct DisagreeingDates {
+  std::string Date;        // the list row's date cell, the day the row is shown on
+  std::string HebrewText;  // the row's Hebrew date, as FormatHebrewDate writes it
+  std::string CivilText;   // the row's civil date, dd/mm/yyyy
+  bool ByCivilDate;        // shown by its civil date: its Hebrew one is of no day of the year
+};
+
+std::string DisagreeingDatesNote(const std::vector<DisagreeingDates>& rows) {
+  const DisagreeingDates& first = rows.front();
+  const std::string dates = "(" + first.HebrewText + " ו-" + Isolated(first.CivilText) + ")";
+  if (rows.size() == 1)
+    return "בדף השבתות יש שורה שהתאריך העברי והתאריך הלועזי שלה אינם אותו יום " + dates +
+           "; ברשימה היא מוצגת ביום " + Isolated(first.Date) + ", לפי התאריך " +
+           (first.ByCivilDate ? "הלועזי, כי התאריך העברי אינו מימי השנה." : "העברי.");
+  return "בדף השבתות יש " + std::to_string(rows.size()) +
+         " שורות שהתאריך העברי והתאריך הלועזי שלהן אינם אותו יום, הראשונה בהן " + dates + " מוצגת ביום " +
+         Isolated(first.Date) + "; כל שורה כזו מוצגת לפי התאריך העברי שלה, ואם הוא אינו מימי השנה, לפי הלועזי.";
 }
 
 struct MissingSabbath {
@@ -114,16 +137,38 @@ std::optional<size_t> DayOfHebrewDate(const THDateArray& days, const HebrewDate&
   return std::nullopt;
 }
 
-// The first row of the Sabbath page of each day; nullptr for a day without one.
-std::vector<const TShabbatRec*> SabbathRowsOfDays(const THDateArray& days, const ShabbatPage& page) {
-  std::vector<const TShabbatRec*> rowOfDay(days.size(), nullptr);
+// What the Sabbath page gives a day.
+struct SabbathOfDay {
+  const ShabbatRow* Row = nullptr;  // the day's first row; nullptr for a day without one
+  bool Repeated = false;            // the day has another row, with other values
+  bool DatesDisagree = false;       // Row's Hebrew and civil dates are not the same day
+  bool ByCivilDate = false;         // Row is the day's by its civil date
+};
+
+// A row is the day of its Hebrew date, or of its civil date when the Hebrew one
+// is missing or of no day of the year; the first row of a day is shown.
+std::vector<SabbathOfDay> SabbathRowsOfDays(const THDateArray& days, const ShabbatPage& page) {
+  std::vector<SabbathOfDay> ofDay(days.size());
   for (const ShabbatRow& row : page.Rows) {
-    std::optional<size_t> day;
-    if (row.Hebrew) day = DayOfHebrewDate(days, *row.Hebrew);
-    if (!day && row.Civil) day = DayOfCivilDate(days, *row.Civil);
-    if (day && rowOfDay[*day] == nullptr) rowOfDay[*day] = &row.Rec;
+    const std::optional<size_t> byHebrew = row.Hebrew ? DayOfHebrewDate(days, *row.Hebrew) : std::nullopt;
+    const std::optional<size_t> byCivil = row.Civil ? DayOfCivilDate(days, *row.Civil) : std::nullopt;
+    const std::optional<size_t> day = byHebrew ? byHebrew : byCivil;
+    if (!day) continue;
+    SabbathOfDay& s = ofDay[*day];
+    if (s.Row == nullptr) {
+      s.Row = &row;
+      s.DatesDisagree = row.Hebrew && row.Civil && byHebrew != byCivil;
+      s.ByCivilDate = !byHebrew;
+    } else if (s.Row->Rec != row.Rec) {
+      s.Repeated = true;
+    }
   }
-  return rowOfDay;
+  return ofDay;
+}
+
+std::string CivilDateText(const CivilDate& d) {
+  TDateTime serial = 0;
+  return TryEncodeDate(d.Year, d.Month, d.Day, serial) ? FormatDDMMYYYY(serial) : std::string();
 }
 
 }  // namespace
@@ -210,12 +255,13 @@ WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) 
     if (rowOfDay[*i] == nullptr) rowOfDay[*i] = &row;
     else if (rowOfDay[*i]->Times != row.Times) repeated[*i] = true;
   }
-  const std::vector<const TShabbatRec*> sabbathOfDay = SabbathRowsOfDays(days, pages.Shabbat);
+  const std::vector<SabbathOfDay> sabbathOfDay = SabbathRowsOfDays(days, pages.Shabbat);
   const bool sabbathPageRead = pages.ShabbatFailure.empty();
 
   WebTimesList out;
   std::vector<UnreadTime> unread, unreadSabbath;
-  std::vector<std::string> repeatedDates;
+  std::vector<std::string> repeatedDates, repeatedSabbathDates;
+  std::vector<DisagreeingDates> disagreeingDates;
   std::vector<MissingSabbath> missingSabbaths;
   size_t sabbaths = 0;
   for (size_t i = 0; i < days.size(); ++i) {
@@ -246,14 +292,24 @@ WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) 
 
     const bool saturday = day.DayOfWeek == kSaturday;
     sabbaths += saturday;
-    const TShabbatRec* sabbath = sabbathOfDay[i];
-    if (sabbath == nullptr) {
+    const SabbathOfDay& ofDay = sabbathOfDay[i];
+    if (ofDay.Row == nullptr) {
       if (saturday && sabbathPageRead)
         missingSabbaths.push_back({r[kDateColumn], FormatHebrewDate(static_cast<uint8_t>(day.HDay),
                                                                      static_cast<uint8_t>(day.HMonth),
                                                                      static_cast<uint16_t>(day.HYear))});
       continue;
     }
+    if (ofDay.Repeated) repeatedSabbathDates.push_back(r[kDateColumn]);
+    if (ofDay.DatesDisagree) {
+      const HebrewDate& h = *ofDay.Row->Hebrew;
+      disagreeingDates.push_back(
+          {r[kDateColumn],
+           FormatHebrewDate(static_cast<uint8_t>(h.Day), static_cast<uint8_t>(h.Month),
+                            static_cast<uint16_t>(h.Year != 0 ? h.Year : day.HYear)),
+           CivilDateText(*ofDay.Row->Civil), ofDay.ByCivilDate});
+    }
+    const TShabbatRec* sabbath = &ofDay.Row->Rec;
     r[kPortionColumn] = WithoutFormulaStart(sabbath->ShabbatName);
     for (const auto& [column, text] : {std::pair{kCandleColumn, &sabbath->CandleTime},
                                        std::pair{kEndColumn, &sabbath->EndTime}}) {
@@ -266,7 +322,10 @@ WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) 
 
   if (!unread.empty()) out.Notes.push_back(UnreadTimesNote("דף הזמנים", unread));
   if (!unreadSabbath.empty()) out.Notes.push_back(UnreadTimesNote("דף השבתות", unreadSabbath));
-  if (!repeatedDates.empty()) out.Notes.push_back(RepeatedDaysNote(repeatedDates));
+  if (!repeatedDates.empty()) out.Notes.push_back(RepeatedDaysNote("דף הזמנים", "זמנים", repeatedDates));
+  if (!repeatedSabbathDates.empty())
+    out.Notes.push_back(RepeatedDaysNote("דף השבתות", "ערכים", repeatedSabbathDates));
+  if (!disagreeingDates.empty()) out.Notes.push_back(DisagreeingDatesNote(disagreeingDates));
   if (!out.Rows.empty() && out.Rows.size() < days.size())
     out.Notes.push_back("בדף הזמנים היו רק " + std::to_string(out.Rows.size()) + " מתוך " +
                         std::to_string(days.size()) + " ימי השנה; הימים החסרים אינם ברשימה.");

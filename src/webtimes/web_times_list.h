@@ -73,10 +73,11 @@ struct WebTimesList {
   // What the user should know the list lacks, one sentence each, in this order:
   // time cells of the annual page, then of the Sabbath page, that could not be
   // read (the first named by column and date, the rest counted); days the annual
-  // page gives more than once with other times (the first named); days of the
-  // year the page did not hold; the Sabbath page that could not be read, or the
-  // Sabbaths it has no row for (the first named); damaged text on the pages.
-  // Empty when nothing is missing.
+  // page, then the Sabbath page, gives more than once with other values (the
+  // first named); Sabbath rows whose Hebrew and civil dates are different days
+  // (the first named); days of the year the page did not hold; the Sabbath page
+  // that could not be read, or the Sabbaths it has no row for (the first named);
+  // damaged text on the pages. Empty when nothing is missing.
   std::vector<std::string> Notes;
 };
 
@@ -89,7 +90,7 @@ struct WebTimesList {
 // the sixteenth are not shown. The portion, candle-lighting and end-of-Sabbath
 // cells come from the Sabbath page's first row of the day: by the row's Hebrew
 // date, or by its civil date when the Hebrew one is missing or of no day of the
-// year.
+// year (and when the two are different days, that is told).
 WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages);
 
 }  // namespace tov

@@ -23,6 +23,21 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
   return text;
 }
 
+std::string ReplacedAll(std::string text, std::string_view from, std::string_view to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// A cell's text with its marks and spaces as character references, named and numeric.
+std::string AsReferences(std::string text) {
+  text = ReplacedAll(text, "&", "&amp;");
+  text = ReplacedAll(text, "\"", "&quot;");
+  text = ReplacedAll(text, "׳", "&#1523;");
+  text = ReplacedAll(text, "״", "&#x5F4;");
+  return ReplacedAll(text, " ", "&nbsp;");
+}
+
 }  // namespace
 
 StandInYear::StandInYear(uint16_t hebrewYear) { BuildHebrewYear(hebrewYear, days_); }
@@ -72,6 +87,8 @@ std::string StandInYear::ShabbatPage(const ShabbatStyle& style) const {
                      "<body>" + nl + "<table>" + nl +
                      "<tr class=\"parashaTimeHead\"><th>תאריך</th><th>לועזי</th><th>פרשה</th>"
                      "<th>כניסה</th><th>יציאה</th></tr>" + nl;
+  int lastRow = DayCount() - 1;
+  while (lastRow > 0 && !HasShabbatRow(lastRow)) --lastRow;
   for (int i = 0; i < DayCount(); ++i) {
     if (!HasShabbatRow(i)) continue;
     const THDateRec& day = days_[static_cast<size_t>(i)];
@@ -84,6 +101,13 @@ std::string StandInYear::ShabbatPage(const ShabbatStyle& style) const {
     } else if (style.Spelling == Months::AdarInWords) {
       date = Replaced(Replaced(date, "באדר א׳", "באדר ראשון"), "באדר ב׳", "באדר שני");
     }
+    if (style.LooseMarkup) {
+      page += "<TR class=\"parashaTime\"><TD translate=\"no\">" + AsReferences(PortionOf(i)) + nl +
+              "<TD><A href=\"#d" + std::to_string(i) + "\">" + AsReferences(date) + "</A>" +
+              (style.CivilDates ? "<TD>" + DateText(i) : "") + "<TD>" + CandleOf(i) + "<TD>" + EndOf(i) + nl;
+      if (i != lastRow) page += "</TR>" + nl;
+      continue;
+    }
     std::string cells = "<td>" + cellBreak + "  <a href=\"#d" + std::to_string(i) + "\">" + date + "</a>" +
                         cellBreak + "</td>";
     if (style.CivilDates) cells += cellBreak + "<td>" + DateText(i) + "</td>";
@@ -94,7 +118,7 @@ std::string StandInYear::ShabbatPage(const ShabbatStyle& style) const {
     else
       page += "<tr class=\"parashaTime\">" + cells + nl + "</tr>" + nl;
   }
-  return page + "</table>" + nl + "</body>" + nl + "</html>" + nl;
+  return page + (style.LooseMarkup ? "</TABLE>" : "</table>") + nl + "</body>" + nl + "</html>" + nl;
 }
 
 std::string StandInYear::WithoutRowOf(std::string shabbatPage, int i) {

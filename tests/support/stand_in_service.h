@@ -48,6 +48,10 @@ public:
     Months Spelling = Months::AsFormatted;
     bool CivilDates = true;  // a cell with the civil date after the Hebrew one
     bool HebrewDates = true;  // false: the first cell names the weekday instead
+    // Markup of another hand: tags in capitals, no cell closed, the last row left
+    // open, the portion's cell first, and the texts' quotes, geresh, gershayim and
+    // spaces written as character references.
+    bool LooseMarkup = false;
   };
   // Whether the Sabbath page has a row for day i: every Saturday, and the
   // festivals on other days.

@@ -26,6 +26,26 @@ TEST(StripTags, CutsTagsAndTrims) {
   }
 }
 
+TEST(DecodeCharacterReferences, TheCharactersTheyStandFor) {
+  struct Row { const char* name; const char* in; const char* out; };
+  const Row rows[] = {
+      {"named", "ב&quot;ב &amp; &lt;b&gt; &apos;א&apos;", "ב\"ב & <b> 'א'"},
+      {"no-break space is a space", "18:07&nbsp;&#160;&#xA0;|", "18:07   |"},
+      {"decimal and hex", "&#1493;&#x5D9;&#X5DC;&#x5d3;", "וילד"},
+      {"gershayim by number", "ט&#1524;ו", "ט״ו"},
+      {"each reference once: &amp;quot; is the text &quot;", "&amp;quot;", "&quot;"},
+      {"no form in the code page", "a&#x4E2D;b", "a?b"},
+      {"no character", "a&#0;b&#xD800;c&#1114112;d&#99999999999999999999;e", "a?b?c?d?e"},
+      {"not references", "a & b &quot &#; &#x; &#12a; &unknown; &QUOT; &", "a & b &quot &#; &#x; &#12a; &unknown; &QUOT; &"},
+      {"at the very end", "x&#", "x&#"},
+      {"empty", "", ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(DecodeCharacterReferences(r.in), r.out);
+  }
+}
+
 TEST(Utf8ToAnsi, KeepsCodePageCharactersAndMarksTheRest) {
   struct Row { const char* name; std::string in; std::string out; };
   const Row rows[] = {

@@ -50,22 +50,37 @@ TEST(ParseParashaRow, CellsByCount) {
   }
 }
 
-TEST(ParseParashaRow, StopsAtTheFirstBrokenCell) {
-  // The fifth cell has no "</td>": four cells, too few.
-  EXPECT_FALSE(ParseParashaRow("<td>a</td><td>b</td><td>c</td><td>d</td><td>e"));
-  // A cell without its "</td>" runs on to the next one.
-  auto joined = ParseParashaRow("<td>a</td><td>b</td><td>c<td>d</td><td>e</td><td>f</td>");
-  ASSERT_TRUE(joined);
-  EXPECT_EQ(joined->BavliCell, "cd");
-  // A "<td" without ">" ends the row too.
-  auto rec = ParseParashaRow("<td>a</td><td>b</td><td>c</td><td>d</td><td>e</td><td");
+TEST(ParseParashaRow, CellsLeftOpenEndWhereTheNextBegins) {
+  // The fifth cell has no "</td>": it runs to the end of the row.
+  auto rec = ParseParashaRow("<td>a</td><td>b</td><td>c</td><td>d</td><td>e");
   ASSERT_TRUE(rec);
   EXPECT_EQ(rec->RambamCell, "e");
+  // A cell without its "</td>" ends where the next one begins.
+  rec = ParseParashaRow("<td>a</td><td>b</td><td>c<td>d</td><td>e</td><td>f</td>");
+  ASSERT_TRUE(rec);
+  EXPECT_EQ(rec->Times, std::vector<std::string>{"c"});
+  EXPECT_EQ(rec->BavliCell, "d");
+  // A "<td" without ">" ends the row.
+  rec = ParseParashaRow("<td>a</td><td>b</td><td>c</td><td>d</td><td>e</td><td");
+  ASSERT_TRUE(rec);
+  EXPECT_EQ(rec->RambamCell, "e");
+  EXPECT_FALSE(ParseParashaRow("<td>a</td><td>b</td><td>c</td><td>d</td><td"));
   // Cell text across lines is trimmed at both ends only.
   rec = ParseParashaRow("<td>a</td><td>\r\n 01/02/2026\r\n</td><td>x\r\ny</td><td>c</td><td>d</td>");
   ASSERT_TRUE(rec);
   EXPECT_EQ(rec->DateCell, "01/02/2026");
   EXPECT_EQ(rec->BavliCell, "x\r\ny");
+}
+
+TEST(ParseParashaRow, CharacterReferencesAreTheirCharacters) {
+  auto rec = ParseParashaRow(
+      "<TR><TD>a<TD>&nbsp;01/02/2026&nbsp;<TD>05:20&#160;<TD>ב&quot;ב ק&apos;<TD>&lt;שקלים&gt;<TD>R&amp;D</TR>");
+  ASSERT_TRUE(rec);
+  EXPECT_EQ(rec->DateCell, "01/02/2026");
+  EXPECT_EQ(rec->Times, std::vector<std::string>{"05:20"});
+  EXPECT_EQ(rec->BavliCell, "ב\"ב ק'");
+  EXPECT_EQ(rec->YerushalmiCell, "<שקלים>");
+  EXPECT_EQ(rec->RambamCell, "R&D");
 }
 
 TEST(ExtractParashaRows, KeepsMarkedRowsInOrder) {
@@ -76,11 +91,13 @@ TEST(ExtractParashaRows, KeepsMarkedRowsInOrder) {
       "<TR class=\"parashaTime\"><td>upper-case tag</td></TR>"
       "<tr class=\"parashaTime\"><td>2</td></tr>"
       "<tr class=\"parashaTime\"><td>no end";
-  const std::vector<std::string> rows = ExtractParashaRows(page);
-  ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0], "<tr class=\"parashaTime\"><td>1</td></tr>");
-  // Markers match case-sensitively: "ParashaTime" and "<TR" rows are not read.
-  EXPECT_EQ(rows[1], "<tr class=\"parashaTime\"><td>2</td></tr>");
+  // Tags match in any case, the marker (a class name) in its own: the
+  // "ParashaTime" row is not read. The last row runs to the end of the page.
+  EXPECT_EQ(ExtractParashaRows(page),
+            (std::vector<std::string>{"<tr class=\"parashaTime\"><td>1</td></tr>",
+                                      "<TR class=\"parashaTime\"><td>upper-case tag</td></TR>",
+                                      "<tr class=\"parashaTime\"><td>2</td></tr>",
+                                      "<tr class=\"parashaTime\"><td>no end"}));
 }
 
 TEST(ExtractPlaceName, FromItsSpan) {

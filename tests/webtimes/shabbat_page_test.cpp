@@ -71,6 +71,45 @@ TEST(ParseShabbatRow, TheHebrewDateIsAnyTextOfACell) {
   EXPECT_EQ(row->Civil, (CivilDate{2025, 9, 27}));
 }
 
+// Rows written otherwise than the service's own: each is read for the same values.
+TEST(ParseShabbatRow, OtherMarkupTheSameRow) {
+  struct Case {
+    const char* name;
+    std::string row;
+    std::optional<HebrewDate> hebrew;
+    std::optional<CivilDate> civil;
+    const char* shabbatName;
+  };
+  const HebrewDate av10{5786, 12, 10};
+  const CivilDate july24{2026, 7, 24};
+  const Case cases[] = {
+      {"the portion's cell first, its name a date",
+       "<tr><td translate=\"no\">ט' באב</td><td>י' באב התשפ\"ו</td><td>24/07/2026</td><td>19:00</td>"
+       "<td>20:00</td></tr>",
+       av10, july24, "ט' באב"},
+      {"the portion's cell first, the civil date alone",
+       "<tr><td translate=\"no\">24/07/2026</td><td>24/07/2026</td><td>19:00</td><td>20:00</td></tr>",
+       std::nullopt, july24, "24/07/2026"},
+      {"capitals, cells left open",
+       "<TR><TD>י' באב התשפ\"ו<TD>24/07/2026<TD translate=\"no\">ט' באב<TD>19:00<TD>20:00</TR>", av10, july24,
+       "ט' באב"},
+      {"character references",
+       "<tr><td>&#1497;&apos;&nbsp;באב&nbsp;התשפ&quot;ו</td><td>&nbsp;24/07/2026&nbsp;</td>"
+       "<td translate=\"no\">&quot;ט&apos; באב&quot; &amp; חזון</td><td>19:00&nbsp;</td><td>&nbsp;20:00</td></tr>",
+       av10, july24, "\"ט' באב\" & חזון"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto row = ParseShabbatRow(c.row);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->Hebrew, c.hebrew);
+    EXPECT_EQ(row->Civil, c.civil);
+    EXPECT_EQ(row->Rec.ShabbatName, c.shabbatName);
+    EXPECT_EQ(row->Rec.CandleTime, "19:00");
+    EXPECT_EQ(row->Rec.EndTime, "20:00");
+  }
+}
+
 TEST(ReadShabbatPage, EveryRowWhateverTheLineBreaks) {
   const std::string rows[] = {Row("ה' בתשרי התשפ\"ו", "וילך", "18:07", "19:21"),
                               Row("יב בתשרי התשפו", "האזינו", "17:58", "19:12")};
@@ -87,6 +126,13 @@ TEST(ReadShabbatPage, EveryRowWhateverTheLineBreaks) {
       {"no row ends", "<table><tr class=\"parashaTime\"><td>ה' בתשרי התשפ\"ו</td><td translate=\"no\">וילך</td>"
                       "<td>18:07</td><td>19:21</td>\n<tr class=\"parashaTime\"><td>יב בתשרי התשפו</td>"
                       "<td translate=\"no\">האזינו</td><td>17:58</td><td>19:12</td></tr></table>"},
+      // Tags in capitals, no cell closed, and the last row left open up to the table's end.
+      {"loose markup", "<TABLE><TR class=\"parashaTime\"><TD>ה' בתשרי התשפ\"ו<TD translate=\"no\">וילך"
+                       "<TD>18:07<TD>19:21</TR>\n<Tr class=\"parashaTime\"><Td>יב בתשרי התשפו<Td translate=\"no\">"
+                       "האזינו<Td>17:58<Td>19:12\n</TABLE><p class=\"parashaTime\">22:22</p>"},
+      {"the last row left open to the end of the page",
+       "<table>" + rows[0] + "<tr class=\"parashaTime\"><td>יב בתשרי התשפו</td><td translate=\"no\">האזינו</td>"
+                             "<td>17:58</td><td>19:12</td>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

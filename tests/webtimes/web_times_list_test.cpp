@@ -218,8 +218,14 @@ TEST_F(MergeWebTimesTest, SabbathCellsFromTheSabbathPageByDate) {
   EXPECT_EQ(cells(4), (V{"חול המועד", "17:51", "19:05"}));
   EXPECT_EQ(cells(5), (V{"נח", "17:31", "18:41"}));
   EXPECT_EQ(cells(6), (V{"לך לך", "17:25", "18:35"}));
-  ASSERT_EQ(merged.Notes.size(), 1u);  // only the days of the year that are missing
-  EXPECT_EQ(merged.Notes[0].find("בדף הזמנים היו רק 7"), 0u) << merged.Notes[0];
+  // The second row of 12 Tishrei, and the two rows whose dates are different days, are told.
+  ASSERT_EQ(merged.Notes.size(), 3u);
+  EXPECT_EQ(merged.Notes[0], "בדף השבתות מופיע היום \u2068" "04/10/2025\u2069 יותר מפעם אחת, ובערכים שונים; "
+                             "ברשימה מוצגים הערכים שבשורה הראשונה שלו.");
+  EXPECT_EQ(merged.Notes[1], "בדף השבתות יש 2 שורות שהתאריך העברי והתאריך הלועזי שלהן אינם אותו יום, הראשונה "
+                             "בהן (י״ט בתשרי ה׳תשפ״ו ו-\u2068" "04/10/2025\u2069) מוצגת ביום \u2068" "11/10/2025"
+                             "\u2069; כל שורה כזו מוצגת לפי התאריך העברי שלה, ואם הוא אינו מימי השנה, לפי הלועזי.");
+  EXPECT_EQ(merged.Notes[2].find("בדף הזמנים היו רק 7"), 0u) << merged.Notes[2];
 }
 
 TEST_F(MergeWebTimesTest, SabbathsWithoutTheirRowOrTimesAreTold) {
@@ -255,6 +261,48 @@ TEST_F(MergeWebTimesTest, SabbathsWithoutTheirRowOrTimesAreTold) {
           SabbathRow(HebrewDate{5786, 1, 26}, {}, "בראשית", "17:40", "18:51")}}},
        {"לא ניתן היה לקרוא בדף השבתות את הזמן בעמודה \"הד\"נ\" ביום \u2068" "27/09/2025\u2069 (התא ריק "
         "בדף) ועוד זמן אחד; התאים נשארו ריקים.",
+        fewDays}},
+      // A day's second row is told when it differs; dates that agree are not.
+      {"a Sabbath given twice",
+       {rows,
+        {{SabbathRow(HebrewDate{5786, 1, 5}, CivilDate{2025, 9, 27}, "וילך", "18:07", "19:21"),
+          SabbathRow(HebrewDate{5786, 1, 12}, {}, "האזינו", "17:58", "19:12"),
+          SabbathRow(HebrewDate{5786, 1, 19}, {}, "חול המועד", "17:51", "19:05"),
+          SabbathRow(HebrewDate{5786, 1, 26}, {}, "בראשית", "17:40", "18:51"),
+          SabbathRow(HebrewDate{5786, 1, 5}, {}, "וילך", "18:07", "19:21"),  // the same again
+          SabbathRow({}, CivilDate{2025, 10, 4}, "האזינו", "17:58", "19:13")}}},
+       {"בדף השבתות מופיע היום \u2068" "04/10/2025\u2069 יותר מפעם אחת, ובערכים שונים; ברשימה מוצגים "
+        "הערכים שבשורה הראשונה שלו.",
+        fewDays}},
+      {"two Sabbaths given twice, the later first",
+       {rows,
+        {{SabbathRow(HebrewDate{5786, 1, 5}, {}, "וילך", "18:07", "19:21"),
+          SabbathRow(HebrewDate{5786, 1, 12}, {}, "האזינו", "17:58", "19:12"),
+          SabbathRow(HebrewDate{5786, 1, 19}, {}, "חול המועד", "17:51", "19:05"),
+          SabbathRow(HebrewDate{5786, 1, 26}, {}, "בראשית", "17:40", "18:51"),
+          SabbathRow(HebrewDate{5786, 1, 12}, {}, "וילך", "17:58", "19:12"),
+          SabbathRow(HebrewDate{5786, 1, 5}, {}, "האזינו", "18:07", "19:21")}}},
+       {"בדף השבתות מופיעים 2 ימים יותר מפעם אחת, ובערכים שונים, הראשון בהם \u2068" "27/09/2025\u2069; "
+        "ברשימה מוצגים לכל יום הערכים שבשורה הראשונה שלו.",
+        fewDays}},
+      {"a row's dates are different days: shown by the Hebrew one",
+       {rows,
+        {{SabbathRow(HebrewDate{5786, 1, 5}, {}, "וילך", "18:07", "19:21"),
+          SabbathRow(HebrewDate{5786, 1, 12}, {}, "האזינו", "17:58", "19:12"),
+          SabbathRow(HebrewDate{5786, 1, 19}, CivilDate{2025, 10, 4}, "חול המועד", "17:51", "19:05"),
+          SabbathRow(HebrewDate{5786, 1, 26}, {}, "בראשית", "17:40", "18:51")}}},
+       {"בדף השבתות יש שורה שהתאריך העברי והתאריך הלועזי שלה אינם אותו יום (י״ט בתשרי ה׳תשפ״ו ו-\u2068"
+        "04/10/2025\u2069); ברשימה היא מוצגת ביום \u2068" "11/10/2025\u2069, לפי התאריך העברי.",
+        fewDays}},
+      {"a row's Hebrew date of another year: shown by the civil one",
+       {rows,
+        {{SabbathRow(HebrewDate{5786, 1, 5}, {}, "וילך", "18:07", "19:21"),
+          SabbathRow(HebrewDate{5786, 1, 12}, {}, "האזינו", "17:58", "19:12"),
+          SabbathRow(HebrewDate{5786, 1, 19}, {}, "חול המועד", "17:51", "19:05"),
+          SabbathRow(HebrewDate{5785, 1, 26}, CivilDate{2025, 10, 18}, "בראשית", "17:40", "18:51")}}},
+       {"בדף השבתות יש שורה שהתאריך העברי והתאריך הלועזי שלה אינם אותו יום (כ״ו בתשרי ה׳תשפ״ה ו-\u2068"
+        "18/10/2025\u2069); ברשימה היא מוצגת ביום \u2068" "18/10/2025\u2069, לפי התאריך הלועזי, כי התאריך "
+        "העברי אינו מימי השנה.",
         fewDays}},
       {"a Sabbath page that could not be read",
        {rows, {}, 0, "הדף לא התקבל."},

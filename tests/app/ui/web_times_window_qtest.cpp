@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -577,6 +578,15 @@ private slots:
       row.replace(row.find(StandInYear::DawnOf(i)), 5, "05:17");
       again += row;
     }
+    // The annual page with its tags in capitals and no cell closed.
+    std::string looseAnnual = y5786.AnnualPage();
+    for (const auto& [from, to] : {std::pair{"<tr", "<TR"}, {"</tr>", "</TR>"}, {"<td", "<TD"}, {"</td>", ""}})
+      for (size_t at = 0; (at = looseAnnual.find(from, at)) != std::string::npos;)
+        looseAnnual.replace(at, std::strlen(from), to);
+    // 04/10/2025 given again at the end, with another end of the Sabbath.
+    std::string twice = y5786.ShabbatPage();
+    twice.insert(twice.rfind("</table>"), "<tr class=\"parashaTime\"><td>י״ב בתשרי</td><td translate=\"no\">האזינו"
+                                          "</td><td>17:11</td><td>18:55</td></tr>\n");
     struct Case {
       const char* name;
       const StandInYear* year;
@@ -598,6 +608,12 @@ private slots:
         {"the Sabbath page an error page", &y5786, y5786.AnnualPage(),
          "<html><body><h1>Runtime Error</h1></body></html>",
          "דף השבתות לא נקרא, ולכן עמודות הפרשה, הדלקת הנרות ומוצאי השבת ריקות. בדף ", {-1}},
+        {"markup of another hand", &y5786, looseAnnual,
+         y5786.ShabbatPage({Layout::RowPerLine, Months::AsFormatted, true, true, true}), "", {}},
+        {"a Sabbath given twice", &y5786, y5786.AnnualPage(), twice,
+         "בדף השבתות מופיע היום \u2068" "04/10/2025\u2069 יותר מפעם אחת, ובערכים שונים; ברשימה מוצגים הערכים "
+         "שבשורה הראשונה שלו.",
+         {}},
         {"UTF-16", &y5786, InUtf16(y5786.AnnualPage(), false), InUtf16(y5786.ShabbatPage(), true), "", {}},
         {"two Sabbaths without a row", &y5786, y5786.AnnualPage(),
          StandInYear::WithoutRowOf(StandInYear::WithoutRowOf(y5786.ShabbatPage(), 11), 25),
