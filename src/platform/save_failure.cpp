@@ -31,20 +31,24 @@ constexpr SaveFailure kSaveFailures[] = {
     {ENXIO, "הכונן אינו זמין, ייתכן שנותק", "יש לחבר אותו שוב או לשמור בכונן אחר"},
 };
 
+std::string CannotSaveFile(const std::string& path) { return "לא ניתן לשמור את הקובץ " + QuotedName(path); }
+
 }  // namespace
 
 std::string CannotSaveText(const std::string& path, int err) {
-  std::string text = "לא ניתן לשמור את הקובץ " + QuotedName(path);
   const SaveFailure* known = nullptr;
   for (const SaveFailure& f : kSaveFailures)
     if (f.err == err) known = &f;
   if (known == nullptr) return CannotSaveText(path, std::strerror(err));
-  return text + ": " + known->what + ". " + known->todo + " (" + std::strerror(err) + ")";
+  return CannotSaveBecause(path, std::string(known->what) + ". " + known->todo + " (" + std::strerror(err) + ")");
 }
 
 std::string CannotSaveText(const std::string& path, std::string_view libraryWords) {
-  return "לא ניתן לשמור את הקובץ " + QuotedName(path) + ". יש לנסות שוב או לשמור בתיקייה אחרת (" +
-         std::string(libraryWords) + ")";
+  return CannotSaveFile(path) + ". יש לנסות שוב או לשמור בתיקייה אחרת (" + std::string(libraryWords) + ")";
+}
+
+std::string CannotSaveBecause(const std::string& path, std::string_view reason) {
+  return CannotSaveFile(path) + ": " + std::string(reason);
 }
 
 }  // namespace tov

@@ -17,5 +17,7 @@ public:
 // or with a library's own words.
 std::string CannotSaveText(const std::string& path, int err);
 std::string CannotSaveText(const std::string& path, std::string_view libraryWords);
+// The message's start with a reason in Hebrew of the caller's: לא ניתן לשמור את הקובץ "<name>": <reason>
+std::string CannotSaveBecause(const std::string& path, std::string_view reason);
 
 }  // namespace tov

@@ -2,7 +2,6 @@
 
 #include "platform/file_io.h"
 #include "platform/file_names.h"
-#include "platform/text.h"
 
 namespace tov {
 namespace {
@@ -44,7 +43,7 @@ SaveResult Save(const std::filesystem::path& fileName, CsvOptionsAsker* asker, b
   } catch (const BuildCancelled&) {
     return SaveResult::Cancelled;
   } catch (const SheetLibraryError& e) {
-    throw SheetWriteError("לא ניתן לשמור את הקובץ " + QuotedName(fileName.string()) + ": " + e.what());
+    throw SheetWriteError(CannotSaveBecause(fileName.string(), e.what()));
   } catch (const FileCreateError& e) {
     throw SheetWriteError(e.what());  // names the file already
   } catch (const SheetFileError& e) {
