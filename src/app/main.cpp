@@ -5,6 +5,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/qt_hebrew.h"
 #include "display_check.h"
+#include "platform/leftover_temporaries.h"
 
 int main(int argc, char* argv[]) {
   tov::DisplayCheck display(argc, argv);
@@ -18,5 +19,7 @@ int main(int argc, char* argv[]) {
   tov::InstallFocusRing(app);
   tov::MainWindow window;
   window.show();
-  return app.exec();
+  const int code = app.exec();
+  tov::EndTemporaryFolderRecord();
+  return code;
 }

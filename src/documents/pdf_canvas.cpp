@@ -76,8 +76,8 @@ std::string ReadAt(std::ifstream& in, long long offset, size_t length) {
 // new version of the object, its own cross-reference section and a trailer
 // that points back to the first). `file` is open for writing at its end;
 // `path` names it for reading back. Write errors are left in `file`.
+// The file is flushed.
 void AppendCatalogLanguage(FILE* file, const std::string& path, std::string_view language) {
-  if (std::fflush(file) != 0) return;
   auto fail = [](const char* what) {
     return PdfError(std::string("Cannot set the document language: ") + what + ".");
   };
@@ -275,13 +275,14 @@ void PdfCanvas::FinishDocument() {
   if (drawn != CAIRO_STATUS_SUCCESS || written != CAIRO_STATUS_SUCCESS)
     throw PdfError(
         CannotSaveText(d->target, cairo_status_to_string(drawn != CAIRO_STATUS_SUCCESS ? drawn : written)));
-  if (!d->language.empty()) AppendCatalogLanguage(d->file, d->temp->Name(), d->language);
-  int err = 0;
-  if (std::fflush(d->file) != 0) {
-    err = errno;
-  } else if (std::ferror(d->file)) {
-    err = EIO;
+  // The reason of the first flush that fails: a later one finds the buffer
+  // dropped and tells nothing.
+  int err = std::fflush(d->file) != 0 ? errno : 0;
+  if (err == 0 && !d->language.empty()) {
+    AppendCatalogLanguage(d->file, d->temp->Name(), d->language);
+    if (std::fflush(d->file) != 0) err = errno;
   }
+  if (err == 0 && std::ferror(d->file)) err = EIO;
   if (std::fclose(d->file) != 0 && err == 0) err = errno;
   d->file = nullptr;
   if (err != 0) throw PdfError(CannotSaveText(d->target, err));

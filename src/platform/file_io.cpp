@@ -149,6 +149,19 @@ void WriteFileAtomicallyWith(const std::string& path,
   temp.Commit();
 }
 
+int RoomFor(const std::string& path, uint64_t bytes) {
+  try {
+    TemporaryFile probe(path);
+    const int fd = probe.TakeDescriptor();
+    // Where the file system cannot reserve room, the C library writes it out.
+    const int err = bytes > 0 ? ::posix_fallocate(fd, 0, static_cast<off_t>(std::min<uint64_t>(bytes, INT64_MAX))) : 0;
+    ::close(fd);
+    return IsWriteFailure(err) ? err : 0;
+  } catch (const FileCreateError&) {
+    return 0;
+  }
+}
+
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   TemporaryFile temp(path);
   const int err = WriteAndClose(temp.TakeDescriptor(), bytes);

@@ -140,6 +140,7 @@ struct FolderRecord {
   std::string folder;  // where the record goes; "" for none
   pid_t owner = 0;     // a forked child starts a record of its own
   int fd = -1;
+  std::string name;  // the record's file, once made
   std::set<std::string> noted;
 };
 
@@ -164,8 +165,7 @@ void NoteFolder(const std::string& folder) {
   }
   if (r.noted.contains(entry)) return;
   if (r.fd < 0) {
-    std::string name;
-    r.fd = CreateLocked(r.folder + "/", kRecordSuffix, name, O_WRONLY);
+    r.fd = CreateLocked(r.folder + "/", kRecordSuffix, r.name, O_WRONLY);
     if (r.fd < 0) return;
   }
   // Each entry ends in a NUL, which no path holds.
@@ -258,6 +258,17 @@ void RecordTemporaryFoldersIn(const std::string& folder) {
   r.noted.clear();
   r.owner = getpid();
   r.folder = folder.empty() ? std::string() : AbsoluteFolder(folder);
+}
+
+void EndTemporaryFolderRecord() {
+  FolderRecord& r = Record();
+  const std::lock_guard lock(r.mutex);
+  if (r.fd < 0 || r.owner != getpid()) return;
+  for (const std::string& folder : r.noted) RemoveLeftoverTemporaries(folder);
+  ::unlink(r.name.c_str());
+  ::close(r.fd);
+  r.fd = -1;
+  r.noted.clear();
 }
 
 int RemoveLeftoversOfEndedSaves(const std::string& folder) {

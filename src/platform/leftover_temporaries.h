@@ -50,6 +50,9 @@ int RemoveLeftoverTemporaries(const std::string& folder);
 // which a save is about to name a temporary file; "" stops it. The record is held while the
 // process runs, so that only what a process that ended left is cleared.
 void RecordTemporaryFoldersIn(const std::string& folder);
+// The end of a run that ends normally: what its saves left in the folders its record notes is
+// cleared, and the record removed, so that nothing of the run stays.
+void EndTemporaryFolderRecord();
 // The clean-up of a start: RemoveLeftoverTemporaries in `folder` and in every folder named by a
 // record there of a process that ended; those records are removed. The number of temporary
 // files removed.

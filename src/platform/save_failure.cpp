@@ -47,6 +47,23 @@ std::string CannotSaveText(const std::string& path, std::string_view libraryWord
   return CannotSaveFile(path) + ". יש לנסות שוב או לשמור בתיקייה אחרת (" + std::string(libraryWords) + ")";
 }
 
+std::string CannotSaveWholeText(const std::string& path) {
+  return CannotSaveBecause(path, "הקובץ לא נכתב בשלמותו. יש לנסות שוב או לשמור בכונן אחר");
+}
+
+bool IsWriteFailure(int err) {
+  switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+    case EROFS:
+    case EIO:
+    case ENODEV:
+    case ENXIO: return true;
+    default: return false;
+  }
+}
+
 std::string CannotSaveBecause(const std::string& path, std::string_view reason) {
   return CannotSaveFile(path) + ": " + std::string(reason);
 }

@@ -19,5 +19,10 @@ std::string CannotSaveText(const std::string& path, int err);
 std::string CannotSaveText(const std::string& path, std::string_view libraryWords);
 // The message's start with a reason in Hebrew of the caller's: לא ניתן לשמור את הקובץ "<name>": <reason>
 std::string CannotSaveBecause(const std::string& path, std::string_view reason);
+// The message for a file that came out short, where the system gave no reason.
+std::string CannotSaveWholeText(const std::string& path);
+// Whether `err` is a reason the system gives for a write that failed: no room,
+// the quota, a file too large, a read-only disk, a device failing or gone.
+bool IsWriteFailure(int err);
 
 }  // namespace tov

@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
 #include "platform/text.h"
+#include "support/child_process.h"
+#include "support/small_file_system.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -169,6 +173,31 @@ TEST_F(FileIoTest, TheStartOfAFile) {
   }
   EXPECT_THROW(ReadFileStart(folder_, 5), FileReadError);
   EXPECT_THROW(ReadFileStart(folder_ / "missing", 5), FileReadError);
+}
+
+}  // namespace
+}  // namespace tov
+
+namespace tov {
+namespace {
+
+// The room a save would take, asked of a disk of 1 MB, of a process whose
+// files may not pass 100 kB, and of a folder that is not there.
+TEST(RoomFor, TheDisksOwnAnswerAndNothingLeftBehind) {
+  const SmallFileSystemRun run = OnSmallFileSystem(1 << 20, [](const std::filesystem::path& folder) {
+    const std::string file = (folder / "t.xlsx").string();
+    std::string answers = std::to_string(RoomFor(file, 200 << 10)) + " " + std::to_string(RoomFor(file, 2 << 20));
+    answers += " " + InChildProcess([&] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{100 << 10, 100 << 10};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      return std::to_string(RoomFor(file, 200 << 10));
+    });
+    return answers + " " + std::to_string(FilesIn(folder));
+  });
+  if (!run.Ran) GTEST_SKIP() << "no small disk of the test's own can be made here: " << run.WhyNot;
+  EXPECT_EQ(run.Result, "0 " + std::to_string(ENOSPC) + " " + std::to_string(EFBIG) + " 0");
+  EXPECT_EQ(RoomFor("/no/such/folder/t.xlsx", 1000), 0);
 }
 
 }  // namespace

@@ -211,5 +211,19 @@ TEST_F(KilledSaveTest, ARunningSavesRecordAndFileStay) {
   EXPECT_EQ(fs::file_size(program_ / record), user_.string().size() + 1);
 }
 
+// A run that ends normally after saving outside the program's folder leaves no record, nor
+// anything its saves left.
+TEST_F(KilledSaveTest, ARunThatEndsNormallyLeavesNothing) {
+  { TemporaryFile saved((user_ / "a.xlsx").string(), TemporaryFile::Naming::Named); }
+  std::ofstream(user_ / (".~tov" + std::to_string(::getpid()) + "-999999.tmp")) << "a save's leftover";
+  ASSERT_EQ(Names(program_).size(), 1u);
+  EndTemporaryFolderRecord();
+  EXPECT_TRUE(Names(program_).empty());
+  EXPECT_TRUE(Names(user_).empty());
+  // A later save of the same run starts a new record.
+  TemporaryFile later((user_ / "b.xlsx").string(), TemporaryFile::Naming::Named);
+  EXPECT_EQ(Names(program_).size(), 1u);
+}
+
 }  // namespace
 }  // namespace tov

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "support/child_process.h"
+
 namespace tov {
 
 struct SmallFileSystemRun {
@@ -98,55 +100,21 @@ inline SmallFileSystemRun OnSmallFileSystem(size_t bytes,
   }
   const std::filesystem::path folder = tmpl;
   run.Folder = folder;
-  int pipe[2];
-  if (::pipe(pipe) != 0) {
-    run.WhyNot = "no pipe";
-    return run;
-  }
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(pipe[0]);
-    std::string reply;
+  const std::string reply = InChildProcess([&]() -> std::string {
     std::string why = small_fs_detail::OwnMountNamespace();
     if (why.empty() && ::mount("tovanor-test", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
                                ("size=" + std::to_string(bytes) + ",mode=0700").c_str()) != 0)
       why = std::string("no tmpfs: ") + std::strerror(errno);
-    if (!why.empty()) {
-      reply = "S" + why;
-    } else {
-      try {
-        reply = "R" + body(folder);
-      } catch (const std::exception& e) {
-        reply = std::string("Runexpected error: ") + e.what();
-      }
-    }
-    for (size_t at = 0; at < reply.size();) {
-      const ssize_t n = ::write(pipe[1], reply.data() + at, reply.size() - at);
-      if (n <= 0) break;
-      at += static_cast<size_t>(n);
-    }
-    _exit(0);
-  }
-  ::close(pipe[1]);
-  std::string reply;
-  char buf[4096];
-  for (ssize_t n; (n = ::read(pipe[0], buf, sizeof buf)) != 0;) {
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) break;
-    reply.append(buf, static_cast<size_t>(n));
-  }
-  ::close(pipe[0]);
-  if (pid > 0) ::waitpid(pid, nullptr, 0);
+    if (!why.empty()) return "S" + why;
+    return "R" + body(folder);
+  });
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
-  if (reply.empty()) {
-    run.Ran = true;
-    run.Result = "(the child ended without an answer)";
-  } else if (reply[0] == 'S') {
+  if (reply[0] == 'S') {
     run.WhyNot = reply.substr(1);
   } else {
     run.Ran = true;
-    run.Result = reply.substr(1);
+    run.Result = reply[0] == 'R' ? reply.substr(1) : reply;
   }
   return run;
 }

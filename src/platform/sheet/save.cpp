@@ -48,7 +48,8 @@ SaveResult Save(const std::filesystem::path& fileName, CsvOptionsAsker* asker, b
     throw SheetWriteError(e.what());  // names the file already
   } catch (const SheetFileError& e) {
     // The writer named the temporary file.
-    throw SheetWriteError(CannotSaveText(fileName.string(), e.Errno));
+    throw SheetWriteError(e.Errno != 0 ? CannotSaveText(fileName.string(), e.Errno)
+                                       : CannotSaveWholeText(fileName.string()));
   } catch (const SheetWriteError& e) {
     throw SheetWriteError(CannotSave(fileName) + e.what());
   }

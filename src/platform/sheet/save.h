@@ -20,8 +20,9 @@ public:
 };
 
 // A file could not be written for the system's reason `Errno` (no space, no
-// permission, the device gone); the message is the user's, naming the file
-// written, which a save replaces by the file the user chose.
+// permission, the device gone), or came out short for none the system gave
+// (0); the message is the user's, naming the file written, which a save
+// replaces by the file the user chose.
 class SheetFileError : public SheetWriteError {
 public:
   SheetFileError(int err, const std::string& message) : SheetWriteError(message), Errno(err) {}

@@ -1,9 +1,8 @@
 // The .xlsx writer over libxlsxwriter.
-#include <sys/statvfs.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "platform/date.h"
+#include "platform/file_io.h"
 #include "platform/leftover_temporaries.h"
 #include "platform/save_failure.h"
 #include "platform/sheet/save.h"
@@ -108,33 +108,62 @@ public:
     errno = 0;
     const lxw_error err = lib_.workbook_close(wb_.release());
     if (err != LXW_NO_ERROR) FailWriting("The file could not be written", err);
+    NoteWriteFailure();
     CheckWritten();
   }
 
 private:
-  // The file is checked before it takes the place of the user's: the library does not
-  // check its writes of its own temporary files, and a disk that fills up meanwhile
-  // leaves parts of the sheets out of a file it says it wrote. Those files, beside the
-  // target, take up to twice the size of the parts inflated: with less room left than
-  // that (and a margin) the disk may have been full meanwhile, and the save is refused
-  // for want of room. The file read back then catches what others took meanwhile.
+  // The library does not check its writes of its own temporary files: a disk
+  // that fills up meanwhile leaves sheets short in a file it says it wrote.
+  // So the file read back must hold every row and value that was written
+  // before it takes the place of the user's.
   void CheckWritten() const {
-    uint64_t inflated = 0;
-    const std::string damage = XlsxDamage(path_, inflated);
-    struct statvfs disk {};
-    if (::statvfs(tempFolder_->Name().c_str(), &disk) == 0 &&
-        MayHaveRunOutOfRoom(disk.f_blocks, disk.f_bavail, disk.f_frsize, inflated))
-      throw SheetFileError(ENOSPC, CannotSaveText(path_, ENOSPC));
-    if (!damage.empty()) throw SheetWriteError("The spreadsheet library wrote a damaged file: " + damage);
+    const std::optional<XlsxContents> back = ReadBackXlsx(path_);
+    if (!back) return;  // a file its owner may not read: there is nothing to go by
+    if (!back->Damage.empty() || back->Sheets != written_ || back->SharedStrings != sharedStrings_)
+      FailNotWhole(*back);
   }
+
+  [[noreturn]] void FailNotWhole(const XlsxContents& back) const { FailForTheSystemsReason(0, WholeBytesGuess(back)); }
 
   // A failure to write is told as the system's reason for it (a full disk,
   // say), read from errno right after the failed call; the library's own
-  // words only for what has none.
+  // words only for what is no failure to write.
   [[noreturn]] void FailWriting(const std::string& what, lxw_error err) const {
     const int sysErr = errno;
-    if (IsFileError(err) && sysErr != 0) throw SheetFileError(sysErr, CannotSaveText(path_, sysErr));
-    Fail(what, err);
+    if (!IsFileError(err)) Fail(what, err);
+    FailForTheSystemsReason(sysErr, WholeBytesGuess({}));
+  }
+
+  // A write that failed, or a file that came out short, is told by `err`
+  // when the system gave one; else by the reason a write of the library's
+  // left in errno before; else, where the disk cannot now hold what the save
+  // takes (the library's temporary files, twice the parts inflated to
+  // `wholeBytes`, and the file), by the disk's; else as not written whole.
+  [[noreturn]] void FailForTheSystemsReason(int err, uint64_t wholeBytes) const {
+    if (err == 0) err = writeFailure_;
+    if (err == 0) {
+      std::error_code ec;
+      const uintmax_t file = std::filesystem::file_size(path_, ec);
+      err = RoomFor(tempFolder_->Name() + "/room", 2 * wholeBytes + (ec ? 0 : file));
+    }
+    throw SheetFileError(err, err != 0 ? CannotSaveText(path_, err) : CannotSaveWholeText(path_));
+  }
+
+  // The parts' bytes the whole file would inflate to: those read back, grown
+  // by the share of the values that did not come back.
+  uint64_t WholeBytesGuess(const XlsxContents& back) const {
+    uint64_t wrote = 0, came = 0;
+    for (const SheetCount& s : written_) wrote += s.Values;
+    for (const SheetCount& s : back.Sheets) came += s.Values;
+    if (came == 0 || came >= wrote) return std::max<uint64_t>(back.Inflated, wrote * kBytesPerValue);
+    return static_cast<uint64_t>(static_cast<double>(back.Inflated) * static_cast<double>(wrote) / static_cast<double>(came));
+  }
+  static constexpr uint64_t kBytesPerValue = 64;  // "<c r=\"AB123\" s=\"12\"><v>0.25</v></c>"
+
+  // Keeps the first reason for a failed write that the library's calls left in errno.
+  void NoteWriteFailure() {
+    if (writeFailure_ == 0 && IsWriteFailure(errno)) writeFailure_ = errno;
   }
 
   // Messages name the place in the workbook; the saver names the file.
@@ -302,11 +331,20 @@ private:
     const int lastRow = std::max(rowCount - 1, merges.empty() ? -1 : merges.back().FirstRow);
     std::vector<const MergedRange*> active;  // the merges that cover the row
     size_t nextMerge = 0;
+    // What the file must hold of the sheet: the rows the library was given
+    // anything for, and the cells with a value.
+    int rowsTo = lastRow;
+    for (const MergedRange& m : merges) rowsTo = std::max(rowsTo, m.LastRow);
+    std::vector<bool> touched(static_cast<size_t>(rowsTo + 1));
+    SheetCount& count = written_.emplace_back();
     // Row by row in order, as constant memory asks.
     for (int r = 0; r <= lastRow; ++r) {
       if (r < rowCount && sheet.Rows()[r].Height >= 0)
+      {
         Check(lib_.worksheet_set_row(ws, static_cast<lxw_row_t>(r), sheet.Rows()[r].Height * 0.75, nullptr),
               sheet, "height of row " + std::to_string(r + 1));
+        touched[r] = true;
+      }
       std::erase_if(active, [r](const MergedRange* m) { return m->LastRow < r; });
       for (; nextMerge < merges.size() && merges[nextMerge].FirstRow == r; ++nextMerge) {
         const MergedRange& m = merges[nextMerge];
@@ -318,6 +356,8 @@ private:
         Check(lib_.worksheet_merge_range(ws, m.FirstRow, static_cast<lxw_col_t>(m.FirstCol), m.LastRow,
                                     static_cast<lxw_col_t>(m.LastCol), "", format),
               sheet, "merged cells at " + CellName(m.FirstRow, m.FirstCol));
+        // Blanks of no format are left out.
+        if (format != nullptr) std::fill(touched.begin() + m.FirstRow, touched.begin() + m.LastRow + 1, true);
         active.push_back(&m);
       }
       if (r >= rowCount) continue;
@@ -326,33 +366,53 @@ private:
         bool covered = false;
         for (const MergedRange* m : active)
           if (c >= m->FirstCol && c <= m->LastCol && (r != m->FirstRow || c != m->FirstCol)) covered = true;
-        if (!covered) WriteCell(book, ws, sheet, r, c, cells[c]);
+        if (!covered && WriteCell(book, ws, sheet, r, c, cells[c], count)) touched[r] = true;
       }
     }
+    count.Rows = static_cast<uint64_t>(std::count(touched.begin(), touched.end(), true));
+    NoteWriteFailure();
   }
 
-  void WriteCell(const Workbook& book, lxw_worksheet* ws, const Sheet& sheet, int r, int c, const Cell& cell) {
-    if (cell.Kind == CellKind::Empty) return;
+  // Writes the cell; whether the file then holds it (the library leaves out
+  // empty texts of no format). `count` counts the values.
+  bool WriteCell(const Workbook& book, lxw_worksheet* ws, const Sheet& sheet, int r, int c, const Cell& cell,
+                 SheetCount& count) {
+    if (cell.Kind == CellKind::Empty) return false;
     lxw_format* format = Format(book, sheet, r, c, cell.Style, NumberFormatOf(cell.Kind));
     const auto row = static_cast<lxw_row_t>(r);
     const auto col = static_cast<lxw_col_t>(c);
     lxw_error err;
+    bool value = true;
     if (cell.Kind == CellKind::Text) {
-      err = lib_.worksheet_write_string(ws, row, col, book.TextAt(cell.Text).c_str(), format);
+      const std::string& text = book.TextAt(cell.Text);
+      err = lib_.worksheet_write_string(ws, row, col, text.c_str(), format);
+      value = !text.empty();
+      if (value && mergesAcrossRows_) NoteSharedString(cell.Text);
     } else {
       // The library would write "nan" or "inf" into the file as it is.
       if (!std::isfinite(cell.Value)) Invalid(sheet, CellName(r, c), "the value is not a finite number");
-      double value = cell.Value;
+      double number = cell.Value;
       if (cell.Kind == CellKind::Date) {
         try {
-          value = DateOf(value);
+          number = DateOf(number);
         } catch (const ConvertError& e) {
           Invalid(sheet, CellName(r, c), e.what());
         }
       }
-      err = lib_.worksheet_write_number(ws, row, col, value, format);
+      err = lib_.worksheet_write_number(ws, row, col, number, format);
     }
     Check(err, sheet, CellAtFault{r, c});
+    count.Values += value;
+    return value || format != nullptr;
+  }
+
+  // Outside constant memory the library keeps each text once, in the shared table.
+  void NoteSharedString(uint32_t text) {
+    if (text >= sharedSeen_.size()) sharedSeen_.resize(text + 1);
+    if (!sharedSeen_[text]) {
+      sharedSeen_[text] = true;
+      ++sharedStrings_;
+    }
   }
 
   const XlsxLibrary& lib_ = Xlsx();  // loaded before the workbook is made
@@ -361,6 +421,10 @@ private:
   std::optional<TemporaryFolder> tempFolder_;  // declared before the workbook: it goes after it
   std::unique_ptr<lxw_workbook, WorkbookFree> wb_;
   std::vector<lxw_format*> formats_;  // by style and number format; owned by the workbook
+  std::vector<SheetCount> written_;   // what each sheet given to the library holds
+  std::vector<bool> sharedSeen_;      // by the workbook's text index
+  uint64_t sharedStrings_ = 0;
+  int writeFailure_ = 0;              // the first reason for a failed write seen in errno
 };
 
 }  // namespace

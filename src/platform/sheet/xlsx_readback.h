@@ -1,28 +1,46 @@
 #pragma once
 // Reading a written .xlsx file back. The library that writes them does not
 // check its writes of its own temporary files: a disk that fills up while it
-// works leaves parts cut short in a file it reports written.
+// works leaves sheets cut short, or with pieces missing, in a file it reports
+// written, and may close such a sheet properly afterwards. Only what comes
+// back, counted against what was written, shows the file whole.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tov {
 
-// What is wrong in the .xlsx file: a part that does not inflate to the size
-// and checksum its directory gives, or an XML part whose tags do not close in
-// order; empty when nothing is, or when the file cannot be read back (a file
-// only its owner may write). `inflated` is set to the bytes of all its parts.
-std::string XlsxDamage(const std::string& path, uint64_t& inflated);
+// What one sheet holds: its rows, and its cells that hold a value (a number
+// or a text that is not empty).
+struct SheetCount {
+  uint64_t Rows = 0;
+  uint64_t Values = 0;
+  bool operator==(const SheetCount&) const = default;
+};
 
-// Where the tags of an XML text stop closing in order (a tag cut short, a
-// closing tag that is not the last one opened, a root left open); empty when
-// they all close.
-std::string XmlTagsUnbalanced(std::string_view xml);
+struct XlsxContents {
+  std::vector<SheetCount> Sheets;  // in the workbook's order
+  uint64_t SharedStrings = 0;      // the texts of the shared table, when it has one
+  uint64_t Inflated = 0;           // the bytes of all the parts
+  // What is wrong with the file itself: a part that does not inflate to the
+  // size and checksum its directory gives, or an XML part that is not well
+  // formed; empty when nothing is.
+  std::string Damage;
+};
 
-// Whether a disk of `blocks` blocks of `blockSize` bytes, `available` of them
-// free, may have been full while the library wrote parts of `inflated` bytes:
-// its temporary files take up to twice that. A file system that tells no size
-// (no blocks at all, as some network and user-space ones) is not judged.
-bool MayHaveRunOutOfRoom(uint64_t blocks, uint64_t available, uint64_t blockSize, uint64_t inflated);
+// What the .xlsx file at `path` holds; none when it cannot be opened for
+// reading (a file its owner may only write).
+std::optional<XlsxContents> ReadBackXlsx(const std::string& path);
+
+// The rows and the cells with a value of a sheet's part as the library writes
+// it, counted without parsing it whole: a parse costs more than the library
+// takes to write the sheet. Its texts are escaped, so "<c " and "<row " only
+// ever start a cell and a row.
+SheetCount CountSheetPart(std::string_view xml);
+
+// Why an XML text is not well formed; empty when it is.
+std::string XmlFault(std::string_view xml);
 
 }  // namespace tov

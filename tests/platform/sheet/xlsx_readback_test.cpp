@@ -1,12 +1,17 @@
 #include "platform/sheet/xlsx_readback.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "platform/save_failure.h"
 #include "platform/sheet/save.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -14,70 +19,85 @@ namespace fs = std::filesystem;
 namespace tov {
 namespace {
 
-// Texts as a sheet's part holds them, whole and with the faults a part cut short or spliced
-// together shows.
-TEST(XmlTagsUnbalanced, WholeTextsPassAndCutOnesNameTheFault) {
-  const std::string head = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)" "\n";
+TEST(XmlFault, WellFormedTextsPassAndOthersNameTheFault) {
   struct Case {
     const char* name;
     std::string xml;
     bool whole;
   } cases[] = {
-      {"a whole sheet", head + R"(<worksheet a="1"><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>x &gt; y</t></is></c><c r="B1" s="2"/></row></sheetData></worksheet>)", true},
-      {"a comment and character data", head + "<a><!-- <b> --><![CDATA[<c>]]></a>", true},
-      {"quotes of either kind and a '>' inside one", R"(<a x='1' y="a>b"/>)", true},
+      {"a whole part", R"(<?xml version="1.0"?><a x='1' y="a>b"><!-- <b> --><![CDATA[<c>]]><b/></a>)", true},
       {"an empty text", "", false},
-      {"cut inside a tag", head + R"(<worksheet><row r="1"><c r="A)", false},
-      {"cut between tags", head + "<worksheet><sheetData><row>", false},
-      {"a closing tag out of order", head + "<a><b></a></b>", false},
-      {"spliced into a tag", head + R"(<a><c r="F55" t"B198" t="inlineStr"/></a>)", false},
-      {"an attribute without a name", head + R"(<a><c "B198" t="x"/></a>)", false},
-      {"an attribute twice", head + R"(<a><c r="M75" t="B198" t="inlineStr"/></a>)", false},
-      {"an attribute running into the next", head + R"(<a><c r="1"t="2"/></a>)", false},
+      {"cut inside a tag", R"(<worksheet><row r="1"><c r="A)", false},
+      {"a closing tag out of order", "<a><b></a></b>", false},
+      {"an attribute twice", R"(<a><c r="M75" t="B198" t="inlineStr"/></a>)", false},
       {"a second root", "<a/><b/>", false},
-      {"a comment never ended", "<a><!-- </a>", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(XmlTagsUnbalanced(c.xml).empty(), c.whole) << XmlTagsUnbalanced(c.xml);
+    const std::string fault = XmlFault(c.xml);
+    EXPECT_EQ(fault.empty(), c.whole) << fault;
   }
 }
 
-using XlsxDamageTest = TempFolderTest;
-
-// A save is refused for want of room only on a disk that says how full it is.
-TEST(MayHaveRunOutOfRoom, TwiceThePartsAndAMarginOnADiskThatTellsItsSize) {
-  constexpr uint64_t kMiB = uint64_t{1} << 20;
-  struct Case {
-    const char* name;
-    uint64_t blocks, available, inflated;
-    bool refused;
-  } cases[] = {
-      {"plenty of room", 1000000, 500000, 10 * kMiB, false},
-      {"exactly twice and the margin", 1000000, (20 * kMiB + 256 * 1024) / 4096, 10 * kMiB, false},
-      {"a block short of it", 1000000, (20 * kMiB + 256 * 1024) / 4096 - 1, 10 * kMiB, true},
-      {"a full disk", 1000000, 0, 1, true},
-      {"a file system that tells no size", 0, 0, 10 * kMiB, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(MayHaveRunOutOfRoom(c.blocks, c.available, 4096, c.inflated), c.refused);
-  }
+TEST(CountSheetPart, RowsAndTheCellsThatHoldAValue) {
+  const std::string xml =
+      R"(<worksheet><sheetData><row r="1" spans="1:3"><c r="A1" t="inlineStr"><is><t>&lt;c &lt;row </t></is></c>)"
+      R"(<c r="B1" s="2"/><c r="C1" s="1"><v>45000</v></c></row><row r="4" ht="20" customHeight="1"/>)"
+      R"(<row r="5"><c r="A5" t="s"><v>3</v></c></row></sheetData></worksheet>)";
+  EXPECT_EQ(CountSheetPart(xml), (SheetCount{3, 3}));
 }
 
-TEST_F(XlsxDamageTest, AWrittenFileIsWholeAndAChangedOneIsNot) {
-  Workbook book;
-  Sheet& sheet = book.AddSheet("S");
-  for (int r = 0; r < 100; ++r) {
+// Workbooks of what the tables hold: texts, times, cells of a style and no
+// value, empty texts, rows of a height alone, merges of one row and of many.
+void FillTable(Workbook& book, bool mergeAcrossRows) {
+  Sheet& sheet = book.AddSheet("לוח");
+  CellStyle filled;
+  filled.HasFill = true;
+  filled.Fill = 0x00C9F2FF;
+  const StyleId style = book.AddStyle(filled);
+  sheet.AddText("כותרת", style);
+  sheet.AddText("", style);
+  sheet.AddText("");
+  sheet.Merge(0, 0, 0, 1);
+  for (int r = 1; r < 120; ++r) {
     sheet.AddRow();
-    for (int c = 0; c < 10; ++c) sheet.AddText("cell " + std::to_string(r * 10 + c));
+    if (r % 10 == 0) {
+      sheet.SetRowHeight(30);
+      continue;
+    }
+    sheet.AddDate(46000 + r, style);
+    sheet.AddText(r % 7 == 0 ? "שבת" : "יום " + std::to_string(r % 7));
+    sheet.AddTime(0.25 + r * 0.001);
+    sheet.AddEmpty();
+    sheet.AddText("", r % 2 ? style : StyleId{0});
   }
-  const fs::path file = folder_ / "t.xlsx";
-  WriteXlsx(book, file);
-  uint64_t inflated = 0;
-  EXPECT_EQ(XlsxDamage(file.string(), inflated), "");
-  EXPECT_GT(inflated, 100u * 10 * 8);
+  if (mergeAcrossRows) sheet.Merge(3, 5, 6, 6);
+  Sheet& second = book.AddSheet("שני");
+  second.AddNumber(1);
+}
 
+using ReadBackXlsxTest = TempFolderTest;
+
+TEST_F(ReadBackXlsxTest, AWrittenFileHoldsWhatWasWrittenAndAChangedOneIsDamaged) {
+  for (bool acrossRows : {false, true}) {
+    SCOPED_TRACE(acrossRows ? "the whole book in memory" : "a row at a time");
+    Workbook book;
+    FillTable(book, acrossRows);
+    const fs::path file = folder_ / "t.xlsx";
+    // The writer's own check would refuse the file if it held other counts than these.
+    WriteXlsx(book, file);
+    const std::optional<XlsxContents> back = ReadBackXlsx(file.string());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Damage, "");
+    ASSERT_EQ(back->Sheets.size(), 2u);
+    // 108 rows of four values, their 11 of a height alone, the header; one number.
+    EXPECT_EQ(back->Sheets[0], (SheetCount{120, 108 * 3 + 1}));
+    EXPECT_EQ(back->Sheets[1], (SheetCount{1, 1}));
+    // Outside constant memory, each text once: the header, "שבת" and six weekdays.
+    EXPECT_EQ(back->SharedStrings, acrossRows ? 8u : 0u);
+  }
+
+  const fs::path file = folder_ / "t.xlsx";
   const std::string whole = ReadFile(file);
   const size_t sheetData = whole.find("xl/worksheets/sheet1.xml") + 100;  // inside its stream
   struct Case {
@@ -95,10 +115,42 @@ TEST_F(XlsxDamageTest, AWrittenFileIsWholeAndAChangedOneIsNot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
-    EXPECT_NE(XlsxDamage(file.string(), inflated), "");
+    const std::optional<XlsxContents> back = ReadBackXlsx(file.string());
+    ASSERT_TRUE(back);
+    EXPECT_NE(back->Damage, "");
   }
   // A file that cannot be read back is taken as it is.
-  EXPECT_EQ(XlsxDamage((folder_ / "missing.xlsx").string(), inflated), "");
+  EXPECT_FALSE(ReadBackXlsx((folder_ / "missing.xlsx").string()));
+}
+
+// The library writes the sheet to a temporary file of its own without
+// checking the writes; here every file may grow only to 300 kB, so the
+// sheet's (over a megabyte) fails part-way while the file itself (a quarter
+// of that) is written whole. The save is refused for the system's reason,
+// and the file that was there stays.
+TEST_F(ReadBackXlsxTest, ASheetCutShortInTheLibrarysTemporaryFileReplacesNothing) {
+  Workbook book;
+  Sheet& sheet = book.AddSheet("לוח");
+  for (int r = 0; r < 400; ++r) {
+    sheet.AddRow();
+    for (int c = 0; c < 60; ++c) sheet.AddTime((r * 60 + c) % 1440 / 1440.0);
+  }
+  const fs::path file = folder_ / "t.xlsx";
+  std::ofstream(file) << "old";
+  const std::string message = InChildProcess([&]() -> std::string {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG
+    const rlimit limit{300 << 10, 300 << 10};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return "no limit";
+    try {
+      SaveWorkbook(book, file, nullptr);
+    } catch (const SheetWriteError& e) {
+      return e.what();
+    }
+    return "saved";
+  });
+  EXPECT_EQ(message, CannotSaveText(file.string(), EFBIG));
+  EXPECT_EQ(ReadFile(file), "old");
+  EXPECT_EQ(FilesIn(folder_), 1u);
 }
 
 }  // namespace

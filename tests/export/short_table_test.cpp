@@ -1,0 +1,113 @@
+// The yearly tables saved over a user's file on a disk with little room: the
+// spreadsheet library runs out of room in its own temporary files, which it
+// does not check. Every save either writes the whole table or is refused with
+// the message of a full disk, the user's file left as it was; none is short.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "export/reckoning_tables.h"
+#include "export/shabbat_times.h"
+#include "export/year_table.h"
+#include "platform/save_failure.h"
+#include "platform/sheet/xlsx_readback.h"
+#include "support/built_in_place.h"
+#include "support/small_file_system.h"
+#include "support/temp_folder.h"
+#include "times/year_model.h"
+
+namespace fs = std::filesystem;
+
+namespace tov {
+namespace {
+
+class ShortTable : public testing::Test {
+protected:
+  static void SetUpTestSuite() { BuildYearModel(5786, Model()); }
+  static TYearModel& Model() {
+    static TYearModel model;
+    return model;
+  }
+  static TExportSource Source() {
+    static const TPlaceRec places[] = {BuiltInPlace("ירושלים")};
+    TExportSource source;
+    source.Model = &Model();
+    source.Places = places;
+    source.Selected = 0;
+    return source;
+  }
+  using Export = std::function<void(const fs::path& file)>;
+
+  // What the table holds written with room to spare.
+  static XlsxContents Whole(const Export& save) {
+    const fs::path folder = MakeTempFolder();
+    save(folder / "t.xlsx");
+    std::optional<XlsxContents> whole = ReadBackXlsx((folder / "t.xlsx").string());
+    fs::remove_all(folder);
+    if (!whole) throw std::runtime_error("the whole table cannot be read back");
+    return *whole;
+  }
+
+  // For each free room, a line: the room, then "saved" with the file whole
+  // or the message of the refused save with the old file kept, else what was
+  // wrong.
+  static std::string SaveLeaving(const Export& save, const XlsxContents& whole, const std::vector<size_t>& rooms) {
+    std::string lines;
+    for (size_t free : rooms) {
+      const SmallFileSystemRun run = OnSmallFileSystem(free + (1 << 20), [&](const fs::path& folder) {
+        const fs::path file = folder / "t.xlsx";
+        std::ofstream(file) << "old";
+        FillLeaving(folder, free);
+        try {
+          save(file);
+        } catch (const std::exception& e) {
+          if (e.what() != CannotSaveText(file.string(), ENOSPC)) return std::string("told: ") + e.what();
+          return ReadFile(file) == "old" ? std::string("refused") : "refused, the old file lost";
+        }
+        const std::optional<XlsxContents> back = ReadBackXlsx(file.string());
+        if (!back || !back->Damage.empty() || back->Sheets != whole.Sheets) return std::string("saved SHORT");
+        return std::string("saved");
+      });
+      if (!run.Ran) return "skip: " + run.WhyNot;
+      lines += std::to_string(free) + " " + run.Result + "\n";
+    }
+    return lines;
+  }
+
+  static void ExpectEachSavedOrRefused(const std::string& lines) {
+    if (lines.starts_with("skip: ")) GTEST_SKIP() << "no small disk of the test's own can be made here: " << lines;
+    std::istringstream in(lines);
+    for (std::string line; std::getline(in, line);) {
+      const std::string outcome = line.substr(line.find(' ') + 1);
+      EXPECT_TRUE(outcome == "saved" || outcome == "refused") << line;
+    }
+  }
+};
+
+TEST_F(ShortTable, TheRegularTableIsSavedWholeOrRefusedAtEveryRoomFromOnceToTwiceAndAHalfItsSize) {
+  const Export save = [](const fs::path& file) { ExportYearTable(RegularTable(), Source(), 0, 0, file, nullptr, nullptr); };
+  const XlsxContents whole = Whole(save);
+  std::vector<size_t> rooms;
+  // Small steps where the library runs out of room, larger ones up to where it has enough.
+  for (int step = 0; step <= 25; ++step) rooms.push_back(static_cast<size_t>(whole.Inflated * (1.0 + 0.02 * step)));
+  for (int step = 1; step <= 20; ++step) rooms.push_back(static_cast<size_t>(whole.Inflated * (1.5 + 0.05 * step)));
+  const std::string lines = SaveLeaving(save, whole, rooms);
+  ExpectEachSavedOrRefused(lines);
+  // Room for the library's temporary files, twice the parts, and the file: saved.
+  EXPECT_EQ(SaveLeaving(save, whole, {whole.Inflated * 5 / 2}), std::to_string(whole.Inflated * 5 / 2) + " saved\n");
+}
+
+TEST_F(ShortTable, TheSabbathTableOfTenKilobytesIsSavedWithAQuarterMegabyteFree) {
+  const Export save = [](const fs::path& file) { ExportShabbatTimes(Source(), 0, 0, file, nullptr, nullptr); };
+  const XlsxContents whole = Whole(save);
+  const std::string lines = SaveLeaving(save, whole, {250 << 10});
+  if (lines.starts_with("skip: ")) GTEST_SKIP() << lines;
+  EXPECT_EQ(lines, std::to_string(250 << 10) + " saved\n");
+}
+
+}  // namespace
+}  // namespace tov
