@@ -158,10 +158,18 @@ TPlaceBytes EncodePlaceRec(const TPlaceRec& rec) {
   return b;
 }
 
+namespace {
+
+// The code page 1255 bytes of a record's name: a length byte above 15 counts as 15.
+std::string_view NameBytes(const unsigned char* b) {
+  return {reinterpret_cast<const char*>(b + kOffName + 1), std::min<size_t>(b[kOffName], kPlaceNameMax)};
+}
+
+}  // namespace
+
 TPlaceRec DecodePlaceRec(const unsigned char* b) {
   TPlaceRec rec;
-  size_t len = std::min<size_t>(b[kOffName], kPlaceNameMax);
-  rec.Name = Cp1255ToUtf8(std::string_view(reinterpret_cast<const char*>(b + kOffName + 1), len));
+  rec.Name = Cp1255ToUtf8(NameBytes(b));
   rec.Latitude = GetDoubleLE(b + kOffLatitude);
   rec.Longitude = GetDoubleLE(b + kOffLongitude);
   rec.Elevation = GetDoubleLE(b + kOffElevation);
@@ -224,9 +232,7 @@ std::string PlaceProblem(const TPlaceRec& rec) {
 
 std::string PlaceRecordProblem(const unsigned char* bytes) {
   // The name's bytes themselves: decoded, a byte the code page lacks is only U+FFFD.
-  const size_t len = std::min<size_t>(bytes[kOffName], kPlaceNameMax);
-  return ProblemOf(DecodePlaceRec(bytes),
-                   PrintableCp1255Text(std::string_view(reinterpret_cast<const char*>(bytes + kOffName + 1), len)));
+  return ProblemOf(DecodePlaceRec(bytes), PrintableCp1255Text(NameBytes(bytes)));
 }
 
 void CheckPlace(const TPlaceRec& rec) {
