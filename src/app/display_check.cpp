@@ -166,6 +166,17 @@ void DisplayCheck::Release() {
   x_ = nullptr;
 }
 
+namespace {
+
+// The line that installs a package, as the set-up script gives it where it
+// cannot install by itself: as root, or through su.
+std::string InstallLine(const std::string& package) {
+  const std::string line = "apt-get update && apt-get install -y --no-install-recommends " + package;
+  return ::geteuid() == 0 ? line : "su -c '" + line + "'";
+}
+
+}  // namespace
+
 std::string DisplayProblemMessage(DisplayProblem problem, const std::string& program) {
   switch (problem) {
     case DisplayProblem::None:
@@ -181,11 +192,13 @@ std::string DisplayProblemMessage(DisplayProblem problem, const std::string& pro
              "Run it from the desktop of the user logged in on the display, or set XAUTHORITY to that user's "
              "authority file; the display's owner can also allow it: " + allow + "\n";
     }
-    case DisplayProblem::WaylandWithoutQtPlugin:
+    case DisplayProblem::WaylandWithoutQtPlugin: {
+      const std::string install = InstallLine("qt6-wayland");
       return "שולחן העבודה הזה מציע Wayland בלבד, ורכיב ה-Wayland של Qt אינו מותקן.\n"
-             "יש להתקין אותו (sudo apt-get install qt6-wayland) או להפעיל את XWayland בשולחן העבודה.\n"
+             "יש להתקין אותו, או להפעיל את XWayland בשולחן העבודה. להתקנה: " + install + "\n"
              "This desktop offers Wayland only, and Qt's Wayland plugin is not installed.\n"
-             "Install it (sudo apt-get install qt6-wayland) or turn on XWayland in the desktop.\n";
+             "Install it, or turn on XWayland in the desktop. To install it: " + install + "\n";
+    }
     case DisplayProblem::NoDisplay:
       break;
   }

@@ -81,8 +81,7 @@ ProgramFolderChoice ChooseProgramFolder(const fs::path& exeFolder) {
   fs::create_directories(choice.Folder, ec);  // a failure is told by PrepareProgramFolder
   const std::string keptIn = "; הקבצים נשמרים בתיקייה " + QuotedName(choice.Folder.string());
   if (portable)
-    choice.Notice = "לא ניתן לכתוב בתיקיית התוכנה " + QuotedName(exeFolder.string()) + keptIn + " " +
-                    Isolated("(the program folder cannot be written; files are kept in the data folder)");
+    choice.Notice = "לא ניתן לכתוב בתיקיית התוכנה " + QuotedName(exeFolder.string()) + keptIn;
   else if (marked)
     choice.Notice = "קובץ הערים " + QuotedName(marker.string()) + " אינו קובץ רגיל אלא תיקייה או התקן" + keptIn;
   return choice;

@@ -1,5 +1,7 @@
 #include "platform/text.h"
 
+#include <cstdio>
+
 namespace tov {
 namespace {
 
@@ -178,17 +180,43 @@ std::string Isolated(std::string_view text) {
 
 std::string QuotedName(std::string_view name) { return Isolated("\"" + std::string(name) + "\""); }
 
+namespace {
+
+// "<0x1B>", in an isolate of its own so that the letters around it keep their order.
+std::string CodeText(char32_t code) {
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "<0x%02X>", static_cast<unsigned>(code));
+  return Isolated(hex);
+}
+
+void AppendPrintable(std::string& out, char32_t c) {
+  const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
+  const bool direction = (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+  if (control || direction)
+    out += CodeText(c);
+  else
+    AppendUtf8(out, c);
+}
+
+}  // namespace
+
 std::string PrintableText(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  for (char32_t c : Utf8ToU32(utf8)) {
-    if (c < 0x20)
-      c += 0x2400;  // the block of control pictures follows the controls' order
-    else if (c == 0x7F)
-      c = 0x2421;
-    else if ((c >= 0x80 && c < 0xA0) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069))
-      c = 0xFFFD;
-    AppendUtf8(out, c);
+  for (char32_t c : Utf8ToU32(utf8)) AppendPrintable(out, c);
+  return out;
+}
+
+std::string PrintableCp1255Text(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (char ch : bytes) {
+    const unsigned char b = static_cast<unsigned char>(ch);
+    const char32_t c = b < 0x80 ? b : kUpper[b - 0x80];
+    if (c == 0)
+      out += CodeText(b);  // no character of the code page: the byte itself
+    else
+      AppendPrintable(out, c);
   }
   return out;
 }

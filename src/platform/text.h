@@ -43,12 +43,14 @@ std::string Isolated(std::string_view text);
 // A file name or an address in a sentence: between quotation marks, isolated.
 std::string QuotedName(std::string_view name);
 
-// A text read from a file, fit to stand in a message: each control character
-// becomes its visible picture (U+0011 is "␑", a line break "␊"), so that it can
-// neither break the message's lines nor hide; a C1 control, and a character
-// that would change the direction of what follows (U+202A..U+202E,
-// U+2066..U+2069), becomes U+FFFD.
+// A text read from a file, fit to stand in a message: a control character (C0,
+// DEL, C1) and a character that would change the direction of what follows
+// (U+202A..U+202E, U+2066..U+2069) stand as their codes ("<0x1B>", "<0x202E>",
+// each isolated), so that they can neither break the message's lines nor hide.
 std::string PrintableText(std::string_view utf8);
+// The same of code page 1255 bytes; a byte that the code page does not define
+// stands as its code too.
+std::string PrintableCp1255Text(std::string_view bytes);
 
 // A size as a Hebrew sentence says it: "2,000 בתים" below ten thousand bytes,
 // else in kilobytes, megabytes or gigabytes ("8 מגה-בייט", "1.5 מגה-בייט").

@@ -5,10 +5,15 @@
 namespace tov {
 namespace {
 
+// Nightfall as the output ends the Sabbath with it.
+TDateTime Nightfall(const THDateRec& day, const TDayInfo& info, const TPlaceRec& place, const TEveningStyle& s) {
+  if (s.ChazonIsh) return TzeitChazonIsh(place, day.Date);
+  return s.RoundSabbathEnd ? RoundToMinute(info.ShabbatEnd) : info.ShabbatEnd;
+}
+
 TDateTime EndOfRest(bool sabbath, const THDateRec& day, const TDayInfo& info, const TPlaceRec& place,
                     const TEveningStyle& s) {
-  if (s.ChazonIsh) return TzeitChazonIsh(place, day.Date);
-  if (sabbath) return s.RoundSabbathEnd ? RoundToMinute(info.ShabbatEnd) : info.ShabbatEnd;
+  if (sabbath || s.ChazonIsh) return Nightfall(day, info, place, s);
   const TDateTime end = AddMinutesToTime(s.FestivalExtraMinutes, info.ShabbatEnd);
   return s.RoundFestivalEnd ? RoundToMinute(end) : end;
 }
@@ -39,7 +44,10 @@ TEveningTimes EveningTimesOf(const THDateRec& day, const TDayInfo& info, const T
       t.Lighting = AddMinutesToTime(-style.FestivalExtraMinutes, info.CandleLighting);
       break;
     case EveningLighting::AfterNightfall:
-      t.Lighting = EndOfRest(day.DayOfWeek == kSaturday, day, info, place, style);
+      // The candles wait for nightfall itself, whichever day of rest ends:
+      // a festival's extra minute and its cut belong to its end line alone,
+      // and would set one night's candles a minute apart between outputs.
+      t.Lighting = Nightfall(day, info, place, style);
       break;
   }
   switch (t.Lines.End) {

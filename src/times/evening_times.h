@@ -38,7 +38,8 @@ struct TEveningStyle {
 struct TEveningTimes {
   TEvening Lines;
   // Before sunset: the candle lighting. After nightfall: the nightfall the
-  // candles wait for, the end the day of rest would have. Else 0.
+  // candles wait for, as the output gives the Sabbath's end, also after a
+  // festival. Else 0.
   TDateTime Lighting = 0;
   TDateTime End = 0;  // when Lines.End is not None, else 0
 };

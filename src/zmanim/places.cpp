@@ -158,10 +158,18 @@ TPlaceBytes EncodePlaceRec(const TPlaceRec& rec) {
   return b;
 }
 
+namespace {
+
+// The code page 1255 bytes of a record's name: a length byte above 15 counts as 15.
+std::string_view NameBytes(const unsigned char* b) {
+  return {reinterpret_cast<const char*>(b + kOffName + 1), std::min<size_t>(b[kOffName], kPlaceNameMax)};
+}
+
+}  // namespace
+
 TPlaceRec DecodePlaceRec(const unsigned char* b) {
   TPlaceRec rec;
-  size_t len = std::min<size_t>(b[kOffName], kPlaceNameMax);
-  rec.Name = Cp1255ToUtf8(std::string_view(reinterpret_cast<const char*>(b + kOffName + 1), len));
+  rec.Name = Cp1255ToUtf8(NameBytes(b));
   rec.Latitude = GetDoubleLE(b + kOffLatitude);
   rec.Longitude = GetDoubleLE(b + kOffLongitude);
   rec.Elevation = GetDoubleLE(b + kOffElevation);
@@ -175,7 +183,10 @@ TPlaceRec DecodePlaceRec(const unsigned char* b) {
   return rec;
 }
 
-std::string PlaceProblem(const TPlaceRec& rec) {
+namespace {
+
+// Why the record cannot serve, naming the place by `shownName`.
+std::string ProblemOf(const TPlaceRec& rec, std::string_view shownName) {
   // The sun computation divides by cos(latitude) and wraps longitudes; a time
   // zone or candle offset out of range makes every day's times unencodable; a
   // value that is not a number turns every time of the place into nonsense.
@@ -209,8 +220,19 @@ std::string PlaceProblem(const TPlaceRec& rec) {
   if (what.empty() && (rec.CandleMinutes < 0 || rec.CandleMinutes > 59))
     what = "דקות הדלקת הנרות (" + Isolated(std::to_string(rec.CandleMinutes)) + ") אינן בין 0 ל-59";
   if (what.empty()) return what;
-  // The name comes from the file as it is, control characters and all.
-  return "נתוני המקום " + QuotedName(PrintableText(rec.Name)) + " שגויים: " + what;
+  return "נתוני המקום " + QuotedName(shownName) + " שגויים: " + what;
+}
+
+}  // namespace
+
+std::string PlaceProblem(const TPlaceRec& rec) {
+  // A name may come from a file, control characters and all.
+  return ProblemOf(rec, PrintableText(rec.Name));
+}
+
+std::string PlaceRecordProblem(const unsigned char* bytes) {
+  // The name's bytes themselves: decoded, a byte the code page lacks is only U+FFFD.
+  return ProblemOf(DecodePlaceRec(bytes), PrintableCp1255Text(NameBytes(bytes)));
 }
 
 void CheckPlace(const TPlaceRec& rec) {

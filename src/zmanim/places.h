@@ -45,6 +45,10 @@ TPlaceRec DecodePlaceRec(const unsigned char* bytes);
 // message naming the place; empty when the record is usable.
 // The places file loader and the places editor both refuse with it.
 std::string PlaceProblem(const TPlaceRec& rec);
+// PlaceProblem of the record in these 85 bytes of the places file, naming the
+// place by its bytes: one that code page 1255 does not define, and a control
+// character, stands as its code.
+std::string PlaceRecordProblem(const unsigned char* bytes);
 
 class InvalidPlaceError : public std::runtime_error {
 public:

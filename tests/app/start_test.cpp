@@ -137,13 +137,17 @@ TEST(Start, AWaylandOnlySessionWithoutTheQtPluginIsToldWhatToInstall) {
       {"a socket name in a Wayland session", "WAYLAND_DISPLAY=wayland-7 XDG_SESSION_TYPE=wayland"},
       {"Wayland asked for", "WAYLAND_DISPLAY=wayland-7 QT_QPA_PLATFORM=wayland"},
   };
+  const std::string line = "apt-get update && apt-get install -y --no-install-recommends qt6-wayland";
+  const std::string installWayland = ::geteuid() == 0 ? line : "su -c '" + line + "'";
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     for (int i = 0; i < 10; ++i) {
       const Outcome got = Start("XDG_RUNTIME_DIR=" + runtime.path.string() + " " + row.env);
       ASSERT_EQ(got.status, 1) << got.output;
       EXPECT_NE(got.output.find("רכיב ה-Wayland של Qt אינו מותקן"), std::string::npos) << got.output;
-      EXPECT_NE(got.output.find("sudo apt-get install qt6-wayland"), std::string::npos);
+      // The advice the set-up gives where it cannot install by itself.
+      EXPECT_NE(got.output.find(installWayland), std::string::npos) << got.output;
+      EXPECT_EQ(got.output.find("sudo"), std::string::npos) << got.output;
       EXPECT_NE(got.output.find("XWayland"), std::string::npos);
       EXPECT_EQ(got.output.find("לא נמצא מסך"), std::string::npos);
     }

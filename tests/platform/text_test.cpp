@@ -140,23 +140,53 @@ TEST(QuotedName, QuotesInsideTheIsolate) {
   EXPECT_EQ(QuotedName("/proc/a.Xlsx"), "\u2068\"/proc/a.Xlsx\"\u2069");
 }
 
-TEST(PrintableText, ControlsBecomeVisibleAndDirectionsStayPut) {
+// A code as a message shows it: isolated, so that it reads the same in a Hebrew name.
+std::string Code(const char* hex) { return Isolated(std::string("<0x") + hex + ">"); }
+
+TEST(PrintableText, ControlsStandAsTheirCodesAndDirectionsStayPut) {
   struct Row {
     const char* name;
     std::string text, printable;
   };
   const Row rows[] = {
       {"plain Hebrew, marks and Latin stay", "ירושלים ק\"ש Haifa ״׳", "ירושלים ק\"ש Haifa ״׳"},
-      {"controls read from a file", std::string("a\x11" "b\x1B" "c\0d", 7), "a␑b␛c␀d"},
-      {"line breaks and tabs", "שם\r\nשני\tג", "שם␍␊שני␉ג"},
-      {"delete and C1 controls", "x\x7F\u0085y", "x␡\uFFFDy"},
-      {"a byte without a character stays marked", "a\uFFFDb", "a\uFFFDb"},
-      {"embeddings, overrides and isolates", "\u202Eabc\u2066d\u2069", "\uFFFDabc\uFFFDd\uFFFD"},
+      {"controls read from a file", std::string("a\x11" "b\x1B" "c\0d", 7),
+       "a" + Code("11") + "b" + Code("1B") + "c" + Code("00") + "d"},
+      {"line breaks and tabs", "שם\r\nשני\tג", "שם" + Code("0D") + Code("0A") + "שני" + Code("09") + "ג"},
+      {"delete and C1 controls", "x\x7F\u0085y", "x" + Code("7F") + Code("85") + "y"},
+      {"a replaced character stays marked", "a\uFFFDb", "a\uFFFDb"},
+      {"embeddings, overrides and isolates", "\u202Eabc\u2066d\u2069",
+       Code("202E") + "abc" + Code("2066") + "d" + Code("2069")},
       {"marks of direction do no harm inside an isolate", "\u200Fא\u200E", "\u200Fא\u200E"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(PrintableText(row.text), row.printable);
+  }
+}
+
+// Bytes of a file in code page 1255: a byte the code page does not define is
+// no character, and stands as its own code; the rest as PrintableText has them.
+TEST(PrintableText, Cp1255BytesWithoutACharacterStandAsTheirCodes) {
+  struct Row {
+    const char* name;
+    std::string bytes, printable;
+  };
+  const Row rows[] = {
+      {"letters, a maqaf and an en dash", "\xF9\xEC\xE5\xED\xCE\x96", "שלום־–"},
+      {"bytes without a character", "\xE0\x81\xE1\xFB\xFF", "א" + Code("81") + "ב" + Code("FB") + Code("FF")},
+      {"controls", std::string("\xE0\x1B\n\0", 4), "א" + Code("1B") + Code("0A") + Code("00")},
+      {"marks of direction", "\xFD\xE0\xFE", "\u200Eא\u200F"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(PrintableCp1255Text(row.bytes), row.printable);
+  }
+  // Every byte gives a character or a code, never U+FFFD or a control.
+  for (int b = 0; b < 256; ++b) {
+    const std::string text = PrintableCp1255Text(std::string(1, static_cast<char>(b)));
+    EXPECT_EQ(text.find("\uFFFD"), std::string::npos) << b;
+    for (char32_t c : Utf8ToU32(text)) EXPECT_FALSE(c < 0x20 || (c >= 0x7F && c < 0xA0)) << b;
   }
 }
 

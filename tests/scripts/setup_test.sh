@@ -23,6 +23,8 @@ for stub in no-sudo/apt-get sudo/apt-get sudo/sudo apt-works/apt-get; do
 #!/bin/sh
 [ $status = 0 ] || echo "stub \$(basename "\$0") \$* called" >&2
 echo "\$(basename "\$0") \$*" >> "$calls"
+# The apt-get that works also says what it would fetch, when asked.
+[ $status != 0 ] || case "\$*" in *--print-uris*) echo "'http://deb/a.deb' a.deb 1234567 MD5Sum:0" ;; esac
 exit $status
 STUB
   chmod 755 "$work/$stub"
@@ -79,9 +81,9 @@ check "every package there, as root" root sudo packages 0 "" ""
 check "every package there, as a plain user" plain sudo packages 0 "" ""
 check "every package held or of two architectures, as a plain user" plain multiarch packages 0 "" ""
 check "a list that cannot be read is told" plain sudo no-such-list 1 "" "cannot be read"
-check "one missing, as root: only it is installed" root apt-works one-missing 0 \
-  "apt-get update -qq;apt-get install -y -qq --no-install-recommends tov-test-missing-package" \
-  "Installing the missing system packages: tov-test-missing-package"
+check "one missing, as root: only it is installed, with apt-get's figure" root apt-works one-missing 0 \
+  "apt-get update -qq;apt-get install --print-uris -qq --no-install-recommends tov-test-missing-package;apt-get install -y -qq --no-install-recommends tov-test-missing-package" \
+  "Installing the missing system packages: tov-test-missing-package" "(apt-get downloads 1.2 MB)"
 check "one missing, as root: apt-get, whose failure is told" root no-sudo one-missing 1 "apt-get update -qq" \
   "Missing system packages: tov-test-missing-package" "  $line"
 check "one missing, as a plain user with sudo: through sudo, whose failure is told" plain sudo one-missing 1 \

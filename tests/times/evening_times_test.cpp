@@ -100,7 +100,10 @@ TEST(EveningTimesOf, EachLineByEachParameter) {
       {"Sabbath end by the Chazon Ish", Day({L::None, E::Sabbath}, kSaturday), ChazonIsh(), 0, chazonIsh},
       {"festival end by the Chazon Ish", Day({L::None, E::Festival}, kMonday), ChazonIsh(), 0, chazonIsh},
       {"after the Sabbath's nightfall", Day({L::AfterNightfall, E::None}, kSaturday), Week(), At(20, 26, 0), 0},
-      {"after a festival's nightfall", Day({L::AfterNightfall, E::None}, kTuesday), Week(), At(20, 26, 35), 0},
+      // Nightfall itself, not the festival's end a minute later: one minute in every output.
+      {"after a festival's nightfall", Day({L::AfterNightfall, E::None}, kTuesday), Week(), At(20, 26, 0), 0},
+      {"after a festival's nightfall as computed", Day({L::AfterNightfall, E::None}, kTuesday), Unrounded(),
+       At(20, 25, 35), 0},
       {"after nightfall by the Chazon Ish", Day({L::AfterNightfall, E::None}, kTuesday), ChazonIsh(), chazonIsh,
        0},
       {"fast", Day({L::None, E::Fast}, kThursday, fast), Plain(), 0, Plus(usual, -1)},

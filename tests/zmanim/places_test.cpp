@@ -168,7 +168,8 @@ TEST(PlaceValidation, MessagesSayTheValueInPlainWords) {
     r.*row.field = row.value;
     const std::string problem = PlaceProblem(r);
     EXPECT_NE(problem.find(row.said), std::string::npos) << problem;
-    EXPECT_NE(problem.find(QuotedName("עיר␊שנייה␛")), std::string::npos) << problem;
+    EXPECT_NE(problem.find(QuotedName("עיר" + Isolated("<0x0A>") + "שנייה" + Isolated("<0x1B>"))), std::string::npos)
+        << problem;
     EXPECT_EQ(problem.find_first_of("\n\x1B"), std::string::npos);
     EXPECT_EQ(problem.find("e+"), std::string::npos);
   }

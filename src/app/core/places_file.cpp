@@ -28,11 +28,10 @@ TPlacesFileContent DecodePlacesFile(std::string_view bytes) {
   size_t refused = 0;
   std::string named;
   for (size_t i = 0; i < count; ++i) {
-    TPlaceRec rec =
-        DecodePlaceRec(reinterpret_cast<const unsigned char*>(bytes.data()) + i * kPlaceRecSize);
-    std::string problem = PlaceProblem(rec);
+    const unsigned char* record = reinterpret_cast<const unsigned char*>(bytes.data()) + i * kPlaceRecSize;
+    std::string problem = PlaceRecordProblem(record);
     if (problem.empty()) {
-      out.Places.push_back(std::move(rec));
+      out.Places.push_back(DecodePlaceRec(record));
     } else if (++refused <= kNamed) {
       named += "\n" + std::to_string(i + 1) + ": " + problem;
     }

@@ -133,7 +133,8 @@ void ExportCommands::exportShabbatTimes() {
 void ExportCommands::ExportTableFile(const TableWriter& write) {
   RunCommand(window_, [this, &write] {
     TExportSource s = source_();
-    if (exportRunning_ || s.SelectedPlace() == nullptr || s.Model == nullptr || !s.Model->IsBuilt()) return;
+    if (exportRunning_ || s.Model == nullptr || !s.Model->IsBuilt()) return;
+    SelectedPlaceOrError(s.SelectedPlace());  // told as the week tells it, before any dialog
     const QString extension = s.Csv ? QStringLiteral(".CSV") : QStringLiteral(".Xlsx");
     const QString chosen = AskSaveFileName(window_, QString(), ProposedName(s, "לוח "), extension);
     if (chosen.isEmpty()) return;
@@ -219,8 +220,8 @@ void ExportCommands::RunDocument(const QString& fileName, FileOpener* opener,
 void ExportCommands::writePdfCalendar() {
   RunCommand(window_, [this] {
     const TExportSource s = source_();
-    if (status_->Running() || s.SelectedPlace() == nullptr || s.Model == nullptr || !s.Model->IsBuilt()) return;
-    const TPlaceRec place = *s.SelectedPlace();
+    if (status_->Running() || s.Model == nullptr || !s.Model->IsBuilt()) return;
+    const TPlaceRec place = SelectedPlaceOrError(s.SelectedPlace());
     const QString chosen = AskPdfFileName();
     if (chosen.isEmpty()) return;
     const TYearModel model = *s.Model;

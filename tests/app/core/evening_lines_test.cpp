@@ -133,6 +133,7 @@ TEST_P(EveningLinesAgree, InTheWeekThePdfAndBothTables) {
   const TableColumn& fasts = regular.Columns[ColumnOf(regular, "יציאת הצום")];
   std::map<int, std::unique_ptr<TYearModel>> models;
   std::map<Line, int> seen;
+  int festivalNights = 0;  // candles after a festival's nightfall, not the Sabbath's
   // The Sabbath tables' rows by the day they stand for, a year further than
   // the days checked: 29 Elul's candles stand in the next year's first row.
   std::list<Workbook> books;
@@ -218,7 +219,8 @@ TEST_P(EveningLinesAgree, InTheWeekThePdfAndBothTables) {
         // The same minutes: the week lights a festival a minute earlier and
         // ends it a minute later than the margin alone gives, and cuts the
         // festival's end to the minute where the others round it; each ends
-        // a fast by its own FastEndOf.
+        // a fast by its own FastEndOf. Candles after nightfall wait for the
+        // same minute everywhere.
         const int candleMinute = MinuteShown(info.CandleLighting);
         const int endCut = MinuteShown(info.ShabbatEnd), endRounded = MinuteShown(RoundToMinute(info.ShabbatEnd));
         for (const auto& [line, weekMinute] : inWeek) {
@@ -240,7 +242,10 @@ TEST_P(EveningLinesAgree, InTheWeekThePdfAndBothTables) {
               ASSERT_EQ(inShabbatTable.at(Line::SabbathEnd), endRounded);
               break;
             case Line::AfterNightfall:
-              ASSERT_EQ(weekMinute, d.DayOfWeek == kSaturday ? endRounded : endCut + 1);
+              // Nightfall as the Sabbath's end gives it, also after the first
+              // day of Rosh Hashana on a weekday: one minute in every output.
+              if (d.DayOfWeek != kSaturday) ++festivalNights;
+              ASSERT_EQ(weekMinute, endRounded);
               ASSERT_EQ(pdf, endRounded);
               ASSERT_EQ(inShabbatTable.at(Line::AfterNightfall), endRounded);
               ASSERT_GT(pdf, MinuteShown(info.Shkia) + 15);  // nightfall, well after sunset
@@ -259,6 +264,7 @@ TEST_P(EveningLinesAgree, InTheWeekThePdfAndBothTables) {
   for (Line line : {Line::SabbathCandles, Line::FestivalCandles, Line::AfterNightfall, Line::SabbathEnd,
                     Line::FestivalEnd, Line::FastEnd})
     EXPECT_GT(seen[line], 5);
+  EXPECT_GT(festivalNights, 3);
 }
 
 // The days on which the outputs went wrong, each as a user met it (Jerusalem,
@@ -336,6 +342,24 @@ TEST_F(EveningLinesOnTheDaysUsersMet, ByHand) {
     EXPECT_EQ(c.Rows[5].CandlesOrEndCaption, kSabbathCandlesCaption);
     EXPECT_EQ(c.SabbathEndCaption, kSabbathEndCaption);
   }
+  // The first night of Rosh Hashana 5786, Tuesday 23 September 2025: the
+  // second day's candles wait for one nightfall in the week, the PDF and the
+  // Sabbath table (the week once gave 19:12).
+  EXPECT_EQ(ShabbatCell(5786, 2025, 9, 24, kLighting), "אחרי 07:11");
+  const THDateRec& roshHashana = Day(y5786, 2025, 9, 23);
+  for (int w = 0; w <= y5786.LastWeek(); ++w) {
+    if (y5786.YearWeeks[w][2].Date != roshHashana.Date) continue;
+    TWeekContent c = WeekContentAsBuilt();
+    FillWeekContent(y5786.YearWeeks[w], {&place, 0, false}, c);
+    EXPECT_EQ(c.Rows[2].CandlesOrEndCaption, kAfterNightfallCaption);
+    EXPECT_EQ(c.Rows[2].CandlesOrEndTime, "19:11");
+  }
+  const std::vector<CalendarDayLine> pdfLines =
+      CalendarDayLines(roshHashana, DayInfoForPlace(0, roshHashana.Date, place), place);
+  ASSERT_FALSE(pdfLines.empty());
+  EXPECT_EQ(pdfLines[0].Label, "הדלקת נרות אחרי");
+  EXPECT_EQ(FormatHHMM(pdfLines[0].Time), "19:11");
+
   // The PDF calendar of 5789, Saturday 19 May 2029 (5 Sivan, the eve of
   // Shavuot): no festival candles before the Sabbath ends, and no end.
   const THDateRec& eveOfShavuot = Day(y5789, 2029, 5, 19);

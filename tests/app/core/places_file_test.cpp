@@ -175,9 +175,13 @@ TEST_F(PlacesFileTest, RefusedRecordsStandOneALine) {
   }
   ASSERT_EQ(lines.size(), 3u) << message;
   EXPECT_EQ(lines[1].rfind("2: ", 0), 0u) << lines[1];
-  EXPECT_NE(lines[1].find("\uFFFD"), std::string::npos) << lines[1];
+  // The byte and the line break stand as their codes, not as "�" or an empty box.
+  EXPECT_NE(lines[1].find(QuotedName("שו" + Isolated("<0xFB>") + "ה" + Isolated("<0x0A>") + "שבורה")),
+            std::string::npos)
+      << lines[1];
   EXPECT_EQ(lines[2].rfind("3: ", 0), 0u) << lines[2];
-  EXPECT_NE(lines[2].find(QuotedName("a␛[2Jb␑")), std::string::npos) << lines[2];
+  EXPECT_NE(lines[2].find(QuotedName("a" + Isolated("<0x1B>") + "[2Jb" + Isolated("<0x11>"))), std::string::npos)
+      << lines[2];
   EXPECT_NE(lines[2].find("אינה מספר"), std::string::npos) << lines[2];
   for (unsigned char c : message) EXPECT_TRUE(c >= 0x20 || c == '\n');
 }

@@ -86,8 +86,10 @@ TEST_F(WeekContentTest, FirstWeekOf5786ByHand) {
   const TDateTime fast = EncodeDate(2025, 9, 25), friday = EncodeDate(2025, 9, 26);
   const TDateTime sabbath = EncodeDate(2025, 9, 27);
   EXPECT_EQ(c.Rows[1].CandlesOrEndTime, Hhmm(DayInfoForPlace(1, eve, Jerusalem()).CandleLighting));
-  // The second night's candles wait for the first day's nightfall.
-  EXPECT_EQ(c.Rows[2].CandlesOrEndTime, Hhmm(DayInfoForPlace(1, EncodeDate(2025, 9, 23), Jerusalem()).ShabbatEnd));
+  // The second night's candles wait for the first day's nightfall, as the
+  // Sabbath's end gives it: no festival minute, rounded.
+  EXPECT_EQ(c.Rows[2].CandlesOrEndTime,
+            Hhmm(RoundToMinute(DayInfoForPlace(0, EncodeDate(2025, 9, 23), Jerusalem()).ShabbatEnd)));
   EXPECT_EQ(c.Rows[3].CandlesOrEndTime, Hhmm(DayInfoForPlace(1, secondDay, Jerusalem()).ShabbatEnd));
   EXPECT_EQ(c.Rows[4].CandlesOrEndTime, Hhmm(AddMinutesToTime(-1, FastEndTime(Jerusalem(), FastEndDepression::Usual, fast))));
   EXPECT_EQ(c.Rows[5].CandlesOrEndTime, Hhmm(DayInfoForPlace(0, friday, Jerusalem()).CandleLighting));
@@ -341,7 +343,7 @@ ExpectedLines Expect(int row, const THDateRec& d, bool rest, bool restNext, Fast
     x.caption = kFestivalEndCaption, x.time = festivalEnd;
   } else if (restNext) {
     x.caption = rest ? kAfterNightfallCaption : kFestivalCandlesCaption;
-    x.time = rest ? festivalEnd : festivalCandles;
+    x.time = rest ? sabbathEnd : festivalCandles;  // nightfall itself, after a festival too
   }
   return x;
 }

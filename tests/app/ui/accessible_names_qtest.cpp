@@ -130,11 +130,12 @@ private slots:
     std::ofstream(folder_ / "c.PDF") << "old";
     QStringList focused;
     QString focusName;
+    bool tookFocus = false;
     {
       DialogAnswers<QFileDialog> files([&](QFileDialog* d) { ChooseFile(d, folder_ / "c"); });
       DialogAnswers<QMessageBox> question([&](QMessageBox* box) {
         // Shown over the save dialog, it takes the focus a moment later.
-        QTest::qWaitFor([box] { return box->isAncestorOf(QApplication::focusWidget()); });
+        tookFocus = QTest::qWaitFor([box] { return box->isAncestorOf(QApplication::focusWidget()); });
         focused = Focused(box);
         if (QWidget* f = QApplication::focusWidget())
           focusName = QAccessible::queryAccessibleInterface(f)->text(QAccessible::Name);
@@ -145,6 +146,7 @@ private slots:
       AskSaveFileName(nullptr, QStringLiteral("x"), QString(), QStringLiteral(".PDF"),
                       {QStringLiteral("Pdf files"), QStringLiteral(".PDF")});
     }
+    QVERIFY2(tookFocus, "the question never took the focus");
     QCOMPARE(focusName, QStringLiteral("לא"));
     QVERIFY2(focused.size() == 1 && focused.first().endsWith(" לא"), qPrintable(focused.join(", ")));
   }

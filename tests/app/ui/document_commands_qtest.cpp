@@ -26,6 +26,7 @@
 #include "calendar/hdater.h"
 #include "dialog_answers.h"
 #include "platform/date.h"
+#include "times/place_day_times.h"
 #include "window_test_support.h"
 
 namespace tov {
@@ -227,7 +228,7 @@ private slots:
     Item(w.get(), "N11")->trigger();
     QCOMPARE(dialogs.Seen(), 0);
     QVERIFY(dialogs.Unexpected().isEmpty());
-    QCOMPARE(errors_, QStringList());
+    QCOMPARE(errors_, QStringList{QString::fromUtf8(NoPlaceSelectedError().what())});
     QCOMPARE(Listing(folder_), before);
   }
 };

@@ -808,12 +808,23 @@ private slots:
     QVERIFY2(errors_[0].contains(QStringLiteral("אין/לוח.Xlsx")), qPrintable(errors_[0]));
     QVERIFY(opened_.empty());
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+  }
 
-    // Without a selected place the commands do nothing at all.
+  // Without a selected place, every command that writes the place's times
+  // says so as the week does, and asks for no file name.
+  void everyCommandThatNeedsAPlaceSaysSo() {
+    auto w = Start();
     Child<QComboBox>(w.get(), "COfek")->setCurrentIndex(-1);
+    errors_.clear();
     DialogAnswers<QFileDialog> save([](QFileDialog* d) { d->reject(); });
-    Item(w.get(), "N16")->trigger();
+    const char* const items[] = {"N16", "N22", "N14", "N21", "N19", "N17", "N15", "N18", "N20", "N24", "N11"};
+    for (const char* item : items) {
+      errors_.clear();
+      Item(w.get(), item)->trigger();
+      QVERIFY2(errors_ == QStringList{QString::fromUtf8(NoPlaceSelectedError().what())}, item);
+    }
     QCOMPARE(save.count, 0);
+    QVERIFY(opened_.empty());
   }
 
   void menusOpenUnderTheirButtonsAtEveryZoom() {
