@@ -17,9 +17,12 @@ int main(int argc, char* argv[]) {
   display.Release();  // Qt holds its own connection now
   tov::InstallQtHebrew(app);
   tov::InstallFocusRing(app);
-  tov::MainWindow window;
-  window.show();
-  const int code = app.exec();
-  tov::EndTemporaryFolderRecord();
+  int code = 0;
+  {
+    tov::MainWindow window;
+    window.show();
+    code = app.exec();
+  }
+  tov::EndTemporaryFolderRecord();  // once nothing of the window can save any more
   return code;
 }

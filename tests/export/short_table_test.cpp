@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -14,7 +15,7 @@
 #include "export/shabbat_times.h"
 #include "export/year_table.h"
 #include "platform/save_failure.h"
-#include "platform/sheet/xlsx_readback.h"
+#include "platform/sheet/sheet_test_util.h"
 #include "support/built_in_place.h"
 #include "support/small_file_system.h"
 #include "support/temp_folder.h"
@@ -42,20 +43,30 @@ protected:
   }
   using Export = std::function<void(const fs::path& file)>;
 
-  // What the table holds written with room to spare.
-  static XlsxContents Whole(const Export& save) {
+  // The parts of the table written with room to spare, but for the time it
+  // was written; and their bytes.
+  struct WholeTable {
+    std::map<std::string, std::string> Parts;
+    uint64_t Inflated = 0;
+  };
+  static std::map<std::string, std::string> PartsBarTheTime(const fs::path& file) {
+    std::map<std::string, std::string> parts = XlsxParts(file);
+    parts.erase("docProps/core.xml");
+    return parts;
+  }
+  static WholeTable Whole(const Export& save) {
     const fs::path folder = MakeTempFolder();
     save(folder / "t.xlsx");
-    std::optional<XlsxContents> whole = ReadBackXlsx((folder / "t.xlsx").string());
+    WholeTable whole{PartsBarTheTime(folder / "t.xlsx")};
     fs::remove_all(folder);
-    if (!whole) throw std::runtime_error("the whole table cannot be read back");
-    return *whole;
+    for (const auto& [name, bytes] : whole.Parts) whole.Inflated += bytes.size();
+    return whole;
   }
 
   // For each free room, a line: the room, then "saved" with the file whole
   // or the message of the refused save with the old file kept, else what was
   // wrong.
-  static std::string SaveLeaving(const Export& save, const XlsxContents& whole, const std::vector<size_t>& rooms) {
+  static std::string SaveLeaving(const Export& save, const WholeTable& whole, const std::vector<size_t>& rooms) {
     std::string lines;
     for (size_t free : rooms) {
       const SmallFileSystemRun run = OnSmallFileSystem(free + (1 << 20), [&](const fs::path& folder) {
@@ -68,9 +79,7 @@ protected:
           if (e.what() != CannotSaveText(file.string(), ENOSPC)) return std::string("told: ") + e.what();
           return ReadFile(file) == "old" ? std::string("refused") : "refused, the old file lost";
         }
-        const std::optional<XlsxContents> back = ReadBackXlsx(file.string());
-        if (!back || !back->Damage.empty() || back->Sheets != whole.Sheets) return std::string("saved SHORT");
-        return std::string("saved");
+        return std::string(PartsBarTheTime(file) == whole.Parts ? "saved" : "saved SHORT");
       });
       if (!run.Ran) return "skip: " + run.WhyNot;
       lines += std::to_string(free) + " " + run.Result + "\n";
@@ -90,7 +99,7 @@ protected:
 
 TEST_F(ShortTable, TheRegularTableIsSavedWholeOrRefusedAtEveryRoomFromOnceToTwiceAndAHalfItsSize) {
   const Export save = [](const fs::path& file) { ExportYearTable(RegularTable(), Source(), 0, 0, file, nullptr, nullptr); };
-  const XlsxContents whole = Whole(save);
+  const WholeTable whole = Whole(save);
   std::vector<size_t> rooms;
   // Small steps where the library runs out of room, larger ones up to where it has enough.
   for (int step = 0; step <= 25; ++step) rooms.push_back(static_cast<size_t>(whole.Inflated * (1.0 + 0.02 * step)));
@@ -103,7 +112,7 @@ TEST_F(ShortTable, TheRegularTableIsSavedWholeOrRefusedAtEveryRoomFromOnceToTwic
 
 TEST_F(ShortTable, TheSabbathTableOfTenKilobytesIsSavedWithAQuarterMegabyteFree) {
   const Export save = [](const fs::path& file) { ExportShabbatTimes(Source(), 0, 0, file, nullptr, nullptr); };
-  const XlsxContents whole = Whole(save);
+  const WholeTable whole = Whole(save);
   const std::string lines = SaveLeaving(save, whole, {250 << 10});
   if (lines.starts_with("skip: ")) GTEST_SKIP() << lines;
   EXPECT_EQ(lines, std::to_string(250 << 10) + " saved\n");

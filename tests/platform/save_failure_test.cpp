@@ -35,6 +35,8 @@ TEST(CannotSaveText, SaysWhyAndWhatToDo) {
     SCOPED_TRACE(std::strerror(c.err));
     EXPECT_EQ(CannotSaveText(file, c.err), named + c.why + " (" + std::strerror(c.err) + ")");
   }
+  // A file that came out short where the system gave no reason: in Hebrew alone.
+  EXPECT_EQ(CannotSaveWholeText(file), named + ": הקובץ לא נכתב בשלמותו. יש לנסות שוב או לשמור בכונן אחר");
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <system_error>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/date.h"
@@ -120,7 +122,7 @@ private:
   void CheckWritten() const {
     const std::optional<XlsxContents> back = ReadBackXlsx(path_);
     if (!back) return;  // a file its owner may not read: there is nothing to go by
-    if (!back->Damage.empty() || back->Sheets != written_ || back->SharedStrings != sharedStrings_)
+    if (!back->Damage.empty() || back->Sheets != written_ || back->SharedStrings != sharedTexts_.size())
       FailNotWhole(*back);
   }
 
@@ -150,14 +152,17 @@ private:
     throw SheetFileError(err, err != 0 ? CannotSaveText(path_, err) : CannotSaveWholeText(path_));
   }
 
-  // The parts' bytes the whole file would inflate to: those read back, grown
-  // by the share of the values that did not come back.
+  // The parts' bytes the whole file would inflate to: those read back, the
+  // sheets' grown by the share of the values that did not come back, at most
+  // as many as the values written take.
   uint64_t WholeBytesGuess(const XlsxContents& back) const {
     uint64_t wrote = 0, came = 0;
     for (const SheetCount& s : written_) wrote += s.Values;
     for (const SheetCount& s : back.Sheets) came += s.Values;
-    if (came == 0 || came >= wrote) return std::max<uint64_t>(back.Inflated, wrote * kBytesPerValue);
-    return static_cast<uint64_t>(static_cast<double>(back.Inflated) * static_cast<double>(wrote) / static_cast<double>(came));
+    const uint64_t most = std::max<uint64_t>(back.Inflated, wrote * kBytesPerValue);
+    if (came == 0 || came >= wrote) return most;
+    const double grown = static_cast<double>(back.SheetBytes) * static_cast<double>(wrote) / static_cast<double>(came);
+    return std::min<uint64_t>(back.Inflated - back.SheetBytes + static_cast<uint64_t>(grown), most);
   }
   static constexpr uint64_t kBytesPerValue = 64;  // "<c r=\"AB123\" s=\"12\"><v>0.25</v></c>"
 
@@ -384,10 +389,11 @@ private:
     lxw_error err;
     bool value = true;
     if (cell.Kind == CellKind::Text) {
-      const std::string& text = book.TextAt(cell.Text);
-      err = lib_.worksheet_write_string(ws, row, col, text.c_str(), format);
+      // The library reads a text to its first NUL.
+      const std::string_view text = book.TextAt(cell.Text).c_str();
+      err = lib_.worksheet_write_string(ws, row, col, text.data(), format);
       value = !text.empty();
-      if (value && mergesAcrossRows_) NoteSharedString(cell.Text);
+      if (value && mergesAcrossRows_) sharedTexts_.emplace(text);
     } else {
       // The library would write "nan" or "inf" into the file as it is.
       if (!std::isfinite(cell.Value)) Invalid(sheet, CellName(r, c), "the value is not a finite number");
@@ -406,15 +412,6 @@ private:
     return value || format != nullptr;
   }
 
-  // Outside constant memory the library keeps each text once, in the shared table.
-  void NoteSharedString(uint32_t text) {
-    if (text >= sharedSeen_.size()) sharedSeen_.resize(text + 1);
-    if (!sharedSeen_[text]) {
-      sharedSeen_[text] = true;
-      ++sharedStrings_;
-    }
-  }
-
   const XlsxLibrary& lib_ = Xlsx();  // loaded before the workbook is made
   std::string path_;
   bool mergesAcrossRows_;
@@ -422,8 +419,8 @@ private:
   std::unique_ptr<lxw_workbook, WorkbookFree> wb_;
   std::vector<lxw_format*> formats_;  // by style and number format; owned by the workbook
   std::vector<SheetCount> written_;   // what each sheet given to the library holds
-  std::vector<bool> sharedSeen_;      // by the workbook's text index
-  uint64_t sharedStrings_ = 0;
+  // Outside constant memory the library keeps each text once, in a shared table.
+  std::unordered_set<std::string> sharedTexts_;
   int writeFailure_ = 0;              // the first reason for a failed write seen in errno
 };
 

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -19,6 +21,9 @@ struct UnzipClose {
 struct CtxtFree {
   void operator()(xmlParserCtxt* ctxt) const { xmlFreeParserCtxt(ctxt); }
 };
+
+// A part of a gigabyte would be a sheet of millions of rows, more than any table has.
+constexpr uint64_t kMaxPartBytes = uint64_t{1} << 30;
 
 uint64_t Occurrences(std::string_view text, std::string_view what) {
   uint64_t n = 0;
@@ -72,6 +77,17 @@ SheetCount CountSheetPart(std::string_view xml) {
   return {Occurrences(xml, "<row "), Occurrences(xml, "<v>") + Occurrences(xml, "<is>")};
 }
 
+std::string SheetFrameFault(std::string_view xml) {
+  constexpr std::string_view kOpen = "<sheetData>", kClose = "</sheetData>";
+  const size_t open = xml.find(kOpen);
+  if (open == std::string_view::npos) return XmlFault(xml);  // no rows: a small part
+  const size_t close = xml.rfind(kClose);
+  if (close == std::string_view::npos || close < open) return "its rows are never closed";
+  std::string frame(xml.substr(0, open + kOpen.size()));
+  frame += xml.substr(close);
+  return XmlFault(frame);
+}
+
 std::string XmlFault(std::string_view xml) {
   static const bool initialised = (xmlInitParser(), true);
   (void)initialised;
@@ -90,10 +106,14 @@ std::string XmlFault(std::string_view xml) {
 }
 
 std::optional<XlsxContents> ReadBackXlsx(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  ::close(fd);
   XlsxContents contents;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == EACCES || errno == EPERM) return std::nullopt;
+    contents.Damage = std::string("it cannot be opened: ") + std::strerror(errno);
+    return contents;
+  }
+  ::close(fd);
   const std::unique_ptr<void, UnzipClose> zip(unzOpen64(path.c_str()));
   if (!zip) {
     contents.Damage = "it is no zip file";
@@ -110,19 +130,27 @@ std::optional<XlsxContents> ReadBackXlsx(const std::string& path) {
       return contents;
     }
     const std::string_view partName = name;
+    if (info.uncompressed_size > kMaxPartBytes) {
+      contents.Damage = "the part " + std::string(partName) + " is larger than any the program writes";
+      return contents;
+    }
     if (!ReadPart(zip.get(), info.uncompressed_size, part, why)) {
       contents.Damage = "the part " + std::string(partName) + ": " + why;
       return contents;
     }
     contents.Inflated += part.size();
-    if (const int sheet = SheetNumber(partName); sheet > 0) {
-      sheets.emplace_back(sheet, CountSheetPart(part));
-    } else if (partName.ends_with(".xml") || partName.ends_with(".rels")) {
-      if (std::string fault = XmlFault(part); !fault.empty()) {
+    const int sheet = SheetNumber(partName);
+    if (sheet > 0 || partName.ends_with(".xml") || partName.ends_with(".rels")) {
+      if (std::string fault = sheet > 0 ? SheetFrameFault(part) : XmlFault(part); !fault.empty()) {
         contents.Damage = "the part " + std::string(partName) + ": " + fault;
         return contents;
       }
-      if (partName == "xl/sharedStrings.xml") contents.SharedStrings = Occurrences(part, "<si>");
+    }
+    if (sheet > 0) {
+      sheets.emplace_back(sheet, CountSheetPart(part));
+      contents.SheetBytes += part.size();
+    } else if (partName == "xl/sharedStrings.xml") {
+      contents.SharedStrings = Occurrences(part, "<si>");
     }
   }
   if (at != UNZ_END_OF_LIST_OF_FILE) {

@@ -24,14 +24,15 @@ struct XlsxContents {
   std::vector<SheetCount> Sheets;  // in the workbook's order
   uint64_t SharedStrings = 0;      // the texts of the shared table, when it has one
   uint64_t Inflated = 0;           // the bytes of all the parts
+  uint64_t SheetBytes = 0;         // of those, the sheets' parts
   // What is wrong with the file itself: a part that does not inflate to the
   // size and checksum its directory gives, or an XML part that is not well
   // formed; empty when nothing is.
   std::string Damage;
 };
 
-// What the .xlsx file at `path` holds; none when it cannot be opened for
-// reading (a file its owner may only write).
+// What the .xlsx file at `path` holds; none when it may not be read (a file
+// its owner may only write).
 std::optional<XlsxContents> ReadBackXlsx(const std::string& path);
 
 // The rows and the cells with a value of a sheet's part as the library writes
@@ -39,6 +40,11 @@ std::optional<XlsxContents> ReadBackXlsx(const std::string& path);
 // takes to write the sheet. Its texts are escaped, so "<c " and "<row " only
 // ever start a cell and a row.
 SheetCount CountSheetPart(std::string_view xml);
+
+// Why a sheet's part is not well formed but for its rows, which
+// CountSheetPart counts (empty when it is): a part cut short after its last
+// row loses the sheet's page setup and merges.
+std::string SheetFrameFault(std::string_view xml);
 
 // Why an XML text is not well formed; empty when it is.
 std::string XmlFault(std::string_view xml);

@@ -9,10 +9,32 @@
 #include <string>
 #include <vector>
 
+#include <minizip/unzip.h>
+
 #include "platform/sheet/workbook.h"
 #include "support/temp_folder.h"
 
 namespace tov {
+
+// The parts of an .xlsx file by name, inflated; empty when it is no zip file.
+inline std::map<std::string, std::string> XlsxParts(const std::filesystem::path& file) {
+  std::map<std::string, std::string> parts;
+  unzFile zip = unzOpen64(file.c_str());
+  if (!zip) return parts;
+  for (int at = unzGoToFirstFile(zip); at == UNZ_OK; at = unzGoToNextFile(zip)) {
+    unz_file_info64 info{};
+    char name[512];
+    if (unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK ||
+        unzOpenCurrentFile(zip) != UNZ_OK)
+      break;
+    std::string& bytes = parts[name];
+    bytes.resize(info.uncompressed_size);
+    if (!bytes.empty()) unzReadCurrentFile(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
+    unzCloseCurrentFile(zip);
+  }
+  unzClose(zip);
+  return parts;
+}
 
 // Sheets of each page setup the writers must carry into their files, and what
 // a reader must find: the sheet's size decides a Fitting orientation, and the

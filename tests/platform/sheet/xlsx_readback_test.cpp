@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -11,6 +12,7 @@
 
 #include "platform/save_failure.h"
 #include "platform/sheet/save.h"
+#include "platform/sheet/sheet_test_util.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 
@@ -48,7 +50,8 @@ TEST(CountSheetPart, RowsAndTheCellsThatHoldAValue) {
 }
 
 // Workbooks of what the tables hold: texts, times, cells of a style and no
-// value, empty texts, rows of a height alone, merges of one row and of many.
+// value, empty texts, rows of a height alone, merges of one row and of many;
+// and texts with a NUL, which the library ends there.
 void FillTable(Workbook& book, bool mergeAcrossRows) {
   Sheet& sheet = book.AddSheet("לוח");
   CellStyle filled;
@@ -58,6 +61,9 @@ void FillTable(Workbook& book, bool mergeAcrossRows) {
   sheet.AddText("כותרת", style);
   sheet.AddText("", style);
   sheet.AddText("");
+  sheet.AddText(std::string_view("\0b", 2));
+  sheet.AddText(std::string_view("a\0b", 3));
+  sheet.AddText(std::string_view("a\0c", 3));
   sheet.Merge(0, 0, 0, 1);
   for (int r = 1; r < 120; ++r) {
     sheet.AddRow();
@@ -90,11 +96,11 @@ TEST_F(ReadBackXlsxTest, AWrittenFileHoldsWhatWasWrittenAndAChangedOneIsDamaged)
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Damage, "");
     ASSERT_EQ(back->Sheets.size(), 2u);
-    // 108 rows of four values, their 11 of a height alone, the header; one number.
-    EXPECT_EQ(back->Sheets[0], (SheetCount{120, 108 * 3 + 1}));
+    // 108 rows of three values, 11 of a height alone, the header's three; one number.
+    EXPECT_EQ(back->Sheets[0], (SheetCount{120, 108 * 3 + 3}));
     EXPECT_EQ(back->Sheets[1], (SheetCount{1, 1}));
-    // Outside constant memory, each text once: the header, "שבת" and six weekdays.
-    EXPECT_EQ(back->SharedStrings, acrossRows ? 8u : 0u);
+    // Outside constant memory, each text once: the header, "a", "שבת" and six weekdays.
+    EXPECT_EQ(back->SharedStrings, acrossRows ? 9u : 0u);
   }
 
   const fs::path file = folder_ / "t.xlsx";
@@ -119,38 +125,64 @@ TEST_F(ReadBackXlsxTest, AWrittenFileHoldsWhatWasWrittenAndAChangedOneIsDamaged)
     ASSERT_TRUE(back);
     EXPECT_NE(back->Damage, "");
   }
-  // A file that cannot be read back is taken as it is.
-  EXPECT_FALSE(ReadBackXlsx((folder_ / "missing.xlsx").string()));
+  // A file that cannot be opened is no whole file, but one that may not be
+  // read leaves nothing to go by (root reads it all the same).
+  const std::optional<XlsxContents> missing = ReadBackXlsx((folder_ / "missing.xlsx").string());
+  ASSERT_TRUE(missing);
+  EXPECT_NE(missing->Damage, "");
+  fs::permissions(file, fs::perms::owner_write);
+  if (::access(file.c_str(), R_OK) != 0) {
+    EXPECT_FALSE(ReadBackXlsx(file.string()));
+  }
 }
 
-// The library writes the sheet to a temporary file of its own without
-// checking the writes; here every file may grow only to 300 kB, so the
-// sheet's (over a megabyte) fails part-way while the file itself (a quarter
-// of that) is written whole. The save is refused for the system's reason,
+// The library writes the sheet to temporary files of its own without
+// checking the writes. Here no file may grow past a limit: one cuts the sheet
+// among its rows; one cuts it a few bytes short, after its last row, so that
+// it loses only its page setup and its end. The file itself, a fraction of
+// the sheet, is written whole. Each save is refused for the system's reason,
 // and the file that was there stays.
-TEST_F(ReadBackXlsxTest, ASheetCutShortInTheLibrarysTemporaryFileReplacesNothing) {
+TEST_F(ReadBackXlsxTest, ASheetCutShortInTheLibrarysTemporaryFilesReplacesNothing) {
   Workbook book;
   Sheet& sheet = book.AddSheet("לוח");
   for (int r = 0; r < 400; ++r) {
     sheet.AddRow();
     for (int c = 0; c < 60; ++c) sheet.AddTime((r * 60 + c) % 1440 / 1440.0);
   }
+  sheet.SetPageSetup({0, 0, PageOrientation::Fitting, false, 1, 2, 7, true, true});
   const fs::path file = folder_ / "t.xlsx";
-  std::ofstream(file) << "old";
-  const std::string message = InChildProcess([&]() -> std::string {
-    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG
-    const rlimit limit{300 << 10, 300 << 10};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return "no limit";
-    try {
-      SaveWorkbook(book, file, nullptr);
-    } catch (const SheetWriteError& e) {
-      return e.what();
-    }
-    return "saved";
-  });
-  EXPECT_EQ(message, CannotSaveText(file.string(), EFBIG));
-  EXPECT_EQ(ReadFile(file), "old");
-  EXPECT_EQ(FilesIn(folder_), 1u);
+  WriteXlsx(book, file);
+  const size_t sheetPart = XlsxParts(file)["xl/worksheets/sheet1.xml"].size();
+  ASSERT_GT(sheetPart, 4 * fs::file_size(file));
+  for (const size_t limit : {size_t{300} << 10, sheetPart - 20}) {
+    SCOPED_TRACE("files of at most " + std::to_string(limit) + " bytes");
+    std::ofstream(file, std::ios::trunc) << "old";
+    const std::string message = InChildProcess([&]() -> std::string {
+      std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG
+      const rlimit most{limit, limit};
+      if (::setrlimit(RLIMIT_FSIZE, &most) != 0) return "no limit";
+      try {
+        SaveWorkbook(book, file, nullptr);
+      } catch (const SheetWriteError& e) {
+        return e.what();
+      }
+      return "saved";
+    });
+    EXPECT_EQ(message, CannotSaveText(file.string(), EFBIG));
+    EXPECT_TRUE(ReadFile(file) == "old") << "the old file was replaced";
+    EXPECT_EQ(FilesIn(folder_), 1u);
+  }
+}
+
+TEST(SheetFrameFault, TheRowsAreLeftToTheCountAndTheRestMustBeWhole) {
+  const std::string head = R"(<worksheet><sheetViews/><sheetData>)";
+  const std::string rows = R"(<row r="1"><c r="A1"><v>1</v></c></row>)";
+  const std::string tail = R"(</sheetData><pageMargins left="0.7"/><pageSetup paperSize="9"/></worksheet>)";
+  EXPECT_EQ(SheetFrameFault(head + rows + tail), "");
+  EXPECT_EQ(SheetFrameFault("<worksheet><sheetData/><pageMargins/></worksheet>"), "");
+  EXPECT_NE(SheetFrameFault(head + rows + tail.substr(0, tail.size() - 20)), "");
+  EXPECT_NE(SheetFrameFault(head + rows), "");
+  EXPECT_NE(SheetFrameFault(head.substr(8) + rows + tail), "");
 }
 
 }  // namespace
