@@ -95,7 +95,7 @@ class MessageText : public QTextEdit {
 public:
   MessageText(const QString& text, int width, QWidget* parent) : QTextEdit(parent), text_(text), width_(width) {
     setObjectName(QStringLiteral("MessageText"));
-    setAccessibleName(QStringLiteral("ההודעה"));  // the text itself is the field's value
+    setAccessibleName(QStringLiteral("ההודעה"));  // the message is the field's value
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFocusPolicy(Qt::ClickFocus);
