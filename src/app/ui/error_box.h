@@ -6,6 +6,7 @@
 #include <functional>
 #include <utility>
 
+class QMessageBox;
 class QWidget;
 
 namespace tov {
@@ -14,6 +15,10 @@ namespace tov {
 void ShowErrorBox(QWidget* parent, const QString& text);
 // What the user should know before the program goes on, in the same box as a notice.
 void ShowNoticeBox(QWidget* parent, const QString& text);
+// Shows the text of `box` in a field whose lines break a path only after its
+// slashes (a name longer than a line, anywhere), so that the box stays on the
+// screen however long the path.
+void WrapMessageText(QMessageBox& box);
 // Tests take the texts (errors and notices) instead of the modal box; an empty
 // function restores the box.
 void SetErrorSinkForTesting(std::function<void(const QString&)> sink);

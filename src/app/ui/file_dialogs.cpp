@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "app/ui/dialog_buttons.h"
+#include "app/ui/error_box.h"
 #include "app/ui/fonts.h"
 #include "app/ui/main_window_style.h"
 #include "platform/file_names.h"
@@ -132,8 +133,9 @@ public:
     // A folder typed or picked is opened by Qt, not saved to.
     if (chosen.isEmpty() || QFileInfo(chosen).isDir()) return QFileDialog::accept();
     // A folder that is not there, typed with its slash: no file name to save to.
-    if (chosen.endsWith('/')) return Tell(QStringLiteral("התיקייה ") + QString::fromStdString(QuotedName(chosen.toStdString())) +
-                                          QStringLiteral(" אינה קיימת."));
+    if (chosen.endsWith('/'))
+      return ShowErrorBox(this, QStringLiteral("התיקייה ") + QString::fromStdString(QuotedName(chosen.toStdString())) +
+                                    QStringLiteral(" אינה קיימת."));
     const QString written =
         QString::fromStdString(NameWithExtension(chosen.toStdString(), extension_.toStdString()));
     const QFileInfo target(written);
@@ -143,20 +145,13 @@ public:
   }
 
 private:
-  void Tell(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-    box.setLayoutDirection(Qt::RightToLeft);
-    box.button(QMessageBox::Ok)->setText(ButtonText(QDialogButtonBox::Ok));
-    FocusOnTheButtons(&box);
-    box.exec();
-  }
-
   bool ConfirmReplace(const QString& name) {
     QMessageBox box(QMessageBox::Warning, windowTitle(),
                     QStringLiteral("הקובץ ") + QString::fromStdString(QuotedName(name.toStdString())) +
                         QStringLiteral(" כבר קיים.\nהאם להחליף אותו?"),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setLayoutDirection(Qt::RightToLeft);
+    WrapMessageText(box);
     box.setDefaultButton(QMessageBox::No);
     box.button(QMessageBox::Yes)->setText(ButtonText(QDialogButtonBox::Yes));
     box.button(QMessageBox::No)->setText(ButtonText(QDialogButtonBox::No));

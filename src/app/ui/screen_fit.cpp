@@ -7,7 +7,10 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 namespace tov {
 namespace {
@@ -79,10 +82,57 @@ QRect PlaceWindow(QSize size, QRect over, QRect area, QMargins frame) {
   return {outer + QPoint(frame.left(), frame.top()), inner};
 }
 
-QPoint HintBesideDay(QSize size, QRect day, QRect row, QRect area) {
-  int x = day.right() + 1;
-  if (x + size.width() > area.right() + 1) x = std::max(area.left(), row.left() - size.width());
-  return {x, FitSpan(day.top(), size.height(), area.top(), area.height(), area.top())};
+QPoint PlaceDayHint(QSize size, QRect day, QRect window, std::span<const QRect> texts, QRect area) {
+  // The places worth trying: against the day, the window and the area, and
+  // against each text on either side of it.
+  std::vector<int> xs{day.right() + 1, day.left() - size.width(), window.right() + 1, window.left() - size.width(),
+                      area.left(), area.right() + 1 - size.width()};
+  std::vector<int> ys{day.top(), day.bottom() + 1 - size.height(), area.top(), area.bottom() + 1 - size.height()};
+  for (const QRect& t : texts) {
+    xs.insert(xs.end(), {t.right() + 1, t.left() - size.width()});
+    ys.insert(ys.end(), {t.bottom() + 1, t.top() - size.height()});
+  }
+  const auto inside = [](std::vector<int>& starts, int length, int areaStart, int areaLength) {
+    for (int& s : starts) s = FitSpan(s, length, areaStart, areaLength, areaStart);
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+  };
+  inside(xs, size.width(), area.left(), area.width());
+  inside(ys, size.height(), area.top(), area.height());
+
+  const auto covered = [](QRect a, QRect b) -> long long {
+    const QRect both = a.intersected(b);
+    return both.isEmpty() ? 0 : static_cast<long long>(both.width()) * both.height();
+  };
+  const auto gap = [](int start, int end, int otherStart, int otherEnd) {
+    return std::max({0, otherStart - end, start - otherEnd});
+  };
+  // Compared in order: the texts of the day's row covered (those beside the
+  // day), all texts covered, whether it is over the window at all, the way to
+  // the day.
+  using Score = std::tuple<long long, long long, bool, int, int>;
+  const auto besideDay = [&day](const QRect& t) { return t.top() <= day.bottom() && t.bottom() >= day.top(); };
+  std::optional<Score> best;
+  QPoint at = area.topLeft();
+  for (int x : xs)
+    for (int y : ys) {
+      const QRect hint(QPoint(x, y), size);
+      long long rowCovered = 0, textsCovered = 0;
+      for (const QRect& t : texts) {
+        const long long c = covered(hint, t);
+        textsCovered += c;
+        if (besideDay(t)) rowCovered += c;
+      }
+      const Score score{rowCovered, textsCovered, hint.intersects(window),
+                        gap(hint.left(), hint.right() + 1, day.left(), day.right() + 1) +
+                            gap(hint.top(), hint.bottom() + 1, day.top(), day.bottom() + 1),
+                        std::abs(hint.top() - day.top())};
+      if (!best || score < *best) {
+        best = score;
+        at = hint.topLeft();
+      }
+    }
+  return at;
 }
 
 QMargins ExpectedFrame(const QWidget* window) {

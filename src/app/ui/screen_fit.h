@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <functional>
+#include <span>
 
 class QWidget;
 
@@ -26,11 +27,12 @@ QPoint CentreOver(QSize size, QRect over, QRect area);
 // the frame centred over `over` and all of it on `area`.
 QRect PlaceWindow(QSize size, QRect over, QRect area, QMargins frame);
 
-// Where a hint of `size` about a day goes: its top with the day's, beside the
-// day on its right where `area` has room, else left of `row` (the part of the
-// day's row it must leave in sight, the day included), else at the left edge of
-// the area; all of it inside the area.
-QPoint HintBesideDay(QSize size, QRect day, QRect row, QRect area);
+// Where a hint of `size` about a day goes, all of it inside `area`: where it
+// covers the least of the texts of the day's row (those of `texts` beside the
+// day, the day among them), then the least of all `texts`; among such places,
+// one beside `window` rather than over it where the screen has room, then the
+// nearest to the day, its top nearest the day's.
+QPoint PlaceDayHint(QSize size, QRect day, QRect window, std::span<const QRect> texts, QRect area);
 
 // The frame the window manager puts around the window: its own once it is up.
 // Before that (an X11 window manager frames a window only as it maps it) the

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QToolButton>
 #include <QToolTip>
 #include <algorithm>
@@ -34,9 +35,21 @@ void SetTextColor(QWidget* widget, QColor color) {
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// A day's row writes its texts from here to its Hebrew day: what the day's hint
-// must leave in sight.
-constexpr int kRowTextsLeft = 262;
+// Where a label's text stands in it, in the label's own pixels; empty for none.
+QRect DrawnText(const QWidget* widget) {
+  if (const auto* time = qobject_cast<const TLabelEx*>(widget)) {
+    const TLabelExRects r = time->PaintRects();
+    QRect drawn;
+    for (const TIntRect& part : {r.caption, r.added})
+      if (part.width > 0 && part.height > 0) drawn |= QRect(part.left, part.top, part.width, part.height);
+    return drawn;
+  }
+  const auto* label = qobject_cast<const QLabel*>(widget);
+  if (label == nullptr || label->text().trimmed().isEmpty()) return {};
+  const int flags = QStyle::visualAlignment(label->layoutDirection(), label->alignment()) |
+                    (label->wordWrap() ? Qt::TextWordWrap : 0);
+  return label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text()) & label->rect();
+}
 
 }  // namespace
 
@@ -207,14 +220,18 @@ void WeekView::ShowFocusedDayHint(QLabel* day) {
   focusHint_->setFont(QToolTip::font());
   focusHint_->setText(text);
   focusHint_->adjustSize();
-  focusHint_->move(HintBesideDay(focusHint_->size(), day->geometry(), RowInSight(day), rect()));
+  focusHint_->move(PlaceDayHint(focusHint_->size(), day->geometry(), rect(), TextRects(), rect()));
   focusHint_->show();
   focusHint_->raise();
 }
 
-QRect WeekView::RowInSight(const QLabel* day) const {
-  const QRect d = day->geometry();
-  return QRect(QPoint(layout_.Scaled(kRowTextsLeft), d.top()), d.bottomRight());
+std::vector<QRect> WeekView::TextRects() const {
+  std::vector<QRect> rects;
+  for (const auto& row : lines_)
+    for (const QWidget* label : row)
+      if (label != nullptr && label->isVisibleTo(this))
+        if (const QRect drawn = DrawnText(label); !drawn.isEmpty()) rects.push_back(drawn.translated(label->pos()));
+  return rects;
 }
 
 QLabel* WeekView::FocusHint() const { return focusHint_; }
@@ -285,12 +302,13 @@ bool WeekView::eventFilter(QObject* watched, QEvent* event) {
       // hint rather than to every day at every start.
       if (label->styleSheet().isEmpty()) label->setStyleSheet(QString::fromUtf8(kPopupStyleSheet));
       QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, label, label->rect(), kHintStayMs);
-      // Beside the day rather than under the mouse, where it would hide the day's own texts.
+      // Where it hides the least of the week's texts, not under the mouse.
       for (QWidget* tip : QApplication::topLevelWidgets())
         if (tip->objectName() == QLatin1String("qtooltip_label") && tip->isVisible() && label->screen() != nullptr) {
-          const QRect row = RowInSight(label);
-          tip->move(HintBesideDay(tip->size(), QRect(label->mapToGlobal(QPoint(0, 0)), label->size()),
-                                  QRect(mapToGlobal(row.topLeft()), row.size()), label->screen()->availableGeometry()));
+          std::vector<QRect> texts = TextRects();
+          for (QRect& t : texts) t.moveTopLeft(mapToGlobal(t.topLeft()));
+          tip->move(PlaceDayHint(tip->frameGeometry().size(), QRect(label->mapToGlobal(QPoint(0, 0)), label->size()),
+                                 window()->frameGeometry(), texts, label->screen()->availableGeometry()));
         }
       return true;
     }

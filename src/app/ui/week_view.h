@@ -68,8 +68,9 @@ private:
   // The hint shown under a day the keyboard rests on.
   void ShowFocusedDayHint(QLabel* day);
   QLabel* FocusedDay() const;
-  // The part of a day's row its hint must not cover, the day included.
-  QRect RowInSight(const QLabel* day) const;
+  // The rectangles of the texts the week shows now, in this page's pixels:
+  // what a day's hint should leave in sight.
+  std::vector<QRect> TextRects() const;
   // Up and Down move between the days, Page Up and Page Down between weeks.
   bool DayKey(QLabel* day, QKeyEvent* key);
 

@@ -6,6 +6,16 @@
 #include <QWindow>
 
 namespace tov {
+namespace {
+
+// The window is moved here, not handed to the window manager: a move handed
+// over while press, move and release come together starts after the release
+// is past, and the window then sticks to the mouse; and it starts from where
+// the mouse is then, losing the drag's distance. Only where a program cannot
+// place its windows (Wayland) does the system move them.
+bool CanPlaceWindows() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+}  // namespace
 
 WindowDragger::WindowDragger(QObject* parent) : QObject(parent) {}
 
@@ -20,9 +30,7 @@ bool WindowDragger::eventFilter(QObject* watched, QEvent* event) {
       if (me->button() != Qt::LeftButton) return false;
       auto* widget = qobject_cast<QWidget*>(watched);
       if (widget == nullptr) return false;
-      // Nothing moves until the mouse does: a move handed to the window
-      // manager at the press of a quick click starts after the button is up
-      // already, and the window then sticks to the mouse.
+      // Nothing moves until the mouse does, so that a click moves nothing.
       pressed_ = widget->window();
       following_ = false;
       pressGlobal_ = me->globalPosition().toPoint();
@@ -40,11 +48,11 @@ bool WindowDragger::eventFilter(QObject* watched, QEvent* event) {
       const QPoint moved = me->globalPosition().toPoint() - pressGlobal_;
       if (!following_) {
         if (moved.manhattanLength() < QApplication::startDragDistance()) return true;
-        if (QWindow* handle = pressed_->windowHandle(); handle && handle->startSystemMove()) {
+        if (!CanPlaceWindows()) {
+          if (QWindow* handle = pressed_->windowHandle()) handle->startSystemMove();
           pressed_.clear();
           return true;
         }
-        // No system move (offscreen, some window systems): follow the mouse ourselves.
         following_ = true;
       }
       pressed_->move(windowStart_ + moved);

@@ -1,9 +1,9 @@
 #pragma once
 // Moving a window by dragging any of its registered widgets: once the mouse
-// has moved a drag's distance with the left button down, the window system is
-// asked to move the window with it; where it refuses, the window follows the
-// mouse until the button comes up. A click moves nothing. Other buttons do
-// nothing here and go on to the widget.
+// has moved a drag's distance with the left button down, the window follows
+// it, by as much as the mouse moved since the press, until the button comes
+// up. A click moves nothing. Other buttons do nothing here and go on to the
+// widget.
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -22,7 +22,7 @@ public:
   // widget's children leave unhandled reach it too.
   void Register(QWidget* widget);
 
-  // True while the window follows the mouse by itself (the system refused).
+  // True while the window follows the mouse.
   bool Following() const { return following_ && !pressed_.isNull(); }
 
 protected:

@@ -107,7 +107,7 @@ private slots:
     QCOMPARE(window->pos(), QPoint(100, 100));
 
     SendMouse(label, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, g + QPoint(15, 5));
-    QVERIFY(dragger.Following());  // offscreen refuses the system move
+    QVERIFY(dragger.Following());
     SendMouse(label, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, g + QPoint(30, -20));
     QCOMPARE(window->pos(), QPoint(130, 80));
     SendMouse(label, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, g + QPoint(30, -20));
@@ -115,6 +115,40 @@ private slots:
     // After the release the mouse no longer carries the window.
     SendMouse(label, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, g + QPoint(90, 90));
     QCOMPARE(window->pos(), QPoint(130, 80));
+  }
+
+  // However the press, the moves and the release come (together, as a
+  // touchpad's tap-and-drag delivers them, or in many small steps), the
+  // window moves by as much as the mouse did and stays where the release
+  // left it.
+  void aDragMovesTheWindowByTheMouseAndEndsOnRelease() {
+    struct Row {
+      const char* name;
+      std::vector<QPoint> steps;  // the mouse's way from the press, each step from the last
+    };
+    const Row rows[] = {
+        {"a burst of one move", {{30, 20}}},
+        {"one move back up and left", {{-30, -20}}},
+        {"slow: ten steps of 10,6", std::vector<QPoint>(10, QPoint(10, 6))},
+        {"small steps, the first under a drag's distance", {{2, 1}, {3, 2}, {5, 3}, {90, 54}}},
+        {"out and back past the start", {{200, 0}, {-250, -40}}},
+    };
+    for (const Row& row : rows) {
+      auto window = ShownWindow({300, 200});
+      WindowDragger dragger;
+      dragger.Register(window.get());
+      const QPoint press = window->mapToGlobal(QPoint(480, 180));
+      QPoint at = press;
+      SendMouse(window.get(), QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, at);
+      for (const QPoint& step : row.steps)
+        SendMouse(window.get(), QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, at += step);
+      SendMouse(window.get(), QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at);
+      QVERIFY2(window->pos() == QPoint(300, 200) + (at - press), row.name);
+      QVERIFY2(!dragger.Following(), row.name);
+      // The mouse moves on without the button: the window stays.
+      SendMouse(window.get(), QEvent::MouseMove, Qt::NoButton, Qt::NoButton, at + QPoint(37, 23));
+      QVERIFY2(window->pos() == QPoint(300, 200) + (at - press), row.name);
+    }
   }
 
   void pressOnAnUnregisteredChildReachesTheWindow() {

@@ -3,14 +3,38 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QtTest>
+#include <memory>
 #include <stdexcept>
 
 #include "app/ui/error_box.h"
 #include "dialog_answers.h"
 
 namespace tov {
+namespace {
+
+// The lines of a laid-out document without the marks that steer them (the
+// tests' texts hold no no-break space).
+QStringList Lines(const QTextDocument& document) {
+  QStringList lines;
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+    for (int i = 0; i < b.layout()->lineCount(); ++i) {
+      const QTextLine line = b.layout()->lineAt(i);
+      lines << b.text()
+                   .mid(line.textStart(), line.textLength())
+                   .remove(QChar(0x2060))
+                   .remove(QChar(0x200B))
+                   .replace(QChar(0x00A0), QLatin1Char(' '));
+    }
+  return lines;
+}
+
+}  // namespace
 
 class ErrorBoxTest : public QObject {
   Q_OBJECT
@@ -33,35 +57,91 @@ private slots:
     QCOMPARE(shown_[2], QStringLiteral("הרשימה נשמרה"));
   }
 
-  // A long path is wrapped in the box without a character added: the box's
-  // text, what the field shows and what is copied from it are the text itself,
-  // and the box stays on the screen.
-  void aLongPathWrapsAsItIs() {
+  // A long path in a box breaks after its slashes only, whatever its names
+  // hold (spaces, hyphens, digits, Hebrew); a name longer than a line breaks
+  // inside. The box's text, and what is copied from the field, all of it or a
+  // part, are the text itself; the box stays on the screen.
+  void aLongPathBreaksAfterItsSlashes() {
     SetErrorSinkForTesting({});
-    const QString path = QStringLiteral("/home/user/") + QString(12, QLatin1Char('x')) + QLatin1Char('/') +
-                         QString(300, QLatin1Char('y')) + QStringLiteral("/tovanor/Cities.Dat");
-    const QString text = QStringLiteral("לא ניתן לשמור את הקובץ ") + QChar(0x2068) + QLatin1Char('"') + path +
-                         QLatin1Char('"') + QChar(0x2069) + QStringLiteral(": התיקייה אינה קיימת.\nשורה שנייה");
+    struct Row {
+      const char* name;
+      QString path;
+    };
+    const Row rows[] = {
+        {"spaces and hyphens in names",
+         QStringLiteral("/home/first-name last/Documents/a folder with a long name/another-folder with-hyphens/"
+                        "one more folder - of the year/tovanor data/the places/Cities.Dat")},
+        {"digits and Hebrew after the slashes",
+         QStringLiteral("/media/usb-disk/2025/גיבוי ישן של הלוחות/1234567890/קבצים של התוכנה/2026-01/"
+                        "לוחות שנתיים לכל הערים/עוד תיקייה עם שם ארוך מאוד/ועוד אחת, 2027-02/לוח תשפ\"ו.Xlsx")},
+        {"a name longer than a line", QStringLiteral("/home/user/") + QString(12, QLatin1Char('x')) + QLatin1Char('/') +
+                                          QString(300, QLatin1Char('y')) + QStringLiteral("/tovanor/Cities.Dat")},
+    };
+    for (const Row& row : rows) {
+      const QString quoted = QChar(0x2068) + QLatin1Char('"') + row.path + QLatin1Char('"') + QChar(0x2069);
+      const QString text = QStringLiteral("לא ניתן לשמור את הקובץ ") + quoted + QStringLiteral(": התיקייה אינה קיימת.\nשורה שנייה");
+      bool seen = false;
+      WhenModal([&](QWidget* d) {
+        seen = true;
+        auto* box = qobject_cast<QMessageBox*>(d);
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->text(), text);
+        auto* field = box->findChild<QTextEdit*>(QStringLiteral("MessageText"));
+        QVERIFY(field != nullptr && field->isVisible());
+        QVERIFY(box->screen()->availableGeometry().contains(box->frameGeometry()));
+        QVERIFY2(field->document()->idealWidth() <= field->viewport()->width(), row.name);
+
+        // The lines as they stand in the box, and in fields of every width the
+        // box can give (half the screen, 300 to 560 pixels): each line that
+        // ends inside the path ends after a slash, or inside the over-long name.
+        const int pathStart = text.indexOf(quoted) + 2, pathEnd = pathStart + row.path.size();
+        for (int width = 0; width <= 560; width = width == 0 ? 300 : width + 13) {
+          std::unique_ptr<QTextDocument> other(field->document()->clone());
+          other->setDefaultFont(field->font());
+          other->setTextWidth(width);
+          other->size();  // lays it out
+          const QStringList lines = Lines(width == 0 ? *field->document() : *other);
+          QVERIFY2(lines.size() >= 4, qPrintable(row.name + QStringLiteral(": ") + lines.join(QStringLiteral(" | "))));
+          QCOMPARE(lines.join(QString()), QString(text).remove(QLatin1Char('\n')));
+          int at = 0;
+          for (const QString& line : lines) {
+            at += line.size();
+            if (at > pathStart && at < pathEnd)
+              QVERIFY2(text[at - 1] == QLatin1Char('/') || (text[at - 1] == QLatin1Char('y') && (text[at] == QLatin1Char('y') || text[at] == QLatin1Char('/'))),
+                       qPrintable(QString("%1, %2 pixels: %3").arg(row.name).arg(width).arg(line)));
+            if (text[at] == QLatin1Char('\n')) ++at;
+          }
+        }
+
+        // Copied whole, and a part across the path's lines.
+        field->selectAll();
+        field->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+        QTextCursor part(field->document());
+        part.setPosition(field->toPlainText().indexOf(QStringLiteral("/")));
+        part.setPosition(field->toPlainText().lastIndexOf(QStringLiteral("/")) + 1, QTextCursor::KeepAnchor);
+        field->setTextCursor(part);
+        field->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), row.path.left(row.path.lastIndexOf(QLatin1Char('/')) + 1));
+        box->accept();
+      });
+      ShowErrorBox(nullptr, text);
+      QVERIFY2(seen, row.name);
+    }
+  }
+
+  // Text without a path is laid out as it is.
+  void aTextWithoutAPathIsLaidOutAsItIs() {
+    SetErrorSinkForTesting({});
+    const QString text = QStringLiteral("השם ") + QChar(0x2068) + QStringLiteral("\"בית שמש - עיר\"") + QChar(0x2069) +
+                         QStringLiteral(" ארוך מ-15 תווים");
     bool seen = false;
     WhenModal([&](QWidget* d) {
       seen = true;
-      auto* box = qobject_cast<QMessageBox*>(d);
-      QVERIFY(box != nullptr);
-      QCOMPARE(box->text(), text);
-      auto* field = box->findChild<QTextEdit*>(QStringLiteral("MessageText"));
-      QVERIFY(field != nullptr && field->isVisible());
+      auto* field = d->findChild<QTextEdit*>(QStringLiteral("MessageText"));
+      QVERIFY(field != nullptr);
       QCOMPARE(field->toPlainText(), text);
-      QVERIFY(!field->toPlainText().contains(QChar(0x200B)));
-      // Every line within the field, the long run broken over several.
-      QVERIFY2(field->document()->idealWidth() <= field->viewport()->width(),
-               qPrintable(QString::number(field->document()->idealWidth())));
-      const int lineHeight = field->fontMetrics().lineSpacing();
-      QVERIFY2(field->height() >= 4 * lineHeight, qPrintable(QString::number(field->height())));
-      QVERIFY(box->screen()->availableGeometry().contains(box->frameGeometry()));
-      field->selectAll();
-      field->copy();
-      QCOMPARE(QGuiApplication::clipboard()->text(), text);
-      box->accept();
+      static_cast<QDialog*>(d)->accept();
     });
     ShowErrorBox(nullptr, text);
     QVERIFY(seen);

@@ -44,20 +44,6 @@
 
 namespace tov {
 namespace {
-// The mouse comes to rest on a widget: it enters, then asks for the hint.
-void Hover(QWidget* w) {
-  const QPoint local = w->rect().center();
-  QEnterEvent enter(local, w->mapTo(w->window(), local), w->mapToGlobal(local));
-  QCoreApplication::sendEvent(w, &enter);
-  QHelpEvent help(QEvent::ToolTip, local, w->mapToGlobal(local));
-  QCoreApplication::sendEvent(w, &help);
-}
-
-void Leave(QWidget* w) {
-  QEvent leave(QEvent::Leave);
-  QCoreApplication::sendEvent(w, &leave);
-}
-
 QColor TextColor(QWidget* w) { return w->palette().color(QPalette::WindowText); }
 }  // namespace
 
@@ -440,15 +426,10 @@ private slots:
     QVERIFY(lines.contains(QStringLiteral("מוצאי שבת: ") + Text(w.get(), "TS7")));
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), hint);
-    // Beside the day: the day and its row's texts stay in sight.
-    QWidget* tip = nullptr;
-    for (QWidget* t : QApplication::topLevelWidgets())
-      if (t->objectName() == QStringLiteral("qtooltip_label") && t->isVisible()) tip = t;
+    // The screen has room beside the window: the hint stands there, over none of the week.
+    QWidget* tip = VisibleTip();
     QVERIFY(tip != nullptr);
-    for (const char* name : {"HDay7", "Omer7", "DY7", "Hol7", "KSMGA7", "Shabat"}) {
-      auto* part = Child<QWidget>(w.get(), name);
-      QVERIFY2(!tip->geometry().intersects(QRect(part->mapToGlobal(QPoint(0, 0)), part->size())), name);
-    }
+    QVERIFY(!tip->frameGeometry().intersects(w->frameGeometry()));
 
     // Leaving turns the label white again; the hint text stays with it.
     Leave(saturday);
@@ -479,11 +460,6 @@ private slots:
   void menusAndHintsKeepTheirLook() {
     auto w = Start();
     QVERIFY(w->styleSheet().isEmpty());
-    auto tipLabel = [] {
-      for (QWidget* t : QApplication::topLevelWidgets())
-        if (t->objectName() == QStringLiteral("qtooltip_label") && t->isVisible()) return t;
-      return static_cast<QWidget*>(nullptr);
-    };
     const QColor hintTop(0xF4, 0xFA, 0xFF), menuPaper(0xFB, 0xF5, 0xEA);
     auto near = [](QColor a, QColor b) {
       return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) <= 12;
@@ -491,11 +467,11 @@ private slots:
     for (const char* name : {"HDay3", "BPrev", "sSpeedButton1"}) {
       auto* widget = Child<QWidget>(w.get(), name);
       Hover(widget);  // a day's hint is shown by the week itself
-      QTRY_VERIFY(tipLabel() != nullptr);
-      const QImage tip = tipLabel()->grab().toImage();
+      QTRY_VERIFY(VisibleTip() != nullptr);
+      const QImage tip = VisibleTip()->grab().toImage();
       QVERIFY2(near(tip.pixelColor(tip.width() / 2, 2), hintTop), name);
       QToolTip::hideText();
-      QTRY_VERIFY(tipLabel() == nullptr);
+      QTRY_VERIFY(VisibleTip() == nullptr);
     }
     // The other windows carry the same rules: the places editor's row menu.
     Item(w.get(), "N5")->trigger();
@@ -623,8 +599,13 @@ private slots:
     QVERIFY(hintPanel->isVisible());
     QCOMPARE(hintPanel->text(), sunday->toolTip());
     QVERIFY(hintPanel->geometry().right() < sunday->geometry().left());
-    for (const char* name : {"Omer1", "DY1", "Hol1", "RH1", "KSMGA1", "Sunday"})
-      QVERIFY2(!hintPanel->geometry().intersects(Child<QWidget>(w.get(), name)->geometry()), name);
+    // It leaves every text of the week in sight.
+    for (QWidget* label : Child<QWidget>(w.get(), "page")->findChildren<QWidget*>()) {
+      if (label == hintPanel || !label->isVisible() || (!qobject_cast<QLabel*>(label) && !qobject_cast<TLabelEx*>(label)))
+        continue;
+      QVERIFY2(!QRect(hintPanel->mapToGlobal(QPoint(0, 0)), hintPanel->size()).intersects(Inked(label)),
+               qPrintable(label->objectName()));
+    }
     QCOMPARE(sunday->accessibleDescription(), sunday->toolTip());
     const QString hint = sunday->toolTip();
     QTest::keyClick(sunday, Qt::Key_Down);

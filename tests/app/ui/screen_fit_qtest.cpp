@@ -71,28 +71,55 @@ private slots:
     QCOMPARE(CentreOver(QSize(400, 300), QRect(600, 400, 200, 200), area), QPoint(500, 350));
   }
 
-  // A day's hint goes right of the day where the screen has room, else left of
-  // the texts of the day's row, its top with the day's, all of it on the screen.
-  void hintsGoBesideTheirDay() {
-    const QRect day(1100, 460, 60, 50), row(440, 460, 720, 50);
+  // A day's hint goes where it covers none of the week's texts: beside the
+  // window where the screen has room, else in a gap of the week, else where it
+  // covers the least, its own row's texts first; its top with the day's as far
+  // as the screen lets it be.
+  // Worked out by hand over a week of seven rows in a window of 974 x 764.
+  void hintsGoWhereTheyCoverNoText() {
+    const auto week = [](QRect frame) {
+      const int l = frame.left();
+      std::vector<QRect> texts;
+      for (int row = 0; row < 7; ++row) {
+        const int top = 200 + 60 * row;
+        for (const QRect& t : {QRect(l + 60, top, 70, 40),    // the civil date
+                               QRect(l + 150, top, 110, 40),  // sunrise .. sunset
+                               QRect(l + 280, top, 120, 20),  // the Talmud page
+                               QRect(l + 650, top, 110, 40),  // the Shema and prayer times
+                               QRect(l + 800, top, 50, 40),   // the weekday
+                               QRect(l + 860, top, 60, 40)})  // the Hebrew day
+          texts.push_back(t);
+      }
+      texts.push_back(QRect(l + 480, 560, 40, 20));  // the portion, in the middle of the Sabbath's row
+      return texts;
+    };
+    const QRect wide(0, 0, 1366, 768), small(0, 0, 1024, 768), underPanel(0, 27, 1366, 741);
+    const QRect centredOnWide(196, 2, 974, 764), rightOnWide(392, 2, 974, 764), onSmall(25, 2, 974, 764);
+    // Holiday texts in the week's gap: Monday's, and Thursday's.
+    const std::vector<QRect> holidays{{600, 262, 40, 16}, {400, 442, 60, 16}};
     struct Row {
       const char* name;
       QSize hint;
-      QRect area;
+      QRect window, area;
       QPoint expected;
+      std::vector<QRect> more;  // texts besides the week's, across from the window's left
     };
     const Row rows[] = {
-        {"room on the right", {186, 300}, {0, 0, 1366, 768}, {1160, 460}},
-        {"just room on the right", {206, 300}, {0, 0, 1366, 768}, {1160, 460}},
-        {"no room on the right: left of the row", {207, 300}, {0, 0, 1366, 768}, {233, 460}},
-        {"tall: up to stay on the screen", {186, 603}, {0, 0, 1366, 768}, {1160, 165}},
-        {"taller than the screen: from its top", {186, 800}, {0, 0, 1366, 768}, {1160, 0}},
-        {"no room either side: the screen's left edge", {500, 300}, {0, 0, 1366, 768}, {0, 460}},
-        {"a panel above", {186, 720}, {0, 27, 1366, 741}, {1160, 48}},
+        {"room right of the window", {186, 600}, centredOnWide, wide, {1170, 168}, {}},
+        {"room left of the window only", {186, 600}, rightOnWide, wide, {206, 168}, {}},
+        {"a panel above, a taller hint", {186, 720}, centredOnWide, underPanel, {1170, 48}, {}},
+        {"taller than the screen: from its top", {186, 800}, centredOnWide, wide, {1170, 0}, {}},
+        {"no room beside the window: the week's gap nearest the day", {186, 300}, onSmall, small, {489, 260}, {}},
+        {"nowhere free: over the least, the portion", {186, 600}, onSmall, small, {489, 168}, {}},
+        {"nowhere free: the day's row before the others", {186, 600}, onSmall, small, {439, 168}, holidays},
     };
-    for (const Row& row_ : rows) {
-      const QPoint at = HintBesideDay(row_.hint, day, row, row_.area);
-      QVERIFY2(at == row_.expected, qPrintable(QString("%1: %2,%3").arg(row_.name).arg(at.x()).arg(at.y())));
+    for (const Row& row : rows) {
+      std::vector<QRect> texts = week(row.window);
+      for (const QRect& t : row.more) texts.push_back(t.translated(row.window.left(), 0));
+      const QRect day(row.window.left() + 860, 260, 60, 40);  // Monday
+      const QPoint at = PlaceDayHint(row.hint, day, row.window, texts, row.area);
+      QVERIFY2(at == row.expected, qPrintable(QString("%1: %2,%3").arg(row.name).arg(at.x()).arg(at.y())));
+      QVERIFY2(row.area.contains(QRect(at, row.hint)) || row.hint.height() > row.area.height(), row.name);
     }
   }
 

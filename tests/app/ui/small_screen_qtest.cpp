@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 #include <algorithm>
 #include <functional>
@@ -161,6 +162,32 @@ private slots:
     QCOMPARE(int(w->ZoomPercent()), 200);  // the setting keeps the zoom chosen
     Item(w.get(), "N9")->trigger();
     QCOMPARE(w->size(), atStart);
+  }
+
+  // No room beside a window that fills the screen: each day's hint stands in
+  // the week, over none of the civil dates and none of its own row's texts.
+  void aDaysHintLeavesTheDatesAndItsRowInSight() {
+    owner_.reset();
+    auto w = Start();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QWidget* page = Child<QWidget>(w.get(), "page");
+    const auto inked = [page](const char* line, int row) {
+      return Inked(Child<QWidget>(page, (std::string(line) + std::to_string(row)).c_str()));
+    };
+    for (int row = 1; row <= 7; ++row) {
+      Hover(Child<QLabel>(page, ("HDay" + std::to_string(row)).c_str()));
+      QWidget* tip = nullptr;
+      QTRY_VERIFY((tip = VisibleTip()) != nullptr);
+      const QRect hint = tip->frameGeometry();
+      QVERIFY(Area().contains(hint));
+      for (int other = 1; other <= 7; ++other)
+        QVERIFY2(!hint.intersects(inked("GDay", other)), qPrintable(QString("day %1, date %2").arg(row).arg(other)));
+      for (const char* line : {"HDay", "Omer", "DY", "Hol", "RH", "KSMGA", "KSGRA", "STMGA", "STGRA", "Netz", "MG", "Plag",
+                               "Sunset"})
+        QVERIFY2(!hint.intersects(inked(line, row)), qPrintable(QString("day %1, %2").arg(row).arg(line)));
+      QToolTip::hideText();
+      QTRY_VERIFY(VisibleTip() == nullptr);
+    }
   }
 
   void thePlacesEditorShowsEveryColumn() {

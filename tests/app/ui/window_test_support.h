@@ -7,6 +7,10 @@
 #include <stdlib.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QEnterEvent>
+#include <QHelpEvent>
+#include <QImage>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -52,6 +56,42 @@ inline void SendMouse(QWidget* to, QEvent::Type type, Qt::MouseButton button, Qt
   const QPointF local = to->mapFromGlobal(QPointF(global));
   QMouseEvent event(type, local, local, QPointF(global), button, held, Qt::NoModifier);
   QCoreApplication::sendEvent(to, &event);
+}
+
+// The mouse comes to rest on a widget: it enters, then asks for the hint.
+inline void Hover(QWidget* w) {
+  const QPoint local = w->rect().center();
+  QEnterEvent enter(local, w->mapTo(w->window(), local), w->mapToGlobal(local));
+  QCoreApplication::sendEvent(w, &enter);
+  QHelpEvent help(QEvent::ToolTip, local, w->mapToGlobal(local));
+  QCoreApplication::sendEvent(w, &help);
+}
+
+inline void Leave(QWidget* w) {
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(w, &leave);
+}
+
+// The hint on the screen now; none when no hint is shown.
+inline QWidget* VisibleTip() {
+  for (QWidget* t : QApplication::topLevelWidgets())
+    if (t->objectName() == QLatin1String("qtooltip_label") && t->isVisible()) return t;
+  return nullptr;
+}
+
+// Where a shown label of the week draws anything, in screen pixels; empty for
+// nothing. The labels are transparent, so whatever their own picture holds is
+// their text.
+inline QRect Inked(QWidget* w) {
+  if (!w->isVisible()) return {};
+  QImage image(w->size(), QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  w->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  QRect inked;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) != 0) inked |= QRect(x, y, 1, 1);
+  return inked.isEmpty() ? QRect() : QRect(w->mapToGlobal(inked.topLeft()), inked.size());
 }
 
 // The bytes of a file; none when it cannot be read.
