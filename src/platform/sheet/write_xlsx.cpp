@@ -238,7 +238,6 @@ private:
     const PageSetup& page = sheet.Page();
     if (page == PageSetup{}) return;
     const PrintPlan plan = PlanPrint(book, sheet, kDefaultFontPoints);
-    // The library's default margins are those the orientation is chosen by.
     lib_.worksheet_set_paper(ws, kPaperA4);
     if (plan.Orientation == PageOrientation::Landscape)
       lib_.worksheet_set_landscape(ws);
@@ -256,6 +255,14 @@ private:
     if (page.RepeatColumns > 0)
       Check(lib_.worksheet_repeat_columns(ws, 0, static_cast<lxw_col_t>(page.RepeatColumns - 1)), sheet,
             "columns printed on every page");
+    // The library's default margins are those the orientation is chosen by,
+    // but for the sheet's own side margins.
+    if (page.SideMarginInches != kDefaultSideMarginInches)
+      lib_.worksheet_set_margins(ws, page.SideMarginInches, page.SideMarginInches, -1, -1);
+    if (!page.Header.empty())
+      Check(lib_.worksheet_set_header(ws, page.Header.c_str()), sheet, "the page header");
+    if (!page.Footer.empty())
+      Check(lib_.worksheet_set_footer(ws, page.Footer.c_str()), sheet, "the page footer");
     if (page.CellsOnly && !sheet.Rows().empty() && sheet.ColumnCount() > 0)
       Check(lib_.worksheet_print_area(ws, 0, 0, static_cast<lxw_row_t>(sheet.Rows().size() - 1),
                                       static_cast<lxw_col_t>(sheet.ColumnCount() - 1)),

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/bytes.h"
@@ -70,7 +71,8 @@ uint16_t RowHeightTwips(double pixels) {
 
 // Page setup, printed at A4 with the margins the orientation is chosen by.
 constexpr uint16_t kPaperA4 = 9;
-constexpr double kSideMargin = 0.7, kTopBottomMargin = 0.75, kHeaderFooterMargin = 0.3;
+constexpr double kTopBottomMargin = 0.75, kHeaderFooterMargin = 0.3;
+constexpr size_t kMaxHeaderFooter = 255;
 // Built-in names: the cells printed, and the rows and columns printed on every page.
 constexpr uint8_t kPrintArea = 0x06;
 constexpr uint8_t kPrintTitles = 0x07;
@@ -171,6 +173,12 @@ private:
     if (sheet.Page().RepeatRows > kMaxRows) TooLarge(sheet, "repeats more rows on every page than it can hold");
     if (sheet.Page().RepeatColumns > kMaxColumns)
       TooLarge(sheet, "repeats more columns on every page than it can hold");
+    for (const auto& [text, what] : {std::pair{&sheet.Page().Header, "header"}, std::pair{&sheet.Page().Footer, "footer"}}) {
+      const size_t length = Utf16(*text).size();
+      if (length > kMaxHeaderFooter)
+        TooLarge(sheet, std::string("has a page ") + what + " of " + std::to_string(length) +
+                            " characters; an .xls sheet's holds 255");
+    }
   }
 
   // The first and last column of a row's written cells; first -1 for none.
@@ -393,11 +401,17 @@ private:
     out_.U16(static_cast<uint16_t>(0x04C1 | (plan.FitPagesWide > 0 ? 0x0100 : 0)));
     out_.End();
     if (!set) return;
+    for (const auto& [type, text] : {std::pair{rec::kHeader, &page.Header}, std::pair{rec::kFooter, &page.Footer}}) {
+      if (text->empty()) continue;
+      out_.Begin(type);
+      AppendString(out_, Utf16(*text));
+      out_.End();
+    }
     out_.Begin(rec::kHCenter);
     out_.U16(page.CenterHorizontally ? 1 : 0);
     out_.End();
-    const std::pair<uint16_t, double> margins[] = {{rec::kLeftMargin, kSideMargin},
-                                                   {rec::kRightMargin, kSideMargin},
+    const std::pair<uint16_t, double> margins[] = {{rec::kLeftMargin, page.SideMarginInches},
+                                                   {rec::kRightMargin, page.SideMarginInches},
                                                    {rec::kTopMargin, kTopBottomMargin},
                                                    {rec::kBottomMargin, kTopBottomMargin}};
     for (const auto& [type, inches] : margins) {
