@@ -102,9 +102,13 @@ StyleId HeaderCellStyle(Workbook& book, SheetColor fill, SheetColor fontColor, H
 void SetPageTitles(PageSetup& page, std::string_view tableName, std::string_view place, std::string_view year) {
   // Hebrew is read from the right: the name first.
   page.Header = "&R" + PageTitleText(tableName) + "&C" + PageTitleText(place) + "&L" + PageTitleText(year);
-  // Marks of left-to-right round the page numbers: a reader of right-to-left
-  // text around them (LibreOffice) otherwise swallows the spaces beside them.
-  page.Footer = "&Cעמוד \u200E&P\u200E מתוך \u200E&N";
+  // "עמוד N מתוך M" written from its end, between marks of left-to-right:
+  // readers lay a footer out from left to right (LibreOffice does whatever
+  // its words, keeping its page numbers where they are written, and any
+  // reader that takes the direction from the text's first mark does the
+  // same), so read from the right it says "עמוד N מתוך M". Without the marks
+  // LibreOffice swallows the spaces beside the numbers.
+  page.Footer = "&C\u200E&N\u200E מתוך \u200E&P\u200E עמוד";
 }
 
 void FitTableToItsTexts(const Workbook& book, Sheet& sheet) {
@@ -176,6 +180,8 @@ PageSetup YearTablePage(const std::vector<TableColumn>& columns) {
     ++page.RepeatColumns;
   page.ReadablePoints = 7;
   page.AcrossThenDown = true;
+  // A last page down of a few days would leave pages of its columns empty.
+  page.EvenPagesDown = true;
   // A long text in the last column would start pages of its own.
   page.CellsOnly = true;
   return page;

@@ -320,9 +320,10 @@ TEST_F(CatalogueTablesTest, TablesPrintReadablyWithTheDaysNamedOnEveryPage) {
     expected.ReadablePoints = 7;
     expected.AcrossThenDown = true;
     expected.CellsOnly = true;
+    expected.EvenPagesDown = true;
     SetPageTitles(expected, table.Name, places_[0].Name, source_.YearLetters);
     EXPECT_EQ(sheet.Page(), expected);
-    const PrintPlan plan = PlanPrint(*book_, sheet, 11);
+    const PrintPlan plan = PlanPrint(*book_, sheet, {11, 20});
     EXPECT_EQ(plan.Orientation, c.orientation);
     EXPECT_EQ(plan.ScalePercent, c.xlsxScale);
     EXPECT_EQ(plan.FitPagesWide, 0);

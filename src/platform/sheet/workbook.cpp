@@ -283,15 +283,15 @@ double SmallestTextPoints(const Workbook& book, const Sheet& sheet, double defau
   return smallest > 0 ? smallest : defaultPoints;
 }
 
-PrintPlan PlanPrint(const Workbook& book, const Sheet& sheet, double defaultPoints) {
+PrintPlan PlanPrint(const Workbook& book, const Sheet& sheet, const SheetDefaults& defaults) {
   const PageSetup& page = sheet.Page();
   if (page.ReadablePoints <= 0) {
     const PageOrientation o = page.Orientation == PageOrientation::Fitting ? BetterOrientation(sheet) : page.Orientation;
-    return {o, 100, page.FitPagesWide, page.FitPagesTall};
+    return {o, 100, page.FitPagesWide, page.FitPagesTall, {}};
   }
   // The least scale at which the smallest text keeps its size on paper (a
   // spreadsheet's scales go from 10 to 400 per cent).
-  const double smallest = SmallestTextPoints(book, sheet, defaultPoints);
+  const double smallest = SmallestTextPoints(book, sheet, defaults.Points);
   constexpr double kSlack = 1e-9;  // 7 points of 7-point text is 100 %, not 101
   const int readable = static_cast<int>(std::clamp(std::ceil(100 * page.ReadablePoints / smallest - kSlack), 10.0, 400.0));
   // Some readers draw a column a few pixels wider than its width and round
@@ -300,11 +300,31 @@ PrintPlan PlanPrint(const Workbook& book, const Sheet& sheet, double defaultPoin
   constexpr double kColumnPadding = 5, kRounding = 0.98;
   const double columns = std::max<double>(sheet.ColumnCount(), static_cast<double>(sheet.ColumnWidths().size()));
   const double width = SizeOf(sheet).Width + kColumnPadding * columns;
+  PrintPlan plan{PageOrientation::Landscape, readable, 0, 0, {}};
   for (const PageOrientation orientation : {PageOrientation::Portrait, PageOrientation::Landscape}) {
     const int across = ScaleAcross(width, kRounding * Printable(page, orientation).Wide);
-    if (across >= readable) return {orientation, across, 0, 0};
+    if (across >= readable) {
+      plan.Orientation = orientation;
+      plan.ScalePercent = across;
+      break;
+    }
   }
-  return {PageOrientation::Landscape, readable, 0, 0};
+  if (page.EvenPagesDown) {
+    // As many rows as fit a page at the heights the file gives them.
+    const auto heightOf = [&defaults](const SheetRow& row) { return row.Height >= 0 ? row.Height : defaults.RowPixels; };
+    const std::vector<SheetRow>& rows = sheet.Rows();
+    const int first = std::min(page.RepeatRows, static_cast<int>(rows.size()));
+    double room = kRounding * Printable(page, plan.Orientation).Tall * 100 / plan.ScalePercent;
+    for (int r = 0; r < first; ++r) room -= heightOf(rows[r]);
+    double tallest = 0;
+    for (size_t r = static_cast<size_t>(first); r < rows.size(); ++r) tallest = std::max(tallest, heightOf(rows[r]));
+    const int perPage = tallest > 0 ? std::max(1, static_cast<int>(room / tallest)) : 1;
+    const int64_t below = static_cast<int64_t>(rows.size()) - first;
+    const int64_t pages = std::min<int64_t>((below + perPage - 1) / perPage, kMaxRowBreaks + 1);
+    // Page p begins after p/pages of the rows, rounded up: no page holds more than perPage.
+    for (int64_t p = 1; p < pages; ++p) plan.RowBreaks.push_back(first + static_cast<int>((below * p + pages - 1) / pages));
+  }
+  return plan;
 }
 
 }  // namespace tov

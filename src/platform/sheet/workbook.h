@@ -124,6 +124,12 @@ struct PageSetup {
   // Printed no further than its rows and columns: a text that runs on past
   // the last column would otherwise start pages of its own.
   bool CellsOnly = false;
+  // With ReadablePoints: the rows below the repeated ones are shared out
+  // evenly over the pages down, by page breaks, rather than filling each page
+  // and leaving a few rows to the last. Pages of a few rows may hold nothing
+  // in some of their columns, and readers print such a page blank, or drop it
+  // and still count it.
+  bool EvenPagesDown = false;
   // Printed at the top and the bottom of every page, in the files' own code:
   // &L, &C and &R begin the left, centre and right parts, &P is the page's
   // number, &N the number of pages and && an ampersand (PageTitleText writes
@@ -142,7 +148,11 @@ struct PrintPlan {
   PageOrientation Orientation = PageOrientation::Portrait;  // never Fitting
   int ScalePercent = 100;  // when the sheet is not fitted to pages
   int FitPagesWide = 0, FitPagesTall = 0;
+  // The rows (0-based) that begin a page, the first excepted; at most kMaxRowBreaks.
+  std::vector<int> RowBreaks;
 };
+// The most page breaks between rows a sheet may have in either file.
+constexpr size_t kMaxRowBreaks = 1023;
 
 class Workbook;
 
@@ -260,8 +270,13 @@ PageOrientation BetterOrientation(const Sheet& sheet);
 // that show something, a style without a size of its own counting as
 // `defaultPoints` (the writer's default font).
 double SmallestTextPoints(const Workbook& book, const Sheet& sheet, double defaultPoints);
-// How the sheet prints in a file whose default font is `defaultPoints` large.
-PrintPlan PlanPrint(const Workbook& book, const Sheet& sheet, double defaultPoints);
+// How a file's cells and rows are when they have no size of their own.
+struct SheetDefaults {
+  double Points;     // the default font's size
+  double RowPixels;  // a row's height
+};
+// How the sheet prints in a file of these defaults.
+PrintPlan PlanPrint(const Workbook& book, const Sheet& sheet, const SheetDefaults& defaults);
 
 // The sheet name AddSheet would give `name` among `taken` names.
 std::string ValidSheetName(std::string_view name, const std::vector<std::string>& taken);

@@ -64,8 +64,9 @@ std::string Where(const std::string& where) { return where; }
 std::string Where(CellAtFault cell) { return CellName(cell.Row, cell.Col); }
 
 constexpr uint8_t kPaperA4 = 9;
-// The library's default font, Calibri of 11 points.
+// The library's default font, Calibri of 11 points, in rows of 15 points.
 constexpr double kDefaultFontPoints = 11;
+constexpr double kDefaultRowPixels = 20;
 
 // The library's failures to write the file or its temporary files; it leaves
 // the system's reason in errno.
@@ -237,7 +238,7 @@ private:
   void SetPage(lxw_worksheet* ws, const Workbook& book, const Sheet& sheet) {
     const PageSetup& page = sheet.Page();
     if (page == PageSetup{}) return;
-    const PrintPlan plan = PlanPrint(book, sheet, kDefaultFontPoints);
+    const PrintPlan plan = PlanPrint(book, sheet, {kDefaultFontPoints, kDefaultRowPixels});
     lib_.worksheet_set_paper(ws, kPaperA4);
     if (plan.Orientation == PageOrientation::Landscape)
       lib_.worksheet_set_landscape(ws);
@@ -247,6 +248,11 @@ private:
       lib_.worksheet_fit_to_pages(ws, static_cast<uint16_t>(plan.FitPagesWide), static_cast<uint16_t>(plan.FitPagesTall));
     else if (plan.ScalePercent != 100)
       lib_.worksheet_set_print_scale(ws, static_cast<uint16_t>(plan.ScalePercent));
+    if (!plan.RowBreaks.empty()) {
+      std::vector<lxw_row_t> breaks(plan.RowBreaks.begin(), plan.RowBreaks.end());
+      breaks.push_back(0);  // the end of the list
+      Check(lib_.worksheet_set_h_pagebreaks(ws, breaks.data()), sheet, "the page breaks");
+    }
     if (page.CenterHorizontally) lib_.worksheet_center_horizontally(ws);
     if (page.AcrossThenDown) lib_.worksheet_print_across(ws);
     if (page.RepeatRows > 0)

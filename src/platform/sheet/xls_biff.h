@@ -41,6 +41,7 @@ constexpr uint16_t kBlank = 0x0201;
 constexpr uint16_t kWindow2 = 0x023E;
 constexpr uint16_t kMergedCells = 0x00E5;
 constexpr uint16_t kWsBool = 0x0081;
+constexpr uint16_t kHorizontalPageBreaks = 0x001B;
 constexpr uint16_t kHeader = 0x0014;
 constexpr uint16_t kFooter = 0x0015;
 constexpr uint16_t kHCenter = 0x0083;

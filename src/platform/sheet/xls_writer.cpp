@@ -92,6 +92,10 @@ constexpr uint64_t kDbCellBytes = 4 + 4 + 2 * kRowsPerBlock;
 // BOF, INDEX without its list, the sizes, page setup, DIMENSIONS, WINDOW2 and
 // EOF, and the sheet's BOUNDSHEET, name and reference in the globals.
 constexpr uint64_t kSheetRecordsBytes = 512;
+// A page header and footer of the most characters, two bytes each, and
+// the page breaks between rows of the most rows.
+constexpr uint64_t kPageTitlesBytes = 2 * (4 + 3 + 2 * kMaxHeaderFooter);
+constexpr uint64_t kPageBreaksBytes = 4 + 2 + 6 * kMaxRowBreaks;
 
 // What a written sheet's INDEX must say once the sheets' place in the stream is
 // known; positions are from the start of the sheets.
@@ -394,13 +398,23 @@ private:
   void AppendPageSetup(const Workbook& book, const Sheet& sheet) {
     const PageSetup& page = sheet.Page();
     const bool set = !(page == PageSetup{});
-    const PrintPlan plan = set ? PlanPrint(book, sheet, kDefaultFontTwips / 20.0) : PrintPlan{};
+    const PrintPlan plan = set ? PlanPrint(book, sheet, {kDefaultFontTwips / 20.0, kDefaultRowTwips / 15.0}) : PrintPlan{};
     out_.Begin(rec::kWsBool);
     // Automatic page breaks, summary rows below and columns right, outline
     // symbols; 0x0100 scales the sheet to the pages of SETUP.
     out_.U16(static_cast<uint16_t>(0x04C1 | (plan.FitPagesWide > 0 ? 0x0100 : 0)));
     out_.End();
     if (!set) return;
+    if (!plan.RowBreaks.empty()) {
+      out_.Begin(rec::kHorizontalPageBreaks);
+      out_.U16(static_cast<uint16_t>(plan.RowBreaks.size()));
+      for (const int row : plan.RowBreaks) {
+        out_.U16(static_cast<uint16_t>(row));  // the first row of a page
+        out_.U16(0);                           // across every column
+        out_.U16(kMaxColumns - 1);
+      }
+      out_.End();
+    }
     for (const auto& [type, text] : {std::pair{rec::kHeader, &page.Header}, std::pair{rec::kFooter, &page.Footer}}) {
       if (text->empty()) continue;
       out_.Begin(type);
@@ -621,7 +635,8 @@ uint64_t XlsSheetBytesAtMost(const std::vector<CellKind>& columns, size_t rows) 
   for (CellKind kind : columns)
     row += kind == CellKind::Text ? kLabelRecordBytes : kind == CellKind::Empty ? 0 : kNumberRecordBytes;
   const uint64_t blocks = (rows + kRowsPerBlock - 1) / kRowsPerBlock;
-  return kSheetRecordsBytes + columns.size() * kColInfoRecordBytes + rows * row + blocks * (kDbCellBytes + 4);
+  return kSheetRecordsBytes + kPageTitlesBytes + kPageBreaksBytes + columns.size() * kColInfoRecordBytes + rows * row +
+         blocks * (kDbCellBytes + 4);
 }
 
 SheetWriteError XlsTooLarge(uint64_t bytes) {

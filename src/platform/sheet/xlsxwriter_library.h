@@ -34,6 +34,7 @@ struct XlsxLibrary {
   decltype(&::worksheet_set_header) worksheet_set_header;
   decltype(&::worksheet_set_footer) worksheet_set_footer;
   decltype(&::worksheet_set_margins) worksheet_set_margins;
+  decltype(&::worksheet_set_h_pagebreaks) worksheet_set_h_pagebreaks;
   decltype(&::format_set_num_format) format_set_num_format;
   decltype(&::format_set_num_format_index) format_set_num_format_index;
   decltype(&::format_set_pattern) format_set_pattern;
