@@ -78,9 +78,11 @@ protected:
       SCOPED_TRACE(file.filename().string() + ", " + setup.Name);
       const fs::path out = *folder_ / (file.stem().string() + (setup.Carlito ? "" : "-n"));
       fs::create_directories(out);
+      // A profile of its own, so that printouts at the same time do not meet.
       const std::string command = "cd '" + out.string() + "' && " + setup.Environment +
                                   " timeout 600 soffice -env:UserInstallation=file://" + (out / "profile").string() +
-                                  " --headless --convert-to pdf --outdir '" + out.string() + "' '" + file.string() + "'";
+                                  " --headless --convert-to pdf --outdir '" + out.string() + "' '" +
+                                  file.string() + "'";
       ASSERT_TRUE(Succeeds(command)) << command;
       const fs::path pdf = out / (file.stem().string() + ".pdf");
       ASSERT_TRUE(fs::exists(pdf)) << "LibreOffice printed nothing";

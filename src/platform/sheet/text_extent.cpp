@@ -162,8 +162,8 @@ void FitRowToWrappedTexts(const Workbook& book, Sheet& sheet, int row) {
     const CellStyle& style = book.StyleOf(cell.Style);
     if (!style.Wrap) continue;
     const double points = PointsOf(style);
-    const int lines = WrappedLines(book.TextAt(cell.Text), c < widths.size() && widths[c] >= 0 ? widths[c] : kDefaultColumnPixels,
-                                     points);
+    const double width = c < widths.size() && widths[c] >= 0 ? widths[c] : kDefaultColumnPixels;
+    const int lines = WrappedLines(book.TextAt(cell.Text), width, points);
     wraps |= lines > 1;
     height = std::max(height, RowPixelsForLines(lines, points));
   }

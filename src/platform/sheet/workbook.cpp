@@ -311,7 +311,9 @@ PrintPlan PlanPrint(const Workbook& book, const Sheet& sheet, const SheetDefault
   }
   if (page.EvenPagesDown) {
     // As many rows as fit a page at the heights the file gives them.
-    const auto heightOf = [&defaults](const SheetRow& row) { return row.Height >= 0 ? row.Height : defaults.RowPixels; };
+    const auto heightOf = [&defaults](const SheetRow& row) {
+      return row.Height >= 0 ? row.Height : defaults.RowPixels;
+    };
     const std::vector<SheetRow>& rows = sheet.Rows();
     const int first = std::min(page.RepeatRows, static_cast<int>(rows.size()));
     double room = kRounding * Printable(page, plan.Orientation).Tall * 100 / plan.ScalePercent;
@@ -322,7 +324,8 @@ PrintPlan PlanPrint(const Workbook& book, const Sheet& sheet, const SheetDefault
     const int64_t below = static_cast<int64_t>(rows.size()) - first;
     const int64_t pages = std::min<int64_t>((below + perPage - 1) / perPage, kMaxRowBreaks + 1);
     // Page p begins after p/pages of the rows, rounded up: no page holds more than perPage.
-    for (int64_t p = 1; p < pages; ++p) plan.RowBreaks.push_back(first + static_cast<int>((below * p + pages - 1) / pages));
+    for (int64_t p = 1; p < pages; ++p)
+      plan.RowBreaks.push_back(first + static_cast<int>((below * p + pages - 1) / pages));
   }
   return plan;
 }

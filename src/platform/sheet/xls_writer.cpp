@@ -177,7 +177,8 @@ private:
     if (sheet.Page().RepeatRows > kMaxRows) TooLarge(sheet, "repeats more rows on every page than it can hold");
     if (sheet.Page().RepeatColumns > kMaxColumns)
       TooLarge(sheet, "repeats more columns on every page than it can hold");
-    for (const auto& [text, what] : {std::pair{&sheet.Page().Header, "header"}, std::pair{&sheet.Page().Footer, "footer"}}) {
+    const PageSetup& page = sheet.Page();
+    for (const auto& [text, what] : {std::pair{&page.Header, "header"}, std::pair{&page.Footer, "footer"}}) {
       const size_t length = Utf16(*text).size();
       if (length > kMaxHeaderFooter)
         TooLarge(sheet, std::string("has a page ") + what + " of " + std::to_string(length) +
@@ -398,7 +399,8 @@ private:
   void AppendPageSetup(const Workbook& book, const Sheet& sheet) {
     const PageSetup& page = sheet.Page();
     const bool set = !(page == PageSetup{});
-    const PrintPlan plan = set ? PlanPrint(book, sheet, {kDefaultFontTwips / 20.0, kDefaultRowTwips / 15.0}) : PrintPlan{};
+    const SheetDefaults defaults{kDefaultFontTwips / 20.0, kDefaultRowTwips / 15.0};
+    const PrintPlan plan = set ? PlanPrint(book, sheet, defaults) : PrintPlan{};
     out_.Begin(rec::kWsBool);
     // Automatic page breaks, summary rows below and columns right, outline
     // symbols; 0x0100 scales the sheet to the pages of SETUP.

@@ -558,7 +558,8 @@ TEST_F(XlsWriterTest, PageSetupAndTitlesPrintedOnEveryPageAreInTheFile) {
       }
     }
     // HEADER and FOOTER: a count of characters, the option byte, the characters.
-    for (const auto& [type, text] : {std::pair{uint16_t{0x0014}, c.Setup.Header}, std::pair{uint16_t{0x0015}, c.Setup.Footer}}) {
+    for (const auto& [type, text] :
+         {std::pair{uint16_t{0x0014}, c.Setup.Header}, std::pair{uint16_t{0x0015}, c.Setup.Footer}}) {
       const auto records = p.Of(static_cast<int>(i), type);
       ASSERT_EQ(records.size(), text.empty() ? 0u : 1u);
       if (text.empty()) continue;
