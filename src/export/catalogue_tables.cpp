@@ -80,7 +80,7 @@ TableColumn ColumnOf(const CatalogueEntry& e, CatalogueTable table) {
 
 const YearTable& AllColumnsTable() {
   static const YearTable table = [] {
-    YearTable t{"", {}, PlaceRole::Sheet};
+    YearTable t{"", {}, PlaceRole::Sheet, kAllColumnsTableName};
     for (const CatalogueEntry& e : ColumnCatalogue())
       if (e.index != column::kMinchaGedolaChabad && e.index != column::kRabbenuTam72Zmani)
         t.Columns.push_back(ColumnOf(e, CatalogueTable::AllColumns));
@@ -90,7 +90,7 @@ const YearTable& AllColumnsTable() {
 }
 
 YearTable CustomColumnsTable(const TColumnSet& set) {
-  YearTable t{"", {}, PlaceRole::Sheet};
+  YearTable t{"", {}, PlaceRole::Sheet, kCustomColumnsTableName};
   for (const CatalogueEntry& e : ColumnCatalogue())
     if (set[e.index]) t.Columns.push_back(ColumnOf(e, CatalogueTable::Custom));
   return t;

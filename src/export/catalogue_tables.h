@@ -8,6 +8,12 @@
 
 namespace tov {
 
+// The names the two tables are printed with: their commands' captions
+// ("ייצא לאקסל מלא כל השיטות", "ייצא מותאם אישית לפי קביעה") say what they
+// do, these what they are.
+inline constexpr const char* kAllColumnsTableName = "לוח מלא כל השיטות";
+inline constexpr const char* kCustomColumnsTableName = "לוח מותאם אישית";
+
 // 130 columns: every catalogue entry but "מנחה גדולה חב"ד" and "ר"ת 72 זמניות".
 const YearTable& AllColumnsTable();
 

@@ -2,6 +2,7 @@
 
 #include "export/day_predicates.h"
 #include "export/derived_times.h"
+#include "export/reckonings.h"
 #include "export/table_columns.h"
 #include "export/table_rules.h"
 #include "zmanim/timeops.h"
@@ -13,8 +14,10 @@ using I = TDayInfo;
 constexpr PlaceRole kSelected = PlaceRole::Selected;
 constexpr PlaceRole kSheet = PlaceRole::Sheet;
 
-YearTable Table(const char* sheetWord, std::vector<TableColumn> timeBlock) {
-  return YearTable{sheetWord, Columns({LeadingDateColumns(), timeBlock, TrailingTextColumns()})};
+// A reckoning's table, named as its item in the menu of the tables names it.
+YearTable Table(Reckoning reckoning, const char* sheetWord, std::vector<TableColumn> timeBlock) {
+  return YearTable{sheetWord, Columns({LeadingDateColumns(), timeBlock, TrailingTextColumns()}), PlaceRole::Selected,
+                   RowOf(reckoning).TableItem.Caption};
 }
 
 // The night watches that close every table; the Chabad table has the GRA's only.
@@ -91,7 +94,7 @@ TableColumn SabbathEndChazonIsh() { return Time("מוצ\"ש חזו\"א", 75, 75,
 
 const YearTable& RegularTable() {
   static const YearTable table = Table(
-      "רגיל", Columns({{
+      Reckoning::Regular, "רגיל", Columns({{
                           DawnA(),
                           DawnB(),
                           Misheyakir(),
@@ -138,7 +141,7 @@ const YearTable& RegularTable() {
 
 const YearTable& OrHaChaimTable() {
   static const YearTable table = Table(
-      "אור החיים",
+      Reckoning::OrHaChaim, "אור החיים",
       Columns({{
                    Time("עלות השחר ספרדים", 80, 110, Field(&I::AlotSephardi)),
                    Time("עלות השחר ספרדים ב", 80, 120, Field(&I::Alot72Zmani)),
@@ -185,7 +188,7 @@ const YearTable& OrHaChaimTable() {
 
 const YearTable& ChabadTable() {
   static const YearTable table = Table(
-      "חב\"ד", Columns({{
+      Reckoning::Chabad, "חב\"ד", Columns({{
                           Time("עלות השחר א", 80, 95, Field(&I::Alot1975)),
                           Time("עלות השחר ב", 80, 95, Field(&I::Alot16013)),
                           Time("עלות השחר חב\"ד", 80, 95, Field(&I::AlotChabad)),
@@ -233,7 +236,7 @@ const YearTable& ChabadTable() {
 
 const YearTable& MaaseNissimTable() {
   static const YearTable table = Table(
-      "מעשה ניסים",
+      Reckoning::MaaseNissim, "מעשה ניסים",
       Columns({{
                    Time("עה\"ש 72 זמני", 80, 95, Field(&I::Alot72Zmani)),
                    Time("משיכיר ספרדים", 85, 95, Rounded(Derived(MisheyakirSefaradim))),
@@ -265,7 +268,7 @@ const YearTable& MaaseNissimTable() {
 
 const YearTable& KisseRachamimTable() {
   static const YearTable table = Table(
-      "כסא רחמים",
+      Reckoning::KisseRachamim, "כסא רחמים",
       Columns({{
                    Time("עה\"ש 90 קבוע", 80, 95, Field(&I::Alot90)),
                    Time("משיכיר 52 קבוע", 85, 85, Field(&I::Misheyakir52)),
@@ -298,7 +301,7 @@ const YearTable& KisseRachamimTable() {
 
 const YearTable& HalachaLeMaaseTable() {
   static const YearTable table = Table(
-      "הלכה למעשה",
+      Reckoning::HalachaLeMaase, "הלכה למעשה",
       Columns({{
                    DawnA(),
                    DawnB(),
@@ -341,7 +344,7 @@ const YearTable& HalachaLeMaaseTable() {
 
 const YearTable& SludinTable() {
   static const YearTable table = Table(
-      "סלודין", Columns({{
+      Reckoning::Sludin, "סלודין", Columns({{
                           DawnA(),
                           DawnB(),
                           Misheyakir(),
@@ -380,7 +383,7 @@ const YearTable& SludinTable() {
 
 const YearTable& KornavelTable() {
   static const YearTable table = Table(
-      "הרב קורנבל",
+      Reckoning::Kornavel, "הרב קורנבל",
       Columns({{
                    Time("עה\"ש 72 קבוע", 80, 95, Field(&I::Alot72)),
                    // The 9.5 degree misheyakir, under the title others give the place's own.
@@ -417,7 +420,7 @@ const YearTable& KornavelTable() {
 
 const YearTable& EuropeanTable() {
   static const YearTable table = Table(
-      "אירופאי",
+      Reckoning::European, "אירופאי",
       Columns({{
                    DawnB(),
                    Time("עה\"ש 72 קבוע", 80, 95, Field(&I::Alot72)),

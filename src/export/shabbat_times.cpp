@@ -15,6 +15,7 @@ namespace {
 constexpr SheetColor kHeaderFill = 0x800000;
 constexpr SheetColor kHeaderFont = 0x00FFFF;
 constexpr double kHeaderWidth = 60;
+constexpr double kShabbatSideMarginInches = 0.4;
 // Half a day: the afternoon and evening times read as on a 12-hour clock.
 constexpr double kTwelveHours = -720;
 
@@ -89,15 +90,21 @@ void BuildShabbatTimes(Workbook& book, const TExportSource& source, int fromInde
   // The eve of 1 Tishrei is the last day of the year before.
   if (source.Model->PrevYearDays.empty()) throw std::invalid_argument("No year before the shown one");
 
-  const StyleId header = FilledCellStyle(book, kHeaderFill, kHeaderFont, HAlign::Right);
+  const StyleId header = HeaderCellStyle(book, kHeaderFill, kHeaderFont, HAlign::Right);
   const StyleId summer = FilledCellStyle(book, kSummerRowFill, 0x000000, HAlign::Right);
   const StyleId winter = FilledCellStyle(book, kWinterRowFill, 0x000000, HAlign::Right);
   const THDateArray& days = source.Model->YearDays;
   for (int p = fromIndex; p <= toIndex; ++p) {
     Sheet& sheet = book.AddSheet("זמני שבת " + place.Name + " " + source.YearLetters);
     // Some sixty rows of nine columns: the page they fill, in whichever
-    // orientation prints them larger.
-    sheet.SetPageSetup({1, 1, PageOrientation::Fitting, false, 0});
+    // orientation prints them larger. The columns print as wide as the page
+    // is then, so a reader that draws them wider (one without the default
+    // face's metrics draws them a third wider) shrinks the whole page to fit;
+    // narrower side margins keep its text at 7 points even so.
+    PageSetup page{1, 1, PageOrientation::Fitting, false, 0};
+    page.SideMarginInches = kShabbatSideMarginInches;
+    SetPageTitles(page, kShabbatTimesCaption, place.Name, source.YearLetters);
+    sheet.SetPageSetup(page);
     for (size_t c = 0; c < std::size(kColumns); ++c) {
       sheet.AddText(kColumns[c].Title, header);
       sheet.SetColumnWidth(static_cast<int>(c), kHeaderWidth);
@@ -108,6 +115,7 @@ void BuildShabbatTimes(Workbook& book, const TExportSource& source, int fromInde
       AddRow(sheet, days[i], eve, place, source.Margin, IsIsraelSummerTime(eve.Date) ? summer : winter);
       if (source.AfterRow) source.AfterRow();
     }
+    FitTableToItsTexts(book, sheet);
   }
 }
 

@@ -14,6 +14,9 @@
 
 namespace tov {
 
+// The command's caption, which names the table on its printed page.
+inline constexpr const char* kShabbatTimesCaption = "זמני שבתות וחגים";
+
 // Adds one sheet per place index from `fromIndex` to `toIndex`, each of the
 // selected place's times over the source's year; the last day of the year
 // before is the eve of 1 Tishrei, and the sheet is named with the year's

@@ -15,6 +15,7 @@
 #include "learning/yerushalmi_daf.h"
 #include "learning/yerushalmi_oz.h"
 #include "platform/file_names.h"
+#include "platform/sheet/text_extent.h"
 
 namespace tov {
 
@@ -175,9 +176,9 @@ private:
     return c;
   }
   // Readers keep the height a row is given: a row of a larger font is made
-  // tall enough for it (points to pixels, and room above and below).
+  // tall enough for it.
   static double RowPixelsForFont(uint8_t points) {
-    return std::round(std::max<double>(points, kMinFontPoints) * 96 / 72 * 1.4);
+    return std::round(RowPixelsForLines(1, std::max<double>(points, kMinFontPoints)));
   }
   static CellStyle Centred(CellStyle c) {
     c.Vertical = VAlign::Center;

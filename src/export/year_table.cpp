@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "platform/sheet/text_extent.h"
 #include "times/evening_times.h"
 #include "times/place_day_times.h"
 #include "zmanim/timeops.h"
@@ -72,14 +73,47 @@ SheetColor HeaderFill(ColumnGroup group) {
 
 SheetColor HeaderFontColor(ColumnGroup group) { return group == ColumnGroup::Study ? 0x0000FF : 0x00FFFF; }
 
-StyleId FilledCellStyle(Workbook& book, SheetColor fill, SheetColor fontColor, HAlign align) {
+namespace {
+
+CellStyle Filled(SheetColor fill, SheetColor fontColor, HAlign align) {
   CellStyle s;
   s.HasFill = true;
   s.Fill = fill;
   s.HasFontColor = true;
   s.FontColor = fontColor;
   s.Horizontal = align;
+  return s;
+}
+
+}  // namespace
+
+StyleId FilledCellStyle(Workbook& book, SheetColor fill, SheetColor fontColor, HAlign align) {
+  return book.AddStyle(Filled(fill, fontColor, align));
+}
+
+StyleId HeaderCellStyle(Workbook& book, SheetColor fill, SheetColor fontColor, HAlign align) {
+  // A caption longer than its column goes on in lines below, where the
+  // face a reader draws it in needs them.
+  CellStyle s = Filled(fill, fontColor, align);
+  s.Wrap = true;
   return book.AddStyle(s);
+}
+
+void SetPageTitles(PageSetup& page, std::string_view tableName, std::string_view place, std::string_view year) {
+  // Hebrew is read from the right: the name first.
+  page.Header = "&R" + PageTitleText(tableName) + "&C" + PageTitleText(place) + "&L" + PageTitleText(year);
+  // "עמוד N מתוך M" written from its end, between marks of left-to-right:
+  // readers lay a footer out from left to right (LibreOffice does whatever
+  // its words, keeping its page numbers where they are written, and any
+  // reader that takes the direction from the text's first mark does the
+  // same), so read from the right it says "עמוד N מתוך M". Without the marks
+  // LibreOffice swallows the spaces beside the numbers.
+  page.Footer = "&C\u200E&N\u200E מתוך \u200E&P\u200E עמוד";
+}
+
+void FitTableToItsTexts(const Workbook& book, Sheet& sheet) {
+  WidenColumnsToTexts(book, sheet, 1);
+  FitRowToWrappedTexts(book, sheet, 0);
 }
 
 namespace {
@@ -98,7 +132,7 @@ std::vector<ColumnStyles> StylesOf(Workbook& book, const std::vector<TableColumn
   styles.reserve(columns.size());
   for (const TableColumn& c : columns) {
     ColumnStyles s{};
-    s.Header = FilledCellStyle(book, HeaderFill(c.Group), HeaderFontColor(c.Group), c.HeaderAlign);
+    s.Header = HeaderCellStyle(book, HeaderFill(c.Group), HeaderFontColor(c.Group), c.HeaderAlign);
     for (int f = 0; f < kRowFillCount; ++f)
       s.Row[f] = c.Group == ColumnGroup::DateKey ? FilledCellStyle(book, kDateKeyFill, 0xFFFFFF, c.RowAlign)
                                                  : FilledCellStyle(book, kFills[f], 0x000000, c.RowAlign);
@@ -146,6 +180,8 @@ PageSetup YearTablePage(const std::vector<TableColumn>& columns) {
     ++page.RepeatColumns;
   page.ReadablePoints = 7;
   page.AcrossThenDown = true;
+  // A last page down of a few days would leave pages of its columns empty.
+  page.EvenPagesDown = true;
   // A long text in the last column would start pages of its own.
   page.CellsOnly = true;
   return page;
@@ -188,7 +224,11 @@ bool BuildYearTable(Workbook& book, const YearTable& table, const TExportSource&
     if (source.BeforeSheet) source.BeforeSheet(p);
     const TPlaceRec& sheetPlace = source.Places[p];
     Sheet& sheet = book.AddSheet(table.SheetWord.empty() ? sheetPlace.Name : selected->Name + " " + table.SheetWord);
-    sheet.SetPageSetup(page);
+    PageSetup sheetPage = page;
+    // The place whose day times the rows show.
+    const TPlaceRec* timesPlace = table.DayTimes == PlaceRole::Sheet ? &sheetPlace : selected;
+    SetPageTitles(sheetPage, table.Name, timesPlace != nullptr ? timesPlace->Name : "", source.YearLetters);
+    sheet.SetPageSetup(sheetPage);
     // The header row stands even when the table has no columns.
     sheet.AddRow();
     for (size_t c = 0; c < columns.size(); ++c) {
@@ -218,6 +258,7 @@ bool BuildYearTable(Workbook& book, const YearTable& table, const TExportSource&
       }
       if (source.AfterRow) source.AfterRow();
     }
+    FitTableToItsTexts(book, sheet);
     if (done) done(sheet);
   }
   return !cancelled();

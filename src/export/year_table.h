@@ -108,6 +108,9 @@ struct YearTable {
   // Whose day times fill a sheet: the selected place's (the per-reckoning
   // tables) or each sheet's own place's (tables of every catalogue column).
   PlaceRole DayTimes = PlaceRole::Selected;
+  // The table's name as the command that writes it names it, printed at the
+  // top of every page.
+  std::string Name{};
 };
 
 // The blocks of a table in order, as one list.
@@ -122,6 +125,16 @@ SheetColor HeaderFill(ColumnGroup group);
 SheetColor HeaderFontColor(ColumnGroup group);
 // A cell style of a fill, a font colour and a horizontal alignment, added to `book`.
 StyleId FilledCellStyle(Workbook& book, SheetColor fill, SheetColor fontColor, HAlign align);
+// The same for a header cell, whose caption wraps within its column.
+StyleId HeaderCellStyle(Workbook& book, SheetColor fill, SheetColor fontColor, HAlign align);
+
+// What a printed table says on every page: the table's name at the right of
+// the top, the place in its middle and the year at its left, and
+// "עמוד N מתוך M" at the foot.
+void SetPageTitles(PageSetup& page, std::string_view tableName, std::string_view place, std::string_view year);
+// Once a table's rows are all in: its text columns wide enough for their
+// texts, and its header row (the first) tall enough for its wrapped captions.
+void FitTableToItsTexts(const Workbook& book, Sheet& sheet);
 
 // The selected place of the source (nullptr when none), once the range of
 // place indexes lies in its list and it has a year; std::invalid_argument
@@ -132,7 +145,8 @@ const TPlaceRec* CheckTableSource(const TExportSource& source, int fromIndex, in
 // the source's place list: the header row and a row per day, printed with its
 // text at a readable size (one page wide where that fits, else in landscape
 // on pages across), the header row and the leading columns that name the day
-// on every page. Each sheet, once
+// on every page, and the table, the place of its day times and the year
+// named on every page. Each sheet, once
 // complete, goes to `done` when one is given. False when the source's
 // Cancelled answered true (the book then holds part of the sheets).
 // Raises std::invalid_argument for a range outside the list,

@@ -276,7 +276,8 @@ TEST_F(CatalogueTablesTest, CustomChoices) {
     EXPECT_EQ(clockHeader.FontColor, 0x00FFFFu);
     EXPECT_EQ(clockRow.FontColor, 0x000000u);
     EXPECT_EQ(book_->TextAt(sheet.Rows()[DayIndex(2025, 10, 26) + 1].Cells[1].Text), "תחילת שעון חורף");
-    EXPECT_EQ(sheet.ColumnWidths(), (std::vector<double>{75, 95}));  // a whole date fits
+    // A whole date fits; the column of the clock change is made as wide as its texts.
+    EXPECT_EQ(sheet.ColumnWidths(), (std::vector<double>{75, 115}));
   }
 }
 
@@ -300,9 +301,10 @@ TEST_F(CatalogueTablesTest, TablesPrintReadablyWithTheDaysNamedOnEveryPage) {
       {"the weekday alone", SetOf({12, 31}), 1, PageOrientation::Portrait, 100},
       {"the date after a time in the list is still first", SetOf({31, 0}), 1, PageOrientation::Portrait, 100},
       {"no day named", SetOf({31, 60}), 0, PageOrientation::Portrait, 100},
-      // 1,235 pixels: too wide for a portrait page at 64 %, one landscape page wide at 74 %.
+      // 1,250 pixels (the full Hebrew date made wide enough for its texts):
+      // too wide for a portrait page at 64 %, one landscape page wide at 73 %.
       {"the days named and ten times", SetOf({0, 1, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}), 3,
-       PageOrientation::Landscape, 74},
+       PageOrientation::Landscape, 73},
       // 2,115 pixels: landscape pages across at 64 %.
       {"every leading column and ten times",
        SetOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}), 2,
@@ -318,8 +320,10 @@ TEST_F(CatalogueTablesTest, TablesPrintReadablyWithTheDaysNamedOnEveryPage) {
     expected.ReadablePoints = 7;
     expected.AcrossThenDown = true;
     expected.CellsOnly = true;
+    expected.EvenPagesDown = true;
+    SetPageTitles(expected, table.Name, places_[0].Name, source_.YearLetters);
     EXPECT_EQ(sheet.Page(), expected);
-    const PrintPlan plan = PlanPrint(*book_, sheet, 11);
+    const PrintPlan plan = PlanPrint(*book_, sheet, {11, 20});
     EXPECT_EQ(plan.Orientation, c.orientation);
     EXPECT_EQ(plan.ScalePercent, c.xlsxScale);
     EXPECT_EQ(plan.FitPagesWide, 0);

@@ -304,22 +304,25 @@ protected:
   std::unique_ptr<Workbook> book_;
 };
 
-TEST_F(ReckoningTablesTest, ColumnCountsAndSheetWords) {
+// Each table is printed under the name its menu item gives it.
+TEST_F(ReckoningTablesTest, ColumnCountsSheetWordsAndPrintedNames) {
   const struct {
     const YearTable* table;
     size_t columns;
     const char* sheet;
-  } rows[] = {{&RegularTable(), 91, "ירושלים רגיל"},
-              {&OrHaChaimTable(), 84, "ירושלים אור החיים"},
-              {&ChabadTable(), 84, "ירושלים חב-ד"},  // the sheet name has no double quote
-              {&MaaseNissimTable(), 75, "ירושלים מעשה ניסים"},
-              {&KisseRachamimTable(), 75, "ירושלים כסא רחמים"},
-              {&HalachaLeMaaseTable(), 85, "ירושלים הלכה למעשה"},
-              {&SludinTable(), 83, "ירושלים סלודין"},
-              {&KornavelTable(), 79, "ירושלים הרב קורנבל"},
-              {&EuropeanTable(), 84, "ירושלים אירופאי"}};
+    const char* name;
+  } rows[] = {{&RegularTable(), 91, "ירושלים רגיל", "לוח רגיל גר\"א\\רמ\"א"},
+              {&OrHaChaimTable(), 84, "ירושלים אור החיים", "לוח אור החיים"},
+              {&ChabadTable(), 84, "ירושלים חב-ד", "לשיטת חב\"ד (מורחב)"},  // the sheet name has no double quote
+              {&MaaseNissimTable(), 75, "ירושלים מעשה ניסים", "לוח מעשה ניסים"},
+              {&KisseRachamimTable(), 75, "ירושלים כסא רחמים", "לוח כסא רחמים"},
+              {&HalachaLeMaaseTable(), 85, "ירושלים הלכה למעשה", "לוח הלכה למעשה"},
+              {&SludinTable(), 83, "ירושלים סלודין", "הרב סלודין"},
+              {&KornavelTable(), 79, "ירושלים הרב קורנבל", "הרב קורנבל"},
+              {&EuropeanTable(), 84, "ירושלים אירופאי", "לוח אירופאי"}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.sheet);
+    EXPECT_EQ(row.table->Name, row.name);
     EXPECT_EQ(row.table->Columns.size(), row.columns);
     const Sheet& sheet = Build(*row.table);
     EXPECT_EQ(sheet.Name(), row.sheet);

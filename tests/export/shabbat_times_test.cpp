@@ -124,19 +124,27 @@ TEST_F(ShabbatTable, TheFileOf5786) {
   EXPECT_EQ(fact("S0.rows"), std::to_string(1 + restDays));
   EXPECT_EQ(fact("S0.name"), "זמני שבת ירושלים תשפ-ו");
   EXPECT_EQ(fact("S0.rtl"), "1");
-  // The 59 rows of nine columns fill one portrait page.
+  // The 59 rows of nine columns fill one portrait page, between side margins
+  // narrow enough to keep the text at 7 points where a reader draws the columns a third wider.
   EXPECT_EQ(fact("S0.fit"), "1x1");
   EXPECT_EQ(fact("S0.print"), "9 portrait 0 ");
+  EXPECT_EQ(fact("S0.margins"), "0.4 0.4 0.75 0.75");
+  // The page says what it is: the command's name, the place and the year, and its number.
+  EXPECT_EQ(fact("S0.header"), "&Rזמני שבתות וחגים&Cירושלים&Lתשפ\"ו");
+  EXPECT_EQ(fact("S0.footer"), "&C\u200E&N\u200E מתוך \u200E&P\u200E עמוד");
+  // Captions wrap, and "פלג המנחה" takes two lines in its 70 pixels in a broad Hebrew face.
+  EXPECT_GE(std::stod(fact("S0.height.1")), 2 * 11 * 1.2);
 
   const char* titles[] = {"פרשה", "יום", "חודש", "תאריך", "פלג המנחה", "הד\"נ מוקדם", "הדלקת נרות", "מוצאי שבת",
                           "רבינו תם"};
-  const int widths[] = {200, 60, 60, 80, 70, 70, 80, 60, 115};
+  // "אחרי 07:26" takes 84 pixels where the digits among Hebrew are drawn in a broad Hebrew face.
+  const int widths[] = {200, 60, 60, 80, 70, 70, 84, 60, 115};
   for (int c = 0; c < 9; ++c) {
     const std::string col(1, static_cast<char>('A' + c));
     SCOPED_TRACE(col);
     EXPECT_EQ(fact("S0!" + col + "1.value"), titles[c]);
     EXPECT_EQ(fact("S0!" + col + "1.fill"), "solid FF000080");
-    EXPECT_EQ(fact("S0!" + col + "1.align"), "right||0|0");
+    EXPECT_EQ(fact("S0!" + col + "1.align"), "right||0|1");
     EXPECT_EQ(WidthPixels(fact("S0.width." + col)), widths[c]);
   }
   EXPECT_EQ(fact("S0!A1.font"), "Calibri|0|11|FFFFFF00");

@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "export/table_columns.h"
+#include "export/year_table_file_fixture.h"
 #include "platform/date.h"
 #include "platform/text.h"
 #include "platform/sheet/sheet_test_util.h"
+#include "platform/sheet/text_extent.h"
+#include "platform/sheet/xls_test_reader.h"
 #include "support/built_in_place.h"
 #include "times/place_day_times.h"
 #include "zmanim/rules.h"
@@ -207,6 +212,8 @@ TEST_F(YearTableTest, HeaderColoursRowFillsAndWidths) {
     EXPECT_EQ(s.Fill, headers[c].fill);
     EXPECT_EQ(s.FontColor, headers[c].font);
     EXPECT_EQ(s.Horizontal, headers[c].align);
+    EXPECT_TRUE(s.Wrap) << "a caption wraps within its column";
+    EXPECT_FALSE(StyleAt(book, sheet, 1, c).Wrap) << "a row's cell does not";
   }
 
   // Rows: 1 Tishrei in summer time, 2 Tishrei today, 1 Kislev in winter time.
@@ -239,6 +246,54 @@ TEST_F(YearTableTest, HeaderColoursRowFillsAndWidths) {
   // A written data cell sets the row width; a column that stays Empty keeps the header's.
   const std::vector<double> widths = {61, 62, 250, 63, 90, 95, 301, 100};
   EXPECT_EQ(sheet.ColumnWidths(), widths);
+}
+
+// Every printed page says which table it is, for which place and year: the
+// place whose times the rows show, on every sheet.
+TEST_F(YearTableTest, EveryPageNamesTheTableThePlaceAndTheYear) {
+  source_.YearLetters = "תשפ\"ו";
+  struct Case {
+    const char* name;
+    PlaceRole dayTimes;
+    const char* places[2];
+  } cases[] = {
+      {"the selected place's times on every sheet", PlaceRole::Selected, {"ירושלים", "ירושלים"}},
+      {"each sheet its own place's", PlaceRole::Sheet, {"ירושלים", "חיפה"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const YearTable table{"", {Time("שקיעה", 60, 90, Sunset())}, c.dayTimes, "לוח & שקיעות"};
+    Workbook book;
+    BuildYearTable(book, table, source_, 0, 1);
+    for (int p = 0; p < 2; ++p) {
+      const PageSetup& page = book.Sheets()[p].Page();
+      EXPECT_EQ(page.Header, std::string("&Rלוח && שקיעות&C") + c.places[p] + "&Lתשפ\"ו");
+      EXPECT_EQ(page.Footer, "&C\u200E&N\u200E מתוך \u200E&P\u200E עמוד");
+    }
+  }
+}
+
+// A caption wider than its column wraps in a header row tall enough for it;
+// a text wider than its column widens the column, whose rows keep their height.
+TEST_F(YearTableTest, CaptionsWrapAndTextsWidenTheirColumns) {
+  const std::string holiday = "מליל ראשון שואלים בא\"י טל ומטר בברכת השנים";
+  const YearTable table{"w",
+                        {
+                            Time("צאה\"כ גאונים 16.875", 80, 80, Sunset()),
+                            {"פרטים", ColumnGroup::Details, CellKind::Text, 500, 250,
+                             [&holiday](const TableRow&) -> CellValue { return holiday; }},
+                            {"יום", ColumnGroup::HebrewDate, CellKind::Text, 60, 60,
+                             [](const TableRow& row) -> CellValue { return row.Day().HDayStr; }},
+                        }};
+  Workbook book;
+  BuildYearTable(book, table, source_, 0, 0);
+  const Sheet& sheet = book.Sheets()[0];
+  EXPECT_EQ(sheet.Rows()[0].Height, std::ceil(RowPixelsForLines(3, 11))) << "three lines in 80 pixels";
+  EXPECT_EQ(sheet.ColumnWidths()[0], 80);
+  EXPECT_GE(sheet.ColumnWidths()[1], TextPixels(holiday, 11) + kCellPaddingPixels);
+  EXPECT_LE(sheet.ColumnWidths()[1], TextPixels(holiday, 11) + kCellPaddingPixels + 1);
+  EXPECT_EQ(sheet.ColumnWidths()[2], 60);
+  for (size_t r = 1; r < sheet.Rows().size(); ++r) EXPECT_EQ(sheet.Rows()[r].Height, -1);
 }
 
 TEST_F(YearTableTest, BadRequestsAreClearErrors) {
@@ -364,6 +419,76 @@ TEST_F(YearTableFileTest, AWorkbookWrittenAsBuiltHoldsTheWholeBook) {
   ASSERT_EQ(ExportYearTable(table, source_, 0, 1, xlsx, nullptr, nullptr), SaveResult::Saved);
   WriteXlsx(whole, folder_ / "whole.xlsx");
   EXPECT_EQ(ReadXlsx(xlsx), ReadXlsx(folder_ / "whole.xlsx"));
+}
+
+// What a printed page needs is in the files: the page header and footer, the
+// wrapping header row and its height, the widened column; in .xlsx as
+// openpyxl reads it, in .xls as its records hold it.
+TEST_F(YearTableFileTest, PageTitlesWrappedCaptionsAndWidthsAreInBothFiles) {
+  source_.YearLetters = "תשפ\"ו";
+  const std::string holiday = "מליל ראשון שואלים בא\"י טל ומטר בברכת השנים";
+  const YearTable table{"שקיעות",
+                        {Time("צאה\"כ גאונים 16.875", 80, 80, Sunset()),
+                         {"פרטים", ColumnGroup::Details, CellKind::Text, 500, 250,
+                          [&holiday](const TableRow&) -> CellValue { return holiday; }}},
+                        PlaceRole::Selected,
+                        "לוח שקיעות"};
+  Workbook book;
+  BuildYearTable(book, table, source_, 0, 0);
+  const Sheet& built = book.Sheets()[0];
+  const std::string header = "&Rלוח שקיעות&Cירושלים&Lתשפ\"ו";
+  const std::string footer = "&C\u200E&N\u200E מתוך \u200E&P\u200E עמוד";
+
+  const fs::path xlsx = folder_ / "לוח.xlsx";
+  ASSERT_EQ(ExportYearTable(table, source_, 0, 0, xlsx, nullptr, nullptr), SaveResult::Saved);
+  const auto facts = ReadXlsx(xlsx);
+  EXPECT_EQ(FactOrNone(facts, "S0.header"), header);
+  EXPECT_EQ(FactOrNone(facts, "S0.footer"), footer);
+  EXPECT_EQ(FactOrNone(facts, "S0!A1.align"), "right||0|1");
+  EXPECT_EQ(FactOrNone(facts, "S0!B1.align"), "right||0|1");
+  EXPECT_EQ(FactOrNone(facts, "S0!B2.align"), "right||0|0");
+  EXPECT_EQ(std::stod(FactOrNone(facts, "S0.height.1")), built.Rows()[0].Height * 0.75);
+  EXPECT_EQ(FactOrNone(facts, "S0.height.2"), "<none>");
+  EXPECT_EQ(WidthPixels(FactOrNone(facts, "S0.width.B")), built.ColumnWidths()[1]);
+
+  using namespace xls_test;
+  const fs::path xls = folder_ / "לוח.xls";
+  ASSERT_EQ(ExportYearTable(table, source_, 0, 0, xls, nullptr, nullptr), SaveResult::Saved);
+  const std::string stream = ReadCompoundFile(xls).Stream;
+  const std::vector<Record> globals = ReadSubstream(stream, 0);
+  std::vector<uint8_t> xfAlign;  // the alignment byte of each XF
+  size_t sheetAt = 0;
+  for (const Record& r : globals) {
+    if (r.Type == 0x00E0) xfAlign.push_back(static_cast<uint8_t>(r.Data.at(6)));
+    if (r.Type == 0x0085) sheetAt = Get32(r.Data, 0);
+  }
+  std::map<uint16_t, std::string> pageTitles;  // by HEADER and FOOTER
+  std::map<std::pair<int, int>, uint16_t> xfOf;  // by row and column
+  std::map<int, uint16_t> rowTwips, rowFlags;
+  uint16_t widthOfB = 0;
+  for (const Record& r : ReadSubstream(stream, sheetAt)) {
+    if (r.Type == 0x0014 || r.Type == 0x0015) {
+      std::u16string text;
+      for (size_t at = 3; at < r.Data.size(); at += 2) text.push_back(static_cast<char16_t>(Get16(r.Data, at)));
+      pageTitles[r.Type] = U32ToUtf8(std::u32string(text.begin(), text.end()));
+    }
+    if (r.Type == 0x00FD) xfOf[{Get16(r.Data, 0), Get16(r.Data, 2)}] = Get16(r.Data, 4);
+    if (r.Type == 0x0208) {
+      rowTwips[Get16(r.Data, 0)] = Get16(r.Data, 6);
+      rowFlags[Get16(r.Data, 0)] = Get16(r.Data, 12);
+    }
+    if (r.Type == 0x007D && Get16(r.Data, 0) <= 1 && Get16(r.Data, 2) >= 1) widthOfB = Get16(r.Data, 4);
+  }
+  EXPECT_EQ(pageTitles[0x0014], header);
+  EXPECT_EQ(pageTitles[0x0015], footer);
+  EXPECT_NE(xfAlign.at(xfOf.at({0, 0})) & 0x08, 0) << "the caption wraps";
+  EXPECT_NE(xfAlign.at(xfOf.at({0, 1})) & 0x08, 0);
+  EXPECT_EQ(xfAlign.at(xfOf.at({1, 1})) & 0x08, 0) << "the rows' texts do not";
+  EXPECT_EQ(rowTwips.at(0), std::lround(built.Rows()[0].Height * 15));
+  EXPECT_NE(rowFlags.at(0) & 0x40, 0) << "a height of its own";
+  EXPECT_EQ(rowFlags.at(1) & 0x40, 0);
+  // Widths in 1/256 of a 7-pixel digit.
+  EXPECT_EQ(widthOfB, static_cast<uint16_t>(built.ColumnWidths()[1] * 256 / 7));
 }
 
 // A workbook whose sheets could pass the 2 GB of an .xls file is refused

@@ -36,6 +36,7 @@
 #include "app/ui/window_role.h"
 #include "calendar/hebrew_numerals.h"
 #include "export/day_hint.h"
+#include "export/shabbat_times.h"
 #include "export/year_grid.h"
 #include "platform/file_opener.h"
 #include "platform/program_files.h"
@@ -206,7 +207,7 @@ void MainWindow::CreateMenus() {
           &ExportCommands::exportCustomColumnsTable);
 
   QMenu* specialMenu = AddSubmenu(moreActionsMenu_, "N26", QStringLiteral("ייצוא מיוחד"));
-  connect(AddItem(specialMenu, "N24", QStringLiteral("זמני שבתות וחגים")), &QAction::triggered, x,
+  connect(AddItem(specialMenu, "N24", QString::fromUtf8(kShabbatTimesCaption)), &QAction::triggered, x,
           &ExportCommands::exportShabbatTimes);
   specialMenu->addSeparator()->setObjectName(QStringLiteral("N31"));
   // The yearly grids share one command, told apart by the item's tag.

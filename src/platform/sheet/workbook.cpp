@@ -24,15 +24,13 @@ constexpr std::array<uint32_t, 31> kSystemColorsRgb = {
 
 constexpr size_t kMaxSheetName = 31;
 
-// An A4 page at 96 pixels an inch, less the margins the writers set (0.7 inch
-// at the sides, 0.75 at top and bottom).
+// An A4 page at 96 pixels an inch, less the margins the writers set (the
+// sheet's side margins, 0.75 inch at top and bottom).
 constexpr double kPixelsPerInch = 96;
 constexpr double kA4ShortInches = 210 / 25.4;
 constexpr double kA4LongInches = 297 / 25.4;
-constexpr double kSideMarginsInches = 2 * 0.7;
 constexpr double kTopBottomMarginsInches = 2 * 0.75;
-// What a reader shows for a column or row without a size of its own.
-constexpr double kDefaultColumnPixels = 64;
+// What a reader shows for a row without a height of its own.
 constexpr double kDefaultRowPixels = 17;
 
 struct PrintFit {
@@ -60,6 +58,16 @@ SheetColor SheetRgb(SheetColor color) {
   if (index >= kSystemColorsRgb.size()) return 0;
   const uint32_t rgb = kSystemColorsRgb[index];
   return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+}
+
+std::string PageTitleText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    out += c;
+    if (c == '&') out += '&';
+  }
+  return out;
 }
 
 std::string ValidSheetName(std::string_view name, const std::vector<std::string>& taken) {
@@ -158,6 +166,11 @@ void Sheet::SetRowHeight(double pixels) {
   rows_.back().Height = pixels;
 }
 
+void Sheet::SetRowHeightAt(int row, double pixels) {
+  if (row < 0 || row >= static_cast<int>(rows_.size())) throw std::out_of_range("row index");
+  rows_[row].Height = pixels;
+}
+
 void Sheet::Merge(int firstRow, int firstCol, int lastRow, int lastCol) {
   if (firstRow < 0 || firstCol < 0 || lastRow < firstRow || lastCol < firstCol)
     throw std::out_of_range("merged range");
@@ -212,10 +225,15 @@ uint32_t Workbook::InternText(std::string_view utf8) {
 namespace {
 
 // The printable width and height of an A4 page, pixels at 100 %.
-constexpr double kPortraitWide = (kA4ShortInches - kSideMarginsInches) * kPixelsPerInch;
-constexpr double kPortraitTall = (kA4LongInches - kTopBottomMarginsInches) * kPixelsPerInch;
-constexpr double kLandscapeWide = (kA4LongInches - kSideMarginsInches) * kPixelsPerInch;
-constexpr double kLandscapeTall = (kA4ShortInches - kTopBottomMarginsInches) * kPixelsPerInch;
+struct PageArea {
+  double Wide, Tall;
+};
+PageArea Printable(const PageSetup& page, PageOrientation orientation) {
+  const bool landscape = orientation == PageOrientation::Landscape;
+  const double across = landscape ? kA4LongInches : kA4ShortInches;
+  const double down = landscape ? kA4ShortInches : kA4LongInches;
+  return {(across - 2 * page.SideMarginInches) * kPixelsPerInch, (down - kTopBottomMarginsInches) * kPixelsPerInch};
+}
 
 struct SheetSize {
   double Width = 0, Height = 0;  // pixels
@@ -242,8 +260,10 @@ int ScaleAcross(double pixels, double pageWidth) {
 PageOrientation BetterOrientation(const Sheet& sheet) {
   const SheetSize size = SizeOf(sheet);
   if (size.Width <= 0 || size.Height <= 0) return PageOrientation::Portrait;
-  const PrintFit portrait = FitOnPage(sheet.Page(), size.Width, size.Height, kPortraitWide, kPortraitTall);
-  const PrintFit landscape = FitOnPage(sheet.Page(), size.Width, size.Height, kLandscapeWide, kLandscapeTall);
+  const PageArea p = Printable(sheet.Page(), PageOrientation::Portrait);
+  const PageArea l = Printable(sheet.Page(), PageOrientation::Landscape);
+  const PrintFit portrait = FitOnPage(sheet.Page(), size.Width, size.Height, p.Wide, p.Tall);
+  const PrintFit landscape = FitOnPage(sheet.Page(), size.Width, size.Height, l.Wide, l.Tall);
   if (landscape.Pages != portrait.Pages)
     return landscape.Pages < portrait.Pages ? PageOrientation::Landscape : PageOrientation::Portrait;
   return landscape.Scale > portrait.Scale ? PageOrientation::Landscape : PageOrientation::Portrait;
@@ -263,15 +283,15 @@ double SmallestTextPoints(const Workbook& book, const Sheet& sheet, double defau
   return smallest > 0 ? smallest : defaultPoints;
 }
 
-PrintPlan PlanPrint(const Workbook& book, const Sheet& sheet, double defaultPoints) {
+PrintPlan PlanPrint(const Workbook& book, const Sheet& sheet, const SheetDefaults& defaults) {
   const PageSetup& page = sheet.Page();
   if (page.ReadablePoints <= 0) {
     const PageOrientation o = page.Orientation == PageOrientation::Fitting ? BetterOrientation(sheet) : page.Orientation;
-    return {o, 100, page.FitPagesWide, page.FitPagesTall};
+    return {o, 100, page.FitPagesWide, page.FitPagesTall, {}};
   }
   // The least scale at which the smallest text keeps its size on paper (a
   // spreadsheet's scales go from 10 to 400 per cent).
-  const double smallest = SmallestTextPoints(book, sheet, defaultPoints);
+  const double smallest = SmallestTextPoints(book, sheet, defaults.Points);
   constexpr double kSlack = 1e-9;  // 7 points of 7-point text is 100 %, not 101
   const int readable = static_cast<int>(std::clamp(std::ceil(100 * page.ReadablePoints / smallest - kSlack), 10.0, 400.0));
   // Some readers draw a column a few pixels wider than its width and round
@@ -280,12 +300,34 @@ PrintPlan PlanPrint(const Workbook& book, const Sheet& sheet, double defaultPoin
   constexpr double kColumnPadding = 5, kRounding = 0.98;
   const double columns = std::max<double>(sheet.ColumnCount(), static_cast<double>(sheet.ColumnWidths().size()));
   const double width = SizeOf(sheet).Width + kColumnPadding * columns;
-  for (const auto& [orientation, pageWidth] : {std::pair{PageOrientation::Portrait, kPortraitWide},
-                                               std::pair{PageOrientation::Landscape, kLandscapeWide}}) {
-    const int across = ScaleAcross(width, kRounding * pageWidth);
-    if (across >= readable) return {orientation, across, 0, 0};
+  PrintPlan plan{PageOrientation::Landscape, readable, 0, 0, {}};
+  for (const PageOrientation orientation : {PageOrientation::Portrait, PageOrientation::Landscape}) {
+    const int across = ScaleAcross(width, kRounding * Printable(page, orientation).Wide);
+    if (across >= readable) {
+      plan.Orientation = orientation;
+      plan.ScalePercent = across;
+      break;
+    }
   }
-  return {PageOrientation::Landscape, readable, 0, 0};
+  if (page.EvenPagesDown) {
+    // As many rows as fit a page at the heights the file gives them.
+    const auto heightOf = [&defaults](const SheetRow& row) {
+      return row.Height >= 0 ? row.Height : defaults.RowPixels;
+    };
+    const std::vector<SheetRow>& rows = sheet.Rows();
+    const int first = std::min(page.RepeatRows, static_cast<int>(rows.size()));
+    double room = kRounding * Printable(page, plan.Orientation).Tall * 100 / plan.ScalePercent;
+    for (int r = 0; r < first; ++r) room -= heightOf(rows[r]);
+    double tallest = 0;
+    for (size_t r = static_cast<size_t>(first); r < rows.size(); ++r) tallest = std::max(tallest, heightOf(rows[r]));
+    const int perPage = tallest > 0 ? std::max(1, static_cast<int>(room / tallest)) : 1;
+    const int64_t below = static_cast<int64_t>(rows.size()) - first;
+    const int64_t pages = std::min<int64_t>((below + perPage - 1) / perPage, kMaxRowBreaks + 1);
+    // Page p begins after p/pages of the rows, rounded up: no page holds more than perPage.
+    for (int64_t p = 1; p < pages; ++p)
+      plan.RowBreaks.push_back(first + static_cast<int>((below * p + pages - 1) / pages));
+  }
+  return plan;
 }
 
 }  // namespace tov

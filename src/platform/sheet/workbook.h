@@ -13,6 +13,9 @@
 
 namespace tov {
 
+// What a reader shows for a column without a width of its own, pixels.
+constexpr double kDefaultColumnPixels = 64;
+
 // Colours as 0x00BBGGRR (the low byte is red). A value with the top bit set
 // is a system colour whose low byte is its index; SheetRgb resolves it.
 using SheetColor = uint32_t;
@@ -98,6 +101,9 @@ struct MergedRange {
 // larger scale when both take as many (BetterOrientation).
 enum class PageOrientation : uint8_t { Portrait, Landscape, Fitting };
 
+// The left and right margins of a printed page unless a sheet sets its own, inches.
+constexpr double kDefaultSideMarginInches = 0.7;
+
 // How a sheet prints, on A4 paper once anything is set.
 struct PageSetup {
   int FitPagesWide = 0;  // scaled down to this many pages across; 0: not scaled
@@ -118,8 +124,23 @@ struct PageSetup {
   // Printed no further than its rows and columns: a text that runs on past
   // the last column would otherwise start pages of its own.
   bool CellsOnly = false;
+  // With ReadablePoints: the rows below the repeated ones are shared out
+  // evenly over the pages down, by page breaks, rather than filling each page
+  // and leaving a few rows to the last. Pages of a few rows may hold nothing
+  // in some of their columns, and readers print such a page blank, or drop it
+  // and still count it.
+  bool EvenPagesDown = false;
+  // Printed at the top and the bottom of every page, in the files' own code:
+  // &L, &C and &R begin the left, centre and right parts, &P is the page's
+  // number, &N the number of pages and && an ampersand (PageTitleText writes
+  // a text so). Empty: none. At most 255 characters each.
+  std::string Header{}, Footer{};
+  double SideMarginInches = kDefaultSideMarginInches;
   bool operator==(const PageSetup&) const = default;
 };
+
+// `text` as a page header or footer shows it: its ampersands doubled.
+std::string PageTitleText(std::string_view text);
 
 // What a writer puts in the file for a sheet: its page setup with the
 // orientation and the scale decided.
@@ -127,7 +148,11 @@ struct PrintPlan {
   PageOrientation Orientation = PageOrientation::Portrait;  // never Fitting
   int ScalePercent = 100;  // when the sheet is not fitted to pages
   int FitPagesWide = 0, FitPagesTall = 0;
+  // The rows (0-based) that begin a page, the first excepted; at most kMaxRowBreaks.
+  std::vector<int> RowBreaks;
 };
+// The most page breaks between rows a sheet may have in either file.
+constexpr size_t kMaxRowBreaks = 1023;
 
 class Workbook;
 
@@ -151,6 +176,8 @@ public:
   void SetColumnWidth(int col, double pixels);
   // Height of the last row in pixels.
   void SetRowHeight(double pixels);
+  // Height of the row `row` (0-based, already added) in pixels.
+  void SetRowHeightAt(int row, double pixels);
   // Merges the cells of a range; the value and style are those of its top-left cell.
   void Merge(int firstRow, int firstCol, int lastRow, int lastCol);
   // The sheet's default cell border: every cell appended from now on (Empty
@@ -243,8 +270,13 @@ PageOrientation BetterOrientation(const Sheet& sheet);
 // that show something, a style without a size of its own counting as
 // `defaultPoints` (the writer's default font).
 double SmallestTextPoints(const Workbook& book, const Sheet& sheet, double defaultPoints);
-// How the sheet prints in a file whose default font is `defaultPoints` large.
-PrintPlan PlanPrint(const Workbook& book, const Sheet& sheet, double defaultPoints);
+// How a file's cells and rows are when they have no size of their own.
+struct SheetDefaults {
+  double Points;     // the default font's size
+  double RowPixels;  // a row's height
+};
+// How the sheet prints in a file of these defaults.
+PrintPlan PlanPrint(const Workbook& book, const Sheet& sheet, const SheetDefaults& defaults);
 
 // The sheet name AddSheet would give `name` among `taken` names.
 std::string ValidSheetName(std::string_view name, const std::vector<std::string>& taken);

@@ -66,8 +66,9 @@ std::string Where(const std::string& where) { return where; }
 std::string Where(CellAtFault cell) { return CellName(cell.Row, cell.Col); }
 
 constexpr uint8_t kPaperA4 = 9;
-// The library's default font, Calibri of 11 points.
+// The library's default font, Calibri of 11 points, in rows of 15 points.
 constexpr double kDefaultFontPoints = 11;
+constexpr double kDefaultRowPixels = 20;
 
 // The library's failures to write the file or its temporary files; it leaves
 // the system's reason in errno.
@@ -271,8 +272,7 @@ private:
   void SetPage(lxw_worksheet* ws, const Workbook& book, const Sheet& sheet) {
     const PageSetup& page = sheet.Page();
     if (page == PageSetup{}) return;
-    const PrintPlan plan = PlanPrint(book, sheet, kDefaultFontPoints);
-    // The library's default margins are those the orientation is chosen by.
+    const PrintPlan plan = PlanPrint(book, sheet, {kDefaultFontPoints, kDefaultRowPixels});
     lib_.worksheet_set_paper(ws, kPaperA4);
     if (plan.Orientation == PageOrientation::Landscape)
       lib_.worksheet_set_landscape(ws);
@@ -282,6 +282,11 @@ private:
       lib_.worksheet_fit_to_pages(ws, static_cast<uint16_t>(plan.FitPagesWide), static_cast<uint16_t>(plan.FitPagesTall));
     else if (plan.ScalePercent != 100)
       lib_.worksheet_set_print_scale(ws, static_cast<uint16_t>(plan.ScalePercent));
+    if (!plan.RowBreaks.empty()) {
+      std::vector<lxw_row_t> breaks(plan.RowBreaks.begin(), plan.RowBreaks.end());
+      breaks.push_back(0);  // the end of the list
+      Check(lib_.worksheet_set_h_pagebreaks(ws, breaks.data()), sheet, "the page breaks");
+    }
     if (page.CenterHorizontally) lib_.worksheet_center_horizontally(ws);
     if (page.AcrossThenDown) lib_.worksheet_print_across(ws);
     if (page.RepeatRows > 0)
@@ -290,6 +295,14 @@ private:
     if (page.RepeatColumns > 0)
       Check(lib_.worksheet_repeat_columns(ws, 0, static_cast<lxw_col_t>(page.RepeatColumns - 1)), sheet,
             "columns printed on every page");
+    // The library's default margins are those the orientation is chosen by,
+    // but for the sheet's own side margins.
+    if (page.SideMarginInches != kDefaultSideMarginInches)
+      lib_.worksheet_set_margins(ws, page.SideMarginInches, page.SideMarginInches, -1, -1);
+    if (!page.Header.empty())
+      Check(lib_.worksheet_set_header(ws, page.Header.c_str()), sheet, "the page header");
+    if (!page.Footer.empty())
+      Check(lib_.worksheet_set_footer(ws, page.Footer.c_str()), sheet, "the page footer");
     if (page.CellsOnly && !sheet.Rows().empty() && sheet.ColumnCount() > 0)
       Check(lib_.worksheet_print_area(ws, 0, 0, static_cast<lxw_row_t>(sheet.Rows().size() - 1),
                                       static_cast<lxw_col_t>(sheet.ColumnCount() - 1)),

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/bytes.h"
@@ -70,7 +71,8 @@ uint16_t RowHeightTwips(double pixels) {
 
 // Page setup, printed at A4 with the margins the orientation is chosen by.
 constexpr uint16_t kPaperA4 = 9;
-constexpr double kSideMargin = 0.7, kTopBottomMargin = 0.75, kHeaderFooterMargin = 0.3;
+constexpr double kTopBottomMargin = 0.75, kHeaderFooterMargin = 0.3;
+constexpr size_t kMaxHeaderFooter = 255;
 // Built-in names: the cells printed, and the rows and columns printed on every page.
 constexpr uint8_t kPrintArea = 0x06;
 constexpr uint8_t kPrintTitles = 0x07;
@@ -90,6 +92,10 @@ constexpr uint64_t kDbCellBytes = 4 + 4 + 2 * kRowsPerBlock;
 // BOF, INDEX without its list, the sizes, page setup, DIMENSIONS, WINDOW2 and
 // EOF, and the sheet's BOUNDSHEET, name and reference in the globals.
 constexpr uint64_t kSheetRecordsBytes = 512;
+// A page header and footer of the most characters, two bytes each, and
+// the page breaks between rows of the most rows.
+constexpr uint64_t kPageTitlesBytes = 2 * (4 + 3 + 2 * kMaxHeaderFooter);
+constexpr uint64_t kPageBreaksBytes = 4 + 2 + 6 * kMaxRowBreaks;
 
 // What a written sheet's INDEX must say once the sheets' place in the stream is
 // known; positions are from the start of the sheets.
@@ -171,6 +177,13 @@ private:
     if (sheet.Page().RepeatRows > kMaxRows) TooLarge(sheet, "repeats more rows on every page than it can hold");
     if (sheet.Page().RepeatColumns > kMaxColumns)
       TooLarge(sheet, "repeats more columns on every page than it can hold");
+    const PageSetup& page = sheet.Page();
+    for (const auto& [text, what] : {std::pair{&page.Header, "header"}, std::pair{&page.Footer, "footer"}}) {
+      const size_t length = Utf16(*text).size();
+      if (length > kMaxHeaderFooter)
+        TooLarge(sheet, std::string("has a page ") + what + " of " + std::to_string(length) +
+                            " characters; an .xls sheet's holds 255");
+    }
   }
 
   // The first and last column of a row's written cells; first -1 for none.
@@ -386,18 +399,35 @@ private:
   void AppendPageSetup(const Workbook& book, const Sheet& sheet) {
     const PageSetup& page = sheet.Page();
     const bool set = !(page == PageSetup{});
-    const PrintPlan plan = set ? PlanPrint(book, sheet, kDefaultFontTwips / 20.0) : PrintPlan{};
+    const SheetDefaults defaults{kDefaultFontTwips / 20.0, kDefaultRowTwips / 15.0};
+    const PrintPlan plan = set ? PlanPrint(book, sheet, defaults) : PrintPlan{};
     out_.Begin(rec::kWsBool);
     // Automatic page breaks, summary rows below and columns right, outline
     // symbols; 0x0100 scales the sheet to the pages of SETUP.
     out_.U16(static_cast<uint16_t>(0x04C1 | (plan.FitPagesWide > 0 ? 0x0100 : 0)));
     out_.End();
     if (!set) return;
+    if (!plan.RowBreaks.empty()) {
+      out_.Begin(rec::kHorizontalPageBreaks);
+      out_.U16(static_cast<uint16_t>(plan.RowBreaks.size()));
+      for (const int row : plan.RowBreaks) {
+        out_.U16(static_cast<uint16_t>(row));  // the first row of a page
+        out_.U16(0);                           // across every column
+        out_.U16(kMaxColumns - 1);
+      }
+      out_.End();
+    }
+    for (const auto& [type, text] : {std::pair{rec::kHeader, &page.Header}, std::pair{rec::kFooter, &page.Footer}}) {
+      if (text->empty()) continue;
+      out_.Begin(type);
+      AppendString(out_, Utf16(*text));
+      out_.End();
+    }
     out_.Begin(rec::kHCenter);
     out_.U16(page.CenterHorizontally ? 1 : 0);
     out_.End();
-    const std::pair<uint16_t, double> margins[] = {{rec::kLeftMargin, kSideMargin},
-                                                   {rec::kRightMargin, kSideMargin},
+    const std::pair<uint16_t, double> margins[] = {{rec::kLeftMargin, page.SideMarginInches},
+                                                   {rec::kRightMargin, page.SideMarginInches},
                                                    {rec::kTopMargin, kTopBottomMargin},
                                                    {rec::kBottomMargin, kTopBottomMargin}};
     for (const auto& [type, inches] : margins) {
@@ -607,7 +637,8 @@ uint64_t XlsSheetBytesAtMost(const std::vector<CellKind>& columns, size_t rows) 
   for (CellKind kind : columns)
     row += kind == CellKind::Text ? kLabelRecordBytes : kind == CellKind::Empty ? 0 : kNumberRecordBytes;
   const uint64_t blocks = (rows + kRowsPerBlock - 1) / kRowsPerBlock;
-  return kSheetRecordsBytes + columns.size() * kColInfoRecordBytes + rows * row + blocks * (kDbCellBytes + 4);
+  return kSheetRecordsBytes + kPageTitlesBytes + kPageBreaksBytes + columns.size() * kColInfoRecordBytes + rows * row +
+         blocks * (kDbCellBytes + 4);
 }
 
 SheetWriteError XlsTooLarge(uint64_t bytes) {

@@ -32,6 +32,10 @@ const XlsxLibrary& Xlsx() {
     lib.Bind("worksheet_set_print_scale", f.worksheet_set_print_scale);
     lib.Bind("worksheet_print_across", f.worksheet_print_across);
     lib.Bind("worksheet_print_area", f.worksheet_print_area);
+    lib.Bind("worksheet_set_header", f.worksheet_set_header);
+    lib.Bind("worksheet_set_footer", f.worksheet_set_footer);
+    lib.Bind("worksheet_set_margins", f.worksheet_set_margins);
+    lib.Bind("worksheet_set_h_pagebreaks", f.worksheet_set_h_pagebreaks);
     lib.Bind("format_set_num_format", f.format_set_num_format);
     lib.Bind("format_set_num_format_index", f.format_set_num_format_index);
     lib.Bind("format_set_pattern", f.format_set_pattern);

@@ -31,6 +31,10 @@ struct XlsxLibrary {
   decltype(&::worksheet_set_print_scale) worksheet_set_print_scale;
   decltype(&::worksheet_print_across) worksheet_print_across;
   decltype(&::worksheet_print_area) worksheet_print_area;
+  decltype(&::worksheet_set_header) worksheet_set_header;
+  decltype(&::worksheet_set_footer) worksheet_set_footer;
+  decltype(&::worksheet_set_margins) worksheet_set_margins;
+  decltype(&::worksheet_set_h_pagebreaks) worksheet_set_h_pagebreaks;
   decltype(&::format_set_num_format) format_set_num_format;
   decltype(&::format_set_num_format_index) format_set_num_format_index;
   decltype(&::format_set_pattern) format_set_pattern;

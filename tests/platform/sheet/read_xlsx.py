@@ -4,7 +4,10 @@ Keys: S<n>.name, S<n>.rtl, S<n>.rows (the last row), S<n>.fit (pages wide x high
 when printing fits the sheet to pages, else empty), S<n>.print (paper, orientation,
 centred across or not, the rows printed on every page), S<n>.scale (per cent, when
 set), S<n>.order (the page order, when set), S<n>.titlecols (the columns printed on
-every page), S<n>.area (the cells printed, when limited), S<n>.merges, S<n>.width.<column letter> (stored width),
+every page), S<n>.area (the cells printed, when limited), S<n>.header and S<n>.footer (the page header
+and footer as stored, when set), S<n>.margins (left right top bottom, inches), S<n>.rowbreaks (the
+rows, 0-based, that begin a page), S<n>.merges,
+S<n>.width.<column letter> (stored width),
 S<n>.height.<row> (points), and per written cell S<n>!<ref>.<property>.
 Cell formats are looked up by the cell's own format index in openpyxl's tables.
 Run with Debian's /usr/bin/python3, which has openpyxl.
@@ -53,6 +56,9 @@ def main(path):
         area = ws.print_area or ""
         put(f"{s}.area", ",".join(area) if isinstance(area, (list, tuple)) else area)
         put(f"{s}.merges", " ".join(sorted(str(r) for r in ws.merged_cells.ranges)))
+        put(f"{s}.rowbreaks", ",".join(str(b.id) for b in ws.row_breaks.brk))
+        m = ws.page_margins
+        put(f"{s}.margins", f"{m.left:g} {m.right:g} {m.top:g} {m.bottom:g}")
         for letter, dim in ws.column_dimensions.items():
             if dim.customWidth:
                 put(f"{s}.width.{letter}", repr(dim.width))
@@ -62,6 +68,10 @@ def main(path):
         # Only the cells the file holds, with their own format index: openpyxl
         # drops the formats of merged cells other than the top-left one.
         xml = ElementTree.fromstring(archive.read(f"xl/worksheets/sheet{n + 1}.xml"))
+        for part in ("header", "footer"):
+            stored = xml.find(f"{NS}headerFooter/{NS}odd{part.capitalize()}")
+            if stored is not None:
+                put(f"{s}.{part}", stored.text or "")
         for c_el in xml.iter(f"{NS}c"):
             ref = c_el.get("r")
             c = f"{s}!{ref}"

@@ -66,6 +66,15 @@ inline const std::vector<PageSetupCase>& PageSetupCases() {
       {"readable, a landscape page wide", {0, 0, kFitting, false, 1, 0, 7, false}, 11, 30, true, 83, 83},
       // The smallest text decides: 8-point cells print at 88 % in either file.
       {"readable with smaller text", {0, 0, kFitting, false, 1, 2, 7, true}, 40, 30, true, 88, 88, 8},
+      // Side margins of 0.4 inch leave 7.47 inches across: 840 pixels fill 98 % of
+      // them at 83 %. A header in three parts, an ampersand in it, and a footer that counts pages.
+      {"narrow margins, a header and a footer",
+       {0, 0, kFitting, false, 1, 0, 7, false, false, false, "&Rלוח && עוד&Cירושלים&Lתשפ\"ו", "&Cעמוד &P מתוך &N",
+        0.4},
+       8, 30, false, 83, 83},
+      // 300 rows shared out over the pages down by page breaks.
+      {"readable and long, its rows shared out evenly", {0, 0, kFitting, false, 1, 0, 7, false, false, true}, 3, 300,
+       false},
   };
   return cases;
 }
@@ -96,14 +105,15 @@ inline void AddPageSetupSheets(Workbook& book) {
   }
 }
 
-// What read_xlsx.py (openpyxl) finds in the file, by key; empty on failure.
-inline std::map<std::string, std::string> ReadXlsx(const std::filesystem::path& file) {
+// What the Python script `script` (a path under the source tree) prints of
+// `file` as "key<TAB>value" lines, by key; empty on failure.
+inline std::map<std::string, std::string> ReadFacts(const std::string& script, const std::filesystem::path& file) {
   const std::filesystem::path out = file.string() + ".txt";
-  const std::string command = "/usr/bin/python3 '" TOV_SOURCE_DIR "/tests/platform/sheet/read_xlsx.py' '" +
-                              file.string() + "' > '" + out.string() + "'";
+  const std::string command = "/usr/bin/python3 '" TOV_SOURCE_DIR "/" + script + "' '" + file.string() + "' > '" +
+                              out.string() + "'";
   std::map<std::string, std::string> facts;
   if (std::system(command.c_str()) != 0) {
-    ADD_FAILURE() << "openpyxl could not read " << file;
+    ADD_FAILURE() << script << " could not read " << file;
     return facts;
   }
   std::ifstream in(out);
@@ -114,6 +124,11 @@ inline std::map<std::string, std::string> ReadXlsx(const std::filesystem::path& 
   }
   std::filesystem::remove(out);
   return facts;
+}
+
+// What read_xlsx.py (openpyxl) finds in the file, by key; empty on failure.
+inline std::map<std::string, std::string> ReadXlsx(const std::filesystem::path& file) {
+  return ReadFacts("tests/platform/sheet/read_xlsx.py", file);
 }
 
 // A fact of ReadXlsx, or "<none>" where the file has none.

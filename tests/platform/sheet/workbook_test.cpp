@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -100,6 +102,12 @@ TEST(Workbook, RowsCellsWidthsAndMerges) {
   EXPECT_EQ(sheet.Rows()[0].Height, -1);
   EXPECT_EQ(sheet.Rows()[1].Height, 30);
   EXPECT_EQ(sheet.Rows()[1].Cells[1].Kind, CellKind::Empty);
+  // A row added before is given its height by its index.
+  sheet.SetRowHeightAt(0, 40);
+  EXPECT_EQ(sheet.Rows()[0].Height, 40);
+  EXPECT_EQ(sheet.Rows()[1].Height, 30);
+  EXPECT_THROW(sheet.SetRowHeightAt(2, 10), std::out_of_range);
+  EXPECT_THROW(sheet.SetRowHeightAt(-1, 10), std::out_of_range);
   // Widths are the columns' own: cells, empty ones included, set none.
   EXPECT_TRUE(sheet.ColumnWidths().empty());
   sheet.SetColumnWidth(2, 80);
@@ -139,6 +147,73 @@ TEST(CellStyleParts, BoldFaceAndFileLineStyle) {
   EXPECT_EQ(FileLineStyle(LineStyle::Thin), 1);
   EXPECT_EQ(FileLineStyle(LineStyle::SlantDashDot), 13);
   EXPECT_EQ(FileLineStyle(static_cast<LineStyle>(15)), 0);
+}
+
+// A text shown in a page header as it is: an ampersand there begins a field
+// (&P the page), so a text's own ampersands are doubled.
+TEST(PageTitleText, DoublesAmpersandsOnly) {
+  EXPECT_EQ(PageTitleText(""), "");
+  EXPECT_EQ(PageTitleText("לוח רגיל גר\"א\\רמ\"א"), "לוח רגיל גר\"א\\רמ\"א");
+  EXPECT_EQ(PageTitleText("A & B&&C"), "A && B&&&&C");
+  EXPECT_EQ(PageTitleText("&P"), "&&P");
+}
+
+// A readable sheet of many rows shares them out over its pages down: each
+// page's rows, with the header rows repeated on it, fit the page at the
+// planned scale; they differ by one row at most; and no more pages are used
+// than full pages would take, and one.
+TEST(PlanPrint, RowsAreSharedEvenlyOverThePagesDown) {
+  struct Case {
+    const char* name;
+    int columns, rows;
+    SheetDefaults defaults;
+  };
+  const Case cases[] = {
+      {"portrait, unscaled, rows of 20 pixels", 3, 300, {11, 20}},
+      {"portrait, unscaled, rows of 17 pixels", 3, 300, {10, 17}},
+      {"landscape at 64 %", 40, 355, {11, 20}},
+      {"a year on one page down", 40, 20, {11, 20}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Workbook book;
+    Sheet& sheet = book.AddSheet("s");
+    for (int r = 0; r < c.rows; ++r) {
+      sheet.AddRow();
+      for (int col = 0; col < c.columns; ++col) sheet.AddNumber(col);
+      if (r == 0) sheet.SetRowHeight(60);  // a header row of wrapped captions
+    }
+    for (int col = 0; col < c.columns; ++col) sheet.SetColumnWidth(col, 100);
+    PageSetup page;
+    page.RepeatRows = 1;
+    page.ReadablePoints = 7;
+    page.AcrossThenDown = true;
+    sheet.SetPageSetup(page);
+    EXPECT_TRUE(PlanPrint(book, sheet, c.defaults).RowBreaks.empty()) << "only when asked";
+
+    page.EvenPagesDown = true;
+    sheet.SetPageSetup(page);
+    const PrintPlan plan = PlanPrint(book, sheet, c.defaults);
+    const bool landscape = plan.Orientation == PageOrientation::Landscape;
+    const double pageTall = ((landscape ? 210 : 297) / 25.4 - 1.5) * 96 * 100 / plan.ScalePercent;
+    const double row = c.defaults.RowPixels;
+    std::vector<int> starts = {1};
+    starts.insert(starts.end(), plan.RowBreaks.begin(), plan.RowBreaks.end());
+    starts.push_back(c.rows);
+    int least = c.rows, most = 0;
+    for (size_t i = 1; i < starts.size(); ++i) {
+      const int rows = starts[i] - starts[i - 1];
+      least = std::min(least, rows);
+      most = std::max(most, rows);
+    }
+    EXPECT_LE(60 + most * row, pageTall);
+    EXPECT_LE(most - least, 1);
+    const int fullPages = static_cast<int>(std::ceil((c.rows - 1) * row / (pageTall - 60)));
+    EXPECT_LE(static_cast<int>(starts.size()) - 1, fullPages + 1);
+    if (c.rows < 40) {
+      EXPECT_TRUE(plan.RowBreaks.empty());
+    }
+  }
 }
 
 TEST(SheetRgb, PlainAndSystemColours) {

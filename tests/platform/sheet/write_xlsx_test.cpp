@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -347,6 +348,17 @@ TEST_F(XlsxGrid, PageSetupAsWritten) {
         EXPECT_EQ(facts.at(s + ".print"), "None None 0 ");
         continue;
       }
+      // The sheet's side margins; the default top and bottom.
+      char margins[64];
+      std::snprintf(margins, sizeof margins, "%g %g 0.75 0.75", c.Setup.SideMarginInches, c.Setup.SideMarginInches);
+      EXPECT_EQ(facts.at(s + ".margins"), margins);
+      std::string breaks;
+      for (const int row : PlanPrint(book, book.Sheets()[i], {11, 20}).RowBreaks)
+        breaks += (breaks.empty() ? "" : ",") + std::to_string(row);
+      EXPECT_EQ(facts.at(s + ".rowbreaks"), breaks);
+      EXPECT_EQ(breaks.empty(), !c.Setup.EvenPagesDown);
+      EXPECT_EQ(FactOrNone(facts, s + ".header"), c.Setup.Header.empty() ? "<none>" : c.Setup.Header);
+      EXPECT_EQ(FactOrNone(facts, s + ".footer"), c.Setup.Footer.empty() ? "<none>" : c.Setup.Footer);
       const bool fits = c.Setup.FitPagesWide > 0 && c.Setup.ReadablePoints == 0;
       EXPECT_EQ(facts.at(s + ".fit"),
                 fits ? std::to_string(c.Setup.FitPagesWide) + "x" + std::to_string(c.Setup.FitPagesTall) : "");
@@ -366,6 +378,21 @@ TEST_F(XlsxGrid, PageSetupAsWritten) {
       }
     }
   }
+}
+
+// 255 characters are the most a header or footer holds, counted as
+// characters, not as the bytes of their UTF-8.
+TEST_F(XlsxGrid, TheLongestPageHeaderIsWritten) {
+  Workbook book;
+  PageSetup page;
+  for (int i = 0; i < 255; ++i) page.Header += "א";
+  page.Footer = page.Header;
+  book.AddSheet("s").SetPageSetup(page);
+  const fs::path file = folder_ / "header.xlsx";
+  WriteXlsx(book, file);
+  const auto facts = ReadXlsx(file);
+  EXPECT_EQ(facts.at("S0.header"), page.Header);
+  EXPECT_EQ(facts.at("S0.footer"), page.Footer);
 }
 
 class XlsxSaveFailure : public TempFolderTest {
@@ -424,6 +451,13 @@ TEST_F(XlsxSaveFailure, BadCellsAreNamed) {
        "Sheet \"s\", size: more than 1048576 rows or 16384 columns"},
       {"width past the last column", [](Workbook& b) { b.AddSheet("s").SetColumnWidth(16384, 10); },
        "16384 columns"},
+      {"a page header over 255 characters",
+       [](Workbook& b) {
+         PageSetup page;
+         for (int i = 0; i < 256; ++i) page.Header += "א";
+         b.AddSheet("s").SetPageSetup(page);
+       },
+       "Sheet \"s\", the page header"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

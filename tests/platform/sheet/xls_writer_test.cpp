@@ -535,6 +535,42 @@ TEST_F(XlsWriterTest, PageSetupAndTitlesPrintedOnEveryPageAreInTheFile) {
       const auto center = p.Of(static_cast<int>(i), 0x0083);
       ASSERT_EQ(center.size(), 1u);
       EXPECT_EQ(Get16(center[0]->Data, 0), c.Setup.CenterHorizontally ? 1 : 0);
+      // LEFTMARGIN and RIGHTMARGIN, inches.
+      for (const uint16_t type : {0x0026, 0x0027}) {
+        const auto margin = p.Of(static_cast<int>(i), type);
+        ASSERT_EQ(margin.size(), 1u);
+        EXPECT_EQ(xls_test::GetF64(margin[0]->Data, 0), c.Setup.SideMarginInches);
+      }
+    }
+    // HORIZONTALPAGEBREAKS: the rows that begin a page, each across every column.
+    const std::vector<int> breaks = PlanPrint(book, book.Sheets()[i], {10, 17}).RowBreaks;
+    EXPECT_EQ(breaks.empty(), !c.Setup.EvenPagesDown);
+    const auto breakRecords = p.Of(static_cast<int>(i), 0x001B);
+    ASSERT_EQ(breakRecords.size(), breaks.empty() ? 0u : 1u);
+    if (!breaks.empty()) {
+      const std::string& d = breakRecords[0]->Data;
+      ASSERT_EQ(Get16(d, 0), breaks.size());
+      ASSERT_EQ(d.size(), 2 + 6 * breaks.size());
+      for (size_t b = 0; b < breaks.size(); ++b) {
+        EXPECT_EQ(Get16(d, 2 + 6 * b), breaks[b]);
+        EXPECT_EQ(Get16(d, 4 + 6 * b), 0);
+        EXPECT_EQ(Get16(d, 6 + 6 * b), 255);
+      }
+    }
+    // HEADER and FOOTER: a count of characters, the option byte, the characters.
+    for (const auto& [type, text] :
+         {std::pair{uint16_t{0x0014}, c.Setup.Header}, std::pair{uint16_t{0x0015}, c.Setup.Footer}}) {
+      const auto records = p.Of(static_cast<int>(i), type);
+      ASSERT_EQ(records.size(), text.empty() ? 0u : 1u);
+      if (text.empty()) continue;
+      const std::string& d = records[0]->Data;
+      const std::u16string chars = Utf16Of(text);
+      ASSERT_EQ(Get16(d, 0), chars.size());
+      ASSERT_EQ(d[2], '\x01') << "two bytes a character: the text has Hebrew";
+      ASSERT_EQ(d.size(), 3 + 2 * chars.size());
+      std::u16string stored;
+      for (size_t at = 3; at < d.size(); at += 2) stored.push_back(static_cast<char16_t>(Get16(d, at)));
+      EXPECT_EQ(stored, chars);
     }
     // The cells printed: a 3-D area over the sheet's rows and columns.
     const auto area = areas.find(static_cast<int>(i) + 1);
@@ -623,7 +659,11 @@ TEST_F(XlsWriterTest, TheSizeBoundOfASheetHolds) {
       sheet.SetColumnWidth(static_cast<int>(c), 60.0 + c);
     }
   }
-  sheet.SetPageSetup({1, 0, PageOrientation::Fitting, false, 1});
+  // The longest page header and footer.
+  PageSetup page{1, 0, PageOrientation::Fitting, false, 1};
+  for (int i = 0; i < 255; ++i) page.Header += "א";
+  page.Footer = page.Header;
+  sheet.SetPageSetup(page);
   const fs::path file = folder_ / "bound.xls";
   WriteXls(book, file);
   const Parsed p = Parse(file);
@@ -631,7 +671,7 @@ TEST_F(XlsWriterTest, TheSizeBoundOfASheetHolds) {
   for (const Record& r : p.sheets[0]) bytes += 4 + r.Data.size();
   const uint64_t bound = XlsSheetBytesAtMost(kinds, kRows);
   EXPECT_LE(bytes, bound);
-  EXPECT_GE(bytes + 512, bound);
+  EXPECT_GE(bytes + 512 + 6 * kMaxRowBreaks, bound) << "loose by the fixed records and the page breaks not set";
 }
 
 // A workbook written a sheet at a time, each sheet's cells dropped once it is
@@ -693,6 +733,12 @@ TEST_F(XlsWriterTest, WhatAnXlsSheetCannotHoldIsAnErrorAndKeepsTheOldFile) {
       {"a merge past column 256", [](Workbook& b) { b.AddSheet("a").Merge(0, 250, 0, 256); }},
       {"a text over 32,767 characters",
        [](Workbook& b) { b.AddSheet("a").AddText(std::string(32768, 'a')); }},
+      {"a page footer over 255 characters",
+       [](Workbook& b) {
+         PageSetup page;
+         for (int i = 0; i < 256; ++i) page.Footer += "א";
+         b.AddSheet("a").SetPageSetup(page);
+       }},
   };
   const fs::path file = folder_ / "keep.xls";
   for (const Case& c : cases) {
@@ -704,11 +750,14 @@ TEST_F(XlsWriterTest, WhatAnXlsSheetCannotHoldIsAnErrorAndKeepsTheOldFile) {
     EXPECT_EQ(ReadFile(file), "old");
     EXPECT_EQ(FilesIn(folder_), 1u);
   }
-  // The largest sheet does fit.
+  // The largest sheet does fit, with the longest footer.
   Workbook book;
   Sheet& s = book.AddSheet("a");
   for (int r = 0; r < 65536; ++r) s.AddRow();
   for (int c = 0; c < 256; ++c) s.AddNumber(c);
+  PageSetup page;
+  for (int i = 0; i < 255; ++i) page.Footer += "א";
+  s.SetPageSetup(page);
   EXPECT_NO_THROW(SaveWorkbook(book, file, nullptr));
 }
 
