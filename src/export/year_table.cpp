@@ -100,14 +100,18 @@ StyleId HeaderCellStyle(Workbook& book, SheetColor fill, SheetColor fontColor, H
 }
 
 void SetPageTitles(PageSetup& page, std::string_view tableName, std::string_view place, std::string_view year) {
-  // Hebrew is read from the right: the name first.
-  page.Header = "&R" + PageTitleText(tableName) + "&C" + PageTitleText(place) + "&L" + PageTitleText(year);
+  // Hebrew is read from the right: the name at the right. The parts go in
+  // the order the formats' own writers use, left, centre, right, which some
+  // readers take as the only one.
+  page.Header = "&L" + PageTitleText(year) + "&C" + PageTitleText(place) + "&R" + PageTitleText(tableName);
   // "עמוד N מתוך M" written from its end, between marks of left-to-right:
   // readers lay a footer out from left to right (LibreOffice does whatever
   // its words, keeping its page numbers where they are written, and any
   // reader that takes the direction from the text's first mark does the
   // same), so read from the right it says "עמוד N מתוך M". Without the marks
-  // LibreOffice swallows the spaces beside the numbers.
+  // LibreOffice swallows the spaces beside the numbers. A reader that laid
+  // footers out from the right on a right-to-left sheet would read it
+  // backwards; none that we could try does.
   page.Footer = "&C\u200E&N\u200E מתוך \u200E&P\u200E עמוד";
 }
 

@@ -61,11 +61,20 @@ protected:
   void SetUp() override {
     if (folder_ == nullptr) GTEST_SKIP() << "LibreOffice (soffice) is not installed here: the tables were not printed";
     places_ = {BuiltInPlace("ירושלים"), BuiltInPlace("אילת")};
-    source_.Model = &YearModelOf(5786);
+    UseYear(5786);
     source_.Places = places_;
     source_.Selected = 0;
-    source_.YearLetters = HebrewYearLetters(5786);
   }
+  void UseYear(int year) {
+    source_.Model = &YearModelOf(year);
+    source_.YearLetters = HebrewYearLetters(year);
+  }
+  // The files a table is printed from: both kinds in a common year, and an
+  // .xlsx in a leap year, whose 385 days take the most rows.
+  struct Print {
+    int Year;
+    const char* File;
+  };
 
   // `file` printed by LibreOffice in each font setup, its pages read back.
   // Each is as a person holding it needs: text of 7 points or more, no text
@@ -123,8 +132,9 @@ protected:
 };
 
 TEST_F(PrintedTables, AReckoningTableInEitherFile) {
-  for (const char* name : {"רגיל.xlsx", "רגיל.xls"}) {
-    const fs::path file = *folder_ / name;
+  for (const Print& print : {Print{5786, "רגיל.xlsx"}, Print{5786, "רגיל.xls"}, Print{5787, "רגיל תשפז.xlsx"}}) {
+    UseYear(print.Year);
+    const fs::path file = *folder_ / print.File;
     ASSERT_EQ(ExportYearTable(RegularTable(), source_, 0, 0, file, nullptr, nullptr), SaveResult::Saved);
     ExpectPrintedWell(file, "לוח רגיל גר\"א\\רמ\"א", {"ירושלים"});
   }
@@ -154,8 +164,9 @@ TEST_F(PrintedTables, TheWorkbookOfEveryPlace) {
 }
 
 TEST_F(PrintedTables, TheSabbathTableOnOnePage) {
-  for (const char* name : {"שבתות.xlsx", "שבתות.xls"}) {
-    const fs::path file = *folder_ / name;
+  for (const Print& print : {Print{5786, "שבתות.xlsx"}, Print{5786, "שבתות.xls"}, Print{5787, "שבתות תשפז.xlsx"}}) {
+    UseYear(print.Year);
+    const fs::path file = *folder_ / print.File;
     ASSERT_EQ(ExportShabbatTimes(source_, 0, 0, file, nullptr, nullptr), SaveResult::Saved);
     ExpectPrintedWell(file, kShabbatTimesCaption, {"ירושלים"}, 1);
   }

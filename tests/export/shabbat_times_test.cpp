@@ -130,7 +130,7 @@ TEST_F(ShabbatTable, TheFileOf5786) {
   EXPECT_EQ(fact("S0.print"), "9 portrait 0 ");
   EXPECT_EQ(fact("S0.margins"), "0.4 0.4 0.75 0.75");
   // The page says what it is: the command's name, the place and the year, and its number.
-  EXPECT_EQ(fact("S0.header"), "&Rזמני שבתות וחגים&Cירושלים&Lתשפ\"ו");
+  EXPECT_EQ(fact("S0.header"), "&Lתשפ\"ו&Cירושלים&Rזמני שבתות וחגים");
   EXPECT_EQ(fact("S0.footer"), "&C\u200E&N\u200E מתוך \u200E&P\u200E עמוד");
   // Captions wrap, and "פלג המנחה" takes two lines in its 70 pixels in a broad Hebrew face.
   EXPECT_GE(std::stod(fact("S0.height.1")), 2 * 11 * 1.2);

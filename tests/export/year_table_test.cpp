@@ -267,7 +267,7 @@ TEST_F(YearTableTest, EveryPageNamesTheTableThePlaceAndTheYear) {
     BuildYearTable(book, table, source_, 0, 1);
     for (int p = 0; p < 2; ++p) {
       const PageSetup& page = book.Sheets()[p].Page();
-      EXPECT_EQ(page.Header, std::string("&Rלוח && שקיעות&C") + c.places[p] + "&Lתשפ\"ו");
+      EXPECT_EQ(page.Header, std::string("&Lתשפ\"ו&C") + c.places[p] + "&Rלוח && שקיעות");
       EXPECT_EQ(page.Footer, "&C\u200E&N\u200E מתוך \u200E&P\u200E עמוד");
     }
   }
@@ -436,7 +436,7 @@ TEST_F(YearTableFileTest, PageTitlesWrappedCaptionsAndWidthsAreInBothFiles) {
   Workbook book;
   BuildYearTable(book, table, source_, 0, 0);
   const Sheet& built = book.Sheets()[0];
-  const std::string header = "&Rלוח שקיעות&Cירושלים&Lתשפ\"ו";
+  const std::string header = "&Lתשפ\"ו&Cירושלים&Rלוח שקיעות";
   const std::string footer = "&C\u200E&N\u200E מתוך \u200E&P\u200E עמוד";
 
   const fs::path xlsx = folder_ / "לוח.xlsx";

@@ -69,7 +69,7 @@ inline const std::vector<PageSetupCase>& PageSetupCases() {
       // Side margins of 0.4 inch leave 7.47 inches across: 840 pixels fill 98 % of
       // them at 83 %. A header in three parts, an ampersand in it, and a footer that counts pages.
       {"narrow margins, a header and a footer",
-       {0, 0, kFitting, false, 1, 0, 7, false, false, false, "&Rלוח && עוד&Cירושלים&Lתשפ\"ו", "&Cעמוד &P מתוך &N",
+       {0, 0, kFitting, false, 1, 0, 7, false, false, false, "&Lתשפ\"ו&Cירושלים&Rלוח && עוד", "&Cעמוד &P מתוך &N",
         0.4},
        8, 30, false, 83, 83},
       // 300 rows shared out over the pages down by page breaks.
