@@ -98,8 +98,8 @@ TEST(FetchWebTimesYear, AGoodYearMergedByDate) {
   EXPECT_EQ(seen[1].UserAgent, kShabbatUserAgent);
   EXPECT_NE(std::string(kAnnualUserAgent), kShabbatUserAgent);
 
-  ASSERT_EQ(got.Rows.size(), kDaysIn5786 + 1u);
-  EXPECT_EQ(got.Rows[0].PlaceName, "בית שמש");
+  ASSERT_EQ(got.Annual.Rows.size(), kDaysIn5786 + 1u);
+  EXPECT_EQ(got.Annual.Rows[0].PlaceName, "בית שמש");
   EXPECT_EQ(got.Shabbat.Rows.size(), 5u);  // the head row has no cells
   EXPECT_EQ(got.ShabbatFailure, "");
 
@@ -155,7 +155,7 @@ TEST(FetchWebTimesYear, RowsTheYearCannotUse) {
   ServicePages pages({200, page}, {200, ShabbatFixture()});
 
   const WebTimesPages got = FetchWebTimesYear(pages.Base(), 5786, 0, "בית שמש", Quick());
-  EXPECT_EQ(got.Rows.size(), kDaysIn5786 + 2u);  // the three-cell row is not a row
+  EXPECT_EQ(got.Annual.Rows.size(), kDaysIn5786 + 2u);  // the three-cell row is not a row
   THDateArray days;
   BuildHebrewYear(5786, days);
   const std::vector<WebTimesRow> list = MergeWebTimes(days, got).Rows;
@@ -167,7 +167,7 @@ TEST(FetchWebTimesYear, RowsTheYearCannotUse) {
   for (const WebTimesRow& r : list)
     for (const std::string& cell : r) ASSERT_TRUE(IsCleanUtf8(cell)) << cell;
   bool marked = false;
-  for (const TParashaTimeRec& r : got.Rows) marked |= r.BavliCell == "??? ברכות ??";  // one mark per unusable byte
+  for (const TParashaTimeRec& r : got.Annual.Rows) marked |= r.BavliCell == "??? ברכות ??";  // one mark per unusable byte
   EXPECT_TRUE(marked);
 }
 

@@ -33,21 +33,6 @@ TEST(WebTimesYearItems, FromTheFirstYearToTheLast) {
   EXPECT_EQ(kWebTimesMethods[3], "אור החיים");
 }
 
-TEST(DateDigitsOnly, DigitsAndSlashes) {
-  struct Row { const char* in; const char* out; };
-  const Row rows[] = {
-      {"23/09/2025", "23/09/2025"},
-      {" ג׳ 23/09/2025 ", "23/09/2025"},
-      {"1223/09/2025", "23/09/2025"},  // twelve characters: the first two go
-      {"3/9/2025", "3/9/2025"},
-      {"", ""},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.in);
-    EXPECT_EQ(DateDigitsOnly(r.in), r.out);
-  }
-}
-
 TEST(KeepHebrewText, LettersSpacesAndMarksOnly) {
   struct Row { const char* in; const char* out; };
   const Row rows[] = {
@@ -101,6 +86,7 @@ protected:
     r.BavliCell = "ברכות ב";
     r.YerushalmiCell = "שקלים 3";
     r.RambamCell = "הלכות דעות פרק ד";
+    r.Width = r.UsualWidth = kUsualParashaCells;
     return r;
   }
 
@@ -116,7 +102,7 @@ TEST_F(MergeWebTimesTest, PairsRowsWithTheirDaysByDate) {
       WebRow("??", "04:00"),          // no date
       WebRow("11/09/2026", "04:11"),  // 29 Elul, the last day
   };
-  const std::vector<WebTimesRow> list = MergeWebTimes(days_, {rows, ShabbatPage{}}).Rows;
+  const std::vector<WebTimesRow> list = MergeWebTimes(days_, {{rows}, ShabbatPage{}}).Rows;
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[0][1], "23/09/2025");
   EXPECT_EQ(list[0][2], "23");
@@ -134,7 +120,7 @@ TEST_F(MergeWebTimesTest, PairsRowsWithTheirDaysByDate) {
 
 TEST_F(MergeWebTimesTest, ColumnsOfOneRow) {
   const std::vector<WebTimesRow> list =
-      MergeWebTimes(days_, {{WebRow("23/09/2025", "04:50")}, ShabbatPage{}}).Rows;
+      MergeWebTimes(days_, {{{WebRow("23/09/2025", "04:50")}}, ShabbatPage{}}).Rows;
   ASSERT_EQ(list.size(), 1u);
   const WebTimesRow& r = list[0];
   EXPECT_EQ(r[0], "");
@@ -155,7 +141,7 @@ TEST_F(MergeWebTimesTest, OnlyTimesOfDayReachTheTimeColumns) {
   odd.Times.resize(12);                                    // four times short
   TParashaTimeRec many = WebRow("24/09/2025", "04:50");
   many.Times.push_back("07:00");                           // a seventeenth time
-  const WebTimesList merged = MergeWebTimes(days_, {{odd, many}, ShabbatPage{}});
+  const WebTimesList merged = MergeWebTimes(days_, {{{odd, many}}, ShabbatPage{}});
   const std::vector<WebTimesRow>& list = merged.Rows;
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0][11], "");
@@ -177,7 +163,7 @@ TEST_F(MergeWebTimesTest, OnlyTimesOfDayReachTheTimeColumns) {
 
   odd = WebRow("23/09/2025", "04:50");
   odd.Times[10] = "";
-  EXPECT_EQ(MergeWebTimes(days_, {{odd}, ShabbatPage{}}).Notes.front(),
+  EXPECT_EQ(MergeWebTimes(days_, {{{odd}}, ShabbatPage{}}).Notes.front(),
             "לא ניתן היה לקרוא בדף הזמנים את הזמן בעמודה \"מנחה קטנה\" ביום \u2068" "23/09/2025"
             "\u2069 (התא ריק בדף); התא נשאר ריק.");
 }
@@ -204,7 +190,7 @@ TEST_F(MergeWebTimesTest, SabbathCellsFromTheSabbathPageByDate) {
   for (const char* d : {"23/09/2025", "26/09/2025", "27/09/2025", "04/10/2025", "11/10/2025", "25/10/2025",
                         "01/11/2025"})
     rows.push_back(WebRow(d, "04:50"));
-  const WebTimesList merged = MergeWebTimes(days_, {rows, page});
+  const WebTimesList merged = MergeWebTimes(days_, {{rows}, page});
   const std::vector<WebTimesRow>& list = merged.Rows;
   ASSERT_EQ(list.size(), 7u);
   auto cells = [&](size_t i) {
@@ -241,19 +227,19 @@ TEST_F(MergeWebTimesTest, SabbathsWithoutTheirRowOrTimesAreTold) {
   };
   const Case cases[] = {
       {"every Saturday but one",
-       {rows,
+       {{rows},
         {{SabbathRow(HebrewDate{5786, 1, 5}, {}, "וילך", "18:07", "19:21"),
           SabbathRow(HebrewDate{5786, 1, 19}, {}, "חול המועד", "17:51", "19:05"),
           SabbathRow(HebrewDate{5786, 1, 26}, {}, "בראשית", "17:40", "18:51")}}},
        {fewDays, "בדף השבתות אין שורה לשבת \u2068" "04/10/2025\u2069 (י״ב בתשרי ה׳תשפ״ו), ולכן הפרשה וזמני "
                  "השבת שלה ריקים ברשימה."}},
       {"no Saturday",
-       {rows, {{SabbathRow(HebrewDate{5786, 1, 1}, {}, "ראש השנה", "18:11", "19:25")}}},
+       {{rows}, {{SabbathRow(HebrewDate{5786, 1, 1}, {}, "ראש השנה", "18:11", "19:25")}}},
        {fewDays, "בדף השבתות אין שורה ל-4 מתוך 4 השבתות של השנה, הראשונה בהן שבת \u2068" "27/09/2025\u2069 "
                  "(ה׳ בתשרי ה׳תשפ״ו); הפרשה וזמני השבת שלהן ריקים ברשימה."}},
       // A festival's row may leave a time out; a Sabbath's may not.
       {"times left out",
-       {rows,
+       {{rows},
         {{SabbathRow(HebrewDate{5786, 1, 1}, {}, "ראש השנה", "", "19:25"),
           SabbathRow(HebrewDate{5786, 1, 5}, {}, "וילך", "", "19:21"),
           SabbathRow(HebrewDate{5786, 1, 12}, {}, "האזינו", "17:58", "19:1"),
@@ -264,7 +250,7 @@ TEST_F(MergeWebTimesTest, SabbathsWithoutTheirRowOrTimesAreTold) {
         fewDays}},
       // A day's second row is told when it differs; dates that agree are not.
       {"a Sabbath given twice",
-       {rows,
+       {{rows},
         {{SabbathRow(HebrewDate{5786, 1, 5}, CivilDate{2025, 9, 27}, "וילך", "18:07", "19:21"),
           SabbathRow(HebrewDate{5786, 1, 12}, {}, "האזינו", "17:58", "19:12"),
           SabbathRow(HebrewDate{5786, 1, 19}, {}, "חול המועד", "17:51", "19:05"),
@@ -275,7 +261,7 @@ TEST_F(MergeWebTimesTest, SabbathsWithoutTheirRowOrTimesAreTold) {
         "הערכים שבשורה הראשונה שלו.",
         fewDays}},
       {"two Sabbaths given twice, the later first",
-       {rows,
+       {{rows},
         {{SabbathRow(HebrewDate{5786, 1, 5}, {}, "וילך", "18:07", "19:21"),
           SabbathRow(HebrewDate{5786, 1, 12}, {}, "האזינו", "17:58", "19:12"),
           SabbathRow(HebrewDate{5786, 1, 19}, {}, "חול המועד", "17:51", "19:05"),
@@ -286,7 +272,7 @@ TEST_F(MergeWebTimesTest, SabbathsWithoutTheirRowOrTimesAreTold) {
         "ברשימה מוצגים לכל יום הערכים שבשורה הראשונה שלו.",
         fewDays}},
       {"a row's dates are different days: shown by the Hebrew one",
-       {rows,
+       {{rows},
         {{SabbathRow(HebrewDate{5786, 1, 5}, {}, "וילך", "18:07", "19:21"),
           SabbathRow(HebrewDate{5786, 1, 12}, {}, "האזינו", "17:58", "19:12"),
           SabbathRow(HebrewDate{5786, 1, 19}, CivilDate{2025, 10, 4}, "חול המועד", "17:51", "19:05"),
@@ -295,7 +281,7 @@ TEST_F(MergeWebTimesTest, SabbathsWithoutTheirRowOrTimesAreTold) {
         "04/10/2025\u2069); ברשימה היא מוצגת ביום \u2068" "11/10/2025\u2069, לפי התאריך העברי.",
         fewDays}},
       {"a row's Hebrew date of another year: shown by the civil one",
-       {rows,
+       {{rows},
         {{SabbathRow(HebrewDate{5786, 1, 5}, {}, "וילך", "18:07", "19:21"),
           SabbathRow(HebrewDate{5786, 1, 12}, {}, "האזינו", "17:58", "19:12"),
           SabbathRow(HebrewDate{5786, 1, 19}, {}, "חול המועד", "17:51", "19:05"),
@@ -305,7 +291,7 @@ TEST_F(MergeWebTimesTest, SabbathsWithoutTheirRowOrTimesAreTold) {
         "העברי אינו מימי השנה.",
         fewDays}},
       {"a Sabbath page that could not be read",
-       {rows, {}, 0, "הדף לא התקבל."},
+       {{rows}, {}, 0, "הדף לא התקבל."},
        {fewDays, "דף השבתות לא נקרא, ולכן עמודות הפרשה, הדלקת הנרות ומוצאי השבת ריקות. הדף לא התקבל."}},
   };
   for (const Case& c : cases) {
@@ -321,13 +307,13 @@ TEST_F(MergeWebTimesTest, ADayGivenAgainWithOtherTimesIsTold) {
   TParashaTimeRec other = WebRow("25/09/2025", "04:52");
   other.BavliCell = "שבת ב";  // the same times
   rows.push_back(other);
-  std::vector<std::string> notes = MergeWebTimes(days_, {rows, ShabbatPage{}}).Notes;
+  std::vector<std::string> notes = MergeWebTimes(days_, {{rows}, ShabbatPage{}}).Notes;
   ASSERT_EQ(notes.size(), 1u);  // only the days of the year that are missing
   EXPECT_EQ(notes[0].find("בדף הזמנים היו רק 3"), 0u) << notes[0];
 
   rows.push_back(WebRow("25/09/2025", "05:52"));
   rows.push_back(WebRow("23/09/2025", "05:50"));
-  const WebTimesList merged = MergeWebTimes(days_, {rows, ShabbatPage{}});
+  const WebTimesList merged = MergeWebTimes(days_, {{rows}, ShabbatPage{}});
   EXPECT_EQ(merged.Rows[0][11], "04:50");  // the first copy is shown
   EXPECT_EQ(merged.Rows[2][11], "04:52");
   notes = merged.Notes;
