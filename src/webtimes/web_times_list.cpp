@@ -32,7 +32,7 @@ std::string TimeCell(const std::vector<std::string>& times, size_t i) {
 }
 
 struct UnreadTime {
-  std::string Date;   // the list row's date cell
+  std::string Date;   // the day's date, dd/mm/yyyy
   size_t Column;
   std::string Text;   // as on the page; "" when the cell was empty or missing
 };
@@ -78,7 +78,7 @@ std::string RepeatedDaysNote(const std::string& page, const std::string& values,
 
 // A row whose two dates are not the same day.
 struct DisagreeingDates {
-  std::string Date;        // the list row's date cell, the day the row is shown on
+  std::string Date;        // the day the row is shown on, dd/mm/yyyy
   std::string HebrewText;  // the row's Hebrew date, as FormatHebrewDate writes it
   std::string CivilText;   // the row's civil date, dd/mm/yyyy
   bool ByCivilDate;        // shown by its civil date: its Hebrew one is of no day of the year
@@ -98,7 +98,7 @@ std::string DisagreeingDatesNote(const std::string& page, const std::vector<Disa
 }
 
 struct MissingSabbath {
-  std::string Date;        // the list row's date cell
+  std::string Date;        // the day's date, dd/mm/yyyy
   std::string HebrewDate;  // FormatHebrewDate
 };
 
@@ -124,7 +124,7 @@ std::string MissingColumnsNote(const std::string& page, const std::vector<size_t
 
 // A row with another number of cells than the rows around it.
 struct OddRow {
-  std::string Date;  // the list row's date cell
+  std::string Date;  // the day's date, dd/mm/yyyy
   size_t Width, Usual;
 };
 
@@ -142,7 +142,7 @@ std::string OddRowsNote(const std::string& page, const std::vector<OddRow>& rows
 
 // An end of the Sabbath earlier than what must come before it.
 struct EarlyEnd {
-  std::string Date;    // the list row's date cell
+  std::string Date;    // the day's date, dd/mm/yyyy
   std::string End;     // as on the page
   std::string Before;  // the candle lighting or the sunset it is earlier than
   bool Candles;        // Before is the row's candle lighting, not the day's sunset
@@ -344,6 +344,8 @@ WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) 
     const THDateRec& day = days[i];
     WebTimesRow& r = out.Rows.emplace_back();
     r[kDateColumn] = DateDigitsOnly(web->DateCell);
+    // The notes name the day by its own date, which the page's may not be.
+    const std::string shown = FormatDDMMYYYY(day.Date);
     r[2] = std::to_string(day.GDay);
     r[3] = std::to_string(day.GMonth);
     r[4] = std::to_string(day.GYear);
@@ -357,15 +359,15 @@ WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) 
       cell = TimeCell(web->Times, t);
       // A column the page lacks is told once, not cell by cell.
       if (cell.empty() && !Contains(annual.MissingColumns, kFirstTimeColumn + t))
-        unread.push_back({r[kDateColumn], kFirstTimeColumn + t,
+        unread.push_back({shown, kFirstTimeColumn + t,
                           t < web->Times.size() ? web->Times[t] : std::string()});
     }
     r[kBavliColumn] = KeepHebrewText(web->BavliCell);
     r[kBavliColumn + 1] = KeepHebrewText(web->YerushalmiCell);
     r[kBavliColumn + 2] = KeepHebrewText(web->RambamCell);
-    if (rowOfDay[i].Repeated) repeatedDates.push_back(r[kDateColumn]);
-    if (rowOfDay[i].DatesDisagree) disagreeingDates.push_back(DisagreeingDatesOf(rowOfDay[i], r[kDateColumn], day));
-    if (web->Width != web->UsualWidth) oddRows.push_back({r[kDateColumn], web->Width, web->UsualWidth});
+    if (rowOfDay[i].Repeated) repeatedDates.push_back(shown);
+    if (rowOfDay[i].DatesDisagree) disagreeingDates.push_back(DisagreeingDatesOf(rowOfDay[i], shown, day));
+    if (web->Width != web->UsualWidth) oddRows.push_back({shown, web->Width, web->UsualWidth});
     else if (!web->ByCaptions && web->Width != kUsualParashaCells && !uncaptionedWidth) uncaptionedWidth = web->Width;
 
     const bool saturday = day.DayOfWeek == kSaturday;
@@ -373,16 +375,16 @@ WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) 
     const RowOfDay<ShabbatRow>& ofDay = sabbathOfDay[i];
     if (ofDay.Of == nullptr) {
       if (saturday && sabbathPageRead)
-        missingSabbaths.push_back({r[kDateColumn], FormatHebrewDate(static_cast<uint8_t>(day.HDay),
+        missingSabbaths.push_back({shown, FormatHebrewDate(static_cast<uint8_t>(day.HDay),
                                                                      static_cast<uint8_t>(day.HMonth),
                                                                      static_cast<uint16_t>(day.HYear))});
       continue;
     }
     const ShabbatRow& sabbathRow = *ofDay.Of;
-    if (ofDay.Repeated) repeatedSabbathDates.push_back(r[kDateColumn]);
-    if (ofDay.DatesDisagree) disagreeingSabbathDates.push_back(DisagreeingDatesOf(ofDay, r[kDateColumn], day));
+    if (ofDay.Repeated) repeatedSabbathDates.push_back(shown);
+    if (ofDay.DatesDisagree) disagreeingSabbathDates.push_back(DisagreeingDatesOf(ofDay, shown, day));
     if (sabbathRow.Width != sabbathRow.UsualWidth)
-      oddSabbathRows.push_back({r[kDateColumn], sabbathRow.Width, sabbathRow.UsualWidth});
+      oddSabbathRows.push_back({shown, sabbathRow.Width, sabbathRow.UsualWidth});
     else if (!sabbathRow.ByCaptions && sabbathRow.TimeCells > 2 && !uncaptionedSabbathTimes)
       uncaptionedSabbathTimes = sabbathRow.TimeCells;
     const TShabbatRec& sabbath = sabbathRow.Rec;
@@ -392,15 +394,15 @@ WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) 
       r[column] = ClockOrEmpty(*text);
       // A Sabbath has both times; another day's row may leave one out.
       if (r[column].empty() && (saturday || !text->empty()) && !Contains(sabbathPage.MissingColumns, column))
-        unreadSabbath.push_back({r[kDateColumn], column, *text});
+        unreadSabbath.push_back({shown, column, *text});
     }
     // The Sabbath ends after it began, and after its day's sunset.
     const std::optional<int> end = MinutesOf(r[kEndColumn]);
     if (!end) continue;
     const std::optional<int> candles = MinutesOf(r[kCandleColumn]);
     const std::optional<int> sunset = MinutesOf(r[kSunsetColumn]);
-    if (candles && *end < *candles) earlyEnds.push_back({r[kDateColumn], r[kEndColumn], r[kCandleColumn], true});
-    else if (sunset && *end < *sunset) earlyEnds.push_back({r[kDateColumn], r[kEndColumn], r[kSunsetColumn], false});
+    if (candles && *end < *candles) earlyEnds.push_back({shown, r[kEndColumn], r[kCandleColumn], true});
+    else if (sunset && *end < *sunset) earlyEnds.push_back({shown, r[kEndColumn], r[kSunsetColumn], false});
     else continue;
     r[kEndColumn].clear();
   }

@@ -324,3 +324,130 @@ TEST_F(MergeWebTimesTest, ADayGivenAgainWithOtherTimesIsTold) {
 
 }  // namespace
 }  // namespace tov
+
+namespace tov {
+namespace {
+
+// What the merge checks and tells of rows that are read but doubtful. Five
+// days around the first Sabbath of 5786, each of them a row on both pages.
+TEST_F(MergeWebTimesTest, DoubtfulRowsAreToldAndWrongValuesLeftOut) {
+  const char* dates[] = {"23/09/2025", "24/09/2025", "25/09/2025", "26/09/2025", "27/09/2025"};
+  auto annual = [&] {
+    ParashaPage page;
+    for (int i = 0; i < 5; ++i) {
+      TParashaTimeRec r = WebRow(dates[i], "04:5" + std::to_string(i));
+      r.Hebrew = HebrewDate{5786, 1, i + 1};
+      page.Rows.push_back(r);
+    }
+    return page;
+  };
+  auto sabbath = [] {
+    return ShabbatPage{{SabbathRow(HebrewDate{5786, 1, 1}, CivilDate{2025, 9, 23}, "ראש השנה", "18:11", "19:25"),
+                        SabbathRow(HebrewDate{5786, 1, 5}, CivilDate{2025, 9, 27}, "וילך", "18:07", "19:21")}};
+  };
+  const std::string fewDays = "בדף הזמנים היו רק 5 מתוך 354 ימי השנה; הימים החסרים אינם ברשימה.";
+  using V = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    WebTimesPages pages;
+    V dawns;          // the first time of the five days shown, in day order
+    V ends;           // the end of the Sabbath on 23/09 and 27/09
+    V notes;          // after the notes of every case (none) and before the days missing
+  };
+  std::vector<Case> cases;
+  cases.push_back({"as they should be", {annual(), sabbath()}, {"04:50", "04:51", "04:52", "04:53", "04:54"},
+                   {"19:25", "19:21"}, {}});
+  {
+    // The civil dates run a day ahead of the Hebrew ones: the Hebrew dates place the rows.
+    ParashaPage page = annual();
+    for (int i = 0; i < 5; ++i) page.Rows[static_cast<size_t>(i)].DateCell = i < 4 ? dates[i + 1] : "28/09/2025";
+    cases.push_back({"civil dates a day off", {page, sabbath()}, {"04:50", "04:51", "04:52", "04:53", "04:54"},
+                     {"19:25", "19:21"},
+                     {"בדף הזמנים יש 5 שורות שהתאריך העברי והתאריך הלועזי שלהן אינם אותו יום, הראשונה בהן (א׳ "
+                      "בתשרי ה׳תשפ״ו ו-\u2068" "24/09/2025\u2069) מוצגת ביום \u2068" "23/09/2025\u2069; כל שורה "
+                      "כזו מוצגת לפי התאריך העברי שלה, ואם הוא אינו מימי השנה, לפי הלועזי."}});
+  }
+  {
+    ParashaPage page = annual();
+    page.Rows[3].Hebrew = HebrewDate{5785, 1, 4};  // of another year: the civil date places it
+    cases.push_back({"a Hebrew date of another year", {page, sabbath()}, {"04:50", "04:51", "04:52", "04:53", "04:54"},
+                     {"19:25", "19:21"},
+                     {"בדף הזמנים יש שורה שהתאריך העברי והתאריך הלועזי שלה אינם אותו יום (ד׳ בתשרי ה׳תשפ״ה "
+                      "ו-\u2068" "26/09/2025\u2069); ברשימה היא מוצגת ביום \u2068" "26/09/2025\u2069, לפי התאריך "
+                      "הלועזי, כי התאריך העברי אינו מימי השנה."}});
+  }
+  {
+    // Captions without two of the list's columns: told once, not cell by cell.
+    ParashaPage page = annual();
+    page.MissingColumns = {19, 24};
+    for (TParashaTimeRec& r : page.Rows) {
+      r.ByCaptions = true;
+      r.Times[8] = r.Times[13] = "";
+    }
+    ShabbatPage shabbat = sabbath();
+    shabbat.MissingColumns = {27};
+    for (ShabbatRow& r : shabbat.Rows) r.Rec.CandleTime = "";
+    cases.push_back({"columns the pages lack", {page, shabbat}, {"04:50", "04:51", "04:52", "04:53", "04:54"},
+                     {"19:25", "19:21"},
+                     {"בדף הזמנים אין עמודות של \"חצות\", \"שקיעה נראית\", ולכן העמודות האלה ריקות ברשימה.",
+                      "בדף השבתות אין עמודה של \"הד\"נ\", ולכן העמודה ריקה ברשימה."}});
+  }
+  {
+    ParashaPage page = annual();
+    page.Rows[1].Width = 20;
+    page.Rows[2].Width = 22;
+    ShabbatPage shabbat = sabbath();
+    shabbat.Rows[1].Width = 4;
+    shabbat.Rows[1].UsualWidth = 5;
+    cases.push_back({"rows of another width", {page, shabbat}, {"04:50", "04:51", "04:52", "04:53", "04:54"},
+                     {"19:25", "19:21"},
+                     {"בדף הזמנים יש 2 שורות שמספר התאים בהן שונה מזה של השורות שסביבן, הראשונה בהן של היום "
+                      "\u2068" "24/09/2025\u2069 (20 תאים ולא 21 כבשורות שסביבה); ייתכן שערכיהן אינם בעמודות "
+                      "הנכונות.",
+                      "בדף השבתות יש בשורה של היום \u2068" "27/09/2025\u2069 4 תאים ולא 5 כבשורות שסביבה; ייתכן "
+                      "שערכיה אינם בעמודות הנכונות."}});
+  }
+  {
+    ParashaPage page = annual();
+    for (TParashaTimeRec& r : page.Rows) r.Width = r.UsualWidth = 22;
+    ShabbatPage shabbat = sabbath();
+    for (ShabbatRow& r : shabbat.Rows) r.TimeCells = 3;
+    cases.push_back({"no captions, and more cells than the list is made for", {page, shabbat},
+                     {"04:50", "04:51", "04:52", "04:53", "04:54"}, {"19:25", "19:21"},
+                     {"בדף הזמנים אין כותרות לעמודות, ובשורותיו 22 תאים ולא 21; הזמנים ולימודי היום נלקחו לפי "
+                      "מקומם בשורה, וייתכן שאינם בעמודות הנכונות.",
+                      "בדף השבתות אין כותרות לעמודות, ובשורותיו 3 זמנים ולא שניים; הדלקת הנרות נלקחה מהראשון "
+                      "ומוצאי השבת מהאחרון, וייתכן שאינם הזמנים הנכונים."}});
+  }
+  {
+    // 17:50 is the day's sunset (05:50 in the afternoon).
+    ShabbatPage shabbat = sabbath();
+    shabbat.Rows[0].Rec.EndTime = "18:05";  // before its candle lighting
+    shabbat.Rows[1].Rec = {"וילך", "17:07", "17:38"};  // after it, before sunset
+    cases.push_back({"ends of the Sabbath too early", {annual(), shabbat},
+                     {"04:50", "04:51", "04:52", "04:53", "04:54"}, {"", ""},
+                     {"בדף השבתות יש 2 ימים שמוצאי השבת שלהם מוקדם מהדלקת הנרות או מהשקיעה, הראשון בהם "
+                      "\u2068" "23/09/2025\u2069 (18:05, מוקדם מהדלקת הנרות שבאותה שורה (18:11)); מוצאי השבת "
+                      "שלהם אינו מוצג."}});
+    shabbat.Rows[0].Rec.EndTime = "19:25";
+    cases.push_back({"one end before sunset", {annual(), shabbat}, {"04:50", "04:51", "04:52", "04:53", "04:54"},
+                     {"19:25", ""},
+                     {"בדף השבתות מוצאי השבת של היום \u2068" "27/09/2025\u2069 (17:38) מוקדם מהשקיעה של אותו "
+                      "יום בדף הזמנים (17:50), ולכן הוא אינו מוצג."}});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WebTimesList merged = MergeWebTimes(days_, c.pages);
+    ASSERT_EQ(merged.Rows.size(), 5u);
+    V dawns;
+    for (const WebTimesRow& r : merged.Rows) dawns.push_back(r[11]);
+    EXPECT_EQ(dawns, c.dawns);
+    EXPECT_EQ((V{merged.Rows[0][28], merged.Rows[4][28]}), c.ends);
+    V notes = c.notes;
+    notes.push_back(fewDays);
+    EXPECT_EQ(merged.Notes, notes);
+  }
+}
+
+}  // namespace
+}  // namespace tov

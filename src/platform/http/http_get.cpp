@@ -245,6 +245,11 @@ std::string HttpGet(const std::string& url, const std::string& userAgent,
       throw failure(HttpFailure::Transfer);
   }
   if (status < 200 || status > 299) throw failure(HttpFailure::HttpStatus, false);
+  // libcurl lets a packed body that unpacks to nothing pass as an empty page:
+  // bytes came, and none of them was a page.
+  curl_off_t received = 0;
+  curl.EasyGetinfo(e, CURLINFO_SIZE_DOWNLOAD_T, &received);
+  if (received > 0 && t.Body.empty()) throw failure(HttpFailure::BadEncoding, false);
   return std::move(t.Body);
 }
 

@@ -21,7 +21,7 @@ enum class HttpFailure {
   RedirectLoop,   // more redirects than allowed
   Secure,         // the secure (TLS) connection failed: no https there, a bad certificate
   Cancelled,      // the caller's cancel check said stop
-  BadEncoding,    // the page came compressed in a form libcurl cannot undo, or broken
+  BadEncoding,    // the page came packed in a form libcurl cannot undo, or broken
   Transfer,       // anything else (a broken connection, ...)
 };
 
