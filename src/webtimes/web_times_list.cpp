@@ -206,30 +206,35 @@ struct RowOfDay {
 };
 
 // A row is the day of its Hebrew date, or of its civil date when the Hebrew one
-// is missing or of no day of the year; the first row of a day is shown.
+// is missing or of no day of the year; the first row of a day is shown, rows
+// by their Hebrew date before rows by their civil date.
 // `dates(row)` gives a row's two dates, `same(a, b)` whether two rows give the
 // same values.
 template <typename Row, typename Dates, typename Same>
 std::vector<RowOfDay<Row>> RowsOfDays(const THDateArray& days, const std::vector<Row>& rows, Dates dates,
                                       Same same) {
   std::vector<RowOfDay<Row>> ofDay(days.size());
-  for (const Row& row : rows) {
-    const auto [hebrew, civil] = dates(row);
-    const std::optional<size_t> byHebrew = hebrew ? DayOfHebrewDate(days, *hebrew) : std::nullopt;
-    const std::optional<size_t> byCivil = civil ? DayOfCivilDate(days, *civil) : std::nullopt;
-    const std::optional<size_t> day = byHebrew ? byHebrew : byCivil;
-    if (!day) continue;
-    RowOfDay<Row>& d = ofDay[*day];
-    if (d.Of == nullptr) {
-      d.Of = &row;
-      d.DatesDisagree = hebrew && civil && byHebrew != byCivil;
-      d.ByCivilDate = !byHebrew;
-      d.Hebrew = hebrew;
-      d.Civil = civil;
-    } else if (!same(*d.Of, row)) {
-      d.Repeated = true;
+  // Rows placed by their Hebrew date first: a row of another year whose civil
+  // date falls in this one does not take a day its own row gives.
+  for (bool byHebrewPass : {true, false})
+    for (const Row& row : rows) {
+      const auto [hebrew, civil] = dates(row);
+      const std::optional<size_t> byHebrew = hebrew ? DayOfHebrewDate(days, *hebrew) : std::nullopt;
+      if (byHebrew.has_value() != byHebrewPass) continue;
+      const std::optional<size_t> byCivil = civil ? DayOfCivilDate(days, *civil) : std::nullopt;
+      const std::optional<size_t> day = byHebrew ? byHebrew : byCivil;
+      if (!day) continue;
+      RowOfDay<Row>& d = ofDay[*day];
+      if (d.Of == nullptr) {
+        d.Of = &row;
+        d.DatesDisagree = hebrew && civil && byHebrew != byCivil;
+        d.ByCivilDate = !byHebrew;
+        d.Hebrew = hebrew;
+        d.Civil = civil;
+      } else if (!same(*d.Of, row)) {
+        d.Repeated = true;
+      }
     }
-  }
   return ofDay;
 }
 

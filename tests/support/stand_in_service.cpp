@@ -24,11 +24,6 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
   return text;
 }
 
-std::string ReplacedAll(std::string text, std::string_view from, std::string_view to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
 
 // A cell's text with its marks and spaces as character references, named and numeric.
 std::string AsReferences(std::string text) {
@@ -40,6 +35,12 @@ std::string AsReferences(std::string text) {
 }
 
 }  // namespace
+
+std::string ReplacedAll(std::string text, std::string_view from, std::string_view to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
 
 StandInYear::StandInYear(uint16_t hebrewYear) { BuildHebrewYear(hebrewYear, days_); }
 
