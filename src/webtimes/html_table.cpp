@@ -9,21 +9,24 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <type_traits>
 
 #include "platform/ascii.h"
-#include "webtimes/page_text.h"
+#include "platform/text.h"
 
 namespace tov {
 namespace {
 
-constexpr size_t kMaxCellText = 1024;     // bytes; no cell of a time page comes near
+constexpr size_t kMaxCellText = 512;      // bytes; no cell of a time page comes near
+constexpr size_t kMaxCellRuns = 16;       // a date stands in one of the first
 constexpr size_t kMaxColumns = 1024;      // a wider table is no time table
+constexpr size_t kMaxTableDepth = 32;     // tables in cells deeper than this are read as text
 constexpr size_t kMaxColumnSpan = 1000;   // as browsers cap colspan
 constexpr size_t kMaxRowSpan = 65534;     // and rowspan
 // What markup errors may cost before the page is given up: each costs the
 // parser a message and, for an end tag it cannot place, a look through every
 // element open.
-constexpr size_t kMaxErrorCost = 4'000'000;
+constexpr size_t kMaxErrorCost = 8'000'000;
 constexpr size_t kErrorCost = 16;
 
 // ----- The guard against tags of very many attributes -----------------------
@@ -74,18 +77,18 @@ class ShownText {
 public:
   // Text as the parser gives it: any number of pieces, UTF-8.
   void Add(std::string_view utf8) {
-    size_t i = 0;
-    while (i < utf8.size()) {
-      const auto lead = static_cast<unsigned char>(utf8[i]);
-      const size_t len = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-      const std::string_view bytes = utf8.substr(i, len);
-      i += len;
-      char32_t c = lead < 0x80 ? lead : lead < 0xE0 ? lead & 0x1F : lead < 0xF0 ? lead & 0x0F : lead & 0x07;
-      for (size_t k = 1; k < bytes.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(bytes[k]) & 0x3F);
+    for (size_t i = 0; i < utf8.size();) {
+      const size_t start = i;
+      const char32_t c = NextUtf8(utf8, i);
+      const std::string_view bytes = utf8.substr(start, i - start);
       if (IsWhiteSpace(c)) {
         space_ = true;
         runSpace_ = true;
-      } else if (!IsInvisible(c)) {
+      } else if (IsInvisible(c)) {
+        continue;
+      } else if (!HasCp1255Form(c)) {
+        Put("?");  // as the rest of the page has it (Utf8ToAnsi); a malformed sequence too
+      } else {
         Put(bytes);
       }
     }
@@ -97,27 +100,28 @@ public:
   }
   // The edge of any element: the text runs are told apart there.
   void EndRun() {
-    if (!run_.empty()) runs_.push_back(std::move(run_));
+    if (!run_.empty() && runs_.size() < kMaxCellRuns) runs_.push_back(std::move(run_));
     run_.clear();
     runSpace_ = false;
   }
-  // The text of a cell inside this one (a table in a cell), as words of its own.
+  // The text of a cell inside this one (a table in a cell), as words of its
+  // own; its runs ended.
   void AddCell(const ShownText& inner) {
     Break();
     PutText(inner.Text());
     space_ = true;
-    for (std::string run : inner.Runs()) {
-      if (run.size() > runRoom_) break;
+    for (const std::string& run : inner.runs_) {
+      if (run.size() > runRoom_ || runs_.size() >= kMaxCellRuns) break;
       runRoom_ -= run.size();
-      runs_.push_back(std::move(run));
+      runs_.push_back(run);
     }
   }
 
   const std::string& Text() const { return text_; }
-  std::vector<std::string> Runs() const {
-    std::vector<std::string> runs = runs_;
-    if (!run_.empty()) runs.push_back(run_);
-    return runs;
+  std::string TakeText() { return std::move(text_); }
+  std::vector<std::string> TakeRuns() {
+    EndRun();
+    return std::move(runs_);
   }
 
 private:
@@ -154,23 +158,43 @@ private:
   size_t runRoom_ = kMaxCellText;
 };
 
-// Elements whose edges part words, as a browser lays them out.
+// Elements whose edges part words, as a browser lays them out (in order, for
+// a binary search).
 bool BreaksWords(std::string_view name) {
   static constexpr std::string_view kBlocks[] = {
       "address", "article", "aside", "blockquote", "br", "caption", "center", "dd", "div", "dl", "dt",
       "fieldset", "figure", "footer", "form", "h1", "h2", "h3", "h4", "h5", "h6", "header", "hr", "li",
       "main", "nav", "ol", "p", "pre", "section", "table", "tbody", "td", "tfoot", "th", "thead", "tr", "ul"};
-  return std::find(std::begin(kBlocks), std::end(kBlocks), name) != std::end(kBlocks);
+  static_assert(std::is_sorted(std::begin(kBlocks), std::end(kBlocks)));
+  return std::binary_search(std::begin(kBlocks), std::end(kBlocks), name);
+}
+
+// The value of an attribute the parser gives (name, value pairs, names in
+// lower case); nullptr when it is not there, "" when it has no value.
+const char* ParsedAttribute(const xmlChar** atts, std::string_view name) {
+  for (size_t i = 0; atts != nullptr && atts[i] != nullptr; i += 2)
+    if (name == reinterpret_cast<const char*>(atts[i]))
+      return atts[i + 1] != nullptr ? reinterpret_cast<const char*>(atts[i + 1]) : "";
+  return nullptr;
+}
+
+HtmlAttributes AttributesOf(const xmlChar** atts) {
+  HtmlAttributes attributes;
+  for (size_t i = 0; atts != nullptr && atts[i] != nullptr; i += 2)
+    attributes.emplace_back(reinterpret_cast<const char*>(atts[i]),
+                            atts[i + 1] != nullptr ? reinterpret_cast<const char*>(atts[i + 1]) : "");
+  return attributes;
 }
 
 // Elements a browser does not show, with all they hold.
-bool IsHidden(std::string_view name, const HtmlAttributes& attributes) {
+bool IsHidden(std::string_view name, const xmlChar** atts) {
   if (name == "script" || name == "style" || name == "template") return true;
-  if (FindAttribute(attributes, "hidden") != nullptr) return true;
-  if (const std::string* style = FindAttribute(attributes, "style")) {
+  if (atts == nullptr) return false;
+  if (ParsedAttribute(atts, "hidden") != nullptr) return true;
+  if (const char* style = ParsedAttribute(atts, "style")) {
     std::string compact;
-    for (char c : *style)
-      if (!IsParserBlank(c)) compact += AsciiLower(c);
+    for (const char* c = style; *c != '\0'; ++c)
+      if (!IsParserBlank(*c)) compact += AsciiLower(*c);
     if (compact.find("display:none") != std::string::npos) return true;
   }
   return false;
@@ -205,74 +229,84 @@ public:
   }
 
   void Start(std::string_view name, const xmlChar** atts) {
+    StopWhenRefused();
     const size_t frame = frames_.size();
     if (hiddenFrom_ != kNoFrame) {
-      frames_.push_back(Frame::Other);
+      frames_.push_back({});
       return;
     }
-    HtmlAttributes attributes;
-    for (size_t i = 0; atts != nullptr && atts[i] != nullptr; i += 2)
-      attributes.emplace_back(reinterpret_cast<const char*>(atts[i]),
-                              atts[i + 1] != nullptr ? reinterpret_cast<const char*>(atts[i + 1]) : "");
-    if (IsHidden(name, attributes)) {
+    if (IsHidden(name, atts)) {
       hiddenFrom_ = frame;
-      frames_.push_back(Frame::Other);
+      frames_.push_back({});
       return;
     }
-    Edge(name);
+    const bool breaks = BreaksWords(name);
+    Edge(breaks);
     if (!id_.empty() && !idFound_) {
-      const std::string* id = FindAttribute(attributes, "id");
-      if (id != nullptr && *id == id_) {
+      const char* id = ParsedAttribute(atts, "id");
+      if (id != nullptr && id == id_) {
         idFound_ = true;
         idFrame_ = frame;
       }
     }
-    Frame kind = Frame::Other;
-    if (name == "table") {
-      kind = Frame::Table;
+    Kind kind = Kind::Other;
+    if (name == "table" && (deepTables_ > 0 || contexts_.size() > kMaxTableDepth)) {
+      kind = Kind::DeepTable;  // its rows and cells are words of the cell it stands in
+      ++deepTables_;
+    } else if (deepTables_ > 0) {
+      // Inside a table too deep: its rows and cells are no rows and cells.
+    } else if (name == "table") {
+      kind = Kind::Table;
       OpenContext(frame);
     } else if (name == "tr") {
-      kind = Frame::Row;
-      OpenRow(std::move(attributes), frame);
+      kind = Kind::Row;
+      OpenRow(AttributesOf(atts), frame);
     } else if (name == "td" || name == "th") {
-      kind = Frame::Cell;
-      OpenCell(std::move(attributes), name == "th", frame);
+      kind = Kind::Cell;
+      OpenCell(AttributesOf(atts), name == "th", frame);
     }
-    frames_.push_back(kind);
+    frames_.push_back({kind, breaks});
   }
 
-  void End(std::string_view name) {
+  void End() {
+    StopWhenRefused();
     if (frames_.empty()) return;
     const size_t frame = frames_.size() - 1;
-    const Frame kind = frames_.back();
+    const auto [kind, breaks] = frames_.back();
     frames_.pop_back();
     if (hiddenFrom_ != kNoFrame) {
       if (frame == hiddenFrom_) hiddenFrom_ = kNoFrame;
       return;
     }
+    if (kind == Kind::DeepTable) --deepTables_;
     Context& context = contexts_.back();
-    if (kind == Frame::Cell && context.Cell && context.Cell->Frame == frame) CloseCell();
-    if (kind == Frame::Row && context.RowFrame == frame) CloseRow();
-    if (kind == Frame::Table && context.Frame == frame) CloseContext();
+    if (kind == Kind::Cell && context.Cell && context.Cell->Frame == frame) CloseCell();
+    if (kind == Kind::Row && context.RowFrame == frame) CloseRow();
+    if (kind == Kind::Table && context.Frame == frame) CloseContext();
     if (frame == idFrame_) idFrame_ = kNoFrame;
-    Edge(name);
+    Edge(breaks);
   }
 
   void Characters(std::string_view text) {
-    if (hiddenFrom_ != kNoFrame) return;
+    StopWhenRefused();
+    if (hiddenFrom_ != kNoFrame || stopped_) return;
     if (!openCells_.empty()) contexts_[openCells_.back()].Cell->Text.Add(text);
     if (idFrame_ != kNoFrame) idText_.Add(text);
   }
 
-  // A markup error: the page is given up once they have cost too much.
-  void Error() {
+  // A markup error: the page is given up once they have cost too much. The
+  // parser is stopped only where it can stop: in an event, or at an error of
+  // an end tag or an attribute's name (stopped elsewhere, at a character it
+  // cannot read, it would wait for the character for ever).
+  void Error(int code) {
     errorCost_ += kErrorCost + frames_.size();
-    if (errorCost_ > kMaxErrorCost && refused_.empty()) {
-      refused_ = "השגיאות בתגים שלו רבות מדי";
-      // Stops the parser where it stands, without freeing what it reads.
-      parser_->instate = XML_PARSER_EOF;
-      parser_->disableSAX = 1;
-    }
+    if (errorCost_ > kMaxErrorCost && refused_.empty()) refused_ = "השגיאות בתגים שלו רבות מדי";
+    if (code == XML_ERR_TAG_NAME_MISMATCH || code == XML_ERR_NAME_REQUIRED) StopWhenRefused();
+  }
+  void StopWhenRefused() {
+    if (refused_.empty() || stopped_) return;
+    stopped_ = true;
+    xmlStopParser(parser_);
   }
 
   HtmlPage Finish() {
@@ -292,7 +326,11 @@ public:
 
 private:
   static constexpr size_t kNoFrame = SIZE_MAX;
-  enum class Frame : uint8_t { Other, Table, Row, Cell };
+  enum class Kind : uint8_t { Other, Table, DeepTable, Row, Cell };
+  struct Frame {
+    Kind Of = Kind::Other;
+    bool Breaks = false;  // the element parts words
+  };
 
   struct OpenCellState {
     HtmlCell Cell;
@@ -312,9 +350,9 @@ private:
     std::vector<size_t> RowSpans;      // of the row's own cells, in order
   };
 
-  // The start or end of an element in the text it stands in.
-  void Edge(std::string_view name) {
-    const bool parts = BreaksWords(name);
+  // The start or end of an element in the text it stands in; `parts`: the
+  // element parts words (BreaksWords).
+  void Edge(bool parts) {
     if (!openCells_.empty()) {
       ShownText& text = contexts_[openCells_.back()].Cell->Text;
       parts ? text.Break() : text.EndRun();
@@ -407,13 +445,14 @@ private:
     Context& context = contexts_.back();
     if (!context.Cell) return;
     OpenCellState& open = *context.Cell;
-    open.Cell.Text = open.Text.Text();
-    open.Cell.Runs = open.Text.Runs();
     HtmlRow& row = tables_[context.Table].Rows.back();
     if (HoldsMarker(open.Cell.Attributes, marker_)) row.Marked = true;
     openCells_.pop_back();
     // A table inside a cell is part of the cell's text.
+    open.Text.EndRun();
     if (!openCells_.empty()) contexts_[openCells_.back()].Cell->Text.AddCell(open.Text);
+    open.Cell.Text = open.Text.TakeText();
+    open.Cell.Runs = open.Text.TakeRuns();
     context.RowSpans.push_back(open.RowSpan);
     row.Cells.push_back(std::move(open.Cell));
     context.Cell.reset();
@@ -427,11 +466,13 @@ private:
   std::vector<HtmlTable> tables_;
   std::vector<bool> marked_;          // per table: a row of it is marked
   size_t hiddenFrom_ = kNoFrame;      // the frame of the hidden element being skipped
+  size_t deepTables_ = 0;             // tables open too deep to be read as tables
   bool idFound_ = false;
   size_t idFrame_ = kNoFrame;
   ShownText idText_;
   size_t errorCost_ = 0;
   std::string refused_;
+  bool stopped_ = false;
 };
 
 TableReader& ReaderOf(void* user) { return *static_cast<TableReader*>(user); }
@@ -439,15 +480,12 @@ TableReader& ReaderOf(void* user) { return *static_cast<TableReader*>(user); }
 void OnStart(void* user, const xmlChar* name, const xmlChar** atts) {
   ReaderOf(user).Start(reinterpret_cast<const char*>(name), atts);
 }
-void OnEnd(void* user, const xmlChar* name) { ReaderOf(user).End(reinterpret_cast<const char*>(name)); }
+void OnEnd(void* user, const xmlChar*) { ReaderOf(user).End(); }
 void OnCharacters(void* user, const xmlChar* text, int len) {
   ReaderOf(user).Characters({reinterpret_cast<const char*>(text), static_cast<size_t>(len)});
 }
 void OnScriptText(void*, const xmlChar*, int) {}  // a script's or style's text is not shown
-void OnError(void* user, xmlErrorPtr) { ReaderOf(user).Error(); }
-
-// Texts limited to what code page 1255 can write, as the rest of the page.
-void ToCodePage(std::string& text) { text = Utf8ToAnsi(text); }
+void OnError(void* user, xmlErrorPtr error) { ReaderOf(user).Error(error != nullptr ? error->code : 0); }
 
 }  // namespace
 
@@ -489,15 +527,7 @@ HtmlPage ReadHtmlPage(std::string_view utf8, std::string_view rowMarker, std::st
   xmlSwitchEncoding(parser, XML_CHAR_ENCODING_UTF8);  // the text is UTF-8, whatever it declares
   htmlParseDocument(parser);
   htmlFreeParserCtxt(parser);
-  page = reader.Finish();
-  for (HtmlTable& table : page.Tables)
-    for (HtmlRow& row : table.Rows)
-      for (HtmlCell& cell : row.Cells) {
-        ToCodePage(cell.Text);
-        for (std::string& run : cell.Runs) ToCodePage(run);
-      }
-  ToCodePage(page.IdText);
-  return page;
+  return reader.Finish();
 }
 
 bool HasTagOfManyAttributes(std::string_view s, size_t limit) {

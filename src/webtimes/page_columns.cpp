@@ -55,6 +55,11 @@ constexpr std::pair<size_t, std::string_view> kSabbathCaptions[] = {
     {kEndColumn, "מוצאי שבת וחג"}, {kEndColumn, "הבדלה"},
 };
 
+// Bytes: a cell longer than this is no caption, nor a date (a Hebrew date in
+// full is under 40 letters); such cells are not read for either.
+constexpr size_t kLongestCaption = 120;
+constexpr size_t kLongestDate = 120;
+
 constexpr size_t kAnnualColumns[] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 29, 30, 31};
 constexpr size_t kSabbathColumns[] = {kPortionColumn, kCandleColumn, kEndColumn};
 
@@ -106,6 +111,7 @@ std::optional<Captions> CaptionsIn(ServicePage page, const HtmlRow& row) {
   Captions captions;
   size_t named = 0;
   for (const HtmlCell& cell : row.Cells) {
+    if (cell.Text.size() > kLongestCaption) continue;
     if (FindClockTime(cell.Text)) return std::nullopt;
     const std::optional<size_t> column = CaptionedColumn(page, cell.Text);
     if (!column) continue;
@@ -139,6 +145,7 @@ size_t MostCommonWidth(const std::vector<PageRow>& rows, size_t from) {
 }  // namespace
 
 std::optional<size_t> CaptionedColumn(ServicePage page, std::string_view caption) {
+  if (caption.size() > kLongestCaption) return std::nullopt;
   const CaptionMap& map = CaptionsOf(page);
   const auto it = map.find(CaptionKey(caption));
   if (it == map.end()) return std::nullopt;
@@ -207,16 +214,20 @@ PageRows ReadPageRows(ServicePage page, const HtmlPage& html) {
 
 RowDates DatesIn(std::span<const HtmlCell* const> cells) {
   RowDates dates;
+  auto hebrewDate = [](const std::string& text) {
+    return text.size() <= kLongestDate ? ReadHebrewDate(text) : std::nullopt;
+  };
   for (const HtmlCell* cell : cells) {
     if (!dates.Hebrew) {
-      dates.Hebrew = ReadHebrewDate(cell->Text);
-      for (size_t i = 0; !dates.Hebrew && i < cell->Runs.size(); ++i) dates.Hebrew = ReadHebrewDate(cell->Runs[i]);
+      dates.Hebrew = hebrewDate(cell->Text);
+      for (size_t i = 0; !dates.Hebrew && i < cell->Runs.size(); ++i) dates.Hebrew = hebrewDate(cell->Runs[i]);
       if (dates.Hebrew) {
         dates.HebrewCell = cell;
         continue;
       }
     }
-    if (!dates.Civil && (dates.Civil = CivilDateIn(cell->Text))) dates.CivilCell = cell;
+    if (!dates.Civil && cell->Text.size() <= kLongestDate && (dates.Civil = CivilDateIn(cell->Text)))
+      dates.CivilCell = cell;
   }
   return dates;
 }

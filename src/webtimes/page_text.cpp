@@ -15,18 +15,30 @@ size_t Occurrences(std::string_view s, std::string_view sub) {
   return n;
 }
 
-// Utf8ToU32 puts a U+FFFD for each byte of a malformed sequence; a U+FFFD on the
-// page is a well-formed character.
+// The bytes of malformed sequences (NextUtf8 moves one byte on each); a U+FFFD
+// on the page is a well-formed character.
 size_t MalformedUtf8Bytes(std::string_view bytes) {
   size_t n = 0;
-  for (char32_t c : Utf8ToU32(bytes)) n += c == U'\uFFFD';
-  return n - Occurrences(bytes, kReplacement);
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t start = i;
+    n += NextUtf8(bytes, i) == U'\uFFFD' && i - start == 1;
+  }
+  return n;
 }
 
 }  // namespace
 
 std::string Utf8ToAnsi(std::string_view bytes) {
-  return Cp1255ToUtf8(Utf8ToCp1255(bytes));
+  // In one pass: a character with a form in the code page keeps its bytes.
+  std::string out;
+  out.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t start = i;
+    const char32_t c = NextUtf8(bytes, i);
+    if (HasCp1255Form(c)) out.append(bytes.substr(start, i - start));
+    else out += '?';
+  }
+  return out;
 }
 
 PageText ReadPageText(std::string_view page) {

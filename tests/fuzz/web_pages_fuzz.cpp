@@ -17,7 +17,7 @@ namespace {
 bool IsText(std::string_view s) { return tov::U32ToUtf8(tov::Utf8ToU32(s)) == s; }
 
 // A cell's text never grows past what a cell may hold.
-bool IsCellText(std::string_view s) { return s.size() <= 1024 && IsText(s); }
+bool IsCellText(std::string_view s) { return s.size() <= 512 && IsText(s); }
 
 void ReadPage(std::string_view text) {
   const tov::HtmlPage html = tov::ReadHtmlPage(text, "parashaTime", "screenPrefDialogPlace");
