@@ -126,9 +126,10 @@ std::optional<Captions> CaptionsIn(ServicePage page, const HtmlRow& row) {
 // Captions of a row under those of the row above: its own cells' captions over
 // theirs, where both stand over a column.
 void PutUnder(Captions& above, const Captions& below) {
-  for (const auto& [list, column] : below.Columns) {
-    std::erase_if(above.Columns, [&](const auto& c) { return c.first == list || c.second == column; });
-    above.Columns.emplace_back(list, column);
+  for (const std::pair<size_t, size_t>& named : below.Columns) {
+    std::erase_if(above.Columns,
+                  [&](const auto& c) { return c.first == named.first || c.second == named.second; });
+    above.Columns.push_back(named);
   }
   above.Width = std::max(above.Width, below.Width);
 }

@@ -66,14 +66,24 @@ std::string UnreadTimesNote(const char* page, const std::vector<UnreadTime>& unr
 
 // `page` names the page, `values` what a row of it holds: ("דף הזמנים", "זמנים"),
 // ("דף השבתות", "ערכים").
+// A day a page gives more than once, with other values.
+struct RepeatedDay {
+  std::string Date;  // the day's date, dd/mm/yyyy
+  bool ShownFirst;   // the row shown is the first of the day on the page
+};
+
 std::string RepeatedDaysNote(const std::string& page, const std::string& values,
-                             const std::vector<std::string>& dates) {
-  if (dates.size() == 1)
-    return "ב" + page + " מופיע היום " + Isolated(dates.front()) + " יותר מפעם אחת, וב" + values +
-           " שונים; ברשימה מוצגים ה" + values + " שבשורה הראשונה שלו.";
-  return "ב" + page + " מופיעים " + std::to_string(dates.size()) + " ימים יותר מפעם אחת, וב" + values +
-         " שונים, הראשון בהם " + Isolated(dates.front()) + "; ברשימה מוצגים לכל יום ה" + values +
-         " שבשורה הראשונה שלו.";
+                             const std::vector<RepeatedDay>& days) {
+  const bool allFirst =
+      std::all_of(days.begin(), days.end(), [](const RepeatedDay& d) { return d.ShownFirst; });
+  // The row shown is the first of its day, unless a row of that Hebrew date
+  // comes after a row that has only the civil date.
+  const std::string which = allFirst ? " שבשורה הראשונה שלו." : " שבשורה הראשונה שלו לפי התאריך העברי.";
+  if (days.size() == 1)
+    return "ב" + page + " מופיע היום " + Isolated(days.front().Date) + " יותר מפעם אחת, וב" + values +
+           " שונים; ברשימה מוצגים ה" + values + which;
+  return "ב" + page + " מופיעים " + std::to_string(days.size()) + " ימים יותר מפעם אחת, וב" + values +
+         " שונים, הראשון בהם " + Isolated(days.front().Date) + "; ברשימה מוצגים לכל יום ה" + values + which;
 }
 
 // A row whose two dates are not the same day.
@@ -199,6 +209,7 @@ template <typename Row>
 struct RowOfDay {
   const Row* Of = nullptr;     // the day's first row; nullptr for a day without one
   bool Repeated = false;       // the day has another row, with other values
+  bool ShownFirst = true;      // no row of the day stands before the one shown
   bool DatesDisagree = false;  // the row's Hebrew and civil dates are not the same day
   bool ByCivilDate = false;    // the row is the day's by its civil date
   std::optional<HebrewDate> Hebrew;
@@ -233,6 +244,7 @@ std::vector<RowOfDay<Row>> RowsOfDays(const THDateArray& days, const std::vector
         d.Civil = civil;
       } else if (!same(*d.Of, row)) {
         d.Repeated = true;
+        if (&row < d.Of) d.ShownFirst = false;  // rows are in page order
       }
     }
   return ofDay;
@@ -336,7 +348,7 @@ WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) 
 
   WebTimesList out;
   std::vector<UnreadTime> unread, unreadSabbath;
-  std::vector<std::string> repeatedDates, repeatedSabbathDates;
+  std::vector<RepeatedDay> repeatedDates, repeatedSabbathDates;
   std::vector<DisagreeingDates> disagreeingDates, disagreeingSabbathDates;
   std::vector<MissingSabbath> missingSabbaths;
   std::vector<OddRow> oddRows, oddSabbathRows;
@@ -370,7 +382,7 @@ WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) 
     r[kBavliColumn] = KeepHebrewText(web->BavliCell);
     r[kBavliColumn + 1] = KeepHebrewText(web->YerushalmiCell);
     r[kBavliColumn + 2] = KeepHebrewText(web->RambamCell);
-    if (rowOfDay[i].Repeated) repeatedDates.push_back(shown);
+    if (rowOfDay[i].Repeated) repeatedDates.push_back({shown, rowOfDay[i].ShownFirst});
     if (rowOfDay[i].DatesDisagree) disagreeingDates.push_back(DisagreeingDatesOf(rowOfDay[i], shown, day));
     if (web->Width != web->UsualWidth) oddRows.push_back({shown, web->Width, web->UsualWidth});
     else if (!web->ByCaptions && web->Width != kUsualParashaCells && !uncaptionedWidth) uncaptionedWidth = web->Width;
@@ -386,7 +398,7 @@ WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) 
       continue;
     }
     const ShabbatRow& sabbathRow = *ofDay.Of;
-    if (ofDay.Repeated) repeatedSabbathDates.push_back(shown);
+    if (ofDay.Repeated) repeatedSabbathDates.push_back({shown, ofDay.ShownFirst});
     if (ofDay.DatesDisagree) disagreeingSabbathDates.push_back(DisagreeingDatesOf(ofDay, shown, day));
     if (sabbathRow.Width != sabbathRow.UsualWidth)
       oddSabbathRows.push_back({shown, sabbathRow.Width, sabbathRow.UsualWidth});

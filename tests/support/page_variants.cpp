@@ -139,7 +139,8 @@ std::vector<PageVariant> PageVariants(const StandInYear& year) {
   v.push_back({"civil dates a day ahead of the Hebrew ones", year.AnnualPage(AnnualStyle{false, {}, true, 1}), shabbat,
                {}, {}, {},
                // The row before the year, of no Hebrew date, now claims the first day by its civil date.
-               {"בדף הזמנים מופיע היום \u2068" "23/09/2025\u2069 יותר מפעם אחת",
+               {"בדף הזמנים מופיע היום \u2068" "23/09/2025\u2069 יותר מפעם אחת, ובזמנים שונים; ברשימה מוצגים "
+                "הזמנים שבשורה הראשונה שלו לפי התאריך העברי.",
                 "בדף הזמנים יש " + std::to_string(year.DayCount()) + " שורות שהתאריך העברי והתאריך הלועזי שלהן"}});
   v.push_back({"the rows in reverse order", reversedRows, shabbat});
   v.push_back({"a Sabbath row whose dates disagree", annual, ReplacedAll(shabbat, ">27/09/2025<", ">28/09/2025<"), {}, {},
