@@ -90,6 +90,12 @@ std::string Packed(std::string_view body, Packing packing) {
   return out;
 }
 
+HttpReply EncodedReply(std::string body, std::string encoding) {
+  HttpReply reply{200, std::move(body)};
+  reply.ContentEncoding = std::move(encoding);
+  return reply;
+}
+
 LocalHttpServer::LocalHttpServer(Handler handler) : handler_(std::move(handler)) {
   listenFd_ = BoundLoopbackSocket(port_);
   if (::listen(listenFd_, 16) != 0) {

@@ -33,6 +33,8 @@ struct HttpReply {
 // standard has it), or bare deflate (as some servers send "deflate").
 enum class Packing { Gzip, Zlib, BareDeflate };
 std::string Packed(std::string_view body, Packing packing);
+// A page (200) sent with that Content-Encoding ("" for none).
+HttpReply EncodedReply(std::string body, std::string encoding);
 
 struct HttpRequestSeen {
   std::string Target;     // path and query, as sent

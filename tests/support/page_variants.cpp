@@ -49,9 +49,8 @@ DayValues UsualDayValues(const StandInYear& year, int i) {
 }
 
 HttpReply ReplyOf(const std::string& page, const std::optional<Packing>& packing) {
-  HttpReply reply{200, packing ? Packed(page, *packing) : page};
-  if (packing) reply.ContentEncoding = *packing == Packing::Gzip ? "gzip" : "deflate";
-  return reply;
+  if (!packing) return {200, page};
+  return EncodedReply(Packed(page, *packing), *packing == Packing::Gzip ? "gzip" : "deflate");
 }
 
 std::vector<PageVariant> PageVariants(const StandInYear& year) {

@@ -393,11 +393,8 @@ TEST(FetchWebTimesYear, FailuresAreErrorsWithMessages) {
       {"annual page not found", {404, "<html>not found</html>"}, {200, ShabbatFixture()}, HttpFailure::HttpStatus},
       {"slower than the time-out", slow, {200, ShabbatFixture()}, HttpFailure::TimedOut},
       {"larger than the cap", {200, AnnualPage() + std::string(3u << 20, ' ')}, {200, ShabbatFixture()}, HttpFailure::TooLarge},
-      {"packed and broken", [] {
-         HttpReply r{200, Packed(AnnualPage(), Packing::Gzip).substr(0, 30)};
-         r.ContentEncoding = "gzip";
-         return r;
-       }(), {200, ShabbatFixture()}, HttpFailure::BadEncoding},
+      {"packed and broken", EncodedReply(Packed(AnnualPage(), Packing::Gzip).substr(0, 30), "gzip"),
+       {200, ShabbatFixture()}, HttpFailure::BadEncoding},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

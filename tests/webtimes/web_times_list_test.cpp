@@ -329,7 +329,8 @@ namespace tov {
 namespace {
 
 // What the merge checks and tells of rows that are read but doubtful. Five
-// days around the first Sabbath of 5786, each of them a row on both pages.
+// days around the first Sabbath of 5786, each a row of the annual page (its
+// first time 04:5<day>), two of them rows of the Sabbath page.
 TEST_F(MergeWebTimesTest, DoubtfulRowsAreToldAndWrongValuesLeftOut) {
   const char* dates[] = {"23/09/2025", "24/09/2025", "25/09/2025", "26/09/2025", "27/09/2025"};
   auto annual = [&] {
@@ -350,19 +351,16 @@ TEST_F(MergeWebTimesTest, DoubtfulRowsAreToldAndWrongValuesLeftOut) {
   struct Case {
     const char* name;
     WebTimesPages pages;
-    V dawns;          // the first time of the five days shown, in day order
-    V ends;           // the end of the Sabbath on 23/09 and 27/09
-    V notes;          // after the notes of every case (none) and before the days missing
+    V notes;                   // before the note of the days missing
+    V ends = {"19:25", "19:21"};  // the end of the Sabbath on 23/09 and 27/09
   };
   std::vector<Case> cases;
-  cases.push_back({"as they should be", {annual(), sabbath()}, {"04:50", "04:51", "04:52", "04:53", "04:54"},
-                   {"19:25", "19:21"}, {}});
+  cases.push_back({"as they should be", {annual(), sabbath()}, {}});
   {
     // The civil dates run a day ahead of the Hebrew ones: the Hebrew dates place the rows.
     ParashaPage page = annual();
     for (int i = 0; i < 5; ++i) page.Rows[static_cast<size_t>(i)].DateCell = i < 4 ? dates[i + 1] : "28/09/2025";
-    cases.push_back({"civil dates a day off", {page, sabbath()}, {"04:50", "04:51", "04:52", "04:53", "04:54"},
-                     {"19:25", "19:21"},
+    cases.push_back({"civil dates a day off", {page, sabbath()},
                      {"בדף הזמנים יש 5 שורות שהתאריך העברי והתאריך הלועזי שלהן אינם אותו יום, הראשונה בהן (א׳ "
                       "בתשרי ה׳תשפ״ו ו-\u2068" "24/09/2025\u2069) מוצגת ביום \u2068" "23/09/2025\u2069; כל שורה "
                       "כזו מוצגת לפי התאריך העברי שלה, ואם הוא אינו מימי השנה, לפי הלועזי."}});
@@ -370,8 +368,7 @@ TEST_F(MergeWebTimesTest, DoubtfulRowsAreToldAndWrongValuesLeftOut) {
   {
     ParashaPage page = annual();
     page.Rows[3].Hebrew = HebrewDate{5785, 1, 4};  // of another year: the civil date places it
-    cases.push_back({"a Hebrew date of another year", {page, sabbath()}, {"04:50", "04:51", "04:52", "04:53", "04:54"},
-                     {"19:25", "19:21"},
+    cases.push_back({"a Hebrew date of another year", {page, sabbath()},
                      {"בדף הזמנים יש שורה שהתאריך העברי והתאריך הלועזי שלה אינם אותו יום (ד׳ בתשרי ה׳תשפ״ה "
                       "ו-\u2068" "26/09/2025\u2069); ברשימה היא מוצגת ביום \u2068" "26/09/2025\u2069, לפי התאריך "
                       "הלועזי, כי התאריך העברי אינו מימי השנה."}});
@@ -387,8 +384,7 @@ TEST_F(MergeWebTimesTest, DoubtfulRowsAreToldAndWrongValuesLeftOut) {
     ShabbatPage shabbat = sabbath();
     shabbat.MissingColumns = {27};
     for (ShabbatRow& r : shabbat.Rows) r.Rec.CandleTime = "";
-    cases.push_back({"columns the pages lack", {page, shabbat}, {"04:50", "04:51", "04:52", "04:53", "04:54"},
-                     {"19:25", "19:21"},
+    cases.push_back({"columns the pages lack", {page, shabbat},
                      {"בדף הזמנים אין עמודות של \"חצות\", \"שקיעה נראית\", ולכן העמודות האלה ריקות ברשימה.",
                       "בדף השבתות אין עמודה של \"הד\"נ\", ולכן העמודה ריקה ברשימה."}});
   }
@@ -399,8 +395,7 @@ TEST_F(MergeWebTimesTest, DoubtfulRowsAreToldAndWrongValuesLeftOut) {
     ShabbatPage shabbat = sabbath();
     shabbat.Rows[1].Width = 4;
     shabbat.Rows[1].UsualWidth = 5;
-    cases.push_back({"rows of another width", {page, shabbat}, {"04:50", "04:51", "04:52", "04:53", "04:54"},
-                     {"19:25", "19:21"},
+    cases.push_back({"rows of another width", {page, shabbat},
                      {"בדף הזמנים יש 2 שורות שמספר התאים בהן שונה מזה של השורות שסביבן, הראשונה בהן של היום "
                       "\u2068" "24/09/2025\u2069 (20 תאים ולא 21 כבשורות שסביבה); ייתכן שערכיהן אינם בעמודות "
                       "הנכונות.",
@@ -413,7 +408,6 @@ TEST_F(MergeWebTimesTest, DoubtfulRowsAreToldAndWrongValuesLeftOut) {
     ShabbatPage shabbat = sabbath();
     for (ShabbatRow& r : shabbat.Rows) r.TimeCells = 3;
     cases.push_back({"no captions, and more cells than the list is made for", {page, shabbat},
-                     {"04:50", "04:51", "04:52", "04:53", "04:54"}, {"19:25", "19:21"},
                      {"בדף הזמנים אין כותרות לעמודות, ובשורותיו 22 תאים ולא 21; הזמנים ולימודי היום נלקחו לפי "
                       "מקומם בשורה, וייתכן שאינם בעמודות הנכונות.",
                       "בדף השבתות אין כותרות לעמודות, ובשורותיו 3 זמנים ולא שניים; הדלקת הנרות נלקחה מהראשון "
@@ -425,23 +419,24 @@ TEST_F(MergeWebTimesTest, DoubtfulRowsAreToldAndWrongValuesLeftOut) {
     shabbat.Rows[0].Rec.EndTime = "18:05";  // before its candle lighting
     shabbat.Rows[1].Rec = {"וילך", "17:07", "17:38"};  // after it, before sunset
     cases.push_back({"ends of the Sabbath too early", {annual(), shabbat},
-                     {"04:50", "04:51", "04:52", "04:53", "04:54"}, {"", ""},
                      {"בדף השבתות יש 2 ימים שמוצאי השבת שלהם מוקדם מהדלקת הנרות או מהשקיעה, הראשון בהם "
                       "\u2068" "23/09/2025\u2069 (18:05, מוקדם מהדלקת הנרות שבאותה שורה (18:11)); מוצאי השבת "
-                      "שלהם אינו מוצג."}});
+                      "שלהם אינו מוצג."},
+                     {"", ""}});
     shabbat.Rows[0].Rec.EndTime = "19:25";
-    cases.push_back({"one end before sunset", {annual(), shabbat}, {"04:50", "04:51", "04:52", "04:53", "04:54"},
-                     {"19:25", ""},
+    cases.push_back({"one end before sunset", {annual(), shabbat},
                      {"בדף השבתות מוצאי השבת של היום \u2068" "27/09/2025\u2069 (17:38) מוקדם מהשקיעה של אותו "
-                      "יום בדף הזמנים (17:50), ולכן הוא אינו מוצג."}});
+                      "יום בדף הזמנים (17:50), ולכן הוא אינו מוצג."},
+                     {"19:25", ""}});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const WebTimesList merged = MergeWebTimes(days_, c.pages);
     ASSERT_EQ(merged.Rows.size(), 5u);
+    // Each day shows its own row, whatever its dates say.
     V dawns;
     for (const WebTimesRow& r : merged.Rows) dawns.push_back(r[11]);
-    EXPECT_EQ(dawns, c.dawns);
+    EXPECT_EQ(dawns, (V{"04:50", "04:51", "04:52", "04:53", "04:54"}));
     EXPECT_EQ((V{merged.Rows[0][28], merged.Rows[4][28]}), c.ends);
     V notes = c.notes;
     notes.push_back(fewDays);

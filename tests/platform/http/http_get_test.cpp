@@ -59,11 +59,7 @@ TEST(HttpGet, AsksForThePageUncompressedAndUnpacksOneSentPacked) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LocalHttpServer server([&](const HttpRequestSeen&) {
-      HttpReply r{200, c.body};
-      r.ContentEncoding = c.encoding;
-      return r;
-    });
+    LocalHttpServer server([&](const HttpRequestSeen&) { return EncodedReply(c.body, c.encoding); });
     EXPECT_EQ(HttpGet(server.BaseAddress() + "/", "t", Quick()), page);
     ASSERT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(server.Requests()[0].AcceptEncoding, "identity");
@@ -81,11 +77,7 @@ TEST(HttpGet, APackedPageThatCannotBeUnpackedIsAnError) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LocalHttpServer server([&](const HttpRequestSeen&) {
-      HttpReply r{200, c.body};
-      r.ContentEncoding = c.encoding;
-      return r;
-    });
+    LocalHttpServer server([&](const HttpRequestSeen&) { return EncodedReply(c.body, c.encoding); });
     try {
       const std::string got = HttpGet(server.BaseAddress() + "/", "t", Quick());
       ADD_FAILURE() << "read as a page: " << got.size() << " bytes";
