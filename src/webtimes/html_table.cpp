@@ -2,6 +2,7 @@
 
 #include <libxml/HTMLparser.h>
 #include <libxml/parserInternals.h>
+#include <libxml/xmlerror.h>
 
 #include <algorithm>
 #include <array>
@@ -486,6 +487,9 @@ void OnCharacters(void* user, const xmlChar* text, int len) {
 }
 void OnScriptText(void*, const xmlChar*, int) {}  // a script's or style's text is not shown
 void OnError(void* user, xmlErrorPtr error) { ReaderOf(user).Error(error != nullptr ? error->code : 0); }
+// What the library tells outside a parser's own errors (a text in an encoding
+// it cannot convert) goes nowhere: the page's damage is told by its reader.
+void Silent(void*, const char*, ...) {}
 
 }  // namespace
 
@@ -511,6 +515,7 @@ HtmlPage ReadHtmlPage(std::string_view utf8, std::string_view rowMarker, std::st
     page.Refused = "אין די זיכרון לקרוא אותו";
     return page;
   }
+  xmlSetGenericErrorFunc(nullptr, Silent);  // for this thread
   TableReader reader(parser, rowMarker, id);
   htmlCtxtUseOptions(parser, HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
                                  HTML_PARSE_NONET | HTML_PARSE_IGNORE_ENC);
