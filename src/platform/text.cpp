@@ -1,5 +1,6 @@
 #include "platform/text.h"
 
+#include <array>
 #include <cstdio>
 
 namespace tov {
@@ -25,11 +26,28 @@ static constexpr char16_t kUpper[128] = {
     0x05E8, 0x05E9, 0x05EA, 0x0000, 0x0000, 0x200E, 0x200F, 0x0000,
 };
 
+constexpr char16_t kHighestUpper = [] {
+  char16_t highest = 0;
+  for (char16_t c : kUpper) highest = c > highest ? c : highest;
+  return highest;
+}();
+
+// The byte of each character up to the highest of the upper half; 0 for none.
+// Found at once rather than by a search of the 128, as whole pages go through it.
+const std::array<unsigned char, kHighestUpper + 1>& UpperBytes() {
+  static const auto bytes = [] {
+    std::array<unsigned char, kHighestUpper + 1> b{};
+    for (int i = 0; i < 128; ++i)
+      if (kUpper[i] != 0) b[kUpper[i]] = static_cast<unsigned char>(0x80 + i);
+    return b;
+  }();
+  return bytes;
+}
+
 char LookupByte(char32_t c, bool& ok) {
   ok = true;
   if (c < 0x80) return static_cast<char>(c);
-  for (int i = 0; i < 128; ++i)
-    if (kUpper[i] != 0 && kUpper[i] == c) return static_cast<char>(0x80 + i);
+  if (c <= kHighestUpper && UpperBytes()[c] != 0) return static_cast<char>(UpperBytes()[c]);
   ok = false;
   return '?';
 }
@@ -54,33 +72,31 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-std::u32string Utf8ToU32(std::string_view s) {
+char32_t NextUtf8(std::string_view s, size_t& i) {
   // The smallest code point each sequence length may carry: anything below is
   // an overlong form, which would let one character hide as another.
   static constexpr char32_t kMinOfLength[] = {0, 0x80, 0x800, 0x10000};
+  const unsigned char b = static_cast<unsigned char>(s[i]);
+  int extra;
+  char32_t c;
+  if (b < 0x80) { ++i; return b; }
+  else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; extra = 1; }
+  else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; extra = 2; }
+  else if ((b & 0xF8) == 0xF0) { c = b & 0x07; extra = 3; }
+  else { ++i; return U'\uFFFD'; }
+  for (int k = 1; k <= extra; ++k) {
+    if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) { ++i; return U'\uFFFD'; }
+    c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  }
+  if (c < kMinOfLength[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) { ++i; return U'\uFFFD'; }
+  i += extra + 1;
+  return c;
+}
+
+std::u32string Utf8ToU32(std::string_view s) {
   std::u32string out;
   out.reserve(s.size());
-  size_t i = 0;
-  while (i < s.size()) {
-    unsigned char b = static_cast<unsigned char>(s[i]);
-    int extra;
-    char32_t c;
-    if (b < 0x80) { c = b; extra = 0; }
-    else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; extra = 1; }
-    else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; extra = 2; }
-    else if ((b & 0xF8) == 0xF0) { c = b & 0x07; extra = 3; }
-    else { out += U'\uFFFD'; ++i; continue; }
-    bool bad = false;
-    for (int k = 1; k <= extra; ++k) {
-      if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) { bad = true; break; }
-      c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    }
-    if (!bad && (c < kMinOfLength[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)))
-      bad = true;
-    if (bad) { out += U'\uFFFD'; ++i; continue; }
-    out += c;
-    i += extra + 1;
-  }
+  for (size_t i = 0; i < s.size();) out += NextUtf8(s, i);
   return out;
 }
 
@@ -108,6 +124,12 @@ std::string Utf8ToCp1255(std::string_view utf8) {
   bool ok;
   for (char32_t c : Utf8ToU32(utf8)) out += LookupByte(c, ok);
   return out;
+}
+
+bool HasCp1255Form(char32_t c) {
+  bool ok;
+  LookupByte(c, ok);
+  return ok;
 }
 
 bool IsCp1255Representable(std::string_view utf8) {

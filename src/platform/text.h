@@ -13,10 +13,15 @@ std::string Cp1255ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1255(std::string_view utf8);
 // True when every character of the text has a code page 1255 form.
 bool IsCp1255Representable(std::string_view utf8);
+// True when the character has a code page 1255 form.
+bool HasCp1255Form(char32_t c);
 
 // UTF-8 <-> UTF-32. Malformed sequences (overlong forms, surrogates and code
 // points above U+10FFFF included) decode to U+FFFD, one per byte.
 std::u32string Utf8ToU32(std::string_view utf8);
+// The character at utf8[i] (i below its size), i moved past it; a malformed
+// sequence gives U+FFFD for its first byte and moves one byte on.
+char32_t NextUtf8(std::string_view utf8, size_t& i);
 std::string U32ToUtf8(std::u32string_view text);
 void AppendUtf8(std::string& out, char32_t c);
 // A file's or a page's bytes read by their byte-order mark: a text in UTF-16

@@ -1,102 +1,593 @@
 #include "webtimes/html_table.h"
 
-#include <initializer_list>
+#include <libxml/HTMLparser.h>
+#include <libxml/parserInternals.h>
+#include <libxml/xmlerror.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <type_traits>
 
 #include "platform/ascii.h"
-#include "webtimes/page_text.h"
+#include "platform/text.h"
 
 namespace tov {
 namespace {
 
-constexpr auto npos = std::string_view::npos;
+constexpr size_t kMaxCellText = 512;      // bytes; no cell of a time page comes near
+constexpr size_t kMaxCellRuns = 16;       // a date stands in one of the first
+constexpr size_t kMaxColumns = 1024;      // a wider table is no time table
+constexpr size_t kMaxTableDepth = 32;     // tables in cells deeper than this are read as text
+constexpr size_t kMaxColumnSpan = 1000;   // as browsers cap colspan
+constexpr size_t kMaxRowSpan = 65534;     // and rowspan
+// What markup errors may cost before the page is given up: each costs the
+// parser a message and, for an end tag it cannot place, a look through every
+// element open.
+constexpr size_t kMaxErrorCost = 8'000'000;
+constexpr size_t kErrorCost = 16;
 
-// Whether `text` holds at `at` the tag opened by `name` ("<tr", "</td"): the
-// name in any ASCII case, ended by ">", "/" or a space (so "<track" is no "<tr").
-bool IsTagAt(std::string_view text, size_t at, std::string_view name) {
-  if (text.size() - at <= name.size()) return false;
-  for (size_t k = 0; k < name.size(); ++k)
-    if (AsciiLower(text[at + k]) != name[k]) return false;
-  const char next = text[at + name.size()];
-  return next == '>' || next == '/' || static_cast<unsigned char>(next) <= ' ';
-}
+// ----- The guard against tags of very many attributes -----------------------
 
-struct FoundTag {
-  size_t At = npos;
-  size_t Which = 0;  // the index of its name in the list asked for
-};
+// libxml2's HTML parser reads a start tag's attributes in a loop of its own,
+// whatever stands around the tag. Its rules, from the first character after
+// the element's name: blanks are skipped; NUL, the end, ">" or "/>" end the
+// tag; a name (a letter, "_", ":" or "." first, then letters, digits, ":",
+// "-", "_", "." - at most 100 of them, the rest being read as a name of its
+// own) is an attribute, then after blanks "=" and after blanks a value: up to
+// the matching quote (or NUL), or unquoted up to a blank, ">" or NUL. Anything
+// else is skipped up to a blank, ">" or "/>".
+//
+// Counted from the end of the page back, each position's count of the names
+// the loop reads from there on needs only counts already known, so every
+// possible tag start is counted in one pass: tags inside comments and
+// scripts too, which only counts more.
+constexpr size_t kParserNameMax = 100;
 
-// The first of the tags `names` at or after `from`. Each "<" is looked at once,
-// so a scan costs the length it covers.
-FoundTag FindTag(std::string_view text, size_t from, std::initializer_list<std::string_view> names) {
-  for (size_t at = text.find('<', from); at != npos; at = text.find('<', at + 1)) {
-    size_t which = 0;
-    for (std::string_view name : names) {
-      if (IsTagAt(text, at, name)) return {at, which};
-      ++which;
-    }
-  }
-  return {};
-}
-
-// Just past a closing tag found at `at` ("</tr" is 4 long): its ">" when it
-// follows the name at once. Never a search onward, which a page of unclosed
-// tags would make quadratic.
-size_t PastClosingTag(std::string_view text, size_t at, size_t nameSize) {
-  const size_t end = at + nameSize;
-  return end < text.size() && text[end] == '>' ? end + 1 : end;
-}
+bool IsParserBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsNameStart(char c) { return IsAsciiLetter(c) || c == '_' || c == ':' || c == '.'; }
+bool IsNameChar(char c) { return IsNameStart(c) || IsAsciiDigit(c) || c == '-'; }
 
 }  // namespace
 
-std::vector<std::string_view> TableRows(std::string_view text, std::string_view marker) {
-  std::vector<std::string_view> rows;
-  for (size_t open = FindTag(text, 0, {"<tr"}).At; open != npos;) {
-    const FoundTag end = FindTag(text, open + 3, {"</tr", "<tr", "</table"});
-    size_t stop = text.size(), next = npos;
-    if (end.At != npos) {
-      stop = end.Which == 0 ? PastClosingTag(text, end.At, 4) : end.At;
-      next = end.Which == 1 ? end.At : FindTag(text, stop, {"<tr"}).At;
+const std::string* FindAttribute(const HtmlAttributes& attributes, std::string_view name) {
+  for (const auto& [key, value] : attributes)
+    if (key == name) return &value;
+  return nullptr;
+}
+
+namespace {
+
+// ----- Cell texts --------------------------------------------------------------
+
+// Characters a browser draws as nothing: direction marks, embeddings and
+// isolates, zero-width spaces and joiners, the soft hyphen, the byte-order mark.
+bool IsInvisible(char32_t c) {
+  return c == 0xAD || c == 0x61C || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+}
+
+bool IsWhiteSpace(char32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == 0xA0; }
+
+// The text of one cell (or element) as a browser shows it, and its runs.
+class ShownText {
+public:
+  // Text as the parser gives it: any number of pieces, UTF-8.
+  void Add(std::string_view utf8) {
+    for (size_t i = 0; i < utf8.size();) {
+      const size_t start = i;
+      const char32_t c = NextUtf8(utf8, i);
+      const std::string_view bytes = utf8.substr(start, i - start);
+      if (IsWhiteSpace(c)) {
+        space_ = true;
+        runSpace_ = true;
+      } else if (IsInvisible(c)) {
+        continue;
+      } else if (!HasCp1255Form(c)) {
+        Put("?");  // as the rest of the page has it (Utf8ToAnsi); a malformed sequence too
+      } else {
+        Put(bytes);
+      }
     }
-    const std::string_view row = text.substr(open, stop - open);
-    if (row.find(marker) != npos) rows.push_back(row);
-    open = next;
   }
-  return rows;
-}
-
-std::vector<TableCell> TableCells(std::string_view row) {
-  std::vector<TableCell> cells;
-  for (size_t open = FindTag(row, 0, {"<td"}).At; open != npos;) {
-    const size_t gt = row.find('>', open);
-    if (gt == npos) break;
-    const FoundTag end = FindTag(row, gt + 1, {"</td", "<td", "<th", "</tr", "</table"});
-    const size_t stop = end.At == npos ? row.size() : end.At;
-    cells.push_back({row.substr(open, gt + 1 - open), row.substr(gt + 1, stop - gt - 1)});
-    if (end.At == npos) break;
-    open = end.Which == 1 ? end.At : FindTag(row, end.At + 1, {"<td"}).At;
+  // A break between words: a line break, a block's edge, a cell's edge.
+  void Break() {
+    space_ = true;
+    EndRun();
   }
-  return cells;
+  // The edge of any element: the text runs are told apart there.
+  void EndRun() {
+    if (!run_.empty() && runs_.size() < kMaxCellRuns) runs_.push_back(std::move(run_));
+    run_.clear();
+    runSpace_ = false;
+  }
+  // The text of a cell inside this one (a table in a cell), as words of its
+  // own; its runs ended.
+  void AddCell(const ShownText& inner) {
+    Break();
+    PutText(inner.Text());
+    space_ = true;
+    for (const std::string& run : inner.runs_) {
+      if (run.size() > runRoom_ || runs_.size() >= kMaxCellRuns) break;
+      runRoom_ -= run.size();
+      runs_.push_back(run);
+    }
+  }
+
+  const std::string& Text() const { return text_; }
+  std::string TakeText() { return std::move(text_); }
+  std::vector<std::string> TakeRuns() {
+    EndRun();
+    return std::move(runs_);
+  }
+
+private:
+  void Put(std::string_view bytes) {
+    PutText(bytes);
+    // Runs share a room of their own, spent once.
+    if (runSpace_ && !run_.empty() && runRoom_ > 0) run_ += ' ', --runRoom_;
+    runSpace_ = false;
+    if (bytes.size() <= runRoom_) {
+      run_ += bytes;
+      runRoom_ -= bytes.size();
+    } else {
+      runRoom_ = 0;
+    }
+  }
+  // Once the text is full, nothing more is added: no words with holes between.
+  void PutText(std::string_view bytes) {
+    if (bytes.empty()) return;
+    const bool spaced = space_ && !text_.empty();
+    space_ = false;
+    if (textFull_) return;
+    if (text_.size() + spaced + bytes.size() > kMaxCellText) {
+      textFull_ = true;
+      return;
+    }
+    if (spaced) text_ += ' ';
+    text_ += bytes;
+  }
+
+  std::string text_;
+  std::vector<std::string> runs_;
+  std::string run_;
+  bool space_ = false, runSpace_ = false, textFull_ = false;
+  size_t runRoom_ = kMaxCellText;
+};
+
+// Elements whose edges part words, as a browser lays them out (in order, for
+// a binary search).
+bool BreaksWords(std::string_view name) {
+  static constexpr std::string_view kBlocks[] = {
+      "address", "article", "aside", "blockquote", "br", "caption", "center", "dd", "div", "dl", "dt",
+      "fieldset", "figure", "footer", "form", "h1", "h2", "h3", "h4", "h5", "h6", "header", "hr", "li",
+      "main", "nav", "ol", "p", "pre", "section", "table", "tbody", "td", "tfoot", "th", "thead", "tr", "ul"};
+  static_assert(std::is_sorted(std::begin(kBlocks), std::end(kBlocks)));
+  return std::binary_search(std::begin(kBlocks), std::end(kBlocks), name);
 }
 
-std::string CellText(std::string_view inner) {
-  return std::string(TrimText(DecodeCharacterReferences(StripTags(inner))));
+// The value of an attribute the parser gives (name, value pairs, names in
+// lower case); nullptr when it is not there, "" when it has no value.
+const char* ParsedAttribute(const xmlChar** atts, std::string_view name) {
+  for (size_t i = 0; atts != nullptr && atts[i] != nullptr; i += 2)
+    if (name == reinterpret_cast<const char*>(atts[i]))
+      return atts[i + 1] != nullptr ? reinterpret_cast<const char*>(atts[i + 1]) : "";
+  return nullptr;
 }
 
-std::vector<std::string> TextRuns(std::string_view html) {
-  std::vector<std::string> runs;
-  auto add = [&](std::string_view run) {
-    std::string text(TrimText(DecodeCharacterReferences(run)));
-    if (!text.empty()) runs.push_back(std::move(text));
+HtmlAttributes AttributesOf(const xmlChar** atts) {
+  HtmlAttributes attributes;
+  for (size_t i = 0; atts != nullptr && atts[i] != nullptr; i += 2)
+    attributes.emplace_back(reinterpret_cast<const char*>(atts[i]),
+                            atts[i + 1] != nullptr ? reinterpret_cast<const char*>(atts[i + 1]) : "");
+  return attributes;
+}
+
+// Elements a browser does not show, with all they hold.
+bool IsHidden(std::string_view name, const xmlChar** atts) {
+  if (name == "script" || name == "style" || name == "template") return true;
+  if (atts == nullptr) return false;
+  if (ParsedAttribute(atts, "hidden") != nullptr) return true;
+  if (const char* style = ParsedAttribute(atts, "style")) {
+    std::string compact;
+    for (const char* c = style; *c != '\0'; ++c)
+      if (!IsParserBlank(*c)) compact += AsciiLower(*c);
+    if (compact.find("display:none") != std::string::npos) return true;
+  }
+  return false;
+}
+
+size_t SpanOf(const HtmlAttributes& attributes, std::string_view name, size_t max) {
+  const std::string* value = FindAttribute(attributes, name);
+  if (value == nullptr) return 1;
+  size_t n = 0, digits = 0;
+  for (char c : *value) {
+    if (IsParserBlank(c) && digits == 0) continue;
+    if (!IsAsciiDigit(c)) break;
+    n = std::min<size_t>(n * 10 + static_cast<size_t>(c - '0'), max);
+    ++digits;
+  }
+  return digits == 0 || n == 0 ? 1 : n;
+}
+
+bool HoldsMarker(const HtmlAttributes& attributes, std::string_view marker) {
+  for (const auto& attribute : attributes)
+    if (attribute.second.find(marker) != std::string::npos) return true;
+  return false;
+}
+
+// ----- The reader: the parser's events into tables ----------------------------
+
+class TableReader {
+public:
+  TableReader(htmlParserCtxtPtr parser, std::string_view marker, std::string_view id)
+      : parser_(parser), marker_(marker), id_(id) {
+    OpenContext(kNoFrame);  // rows outside any table
+  }
+
+  void Start(std::string_view name, const xmlChar** atts) {
+    StopWhenRefused();
+    const size_t frame = frames_.size();
+    if (hiddenFrom_ != kNoFrame) {
+      frames_.push_back({});
+      return;
+    }
+    if (IsHidden(name, atts)) {
+      hiddenFrom_ = frame;
+      frames_.push_back({});
+      return;
+    }
+    const bool breaks = BreaksWords(name);
+    Edge(breaks);
+    if (!id_.empty() && !idFound_) {
+      const char* id = ParsedAttribute(atts, "id");
+      if (id != nullptr && id == id_) {
+        idFound_ = true;
+        idFrame_ = frame;
+      }
+    }
+    Kind kind = Kind::Other;
+    if (name == "table" && (deepTables_ > 0 || contexts_.size() > kMaxTableDepth)) {
+      kind = Kind::DeepTable;  // its rows and cells are words of the cell it stands in
+      ++deepTables_;
+    } else if (deepTables_ > 0) {
+      // Inside a table too deep: its rows and cells are no rows and cells.
+    } else if (name == "table") {
+      kind = Kind::Table;
+      OpenContext(frame);
+    } else if (name == "tr") {
+      kind = Kind::Row;
+      OpenRow(AttributesOf(atts), frame);
+    } else if (name == "td" || name == "th") {
+      kind = Kind::Cell;
+      OpenCell(AttributesOf(atts), name == "th", frame);
+    }
+    frames_.push_back({kind, breaks});
+  }
+
+  void End() {
+    StopWhenRefused();
+    if (frames_.empty()) return;
+    const size_t frame = frames_.size() - 1;
+    const auto [kind, breaks] = frames_.back();
+    frames_.pop_back();
+    if (hiddenFrom_ != kNoFrame) {
+      if (frame == hiddenFrom_) hiddenFrom_ = kNoFrame;
+      return;
+    }
+    if (kind == Kind::DeepTable) --deepTables_;
+    Context& context = contexts_.back();
+    if (kind == Kind::Cell && context.Cell && context.Cell->Frame == frame) CloseCell();
+    if (kind == Kind::Row && context.RowFrame == frame) CloseRow();
+    if (kind == Kind::Table && context.Frame == frame) CloseContext();
+    if (frame == idFrame_) idFrame_ = kNoFrame;
+    Edge(breaks);
+  }
+
+  void Characters(std::string_view text) {
+    StopWhenRefused();
+    if (hiddenFrom_ != kNoFrame || stopped_) return;
+    if (!openCells_.empty()) contexts_[openCells_.back()].Cell->Text.Add(text);
+    if (idFrame_ != kNoFrame) idText_.Add(text);
+  }
+
+  // A markup error: the page is given up once they have cost too much. The
+  // parser is stopped only where it can stop: in an event, or at an error of
+  // an end tag or an attribute's name (stopped elsewhere, at a character it
+  // cannot read, it would wait for the character for ever).
+  void Error(int code) {
+    errorCost_ += kErrorCost + frames_.size();
+    if (errorCost_ > kMaxErrorCost && refused_.empty()) refused_ = "השגיאות בתגים שלו רבות מדי";
+    if (code == XML_ERR_TAG_NAME_MISMATCH || code == XML_ERR_NAME_REQUIRED) StopWhenRefused();
+  }
+  void StopWhenRefused() {
+    if (refused_.empty() || stopped_) return;
+    stopped_ = true;
+    xmlStopParser(parser_);
+  }
+
+  HtmlPage Finish() {
+    while (contexts_.size() > 1) CloseContext();
+    CloseCell();
+    CloseRow();
+    HtmlPage page;
+    if (!refused_.empty()) {
+      page.Refused = std::move(refused_);
+      return page;
+    }
+    for (size_t i = 0; i < tables_.size(); ++i)
+      if (marked_[i]) page.Tables.push_back(std::move(tables_[i]));
+    page.IdText = idText_.Text();
+    return page;
+  }
+
+private:
+  static constexpr size_t kNoFrame = SIZE_MAX;
+  enum class Kind : uint8_t { Other, Table, DeepTable, Row, Cell };
+  struct Frame {
+    Kind Of = Kind::Other;
+    bool Breaks = false;  // the element parts words
   };
-  for (;;) {
-    const size_t lt = html.find('<');
-    const size_t gt = lt == npos ? npos : html.find('>', lt + 1);
-    if (gt == npos) break;  // a "<" without a ">" is text, as StripTags keeps it
-    add(html.substr(0, lt));
-    html.remove_prefix(gt + 1);
+
+  struct OpenCellState {
+    HtmlCell Cell;
+    ShownText Text;
+    size_t Frame = kNoFrame;
+    size_t RowSpan = 1;
+  };
+  // An open table, or the page outside every table.
+  struct Context {
+    size_t Table = 0;
+    size_t Frame = kNoFrame;
+    bool HasRow = false;
+    size_t RowFrame = kNoFrame;
+    std::optional<OpenCellState> Cell;
+    size_t NextColumn = 0;
+    std::vector<size_t> Covered;       // per column: rows still to come under a cell from above
+    std::vector<size_t> RowSpans;      // of the row's own cells, in order
+  };
+
+  // The start or end of an element in the text it stands in; `parts`: the
+  // element parts words (BreaksWords).
+  void Edge(bool parts) {
+    if (!openCells_.empty()) {
+      ShownText& text = contexts_[openCells_.back()].Cell->Text;
+      parts ? text.Break() : text.EndRun();
+    }
+    if (idFrame_ != kNoFrame) parts ? idText_.Break() : idText_.EndRun();
   }
-  add(html);
-  return runs;
+
+  void OpenContext(size_t frame) {
+    Context context;
+    context.Table = tables_.size();
+    context.Frame = frame;
+    tables_.emplace_back();
+    marked_.push_back(false);
+    contexts_.push_back(std::move(context));
+  }
+
+  void CloseContext() {
+    CloseCell();
+    CloseRow();
+    contexts_.pop_back();
+  }
+
+  void OpenRow(HtmlAttributes attributes, size_t frame) {
+    CloseCell();
+    CloseRow();
+    Context& context = contexts_.back();
+    // Rows outside every table after a table make a table of their own, so
+    // that the tables keep the rows' page order.
+    if (contexts_.size() == 1 && context.Table + 1 != tables_.size()) {
+      context.Table = tables_.size();
+      context.Covered.clear();
+      tables_.emplace_back();
+      marked_.push_back(false);
+    }
+    HtmlRow row;
+    row.Marked = HoldsMarker(attributes, marker_);
+    row.Attributes = std::move(attributes);
+    tables_[context.Table].Rows.push_back(std::move(row));
+    context.HasRow = true;
+    context.RowFrame = frame;
+    context.NextColumn = 0;
+    context.RowSpans.clear();
+  }
+
+  void CloseRow() {
+    Context& context = contexts_.back();
+    if (!context.HasRow) return;
+    CloseCell();
+    HtmlRow& row = tables_[context.Table].Rows.back();
+    size_t width = 0;
+    for (const HtmlCell& cell : row.Cells) width = std::max(width, cell.Column + cell.Span);
+    for (size_t c = 0; c < context.Covered.size(); ++c)
+      if (context.Covered[c] > 0) {
+        width = std::max(width, c + 1);
+        --context.Covered[c];
+      }
+    // The row's own cells that reach into the rows below.
+    for (size_t i = 0; i < row.Cells.size(); ++i) {
+      const HtmlCell& cell = row.Cells[i];
+      if (context.RowSpans[i] <= 1) continue;
+      if (context.Covered.size() < cell.Column + cell.Span) context.Covered.resize(cell.Column + cell.Span, 0);
+      for (size_t c = cell.Column; c < cell.Column + cell.Span; ++c) context.Covered[c] = context.RowSpans[i] - 1;
+    }
+    row.Width = width;
+    if (row.Marked) marked_[context.Table] = true;
+    context.HasRow = false;
+    context.RowFrame = kNoFrame;
+  }
+
+  void OpenCell(HtmlAttributes attributes, bool header, size_t frame) {
+    Context& context = contexts_.back();
+    if (!context.HasRow) OpenRow({}, kNoFrame);  // a cell outside a row begins one
+    CloseCell();
+    size_t column = context.NextColumn;
+    while (column < context.Covered.size() && context.Covered[column] > 0) ++column;
+    column = std::min(column, kMaxColumns);
+    OpenCellState open;
+    open.Cell.Header = header;
+    open.Cell.Column = column;
+    open.Cell.Span = std::min(SpanOf(attributes, "colspan", kMaxColumnSpan), kMaxColumns - column);
+    open.RowSpan = SpanOf(attributes, "rowspan", kMaxRowSpan);
+    open.Cell.Attributes = std::move(attributes);
+    open.Frame = frame;
+    context.NextColumn = column + open.Cell.Span;
+    context.Cell = std::move(open);
+    openCells_.push_back(contexts_.size() - 1);
+  }
+
+  void CloseCell() {
+    Context& context = contexts_.back();
+    if (!context.Cell) return;
+    OpenCellState& open = *context.Cell;
+    HtmlRow& row = tables_[context.Table].Rows.back();
+    if (HoldsMarker(open.Cell.Attributes, marker_)) row.Marked = true;
+    openCells_.pop_back();
+    // A table inside a cell is part of the cell's text.
+    open.Text.EndRun();
+    if (!openCells_.empty()) contexts_[openCells_.back()].Cell->Text.AddCell(open.Text);
+    open.Cell.Text = open.Text.TakeText();
+    open.Cell.Runs = open.Text.TakeRuns();
+    context.RowSpans.push_back(open.RowSpan);
+    row.Cells.push_back(std::move(open.Cell));
+    context.Cell.reset();
+  }
+
+  htmlParserCtxtPtr parser_;
+  std::string marker_, id_;
+  std::vector<Frame> frames_;         // one per element open, as the parser opened them
+  std::vector<Context> contexts_;     // the open tables, innermost last
+  std::vector<size_t> openCells_;     // contexts with a cell open, innermost last
+  std::vector<HtmlTable> tables_;
+  std::vector<bool> marked_;          // per table: a row of it is marked
+  size_t hiddenFrom_ = kNoFrame;      // the frame of the hidden element being skipped
+  size_t deepTables_ = 0;             // tables open too deep to be read as tables
+  bool idFound_ = false;
+  size_t idFrame_ = kNoFrame;
+  ShownText idText_;
+  size_t errorCost_ = 0;
+  std::string refused_;
+  bool stopped_ = false;
+};
+
+TableReader& ReaderOf(void* user) { return *static_cast<TableReader*>(user); }
+
+void OnStart(void* user, const xmlChar* name, const xmlChar** atts) {
+  ReaderOf(user).Start(reinterpret_cast<const char*>(name), atts);
+}
+void OnEnd(void* user, const xmlChar*) { ReaderOf(user).End(); }
+void OnCharacters(void* user, const xmlChar* text, int len) {
+  ReaderOf(user).Characters({reinterpret_cast<const char*>(text), static_cast<size_t>(len)});
+}
+void OnScriptText(void*, const xmlChar*, int) {}  // a script's or style's text is not shown
+void OnError(void* user, xmlErrorPtr error) { ReaderOf(user).Error(error != nullptr ? error->code : 0); }
+// What the library tells outside a parser's own errors (a text in an encoding
+// it cannot convert) goes nowhere: the page's damage is told by its reader.
+void Silent(void*, const char*, ...) {}
+
+}  // namespace
+
+HtmlPage ReadHtmlPage(std::string_view utf8, std::string_view rowMarker, std::string_view id) {
+  static const bool initialized = [] {
+    xmlInitParser();  // once, before any thread parses
+    return true;
+  }();
+  (void)initialized;
+  HtmlPage page;
+  if (utf8.size() > static_cast<size_t>(INT_MAX)) {
+    page.Refused = "הוא גדול מדי";
+    return page;
+  }
+  if (HasTagOfManyAttributes(utf8, kMaxTagAttributes)) {
+    page.Refused = "יש בו תג של יותר מ-" + std::to_string(kMaxTagAttributes) + " תכונות";
+    return page;
+  }
+  // An empty buffer makes no parser.
+  const std::string_view text = utf8.empty() ? std::string_view(" ") : utf8;
+  htmlParserCtxtPtr parser = htmlCreateMemoryParserCtxt(text.data(), static_cast<int>(text.size()));
+  if (parser == nullptr) {
+    page.Refused = "אין די זיכרון לקרוא אותו";
+    return page;
+  }
+  xmlSetGenericErrorFunc(nullptr, Silent);  // for this thread
+  TableReader reader(parser, rowMarker, id);
+  htmlCtxtUseOptions(parser, HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
+                                 HTML_PARSE_NONET | HTML_PARSE_IGNORE_ENC);
+  // Our handlers only: no tree is built, so a page of any depth costs its size.
+  std::memset(parser->sax, 0, sizeof(*parser->sax));
+  parser->sax->startElement = OnStart;
+  parser->sax->endElement = OnEnd;
+  parser->sax->characters = OnCharacters;
+  parser->sax->ignorableWhitespace = OnCharacters;
+  parser->sax->cdataBlock = OnScriptText;
+  parser->sax->serror = OnError;
+  parser->sax->initialized = XML_SAX2_MAGIC;  // what makes the parser call serror
+  parser->userData = &reader;
+  xmlSwitchEncoding(parser, XML_CHAR_ENCODING_UTF8);  // the text is UTF-8, whatever it declares
+  htmlParseDocument(parser);
+  htmlFreeParserCtxt(parser);
+  return reader.Finish();
+}
+
+bool HasTagOfManyAttributes(std::string_view s, size_t limit) {
+  const size_t n = s.size();
+  const uint32_t cap = static_cast<uint32_t>(std::min<size_t>(limit, UINT32_MAX - 2) + 1);
+  auto at = [&](size_t i) { return i < n ? s[i] : '\0'; };
+  // Counts (up to `cap`) of the names the loop reads from position q on, in
+  // each of its states:
+  //   top:     at the top of the loop, before its blanks are skipped;
+  //   named:   just after a name, before "=";
+  //   valued:  just after "=", before the value;
+  //   dq, sq:  inside a value quoted with " or ';
+  //   bare:    inside an unquoted value;
+  //   skipped: inside something skipped as no name.
+  // `top` and `named` are kept for as many positions ahead as a tag's or an
+  // attribute's name can reach; the others are needed only one ahead.
+  constexpr size_t kRing = kParserNameMax + 2;
+  std::array<uint32_t, kRing> top{}, named{};
+  uint32_t valued = 0, dq = 0, sq = 0, bare = 0, skipped = 0;
+  size_t nameRun = 0;  // name characters from the position after on
+  auto slot = [](size_t q) { return q % kRing; };
+  for (size_t q = n + 1; q-- > 0;) {
+    const char c = at(q);
+    const bool end = c == '\0';
+    const bool blank = IsParserBlank(c);
+    const bool stop = end || c == '>' || (c == '/' && at(q + 1) == '>');
+    const uint32_t topAfter = q < n ? top[slot(q + 1)] : 0;
+    const uint32_t namedAfter = q < n ? named[slot(q + 1)] : 0;
+    const size_t runAfter = nameRun;
+    nameRun = !end && IsNameChar(c) ? runAfter + 1 : 0;
+
+    uint32_t t;
+    if (stop) t = 0;
+    else if (blank) t = topAfter;
+    else if (IsNameStart(c)) t = std::min(named[slot(q + std::min(nameRun, kParserNameMax))] + 1, cap);
+    else t = skipped;  // no name: skipped from here on
+    const uint32_t skippedHere = stop || blank ? t : skipped;
+    const uint32_t bareHere = end || c == '>' || blank ? t : bare;
+    const uint32_t dqHere = end ? 0 : c == '"' ? topAfter : dq;
+    const uint32_t sqHere = end ? 0 : c == '\'' ? topAfter : sq;
+    const uint32_t valuedHere = blank ? valued : c == '"' ? dq : c == '\'' ? sq : bareHere;
+    const uint32_t namedHere = blank ? namedAfter : c == '=' ? valued : t;
+
+    top[slot(q)] = t;
+    named[slot(q)] = namedHere;
+    skipped = skippedHere;
+    bare = bareHere;
+    dq = dqHere;
+    sq = sqHere;
+    valued = valuedHere;
+    // A tag's attributes begin after "<" and the element's name.
+    if (c == '<' && IsNameStart(at(q + 1)) && top[slot(q + 1 + std::min(runAfter, kParserNameMax))] >= cap)
+      return true;
+  }
+  return false;
 }
 
 }  // namespace tov

@@ -1,35 +1,68 @@
 #pragma once
-// The rows and cells of the service's tables, as both page readers split them:
-// by their tags, whatever the line breaks between them. Tag names match
-// without regard to ASCII case ("<TR>", "<Td>"); the marker a row is kept by
-// does not (it is a class name).
+// The tables of an HTML page as a browser lays them out, read with libxml2's
+// HTML parser. What a browser does not show is not read: comments, scripts,
+// styles, templates and hidden elements. Tags and attributes are matched in
+// any case and quoting; a cell or row left open ends where the next begins,
+// also inside markup left open in the cell before. A cell's text is what the
+// browser shows: character references as their characters, runs of spaces
+// (the no-break space among them) as one, a line break or a block between
+// words as a space, a table inside the cell as part of its text, invisible
+// direction marks left out. Texts hold only characters code page 1255 can
+// write (Utf8ToAnsi); any other is '?'.
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tov {
 
-struct TableCell {
-  std::string_view Tag;    // the opening "<td ...>" as written
-  std::string_view Inner;  // what stands between it and where the cell ends
+// Attribute names in lower case, values as the parser gives them.
+using HtmlAttributes = std::vector<std::pair<std::string, std::string>>;
+
+// The value of the attribute `name` (lower case); nullptr when there is none.
+const std::string* FindAttribute(const HtmlAttributes& attributes, std::string_view name);
+
+struct HtmlCell {
+  std::string Text;               // as shown, trimmed
+  std::vector<std::string> Runs;  // the texts between its tags, each trimmed; empty ones left out
+  HtmlAttributes Attributes;
+  bool Header = false;            // a <th>
+  size_t Column = 0;              // the first column it covers, cells spanning from rows above counted
+  size_t Span = 1;                // the columns it covers
 };
 
-// The rows of the text that contain `marker` (case-sensitive), in order. A row
-// runs from a "<tr" tag through its "</tr>"; a row whose end was left out ends
-// where the next row begins, or at its table's "</table>", or with the text.
-std::vector<std::string_view> TableRows(std::string_view text, std::string_view marker);
+struct HtmlRow {
+  HtmlAttributes Attributes;
+  std::vector<HtmlCell> Cells;  // its own cells, in order
+  size_t Width = 0;             // the columns it fills, cells spanning into it from above counted
+  bool Marked = false;          // the marker stands in its attributes or its cells'
+};
 
-// The "<td ...>" cells of a row, in order. A cell ends at its "</td>", or, when
-// that was left out, where the next cell ("<td", "<th") or the row ("</tr>")
-// ends, or with the row. A "<td" without its ">" ends the cells.
-std::vector<TableCell> TableCells(std::string_view row);
+struct HtmlTable {
+  std::vector<HtmlRow> Rows;
+};
 
-// A cell's text as both pages are read: without tags, its character references
-// decoded (DecodeCharacterReferences), trimmed.
-std::string CellText(std::string_view inner);
+struct HtmlPage {
+  std::vector<HtmlTable> Tables;  // in the order they open; only those with a marked row
+  std::string IdText;             // the text of the first element with the id asked for
+  // Why the page was not read, for the user; "" when it was. Such a page has no tables.
+  std::string Refused;
+};
 
-// The texts between the tags of `html`, each decoded as CellText is and
-// trimmed; empty ones left out.
-std::vector<std::string> TextRuns(std::string_view html);
+// The page's tables that hold a row marked with `rowMarker` (matched in its
+// case within attribute values). Rows outside any table form a table of their
+// own. A page too broken to be a page of tables at reasonable cost (a tag of
+// very many attributes, or very many markup errors) is refused.
+HtmlPage ReadHtmlPage(std::string_view utf8, std::string_view rowMarker, std::string_view id = {});
+
+// The most attributes a tag may have: the parser compares each attribute with
+// all before it, so a tag of thousands would take it minutes.
+inline constexpr size_t kMaxTagAttributes = 64;
+
+// Whether a tag of `html` holds more than `limit` attributes as libxml2's HTML
+// parser counts them (quoted values, comments, script and style text skipped
+// as it skips them; where the two could differ, this counts more).
+bool HasTagOfManyAttributes(std::string_view html, size_t limit);
 
 }  // namespace tov

@@ -1,9 +1,5 @@
 #include "webtimes/page_text.h"
 
-#include <algorithm>
-#include <iterator>
-#include <utility>
-
 #include "platform/ascii.h"
 #include "platform/date.h"
 #include "platform/text.h"
@@ -19,75 +15,30 @@ size_t Occurrences(std::string_view s, std::string_view sub) {
   return n;
 }
 
-// Utf8ToU32 puts a U+FFFD for each byte of a malformed sequence; a U+FFFD on the
-// page is a well-formed character.
+// The bytes of malformed sequences (NextUtf8 moves one byte on each); a U+FFFD
+// on the page is a well-formed character.
 size_t MalformedUtf8Bytes(std::string_view bytes) {
   size_t n = 0;
-  for (char32_t c : Utf8ToU32(bytes)) n += c == U'\uFFFD';
-  return n - Occurrences(bytes, kReplacement);
-}
-
-// The character of a numeric reference, `rest` being what follows its "&":
-// "#" and decimal digits, or "#x" and hex digits, then ";". The character and
-// the length of the reference after the "&"; nothing when `rest` is no such
-// reference. Digits past what a character needs only keep the number too large.
-std::optional<std::pair<char32_t, size_t>> NumericReference(std::string_view rest) {
-  if (rest.size() < 3 || rest[0] != '#') return std::nullopt;
-  const bool hex = rest[1] == 'x' || rest[1] == 'X';
-  size_t i = hex ? 2 : 1;
-  const size_t firstDigit = i;
-  uint32_t value = 0;
-  for (; i < rest.size(); ++i) {
-    const char c = rest[i];
-    int digit = -1;
-    if (IsAsciiDigit(c)) digit = c - '0';
-    else if (hex && AsciiLower(c) >= 'a' && AsciiLower(c) <= 'f') digit = AsciiLower(c) - 'a' + 10;
-    if (digit < 0) break;
-    value = std::min<uint32_t>(value * (hex ? 16 : 10) + static_cast<uint32_t>(digit), 0x110000);
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t start = i;
+    n += NextUtf8(bytes, i) == U'\uFFFD' && i - start == 1;
   }
-  if (i == firstDigit || i == rest.size() || rest[i] != ';') return std::nullopt;
-  return std::pair{static_cast<char32_t>(value), i + 1};
+  return n;
 }
 
 }  // namespace
 
-std::string DecodeCharacterReferences(std::string_view s) {
-  static constexpr std::pair<std::string_view, char> kNamed[] = {
-      {"quot;", '"'}, {"amp;", '&'}, {"lt;", '<'}, {"gt;", '>'}, {"apos;", '\''}, {"nbsp;", ' '}};
-  std::string out;
-  out.reserve(s.size());
-  size_t i = 0;
-  for (size_t amp = s.find('&'); amp != std::string_view::npos; amp = s.find('&', i)) {
-    out.append(s.substr(i, amp - i));
-    const std::string_view rest = s.substr(amp + 1);
-    i = amp + 1;
-    const auto named = std::find_if(std::begin(kNamed), std::end(kNamed),
-                                    [&](const auto& n) { return rest.starts_with(n.first); });
-    if (named != std::end(kNamed)) {
-      out += named->second;
-      i += named->first.size();
-    } else if (const auto numeric = NumericReference(rest)) {
-      const char32_t c = numeric->first;
-      i += numeric->second;
-      if (c == U'\u00A0') {
-        out += ' ';
-      } else if (c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        out += '?';
-      } else {
-        std::string utf8;
-        AppendUtf8(utf8, c);
-        out += Utf8ToAnsi(utf8);
-      }
-    } else {
-      out += '&';
-    }
-  }
-  out.append(s.substr(i));
-  return out;
-}
-
 std::string Utf8ToAnsi(std::string_view bytes) {
-  return Cp1255ToUtf8(Utf8ToCp1255(bytes));
+  // In one pass: a character with a form in the code page keeps its bytes.
+  std::string out;
+  out.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t start = i;
+    const char32_t c = NextUtf8(bytes, i);
+    if (HasCp1255Form(c)) out.append(bytes.substr(start, i - start));
+    else out += '?';
+  }
+  return out;
 }
 
 PageText ReadPageText(std::string_view page) {
@@ -110,24 +61,6 @@ std::string_view TrimText(std::string_view s) {
   return s.substr(b, e - b);
 }
 
-std::string StripTags(std::string_view s) {
-  // One pass: once a tag is cut, nothing before it holds a "<", so the next tag
-  // is the next "<" after the cut.
-  std::string out;
-  out.reserve(s.size());
-  size_t i = 0;
-  while (i < s.size()) {
-    size_t lt = s.find('<', i);
-    if (lt == std::string_view::npos) break;
-    size_t gt = s.find('>', lt + 1);
-    if (gt == std::string_view::npos) break;
-    out.append(s.substr(i, lt - i));
-    i = gt + 1;
-  }
-  out.append(s.substr(i));
-  return std::string(TrimText(out));
-}
-
 std::optional<CivilDate> ParseWebDate(std::string_view dateDigits) {
   int part[3] = {0, 0, 0};
   size_t width[3] = {0, 0, 0};
@@ -147,6 +80,27 @@ std::optional<CivilDate> ParseWebDate(std::string_view dateDigits) {
   CivilDate d{part[2], part[1], part[0]};
   if (!IsValidDate(d.Year, d.Month, d.Day)) return std::nullopt;
   return d;
+}
+
+std::string DateDigitsOnly(std::string_view s) {
+  std::string out;
+  for (char c : s)
+    if (IsAsciiDigit(c) || c == '/') out += c;
+  if (out.size() > 10) out.erase(0, 2);
+  return out;
+}
+
+std::optional<CivilDate> CivilDateIn(std::string_view text) { return ParseWebDate(DateDigitsOnly(text)); }
+
+std::optional<std::string_view> FindClockTime(std::string_view text) {
+  for (size_t i = 0; i + 5 <= text.size(); ++i) {
+    if (text[i + 2] != ':' || !IsAsciiDigit(text[i]) || !IsAsciiDigit(text[i + 1]) || !IsAsciiDigit(text[i + 3]) ||
+        !IsAsciiDigit(text[i + 4]))
+      continue;
+    if ((i > 0 && IsAsciiDigit(text[i - 1])) || (i + 5 < text.size() && IsAsciiDigit(text[i + 5]))) continue;
+    return text.substr(i, 5);
+  }
+  return std::nullopt;
 }
 
 }  // namespace tov

@@ -31,22 +31,23 @@ PageText ReadPageText(std::string_view bytes);
 // (CR, LF, TAB among them).
 std::string_view TrimText(std::string_view s);
 
-// S without tags, trimmed. A tag is a "<" through the first ">" after it; a "<"
-// with no ">" after it keeps the rest as it is; a ">" before any "<" stays.
-std::string StripTags(std::string_view s);
-
-// S with its character references as the characters they stand for: "&quot;",
-// "&amp;", "&lt;", "&gt;", "&apos;", "&nbsp;" and the numeric ones ("&#1488;",
-// "&#x5D0;"). A no-break space becomes a space; a number that is no character,
-// or a character code page 1255 has no form for, becomes '?' (as on the rest of
-// the page). Any other "&" stays as written.
-std::string DecodeCharacterReferences(std::string_view s);
-
 // A civil date as the pages write it, day/month/year ("23/09/2025", "3/9/2025").
 struct CivilDate {
   int Year = 0, Month = 0, Day = 0;
   bool operator==(const CivilDate&) const = default;
 };
 std::optional<CivilDate> ParseWebDate(std::string_view dateDigits);
+
+// The characters "/" and "0".."9" of s, in order; when that is longer than 10
+// characters, its first 2 are dropped.
+std::string DateDigitsOnly(std::string_view s);
+
+// The civil date a cell's text gives: its digits and slashes (DateDigitsOnly)
+// read as day/month/year.
+std::optional<CivilDate> CivilDateIn(std::string_view text);
+
+// The first time of day written HH:MM in the text that no other digit
+// touches; nothing when there is none.
+std::optional<std::string_view> FindClockTime(std::string_view text);
 
 }  // namespace tov

@@ -1,54 +1,73 @@
 #include "webtimes/parasha_page.h"
 
 #include "webtimes/html_table.h"
+#include "webtimes/page_columns.h"
 #include "webtimes/page_text.h"
+#include "webtimes/web_times_list.h"
 
 namespace tov {
 namespace {
-constexpr auto npos = std::string_view::npos;
-}  // namespace
 
-std::string ExtractPlaceName(std::string_view text) {
-  static constexpr std::string_view kOpen = "<span id=\"screenPrefDialogPlace\">";
-  size_t start = text.find(kOpen);
-  if (start == npos) return {};
-  start += kOpen.size();
-  size_t end = text.find("</span>", start);
-  if (end == npos) return {};
-  return std::string(text.substr(start, end - start));
+constexpr std::string_view kRowMarker = "parashaTime";
+constexpr std::string_view kPlaceId = "screenPrefDialogPlace";
+
+std::string TextAt(const HtmlRow& row, std::optional<size_t> column) {
+  const HtmlCell* cell = column ? CellAt(row, *column) : nullptr;
+  return cell != nullptr ? cell->Text : std::string();
 }
 
-std::vector<std::string> ExtractParashaRows(std::string_view text) {
-  std::vector<std::string> rows;
-  for (std::string_view row : TableRows(text, "parashaTime")) rows.emplace_back(row);
-  return rows;
-}
-
-std::optional<TParashaTimeRec> ParseParashaRow(std::string_view row) {
-  std::vector<std::string> cells;
-  for (const TableCell& cell : TableCells(row)) cells.push_back(CellText(cell.Inner));
-  const size_t n = cells.size();
-  if (n < kMinParashaCells) return std::nullopt;
+std::optional<TParashaTimeRec> ReadRow(const PageRow& pageRow) {
+  const HtmlRow& row = *pageRow.Row;
+  const std::vector<HtmlCell>& cells = row.Cells;
   TParashaTimeRec rec;
-  rec.FirstCell = std::move(cells[0]);
-  rec.DateCell = std::move(cells[1]);
-  for (size_t i = 2; i + 3 < n; ++i) rec.Times.push_back(std::move(cells[i]));
-  rec.BavliCell = std::move(cells[n - 3]);
-  rec.YerushalmiCell = std::move(cells[n - 2]);
-  rec.RambamCell = std::move(cells[n - 1]);
+  // The cells that hold no value of the list: where the dates are looked for.
+  std::vector<const HtmlCell*> others;
+  if (const Captions* captions = pageRow.Captioned) {
+    for (size_t t = 0; t < kTimeCount; ++t) rec.Times.push_back(TextAt(row, captions->ColumnOf(kFirstTimeColumn + t)));
+    rec.BavliCell = TextAt(row, captions->ColumnOf(kBavliColumn));
+    rec.YerushalmiCell = TextAt(row, captions->ColumnOf(kBavliColumn + 1));
+    rec.RambamCell = TextAt(row, captions->ColumnOf(kBavliColumn + 2));
+    for (const HtmlCell& cell : cells) {
+      bool holdsValue = false;
+      for (const auto& [list, column] : captions->Columns)
+        holdsValue |= CellAt(row, column) == &cell;
+      if (!holdsValue) others.push_back(&cell);
+    }
+    rec.ByCaptions = true;
+  } else {
+    const size_t n = cells.size();
+    if (n < kMinParashaCells) return std::nullopt;
+    for (size_t i = 2; i + 3 < n; ++i) rec.Times.push_back(cells[i].Text);
+    rec.BavliCell = cells[n - 3].Text;
+    rec.YerushalmiCell = cells[n - 2].Text;
+    rec.RambamCell = cells[n - 1].Text;
+    others = {&cells[0], &cells[1]};
+  }
+  if (!cells.empty()) rec.FirstCell = cells[0].Text;
+  const RowDates dates = DatesIn(others);
+  rec.Hebrew = dates.Hebrew;
+  if (dates.CivilCell != nullptr) rec.DateCell = dates.CivilCell->Text;
+  else if (!rec.ByCaptions) rec.DateCell = cells[1].Text;
+  rec.Width = row.Width;
+  rec.UsualWidth = pageRow.UsualWidth;
   return rec;
 }
 
-TParashaArray ReadParashaPage(std::string_view text) {
-  const std::string placeName = ExtractPlaceName(text);
-  TParashaArray out;
-  for (std::string_view row : TableRows(text, "parashaTime")) {
-    std::optional<TParashaTimeRec> rec = ParseParashaRow(row);
+}  // namespace
+
+ParashaPage ReadParashaPage(std::string_view text) {
+  const HtmlPage html = ReadHtmlPage(text, kRowMarker, kPlaceId);
+  ParashaPage page;
+  page.Refused = html.Refused;
+  const PageRows rows = ReadPageRows(ServicePage::Annual, html);
+  page.MissingColumns = rows.MissingColumns;
+  for (const PageRow& row : rows.Rows) {
+    std::optional<TParashaTimeRec> rec = ReadRow(row);
     if (!rec) continue;
-    rec->PlaceName = placeName;
-    out.push_back(std::move(*rec));
+    rec->PlaceName = html.IdText;
+    page.Rows.push_back(std::move(*rec));
   }
-  return out;
+  return page;
 }
 
 }  // namespace tov

@@ -6,37 +6,47 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/hebrew_date_reading.h"
+
 namespace tov {
 
-// One row of the annual page; cell texts as CellText reads them.
+// One row of the annual page, its cells' texts as a browser shows them.
 struct TParashaTimeRec {
-  std::string FirstCell;            // cell 0 (nothing reads it)
-  std::string DateCell;             // cell 1, the civil date
-  std::vector<std::string> Times;   // cells 2 .. n-4
-  std::string BavliCell;            // cell n-3
-  std::string YerushalmiCell;       // cell n-2
-  std::string RambamCell;           // cell n-1
-  std::string PlaceName;            // the page's place name, the same on every row
+  std::string FirstCell;           // cell 0 (nothing reads it)
+  std::string DateCell;            // the cell of the civil date
+  std::vector<std::string> Times;  // the times, in the list's order
+  std::string BavliCell;
+  std::string YerushalmiCell;
+  std::string RambamCell;
+  std::string PlaceName;                   // the page's place name, the same on every row
+  std::optional<HebrewDate> Hebrew = {};   // the row's Hebrew date, where a cell gives one
+  bool ByCaptions = false;                 // read under the page's captions, not by places
+  size_t Width = 0;                        // the row's columns
+  size_t UsualWidth = 0;                   // those of most rows around it
 };
 using TParashaArray = std::vector<TParashaTimeRec>;
 
-// A row needs a first cell, the date and the three study texts.
+struct ParashaPage {
+  TParashaArray Rows;
+  // List columns the page's captions do not name (page_columns.h).
+  std::vector<size_t> MissingColumns = {};
+  std::string Refused = {};  // why the page could not be read (HtmlPage::Refused)
+};
+
+// Without captions a row is read by its cells' places: cell 0, the civil date
+// (cell 1), the times (cells 2 .. n-4) and the three study texts (the last
+// three); it needs at least those five cells.
 inline constexpr size_t kMinParashaCells = 5;
+// The cells of a row the list is made for: 16 times between them.
+inline constexpr size_t kUsualParashaCells = 21;
 
-// The text after the first <span id="screenPrefDialogPlace"> up to the next
-// </span>, as it stands; "" when either is missing.
-std::string ExtractPlaceName(std::string_view text);
-
-// The table rows of the text that contain "parashaTime" (TableRows).
-std::vector<std::string> ExtractParashaRows(std::string_view text);
-
-// One row into a record, each cell (TableCells) read by CellText; none for a
-// row of fewer than kMinParashaCells cells.
-// PlaceName is left empty.
-std::optional<TParashaTimeRec> ParseParashaRow(std::string_view row);
-
-// The whole page text: one record per readable row, in page order, each with the
-// page's place name.
-TParashaArray ReadParashaPage(std::string_view text);
+// The page's rows marked "parashaTime", in page order. Under a caption row
+// each value is the cell under its caption (a time whose column the page
+// lacks is ""), else the cells by their places. The civil date is the first
+// cell that reads as one, other than the times and study texts (without
+// captions, cell 1 where none does); the Hebrew date the first such cell whose
+// text reads as one. The place name is the text of the element whose id is
+// "screenPrefDialogPlace".
+ParashaPage ReadParashaPage(std::string_view text);
 
 }  // namespace tov

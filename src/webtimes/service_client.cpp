@@ -47,16 +47,23 @@ WebTimesPages FetchWebTimesYear(std::string_view baseAddress, uint16_t year, uin
     return WebTimesError("בדף " + Isolated(url) + " שהתקבל מהאתר אין אף " + what +
                          ". בדוק שהכתובת היא של אתר הזמנים, או נסה שוב מאוחר יותר.");
   };
+  auto refused = [](const std::string& url, const std::string& why) {
+    return WebTimesError("הדף " + Isolated(url) + " שהתקבל מהאתר לא נקרא, כי " + why +
+                         ". בדוק שהכתובת היא של אתר הזמנים.");
+  };
   WebTimesPages pages;
   const PageText annual = GetServicePage(annualUrl, kAnnualUserAgent, options);
-  pages.Rows = ReadParashaPage(annual.Text);
-  if (pages.Rows.empty()) throw noRows(annualUrl, "שורת זמנים");
+  pages.Annual = ReadParashaPage(annual.Text);
+  if (!pages.Annual.Refused.empty()) throw refused(annualUrl, pages.Annual.Refused);
+  if (pages.Annual.Rows.empty()) throw noRows(annualUrl, "שורת זמנים");
   pages.DamagedCharacters = annual.Damaged;
   // The day times stand without the Sabbath page: its failure is told beside them.
   try {
     const PageText shabbat = GetServicePage(shabbatUrl, kShabbatUserAgent, options);
     pages.Shabbat = ReadShabbatPage(shabbat.Text);
-    if (pages.Shabbat.Rows.empty())
+    if (!pages.Shabbat.Refused.empty())
+      pages.ShabbatFailure = refused(shabbatUrl, pages.Shabbat.Refused).what();
+    else if (pages.Shabbat.Rows.empty())
       pages.ShabbatFailure = noRows(shabbatUrl, "שורת שבת").what();
     else
       pages.DamagedCharacters += shabbat.Damaged;

@@ -31,8 +31,8 @@ PageText GetServicePage(const std::string& url, const std::string& userAgent,
                         const HttpOptions& options = {});
 
 // Both pages, the annual one first, each read by ReadParashaPage or ReadShabbatPage.
-// Throws WebTimesError for a request that cannot be made or an annual page without
-// a single row, HttpError for a failed transfer of the annual page, and
+// Throws WebTimesError for a request that cannot be made or an annual page that
+// is refused or has not a single row, HttpError for a failed transfer of the annual page, and
 // HttpFailure::Cancelled when options.Cancelled said stop. A Sabbath page that
 // fails or has no row is no error: why is in ShabbatFailure.
 WebTimesPages FetchWebTimesYear(std::string_view baseAddress, uint16_t year, uint8_t method,

@@ -27,21 +27,29 @@ struct ShabbatRow {
   std::optional<HebrewDate> Hebrew;  // the first text of a cell that reads as one
   std::optional<CivilDate> Civil;    // the first cell that reads as day/month/year
   TShabbatRec Rec;
+  bool ByCaptions = false;  // read under the page's captions, not by places
+  size_t Width = 0;         // the row's columns
+  size_t UsualWidth = 0;    // those of most rows around it
+  // Without captions: the cells after the name and the dates, which hold the
+  // times (candle lighting the first, the end of the Sabbath the last).
+  size_t TimeCells = 0;
 };
 
 struct ShabbatPage {
   std::vector<ShabbatRow> Rows;
+  // List columns the page's captions do not name (page_columns.h).
+  std::vector<size_t> MissingColumns = {};
+  std::string Refused = {};  // why the page could not be read (HtmlPage::Refused)
 };
 
-// One table row. The portion's name is the text (CellText) of the first cell
-// marked translate="no"; the dates are read from the other cells. The cells
-// after the name and the dates hold the times: candle lighting the first of
-// them and the end of the Sabbath the last (a row with one such cell gives
-// neither), each the first HH:MM in its cell. None for a row without cells.
-std::optional<ShabbatRow> ParseShabbatRow(std::string_view row);
-
-// Every table row of the text that contains "parashaTime" and has cells, in
-// page order, whatever the line breaks in and between them.
+// Every row of the page marked "parashaTime" that has cells, in page order.
+// Under a caption row the portion, candle lighting and end of the Sabbath are
+// the cells under their captions. Without one, the portion is the cell marked
+// translate="no" (in any case and quoting), or the first that holds no date
+// and no time; the cells after the name and the dates hold the times, candle
+// lighting the first of them and the end of the Sabbath the last (a row with
+// one such cell gives neither). A time is the first HH:MM in its cell, or the
+// cell's text when it holds none. The dates are read from the other cells.
 ShabbatPage ReadShabbatPage(std::string_view text);
 
 }  // namespace tov

@@ -1,5 +1,8 @@
 #include "webtimes/web_times_list.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "calendar/hebrew_numerals.h"
 #include "platform/ascii.h"
 #include "platform/date.h"
@@ -7,17 +10,6 @@
 
 namespace tov {
 namespace {
-
-// Where the merge writes; see WebTimesColumns for the captions.
-constexpr size_t kDateColumn = 1;
-constexpr size_t kPortionColumn = 10;
-constexpr size_t kFirstTimeColumn = 11;
-constexpr size_t kTimeCount = 16;
-constexpr size_t kCandleColumn = 27;
-constexpr size_t kEndColumn = 28;
-constexpr size_t kBavliColumn = 29;
-static_assert(kFirstTimeColumn + kTimeCount == kCandleColumn);
-static_assert(kBavliColumn + 3 == kWebTimesColumnCount);
 
 int TwoDigits(std::string_view s) { return (s[0] - '0') * 10 + (s[1] - '0'); }
 
@@ -40,7 +32,7 @@ std::string TimeCell(const std::vector<std::string>& times, size_t i) {
 }
 
 struct UnreadTime {
-  std::string Date;   // the list row's date cell
+  std::string Date;   // the day's date, dd/mm/yyyy
   size_t Column;
   std::string Text;   // as on the page; "" when the cell was empty or missing
 };
@@ -74,38 +66,49 @@ std::string UnreadTimesNote(const char* page, const std::vector<UnreadTime>& unr
 
 // `page` names the page, `values` what a row of it holds: ("דף הזמנים", "זמנים"),
 // ("דף השבתות", "ערכים").
+// A day a page gives more than once, with other values.
+struct RepeatedDay {
+  std::string Date;  // the day's date, dd/mm/yyyy
+  bool ShownFirst;   // the row shown is the first of the day on the page
+};
+
 std::string RepeatedDaysNote(const std::string& page, const std::string& values,
-                             const std::vector<std::string>& dates) {
-  if (dates.size() == 1)
-    return "ב" + page + " מופיע היום " + Isolated(dates.front()) + " יותר מפעם אחת, וב" + values +
-           " שונים; ברשימה מוצגים ה" + values + " שבשורה הראשונה שלו.";
-  return "ב" + page + " מופיעים " + std::to_string(dates.size()) + " ימים יותר מפעם אחת, וב" + values +
-         " שונים, הראשון בהם " + Isolated(dates.front()) + "; ברשימה מוצגים לכל יום ה" + values +
-         " שבשורה הראשונה שלו.";
+                             const std::vector<RepeatedDay>& days) {
+  const bool allFirst =
+      std::all_of(days.begin(), days.end(), [](const RepeatedDay& d) { return d.ShownFirst; });
+  // The row shown is the first of its day, unless a row of that Hebrew date
+  // comes after a row that has only the civil date.
+  const std::string which = allFirst ? " שבשורה הראשונה שלו." : " שבשורה הראשונה שלו לפי התאריך העברי.";
+  if (days.size() == 1)
+    return "ב" + page + " מופיע היום " + Isolated(days.front().Date) + " יותר מפעם אחת, וב" + values +
+           " שונים; ברשימה מוצגים ה" + values + which;
+  return "ב" + page + " מופיעים " + std::to_string(days.size()) + " ימים יותר מפעם אחת, וב" + values +
+         " שונים, הראשון בהם " + Isolated(days.front().Date) + "; ברשימה מוצגים לכל יום ה" + values + which;
 }
 
-// A row of the Sabbath page whose two dates are not the same day.
+// A row whose two dates are not the same day.
 struct DisagreeingDates {
-  std::string Date;        // the list row's date cell, the day the row is shown on
+  std::string Date;        // the day the row is shown on, dd/mm/yyyy
   std::string HebrewText;  // the row's Hebrew date, as FormatHebrewDate writes it
   std::string CivilText;   // the row's civil date, dd/mm/yyyy
   bool ByCivilDate;        // shown by its civil date: its Hebrew one is of no day of the year
 };
 
-std::string DisagreeingDatesNote(const std::vector<DisagreeingDates>& rows) {
+// `page` names the page: "דף הזמנים", "דף השבתות".
+std::string DisagreeingDatesNote(const std::string& page, const std::vector<DisagreeingDates>& rows) {
   const DisagreeingDates& first = rows.front();
   const std::string dates = "(" + first.HebrewText + " ו-" + Isolated(first.CivilText) + ")";
   if (rows.size() == 1)
-    return "בדף השבתות יש שורה שהתאריך העברי והתאריך הלועזי שלה אינם אותו יום " + dates +
+    return "ב" + page + " יש שורה שהתאריך העברי והתאריך הלועזי שלה אינם אותו יום " + dates +
            "; ברשימה היא מוצגת ביום " + Isolated(first.Date) + ", לפי התאריך " +
            (first.ByCivilDate ? "הלועזי, כי התאריך העברי אינו מימי השנה." : "העברי.");
-  return "בדף השבתות יש " + std::to_string(rows.size()) +
+  return "ב" + page + " יש " + std::to_string(rows.size()) +
          " שורות שהתאריך העברי והתאריך הלועזי שלהן אינם אותו יום, הראשונה בהן " + dates + " מוצגת ביום " +
          Isolated(first.Date) + "; כל שורה כזו מוצגת לפי התאריך העברי שלה, ואם הוא אינו מימי השנה, לפי הלועזי.";
 }
 
 struct MissingSabbath {
-  std::string Date;        // the list row's date cell
+  std::string Date;        // the day's date, dd/mm/yyyy
   std::string HebrewDate;  // FormatHebrewDate
 };
 
@@ -117,6 +120,70 @@ std::string MissingSabbathsNote(const std::vector<MissingSabbath>& missing, size
   return "בדף השבתות אין שורה ל-" + std::to_string(missing.size()) + " מתוך " +
          std::to_string(sabbaths) + " השבתות של השנה, הראשונה בהן " + named +
          "; הפרשה וזמני השבת שלהן ריקים ברשימה.";
+}
+
+// `page` names the page; `columns` are list columns it has no caption for.
+std::string MissingColumnsNote(const std::string& page, const std::vector<size_t>& columns) {
+  std::string names;
+  for (size_t column : columns)
+    names += (names.empty() ? "\"" : ", \"") + std::string(WebTimesColumns[column].Caption) + "\"";
+  if (columns.size() == 1)
+    return "ב" + page + " אין עמודה של " + names + ", ולכן העמודה ריקה ברשימה.";
+  return "ב" + page + " אין עמודות של " + names + ", ולכן העמודות האלה ריקות ברשימה.";
+}
+
+// A row with another number of cells than the rows around it.
+struct OddRow {
+  std::string Date;  // the day's date, dd/mm/yyyy
+  size_t Width, Usual;
+};
+
+std::string OddRowsNote(const std::string& page, const std::vector<OddRow>& rows) {
+  const OddRow& first = rows.front();
+  const std::string cells = std::to_string(first.Width) + " תאים ולא " + std::to_string(first.Usual) +
+                            " כבשורות שסביבה";
+  if (rows.size() == 1)
+    return "ב" + page + " יש בשורה של היום " + Isolated(first.Date) + " " + cells +
+           "; ייתכן שערכיה אינם בעמודות הנכונות.";
+  return "ב" + page + " יש " + std::to_string(rows.size()) +
+         " שורות שמספר התאים בהן שונה מזה של השורות שסביבן, הראשונה בהן של היום " + Isolated(first.Date) +
+         " (" + cells + "); ייתכן שערכיהן אינם בעמודות הנכונות.";
+}
+
+// An end of the Sabbath earlier than what must come before it.
+struct EarlyEnd {
+  std::string Date;    // the day's date, dd/mm/yyyy
+  std::string End;     // as on the page
+  std::string Before;  // the candle lighting or the sunset it is earlier than
+  bool Candles;        // Before is the row's candle lighting, not the day's sunset
+};
+
+std::string EarlyEndsNote(const std::vector<EarlyEnd>& ends) {
+  const EarlyEnd& first = ends.front();
+  const std::string what = first.Candles ? "מהדלקת הנרות שבאותה שורה (" + first.Before + ")"
+                                         : "מהשקיעה של אותו יום בדף הזמנים (" + first.Before + ")";
+  if (ends.size() == 1)
+    return "בדף השבתות מוצאי השבת של היום " + Isolated(first.Date) + " (" + first.End + ") מוקדם " + what +
+           ", ולכן הוא אינו מוצג.";
+  return "בדף השבתות יש " + std::to_string(ends.size()) +
+         " ימים שמוצאי השבת שלהם מוקדם מהדלקת הנרות או מהשקיעה, הראשון בהם " + Isolated(first.Date) + " (" +
+         first.End + ", מוקדם " + what + "); מוצאי השבת שלהם אינו מוצג.";
+}
+
+// The minutes since midnight of "H:MM" or "HH:MM".
+std::optional<int> MinutesOf(std::string_view clock) {
+  const size_t colon = clock.find(':');
+  if (colon == std::string_view::npos || colon == 0 || colon > 2 || clock.size() != colon + 3) return std::nullopt;
+  int hours = 0, minutes = 0;
+  for (char c : clock.substr(0, colon)) {
+    if (!IsAsciiDigit(c)) return std::nullopt;
+    hours = hours * 10 + (c - '0');
+  }
+  for (char c : clock.substr(colon + 1)) {
+    if (!IsAsciiDigit(c)) return std::nullopt;
+    minutes = minutes * 10 + (c - '0');
+  }
+  return hours * 60 + minutes;
 }
 
 // The day of `days` with that civil date.
@@ -137,38 +204,68 @@ std::optional<size_t> DayOfHebrewDate(const THDateArray& days, const HebrewDate&
   return std::nullopt;
 }
 
-// What the Sabbath page gives a day.
-struct SabbathOfDay {
-  const ShabbatRow* Row = nullptr;  // the day's first row; nullptr for a day without one
-  bool Repeated = false;            // the day has another row, with other values
-  bool DatesDisagree = false;       // Row's Hebrew and civil dates are not the same day
-  bool ByCivilDate = false;         // Row is the day's by its civil date
+// What a page gives a day.
+template <typename Row>
+struct RowOfDay {
+  const Row* Of = nullptr;     // the day's first row; nullptr for a day without one
+  bool Repeated = false;       // the day has another row, with other values
+  bool ShownFirst = true;      // no row of the day stands before the one shown
+  bool DatesDisagree = false;  // the row's Hebrew and civil dates are not the same day
+  bool ByCivilDate = false;    // the row is the day's by its civil date
+  std::optional<HebrewDate> Hebrew;
+  std::optional<CivilDate> Civil;
 };
 
 // A row is the day of its Hebrew date, or of its civil date when the Hebrew one
-// is missing or of no day of the year; the first row of a day is shown.
-std::vector<SabbathOfDay> SabbathRowsOfDays(const THDateArray& days, const ShabbatPage& page) {
-  std::vector<SabbathOfDay> ofDay(days.size());
-  for (const ShabbatRow& row : page.Rows) {
-    const std::optional<size_t> byHebrew = row.Hebrew ? DayOfHebrewDate(days, *row.Hebrew) : std::nullopt;
-    const std::optional<size_t> byCivil = row.Civil ? DayOfCivilDate(days, *row.Civil) : std::nullopt;
-    const std::optional<size_t> day = byHebrew ? byHebrew : byCivil;
-    if (!day) continue;
-    SabbathOfDay& s = ofDay[*day];
-    if (s.Row == nullptr) {
-      s.Row = &row;
-      s.DatesDisagree = row.Hebrew && row.Civil && byHebrew != byCivil;
-      s.ByCivilDate = !byHebrew;
-    } else if (s.Row->Rec != row.Rec) {
-      s.Repeated = true;
+// is missing or of no day of the year; the first row of a day is shown, rows
+// by their Hebrew date before rows by their civil date.
+// `dates(row)` gives a row's two dates, `same(a, b)` whether two rows give the
+// same values.
+template <typename Row, typename Dates, typename Same>
+std::vector<RowOfDay<Row>> RowsOfDays(const THDateArray& days, const std::vector<Row>& rows, Dates dates,
+                                      Same same) {
+  std::vector<RowOfDay<Row>> ofDay(days.size());
+  // Rows placed by their Hebrew date first: a row of another year whose civil
+  // date falls in this one does not take a day its own row gives.
+  for (bool byHebrewPass : {true, false})
+    for (const Row& row : rows) {
+      const auto [hebrew, civil] = dates(row);
+      const std::optional<size_t> byHebrew = hebrew ? DayOfHebrewDate(days, *hebrew) : std::nullopt;
+      if (byHebrew.has_value() != byHebrewPass) continue;
+      const std::optional<size_t> byCivil = civil ? DayOfCivilDate(days, *civil) : std::nullopt;
+      const std::optional<size_t> day = byHebrew ? byHebrew : byCivil;
+      if (!day) continue;
+      RowOfDay<Row>& d = ofDay[*day];
+      if (d.Of == nullptr) {
+        d.Of = &row;
+        d.DatesDisagree = hebrew && civil && byHebrew != byCivil;
+        d.ByCivilDate = !byHebrew;
+        d.Hebrew = hebrew;
+        d.Civil = civil;
+      } else if (!same(*d.Of, row)) {
+        d.Repeated = true;
+        if (&row < d.Of) d.ShownFirst = false;  // rows are in page order
+      }
     }
-  }
   return ofDay;
 }
 
 std::string CivilDateText(const CivilDate& d) {
   TDateTime serial = 0;
   return TryEncodeDate(d.Year, d.Month, d.Day, serial) ? FormatDDMMYYYY(serial) : std::string();
+}
+
+template <typename Row>
+DisagreeingDates DisagreeingDatesOf(const RowOfDay<Row>& d, const std::string& shownOn, const THDateRec& day) {
+  const HebrewDate& h = *d.Hebrew;
+  return {shownOn,
+          FormatHebrewDate(static_cast<uint8_t>(h.Day), static_cast<uint8_t>(h.Month),
+                           static_cast<uint16_t>(h.Year != 0 ? h.Year : day.HYear)),
+          CivilDateText(*d.Civil), d.ByCivilDate};
+}
+
+bool Contains(const std::vector<size_t>& columns, size_t column) {
+  return std::find(columns.begin(), columns.end(), column) != columns.end();
 }
 
 }  // namespace
@@ -214,14 +311,6 @@ std::vector<std::string> WebTimesYearItems() {
   return items;
 }
 
-std::string DateDigitsOnly(std::string_view s) {
-  std::string out;
-  for (char c : s)
-    if (IsAsciiDigit(c) || c == '/') out += c;
-  if (out.size() > 10) out.erase(0, 2);
-  return out;
-}
-
 std::string KeepHebrewText(std::string_view s) {
   std::u32string kept;
   for (char32_t c : Utf8ToU32(s))
@@ -246,30 +335,34 @@ std::string To24HourText(std::string_view s, HourShift shift) {
 }
 
 WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) {
-  std::vector<const TParashaTimeRec*> rowOfDay(days.size(), nullptr);
-  std::vector<bool> repeated(days.size(), false);  // given again with other times
-  for (const TParashaTimeRec& row : pages.Rows) {
-    const std::optional<CivilDate> date = ParseWebDate(DateDigitsOnly(row.DateCell));
-    const std::optional<size_t> i = date ? DayOfCivilDate(days, *date) : std::nullopt;
-    if (!i) continue;
-    if (rowOfDay[*i] == nullptr) rowOfDay[*i] = &row;
-    else if (rowOfDay[*i]->Times != row.Times) repeated[*i] = true;
-  }
-  const std::vector<SabbathOfDay> sabbathOfDay = SabbathRowsOfDays(days, pages.Shabbat);
+  const ParashaPage& annual = pages.Annual;
+  const ShabbatPage& sabbathPage = pages.Shabbat;
+  const auto rowOfDay = RowsOfDays(
+      days, annual.Rows,
+      [](const TParashaTimeRec& r) { return std::pair{r.Hebrew, CivilDateIn(r.DateCell)}; },
+      [](const TParashaTimeRec& a, const TParashaTimeRec& b) { return a.Times == b.Times; });
+  const auto sabbathOfDay = RowsOfDays(
+      days, sabbathPage.Rows, [](const ShabbatRow& r) { return std::pair{r.Hebrew, r.Civil}; },
+      [](const ShabbatRow& a, const ShabbatRow& b) { return a.Rec == b.Rec; });
   const bool sabbathPageRead = pages.ShabbatFailure.empty();
 
   WebTimesList out;
   std::vector<UnreadTime> unread, unreadSabbath;
-  std::vector<std::string> repeatedDates, repeatedSabbathDates;
-  std::vector<DisagreeingDates> disagreeingDates;
+  std::vector<RepeatedDay> repeatedDates, repeatedSabbathDates;
+  std::vector<DisagreeingDates> disagreeingDates, disagreeingSabbathDates;
   std::vector<MissingSabbath> missingSabbaths;
+  std::vector<OddRow> oddRows, oddSabbathRows;
+  std::vector<EarlyEnd> earlyEnds;
+  std::optional<size_t> uncaptionedWidth, uncaptionedSabbathTimes;
   size_t sabbaths = 0;
   for (size_t i = 0; i < days.size(); ++i) {
-    const TParashaTimeRec* web = rowOfDay[i];
+    const TParashaTimeRec* web = rowOfDay[i].Of;
     if (web == nullptr) continue;
     const THDateRec& day = days[i];
     WebTimesRow& r = out.Rows.emplace_back();
     r[kDateColumn] = DateDigitsOnly(web->DateCell);
+    // The notes name the day by its own date, which the page's may not be.
+    const std::string shown = FormatDDMMYYYY(day.Date);
     r[2] = std::to_string(day.GDay);
     r[3] = std::to_string(day.GMonth);
     r[4] = std::to_string(day.GYear);
@@ -281,51 +374,81 @@ WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) 
     for (size_t t = 0; t < kTimeCount; ++t) {
       std::string& cell = r[kFirstTimeColumn + t];
       cell = TimeCell(web->Times, t);
-      if (cell.empty())
-        unread.push_back({r[kDateColumn], kFirstTimeColumn + t,
+      // A column the page lacks is told once, not cell by cell.
+      if (cell.empty() && !Contains(annual.MissingColumns, kFirstTimeColumn + t))
+        unread.push_back({shown, kFirstTimeColumn + t,
                           t < web->Times.size() ? web->Times[t] : std::string()});
     }
     r[kBavliColumn] = KeepHebrewText(web->BavliCell);
     r[kBavliColumn + 1] = KeepHebrewText(web->YerushalmiCell);
     r[kBavliColumn + 2] = KeepHebrewText(web->RambamCell);
-    if (repeated[i]) repeatedDates.push_back(r[kDateColumn]);
+    if (rowOfDay[i].Repeated) repeatedDates.push_back({shown, rowOfDay[i].ShownFirst});
+    if (rowOfDay[i].DatesDisagree) disagreeingDates.push_back(DisagreeingDatesOf(rowOfDay[i], shown, day));
+    if (web->Width != web->UsualWidth) oddRows.push_back({shown, web->Width, web->UsualWidth});
+    else if (!web->ByCaptions && web->Width != kUsualParashaCells && !uncaptionedWidth) uncaptionedWidth = web->Width;
 
     const bool saturday = day.DayOfWeek == kSaturday;
     sabbaths += saturday;
-    const SabbathOfDay& ofDay = sabbathOfDay[i];
-    if (ofDay.Row == nullptr) {
+    const RowOfDay<ShabbatRow>& ofDay = sabbathOfDay[i];
+    if (ofDay.Of == nullptr) {
       if (saturday && sabbathPageRead)
-        missingSabbaths.push_back({r[kDateColumn], FormatHebrewDate(static_cast<uint8_t>(day.HDay),
+        missingSabbaths.push_back({shown, FormatHebrewDate(static_cast<uint8_t>(day.HDay),
                                                                      static_cast<uint8_t>(day.HMonth),
                                                                      static_cast<uint16_t>(day.HYear))});
       continue;
     }
-    if (ofDay.Repeated) repeatedSabbathDates.push_back(r[kDateColumn]);
-    if (ofDay.DatesDisagree) {
-      const HebrewDate& h = *ofDay.Row->Hebrew;
-      disagreeingDates.push_back(
-          {r[kDateColumn],
-           FormatHebrewDate(static_cast<uint8_t>(h.Day), static_cast<uint8_t>(h.Month),
-                            static_cast<uint16_t>(h.Year != 0 ? h.Year : day.HYear)),
-           CivilDateText(*ofDay.Row->Civil), ofDay.ByCivilDate});
-    }
-    const TShabbatRec* sabbath = &ofDay.Row->Rec;
-    r[kPortionColumn] = WithoutFormulaStart(sabbath->ShabbatName);
-    for (const auto& [column, text] : {std::pair{kCandleColumn, &sabbath->CandleTime},
-                                       std::pair{kEndColumn, &sabbath->EndTime}}) {
+    const ShabbatRow& sabbathRow = *ofDay.Of;
+    if (ofDay.Repeated) repeatedSabbathDates.push_back({shown, ofDay.ShownFirst});
+    if (ofDay.DatesDisagree) disagreeingSabbathDates.push_back(DisagreeingDatesOf(ofDay, shown, day));
+    if (sabbathRow.Width != sabbathRow.UsualWidth)
+      oddSabbathRows.push_back({shown, sabbathRow.Width, sabbathRow.UsualWidth});
+    else if (!sabbathRow.ByCaptions && sabbathRow.TimeCells > 2 && !uncaptionedSabbathTimes)
+      uncaptionedSabbathTimes = sabbathRow.TimeCells;
+    const TShabbatRec& sabbath = sabbathRow.Rec;
+    r[kPortionColumn] = WithoutFormulaStart(sabbath.ShabbatName);
+    for (const auto& [column, text] : {std::pair{kCandleColumn, &sabbath.CandleTime},
+                                       std::pair{kEndColumn, &sabbath.EndTime}}) {
       r[column] = ClockOrEmpty(*text);
       // A Sabbath has both times; another day's row may leave one out.
-      if (r[column].empty() && (saturday || !text->empty()))
-        unreadSabbath.push_back({r[kDateColumn], column, *text});
+      if (r[column].empty() && (saturday || !text->empty()) && !Contains(sabbathPage.MissingColumns, column))
+        unreadSabbath.push_back({shown, column, *text});
     }
+    // The Sabbath ends after it began, and after its day's sunset.
+    const std::optional<int> end = MinutesOf(r[kEndColumn]);
+    if (!end) continue;
+    const std::optional<int> candles = MinutesOf(r[kCandleColumn]);
+    const std::optional<int> sunset = MinutesOf(r[kSunsetColumn]);
+    if (candles && *end < *candles) earlyEnds.push_back({shown, r[kEndColumn], r[kCandleColumn], true});
+    else if (sunset && *end < *sunset) earlyEnds.push_back({shown, r[kEndColumn], r[kSunsetColumn], false});
+    else continue;
+    r[kEndColumn].clear();
   }
 
+  const std::string annualName = "דף הזמנים", sabbathName = "דף השבתות";
+  if (!out.Rows.empty()) {
+    if (!annual.MissingColumns.empty()) out.Notes.push_back(MissingColumnsNote(annualName, annual.MissingColumns));
+    if (!sabbathPage.MissingColumns.empty() && sabbathPageRead)
+      out.Notes.push_back(MissingColumnsNote(sabbathName, sabbathPage.MissingColumns));
+  }
+  if (uncaptionedWidth)
+    out.Notes.push_back("בדף הזמנים אין כותרות לעמודות, ובשורותיו " + std::to_string(*uncaptionedWidth) +
+                        " תאים ולא " + std::to_string(kUsualParashaCells) +
+                        "; הזמנים ולימודי היום נלקחו לפי מקומם בשורה, וייתכן שאינם בעמודות הנכונות.");
+  if (uncaptionedSabbathTimes)
+    out.Notes.push_back("בדף השבתות אין כותרות לעמודות, ובשורותיו " + std::to_string(*uncaptionedSabbathTimes) +
+                        " זמנים ולא שניים; הדלקת הנרות נלקחה מהראשון ומוצאי השבת מהאחרון, וייתכן שאינם "
+                        "הזמנים הנכונים.");
+  if (!oddRows.empty()) out.Notes.push_back(OddRowsNote(annualName, oddRows));
+  if (!oddSabbathRows.empty()) out.Notes.push_back(OddRowsNote(sabbathName, oddSabbathRows));
   if (!unread.empty()) out.Notes.push_back(UnreadTimesNote("דף הזמנים", unread));
   if (!unreadSabbath.empty()) out.Notes.push_back(UnreadTimesNote("דף השבתות", unreadSabbath));
-  if (!repeatedDates.empty()) out.Notes.push_back(RepeatedDaysNote("דף הזמנים", "זמנים", repeatedDates));
+  if (!earlyEnds.empty()) out.Notes.push_back(EarlyEndsNote(earlyEnds));
+  if (!repeatedDates.empty()) out.Notes.push_back(RepeatedDaysNote(annualName, "זמנים", repeatedDates));
   if (!repeatedSabbathDates.empty())
-    out.Notes.push_back(RepeatedDaysNote("דף השבתות", "ערכים", repeatedSabbathDates));
-  if (!disagreeingDates.empty()) out.Notes.push_back(DisagreeingDatesNote(disagreeingDates));
+    out.Notes.push_back(RepeatedDaysNote(sabbathName, "ערכים", repeatedSabbathDates));
+  if (!disagreeingDates.empty()) out.Notes.push_back(DisagreeingDatesNote(annualName, disagreeingDates));
+  if (!disagreeingSabbathDates.empty())
+    out.Notes.push_back(DisagreeingDatesNote(sabbathName, disagreeingSabbathDates));
   if (!out.Rows.empty() && out.Rows.size() < days.size())
     out.Notes.push_back("בדף הזמנים היו רק " + std::to_string(out.Rows.size()) + " מתוך " +
                         std::to_string(days.size()) + " ימי השנה; הימים החסרים אינם ברשימה.");

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <cstring>
@@ -72,6 +73,29 @@ std::string HeaderValue(const std::string& head, const std::string& name) {
 
 }  // namespace
 
+std::string Packed(std::string_view body, Packing packing) {
+  z_stream z{};
+  const int windowBits = packing == Packing::Gzip ? 31 : packing == Packing::Zlib ? 15 : -15;
+  if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    throw std::runtime_error("deflateInit2");
+  std::string out(deflateBound(&z, static_cast<uLong>(body.size())) + 32, '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data()));
+  z.avail_in = static_cast<uInt>(body.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  const int result = deflate(&z, Z_FINISH);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  if (result != Z_STREAM_END) throw std::runtime_error("deflate");
+  return out;
+}
+
+HttpReply EncodedReply(std::string body, std::string encoding) {
+  HttpReply reply{200, std::move(body)};
+  reply.ContentEncoding = std::move(encoding);
+  return reply;
+}
+
 LocalHttpServer::LocalHttpServer(Handler handler) : handler_(std::move(handler)) {
   listenFd_ = BoundLoopbackSocket(port_);
   if (::listen(listenFd_, 16) != 0) {
@@ -134,6 +158,7 @@ void LocalHttpServer::Serve(int fd) {
   const size_t sp2 = sp1 == std::string::npos ? sp1 : head.find(' ', sp1 + 1);
   if (sp2 != std::string::npos) seen.Target = head.substr(sp1 + 1, sp2 - sp1 - 1);
   seen.UserAgent = HeaderValue(head, "user-agent");
+  seen.AcceptEncoding = HeaderValue(head, "accept-encoding");
   {
     std::lock_guard<std::mutex> lock(mutex_);
     requests_.push_back(seen);
@@ -146,6 +171,7 @@ void LocalHttpServer::Serve(int fd) {
   std::string out = "HTTP/1.1 " + std::to_string(reply.Status) + " " + Reason(reply.Status) +
                     "\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n";
   if (!reply.Location.empty()) out += "Location: " + reply.Location + "\r\n";
+  if (!reply.ContentEncoding.empty()) out += "Content-Encoding: " + reply.ContentEncoding + "\r\n";
   if (reply.SendLength) out += "Content-Length: " + std::to_string(reply.Body.size() + reply.MissingBytes) + "\r\n";
   out += "\r\n";
   SendAll(fd, out + reply.Body);

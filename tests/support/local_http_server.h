@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -25,11 +26,20 @@ struct HttpReply {
   std::chrono::milliseconds Delay{0};  // waited before anything is sent
   bool SendLength = true;              // false: the body ends when the connection closes
   size_t MissingBytes = 0;             // the length sent claims this many bytes more than come
+  std::string ContentEncoding;         // sent as a Content-Encoding header when not empty
 };
+
+// A body packed as a server packs it: gzip, zlib's deflate ("deflate" as the
+// standard has it), or bare deflate (as some servers send "deflate").
+enum class Packing { Gzip, Zlib, BareDeflate };
+std::string Packed(std::string_view body, Packing packing);
+// A page (200) sent with that Content-Encoding ("" for none).
+HttpReply EncodedReply(std::string body, std::string encoding);
 
 struct HttpRequestSeen {
   std::string Target;     // path and query, as sent
   std::string UserAgent;  // "" when none was sent
+  std::string AcceptEncoding;  // "" when none was sent
 };
 
 class LocalHttpServer {

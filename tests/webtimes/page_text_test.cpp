@@ -9,43 +9,6 @@
 namespace tov {
 namespace {
 
-TEST(StripTags, CutsTagsAndTrims) {
-  struct Row { const char* name; const char* in; const char* out; };
-  const Row rows[] = {
-      {"plain", "  12:05 \r\n", "12:05"},
-      {"nested tags", "<b><a href=\"x\">ברכות</a> ב</b>", "ברכות ב"},
-      {"gt before the first lt stays", "a>b<i>c</i>", "a>bc"},
-      {"lt without gt keeps the rest", "x<b>y<z", "xy<z"},
-      {"lt inside a tag", "a<<b>c>d", "ac>d"},
-      {"only a tag", "<br/>", ""},
-      {"empty", "", ""},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    EXPECT_EQ(StripTags(r.in), r.out);
-  }
-}
-
-TEST(DecodeCharacterReferences, TheCharactersTheyStandFor) {
-  struct Row { const char* name; const char* in; const char* out; };
-  const Row rows[] = {
-      {"named", "ב&quot;ב &amp; &lt;b&gt; &apos;א&apos;", "ב\"ב & <b> 'א'"},
-      {"no-break space is a space", "18:07&nbsp;&#160;&#xA0;|", "18:07   |"},
-      {"decimal and hex", "&#1493;&#x5D9;&#X5DC;&#x5d3;", "וילד"},
-      {"gershayim by number", "ט&#1524;ו", "ט״ו"},
-      {"each reference once: &amp;quot; is the text &quot;", "&amp;quot;", "&quot;"},
-      {"no form in the code page", "a&#x4E2D;b", "a?b"},
-      {"no character", "a&#0;b&#xD800;c&#1114112;d&#99999999999999999999;e", "a?b?c?d?e"},
-      {"not references", "a & b &quot &#; &#x; &#12a; &unknown; &QUOT; &", "a & b &quot &#; &#x; &#12a; &unknown; &QUOT; &"},
-      {"at the very end", "x&#", "x&#"},
-      {"empty", "", ""},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    EXPECT_EQ(DecodeCharacterReferences(r.in), r.out);
-  }
-}
-
 TEST(Utf8ToAnsi, KeepsCodePageCharactersAndMarksTheRest) {
   struct Row { const char* name; std::string in; std::string out; };
   const Row rows[] = {
@@ -96,6 +59,40 @@ TEST(ParseWebDate, DayMonthYear) {
                           "123/09/2025", "23//2025", "23/09/2025/1", "0/09/2025"}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(ParseWebDate(bad));
+  }
+}
+
+TEST(DateDigitsOnly, DigitsAndSlashes) {
+  struct Row { const char* in; const char* out; };
+  const Row rows[] = {
+      {"23/09/2025", "23/09/2025"},
+      {" ג׳ 23/09/2025 ", "23/09/2025"},
+      {"1223/09/2025", "23/09/2025"},  // twelve characters: the first two go
+      {"3/9/2025", "3/9/2025"},
+      {"", ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.in);
+    EXPECT_EQ(DateDigitsOnly(r.in), r.out);
+  }
+  EXPECT_EQ(CivilDateIn("יום ג׳ 23/09/2025"), (CivilDate{2025, 9, 23}));
+  EXPECT_FALSE(CivilDateIn("18:07"));
+  EXPECT_FALSE(CivilDateIn("ה׳ בתשרי"));
+}
+
+TEST(FindClockTime, TheFirstTimeNoDigitTouches) {
+  struct Row { const char* in; std::optional<std::string_view> out; };
+  const Row rows[] = {
+      {"18:07", "18:07"},
+      {"כניסה 17:31 (ר\"ת 19:12)", "17:31"},
+      {"117:315 18:41", "18:41"},
+      {"8:07", std::nullopt},
+      {"18:2", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.in);
+    EXPECT_EQ(FindClockTime(r.in), r.out);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "calendar/hebrew_numerals.h"
 #include "platform/text.h"
 #include "support/local_http_server.h"
+#include "support/page_variants.h"
 #include "support/stand_in_service.h"
 #include "webtimes/web_times_error.h"
 #include "webtimes/web_times_list.h"
@@ -98,8 +99,8 @@ TEST(FetchWebTimesYear, AGoodYearMergedByDate) {
   EXPECT_EQ(seen[1].UserAgent, kShabbatUserAgent);
   EXPECT_NE(std::string(kAnnualUserAgent), kShabbatUserAgent);
 
-  ASSERT_EQ(got.Rows.size(), kDaysIn5786 + 1u);
-  EXPECT_EQ(got.Rows[0].PlaceName, "בית שמש");
+  ASSERT_EQ(got.Annual.Rows.size(), kDaysIn5786 + 1u);
+  EXPECT_EQ(got.Annual.Rows[0].PlaceName, "בית שמש");
   EXPECT_EQ(got.Shabbat.Rows.size(), 5u);  // the head row has no cells
   EXPECT_EQ(got.ShabbatFailure, "");
 
@@ -155,7 +156,7 @@ TEST(FetchWebTimesYear, RowsTheYearCannotUse) {
   ServicePages pages({200, page}, {200, ShabbatFixture()});
 
   const WebTimesPages got = FetchWebTimesYear(pages.Base(), 5786, 0, "בית שמש", Quick());
-  EXPECT_EQ(got.Rows.size(), kDaysIn5786 + 2u);  // the three-cell row is not a row
+  EXPECT_EQ(got.Annual.Rows.size(), kDaysIn5786 + 2u);  // the three-cell row is not a row
   THDateArray days;
   BuildHebrewYear(5786, days);
   const std::vector<WebTimesRow> list = MergeWebTimes(days, got).Rows;
@@ -167,7 +168,7 @@ TEST(FetchWebTimesYear, RowsTheYearCannotUse) {
   for (const WebTimesRow& r : list)
     for (const std::string& cell : r) ASSERT_TRUE(IsCleanUtf8(cell)) << cell;
   bool marked = false;
-  for (const TParashaTimeRec& r : got.Rows) marked |= r.BavliCell == "??? ברכות ??";  // one mark per unusable byte
+  for (const TParashaTimeRec& r : got.Annual.Rows) marked |= r.BavliCell == "??? ברכות ??";  // one mark per unusable byte
   EXPECT_TRUE(marked);
 }
 
@@ -315,6 +316,33 @@ TEST(FetchWebTimesYear, TheSabbathPageReadWhateverItsLayout) {
   }
 }
 
+// Pages in the forms a service may take (support/page_variants.h): every day
+// shows its own values, or the user is told what differs and why.
+TEST(FetchWebTimesYear, PageVariantsAreReadRightOrTold) {
+  const StandInYear& year = Year5786();
+  for (const PageVariant& variant : PageVariants(year)) {
+    SCOPED_TRACE(variant.Name);
+    LocalHttpServer server([&](const HttpRequestSeen& r) {
+      return r.Target.rfind("/parasha.aspx?", 0) == 0 ? ReplyOf(variant.Shabbat, variant.ShabbatPacking)
+                                                      : ReplyOf(variant.Annual, variant.AnnualPacking);
+    });
+    const WebTimesList list =
+        MergeWebTimes(year.Days(), FetchWebTimesYear(server.BaseAddress(), 5786, 0, "בית שמש", Quick()));
+    ASSERT_EQ(list.Rows.size(), year.Days().size());
+    for (int i = 0; i < year.DayCount(); ++i) {
+      DayValues want = UsualDayValues(year, i);
+      if (variant.Adjust) variant.Adjust(i, want);
+      const WebTimesRow& row = list.Rows[static_cast<size_t>(i)];
+      DayValues got;
+      for (const auto& [column, value] : want) got[column] = row[column];
+      ASSERT_EQ(got, want) << "day " << i;
+    }
+    ASSERT_EQ(list.Notes.size(), variant.Notes.size()) << ::testing::PrintToString(list.Notes);
+    for (size_t k = 0; k < variant.Notes.size(); ++k)
+      EXPECT_EQ(list.Notes[k].rfind(variant.Notes[k], 0), 0u) << list.Notes[k];
+  }
+}
+
 // Only the Sabbath page failing leaves the year's day times, and says why its
 // columns are empty.
 TEST(FetchWebTimesYear, ASabbathPageThatFailsLeavesTheDayTimes) {
@@ -365,6 +393,8 @@ TEST(FetchWebTimesYear, FailuresAreErrorsWithMessages) {
       {"annual page not found", {404, "<html>not found</html>"}, {200, ShabbatFixture()}, HttpFailure::HttpStatus},
       {"slower than the time-out", slow, {200, ShabbatFixture()}, HttpFailure::TimedOut},
       {"larger than the cap", {200, AnnualPage() + std::string(3u << 20, ' ')}, {200, ShabbatFixture()}, HttpFailure::TooLarge},
+      {"packed and broken", EncodedReply(Packed(AnnualPage(), Packing::Gzip).substr(0, 30), "gzip"),
+       {200, ShabbatFixture()}, HttpFailure::BadEncoding},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -7,24 +7,37 @@
 namespace tov {
 namespace {
 
+// A marked row of the given cells ("<td>...</td>..." as written).
+std::string Tr(const std::string& cells) { return "<tr class=\"parashaTime\">" + cells + "</tr>"; }
+
 // A row as the service writes it.
 std::string Row(const std::string& date, const std::string& name, const std::string& candle,
                 const std::string& end) {
-  return "<tr class=\"parashaTime\"><td><a href=\"#s\">" + date + "</a></td><td>27/09/2025</td>" +
-         "<td translate=\"no\">" + name + "</td><td>" + candle + "</td><td>" + end + "</td></tr>";
+  return Tr("<td><a href=\"#s\">" + date + "</a></td><td>27/09/2025</td><td translate=\"no\">" + name +
+            "</td><td>" + candle + "</td><td>" + end + "</td>");
 }
 
-TEST(ParseShabbatRow, DatesNameAndTimesByCell) {
-  const auto row = ParseShabbatRow(Row("ה' בתשרי התשפ\"ו", " <b>וילך</b> ", "18:07", "19:21"));
+// The one row of a page of that row (and what stands before it).
+std::optional<ShabbatRow> ReadRow(const std::string& rows) {
+  const ShabbatPage page = ReadShabbatPage("<table>" + rows + "</table>");
+  if (page.Rows.empty()) return std::nullopt;
+  EXPECT_EQ(page.Rows.size(), 1u);
+  return page.Rows.front();
+}
+
+TEST(ReadShabbatPage, DatesNameAndTimesByCell) {
+  const auto row = ReadRow(Row("ה' בתשרי התשפ\"ו", " <b>וילך</b> ", "18:07", "19:21"));
   ASSERT_TRUE(row);
   EXPECT_EQ(row->Hebrew, (HebrewDate{5786, 1, 5}));
   EXPECT_EQ(row->Civil, (CivilDate{2025, 9, 27}));
   EXPECT_EQ(row->Rec.ShabbatName, "וילך");
   EXPECT_EQ(row->Rec.CandleTime, "18:07");
   EXPECT_EQ(row->Rec.EndTime, "19:21");
+  EXPECT_FALSE(row->ByCaptions);
+  EXPECT_EQ(row->TimeCells, 2u);
 }
 
-TEST(ParseShabbatRow, WhatEachCellMayHold) {
+TEST(ReadShabbatPage, WhatEachCellMayHold) {
   struct Case {
     const char* name;
     std::string row;
@@ -37,42 +50,46 @@ TEST(ParseShabbatRow, WhatEachCellMayHold) {
       {"a time cut short is kept as text", Row("x", "נח", "17:31", "18:2"), "נח", "17:31", "18:2"},
       {"no time: the cell's text", Row("x", "נח", "", "--"), "נח", "", "--"},
       {"digits around a time are no time", Row("x", "נח", "117:315", "18:41"), "נח", "117:315", "18:41"},
-      {"one time cell: neither",
-       "<tr><td>ה' בתשרי</td><td translate=\"no\">וילך</td><td>18:07</td></tr>", "וילך", "", ""},
-      {"no portion cell: the times after the dates",
-       "<tr><td>ה' בתשרי</td><td>18:07</td><td>19:21</td></tr>", "", "18:07", "19:21"},
+      {"one time cell: neither", Tr("<td>ה' בתשרי</td><td translate=\"no\">וילך</td><td>18:07</td>"), "וילך", "", ""},
+      {"no portion cell: the times after the dates", Tr("<td>ה' בתשרי</td><td>18:07</td><td>19:21</td>"), "",
+       "18:07", "19:21"},
+      {"the portion's name on two lines", Row("x", "ויקהל<br>פקודי", "17:31", "18:41"), "ויקהל פקודי", "17:31",
+       "18:41"},
+      {"the portion's name in a table of its own",
+       Row("x", "<table><tr><td>ויקהל</td></tr><tr><td>פקודי</td></tr></table>", "17:31", "18:41"), "ויקהל פקודי",
+       "17:31", "18:41"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto row = ParseShabbatRow(c.row);
+    const auto row = ReadRow(c.row);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->Rec.ShabbatName, c.shabbatName);
     EXPECT_EQ(row->Rec.CandleTime, c.candle);
     EXPECT_EQ(row->Rec.EndTime, c.end);
   }
-  EXPECT_FALSE(ParseShabbatRow("<tr class=\"parashaTime\"><th>תאריך</th><th>פרשה</th></tr>"));
+  EXPECT_FALSE(ReadRow("<tr class=\"parashaTime\"></tr>"));
 }
 
-TEST(ParseShabbatRow, TheHebrewDateIsAnyTextOfACell) {
+TEST(ReadShabbatPage, TheHebrewDateIsAnyTextOfACell) {
   // Beside other text in its cell, in a cell of its own after a weekday.
-  auto row = ParseShabbatRow(
-      "<tr><td><a>ה׳ בתשרי ה׳תשפ״ו</a><br><small>שבת שובה</small></td><td translate=\"no\">וילך</td></tr>");
+  auto row = ReadRow(
+      Tr("<td><a>ה׳ בתשרי ה׳תשפ״ו</a> <small>שבת שובה</small></td><td translate=\"no\">וילך</td>"));
   ASSERT_TRUE(row);
   EXPECT_EQ(row->Hebrew, (HebrewDate{5786, 1, 5}));
-  row = ParseShabbatRow("<tr><td>שבת</td><td>\n  כ״ה בתשרי\n</td><td translate=\"no\">בראשית</td></tr>");
+  row = ReadRow(Tr("<td>שבת</td><td>\n  כ״ה בתשרי\n</td><td translate=\"no\">בראשית</td>"));
   ASSERT_TRUE(row);
   EXPECT_EQ(row->Hebrew, (HebrewDate{0, 1, 25}));
   EXPECT_FALSE(row->Civil);
   EXPECT_EQ(row->Rec.ShabbatName, "בראשית");
   // No Hebrew date: the civil one alone.
-  row = ParseShabbatRow(Row("שבת קודש", "נח", "17:31", "18:41"));
+  row = ReadRow(Row("שבת קודש", "נח", "17:31", "18:41"));
   ASSERT_TRUE(row);
   EXPECT_FALSE(row->Hebrew);
   EXPECT_EQ(row->Civil, (CivilDate{2025, 9, 27}));
 }
 
 // Rows written otherwise than the service's own: each is read for the same values.
-TEST(ParseShabbatRow, OtherMarkupTheSameRow) {
+TEST(ReadShabbatPage, OtherMarkupTheSameRow) {
   struct Case {
     const char* name;
     std::string row;
@@ -84,23 +101,40 @@ TEST(ParseShabbatRow, OtherMarkupTheSameRow) {
   const CivilDate july24{2026, 7, 24};
   const Case cases[] = {
       {"the portion's cell first, its name a date",
-       "<tr><td translate=\"no\">ט' באב</td><td>י' באב התשפ\"ו</td><td>24/07/2026</td><td>19:00</td>"
-       "<td>20:00</td></tr>",
+       Tr("<td translate=\"no\">ט' באב</td><td>י' באב התשפ\"ו</td><td>24/07/2026</td><td>19:00</td><td>20:00</td>"),
        av10, july24, "ט' באב"},
       {"the portion's cell first, the civil date alone",
-       "<tr><td translate=\"no\">24/07/2026</td><td>24/07/2026</td><td>19:00</td><td>20:00</td></tr>",
-       std::nullopt, july24, "24/07/2026"},
+       Tr("<td translate=\"no\">24/07/2026</td><td>24/07/2026</td><td>19:00</td><td>20:00</td>"), std::nullopt,
+       july24, "24/07/2026"},
       {"capitals, cells left open",
-       "<TR><TD>י' באב התשפ\"ו<TD>24/07/2026<TD translate=\"no\">ט' באב<TD>19:00<TD>20:00</TR>", av10, july24,
-       "ט' באב"},
+       "<TR class=\"parashaTime\"><TD>י' באב התשפ\"ו<TD>24/07/2026<TD translate=\"no\">ט' באב<TD>19:00<TD>20:00</TR>",
+       av10, july24, "ט' באב"},
       {"character references",
-       "<tr><td>&#1497;&apos;&nbsp;באב&nbsp;התשפ&quot;ו</td><td>&nbsp;24/07/2026&nbsp;</td>"
-       "<td translate=\"no\">&quot;ט&apos; באב&quot; &amp; חזון</td><td>19:00&nbsp;</td><td>&nbsp;20:00</td></tr>",
+       Tr("<td>&#1497;&apos;&nbsp;באב&nbsp;התשפ&quot;ו</td><td>&nbsp;24/07/2026&nbsp;</td>"
+          "<td translate=\"no\">&quot;ט&apos; באב&quot; &amp; חזון</td><td>19:00&nbsp;</td><td>&nbsp;20:00</td>"),
        av10, july24, "\"ט' באב\" & חזון"},
+      {"translate in single quotes", Tr("<td translate='no'>ט' באב</td><td>י' באב התשפ\"ו</td><td>19:00</td>"
+                                        "<td>20:00</td>"),
+       av10, std::nullopt, "ט' באב"},
+      {"TRANSLATE in capitals, unquoted",
+       Tr("<td>י' באב התשפ\"ו</td><td TRANSLATE=NO>ט' באב</td><td>19:00</td><td>20:00</td>"), av10, std::nullopt,
+       "ט' באב"},
+      {"no translate mark: the cell of no date and no time",
+       Tr("<td>י' באב התשפ\"ו</td><td>24/07/2026</td><td>חזון</td><td>19:00</td><td>20:00</td>"), av10, july24,
+       "חזון"},
+      {"an attribute holding \">\" and quotes",
+       Tr("<td title='a > \"b\"'>י' באב התשפ\"ו</td><td translate=\"no\" data-x=\"<td>x</td>\">ט' באב</td>"
+          "<td>19:00</td><td>20:00</td>"),
+       av10, std::nullopt, "ט' באב"},
+      {"header cells", Tr("<th>י' באב התשפ\"ו</th><th translate=no>ט' באב</th><td>19:00</td><td>20:00</td>"), av10,
+       std::nullopt, "ט' באב"},
+      {"direction marks around the times",
+       Tr("<td>י' באב התשפ\"ו</td><td translate=no>ט' באב</td><td>\u200F19:00\u200F</td><td>\u200E20:00</td>"),
+       av10, std::nullopt, "ט' באב"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto row = ParseShabbatRow(c.row);
+    const auto row = ReadRow(c.row);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->Hebrew, c.hebrew);
     EXPECT_EQ(row->Civil, c.civil);
@@ -108,6 +142,51 @@ TEST(ParseShabbatRow, OtherMarkupTheSameRow) {
     EXPECT_EQ(row->Rec.CandleTime, "19:00");
     EXPECT_EQ(row->Rec.EndTime, "20:00");
   }
+}
+
+// Under a caption row each value is taken from its column, wherever it stands
+// and whatever else the page gives.
+TEST(ReadShabbatPage, ValuesUnderTheirCaptions) {
+  struct Case {
+    const char* name;
+    std::string page;
+    std::vector<size_t> missing;
+  };
+  const std::string date = "<td><a>ה׳ בתשרי ה׳תשפ״ו</a></td>";
+  const Case cases[] = {
+      {"a stricter end after the end",
+       "<tr><th>תאריך</th><th>פרשה</th><th>כניסה</th><th>יציאה</th><th>ר״ת</th></tr>" +
+           Tr(date + "<td>וילך</td><td>18:07</td><td>19:21</td><td>19:51</td>"),
+       {}},
+      {"a time before the end",
+       "<tr><th>תאריך</th><th>פרשה</th><th>הדלקת נרות</th><th>צאת הכוכבים</th><th>מוצאי שבת</th></tr>" +
+           Tr(date + "<td>וילך</td><td>18:07</td><td>19:09</td><td>19:21</td>"),
+       {}},
+      {"columns in another order",
+       "<tr><th>יציאת שבת</th><th>כניסת שבת</th><th>פרשת השבוע</th><th>תאריך עברי</th></tr>" +
+           Tr("<td>19:21</td><td>18:07</td><td>וילך</td>" + date),
+       {}},
+      {"no end column",
+       "<tr><th>תאריך</th><th>פרשה</th><th>כניסה</th></tr>" + Tr(date + "<td>וילך</td><td>18:07</td>"),
+       {28}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ShabbatPage page = ReadShabbatPage("<table>" + c.page + "</table>");
+    ASSERT_EQ(page.Rows.size(), 1u);
+    const ShabbatRow& row = page.Rows[0];
+    EXPECT_TRUE(row.ByCaptions);
+    EXPECT_EQ(row.Hebrew, (HebrewDate{5786, 1, 5}));
+    EXPECT_EQ(row.Rec.ShabbatName, "וילך");
+    EXPECT_EQ(row.Rec.CandleTime, "18:07");
+    EXPECT_EQ(row.Rec.EndTime, c.missing.empty() ? "19:21" : "");
+    EXPECT_EQ(page.MissingColumns, c.missing);
+  }
+  // Without captions, the times after the name are counted, and the last is taken.
+  const auto row = ReadRow(Tr(date + "<td translate=no>וילך</td><td>18:07</td><td>19:21</td><td>19:51</td>"));
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->TimeCells, 3u);
+  EXPECT_EQ(row->Rec.EndTime, "19:51");
 }
 
 TEST(ReadShabbatPage, EveryRowWhateverTheLineBreaks) {
@@ -133,6 +212,10 @@ TEST(ReadShabbatPage, EveryRowWhateverTheLineBreaks) {
       {"the last row left open to the end of the page",
        "<table>" + rows[0] + "<tr class=\"parashaTime\"><td>יב בתשרי התשפו</td><td translate=\"no\">האזינו</td>"
                              "<td>17:58</td><td>19:12</td>"},
+      {"a stale copy in a comment, a template in a script",
+       "<table><!--" + Row("ה' בתשרי התשפ\"ו", "ישן", "00:00", "00:00") + "-->" + rows[0] +
+           "<script>var t = '" + Row("ה' בתשרי התשפ\"ו", "תבנית", "00:00", "00:00") + "';</script>" + rows[1] +
+           "</table>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

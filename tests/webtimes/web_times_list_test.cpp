@@ -33,21 +33,6 @@ TEST(WebTimesYearItems, FromTheFirstYearToTheLast) {
   EXPECT_EQ(kWebTimesMethods[3], "אור החיים");
 }
 
-TEST(DateDigitsOnly, DigitsAndSlashes) {
-  struct Row { const char* in; const char* out; };
-  const Row rows[] = {
-      {"23/09/2025", "23/09/2025"},
-      {" ג׳ 23/09/2025 ", "23/09/2025"},
-      {"1223/09/2025", "23/09/2025"},  // twelve characters: the first two go
-      {"3/9/2025", "3/9/2025"},
-      {"", ""},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.in);
-    EXPECT_EQ(DateDigitsOnly(r.in), r.out);
-  }
-}
-
 TEST(KeepHebrewText, LettersSpacesAndMarksOnly) {
   struct Row { const char* in; const char* out; };
   const Row rows[] = {
@@ -101,6 +86,7 @@ protected:
     r.BavliCell = "ברכות ב";
     r.YerushalmiCell = "שקלים 3";
     r.RambamCell = "הלכות דעות פרק ד";
+    r.Width = r.UsualWidth = kUsualParashaCells;
     return r;
   }
 
@@ -116,7 +102,7 @@ TEST_F(MergeWebTimesTest, PairsRowsWithTheirDaysByDate) {
       WebRow("??", "04:00"),          // no date
       WebRow("11/09/2026", "04:11"),  // 29 Elul, the last day
   };
-  const std::vector<WebTimesRow> list = MergeWebTimes(days_, {rows, ShabbatPage{}}).Rows;
+  const std::vector<WebTimesRow> list = MergeWebTimes(days_, {{rows}, ShabbatPage{}}).Rows;
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[0][1], "23/09/2025");
   EXPECT_EQ(list[0][2], "23");
@@ -134,7 +120,7 @@ TEST_F(MergeWebTimesTest, PairsRowsWithTheirDaysByDate) {
 
 TEST_F(MergeWebTimesTest, ColumnsOfOneRow) {
   const std::vector<WebTimesRow> list =
-      MergeWebTimes(days_, {{WebRow("23/09/2025", "04:50")}, ShabbatPage{}}).Rows;
+      MergeWebTimes(days_, {{{WebRow("23/09/2025", "04:50")}}, ShabbatPage{}}).Rows;
   ASSERT_EQ(list.size(), 1u);
   const WebTimesRow& r = list[0];
   EXPECT_EQ(r[0], "");
@@ -155,7 +141,7 @@ TEST_F(MergeWebTimesTest, OnlyTimesOfDayReachTheTimeColumns) {
   odd.Times.resize(12);                                    // four times short
   TParashaTimeRec many = WebRow("24/09/2025", "04:50");
   many.Times.push_back("07:00");                           // a seventeenth time
-  const WebTimesList merged = MergeWebTimes(days_, {{odd, many}, ShabbatPage{}});
+  const WebTimesList merged = MergeWebTimes(days_, {{{odd, many}}, ShabbatPage{}});
   const std::vector<WebTimesRow>& list = merged.Rows;
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0][11], "");
@@ -177,7 +163,7 @@ TEST_F(MergeWebTimesTest, OnlyTimesOfDayReachTheTimeColumns) {
 
   odd = WebRow("23/09/2025", "04:50");
   odd.Times[10] = "";
-  EXPECT_EQ(MergeWebTimes(days_, {{odd}, ShabbatPage{}}).Notes.front(),
+  EXPECT_EQ(MergeWebTimes(days_, {{{odd}}, ShabbatPage{}}).Notes.front(),
             "לא ניתן היה לקרוא בדף הזמנים את הזמן בעמודה \"מנחה קטנה\" ביום \u2068" "23/09/2025"
             "\u2069 (התא ריק בדף); התא נשאר ריק.");
 }
@@ -204,7 +190,7 @@ TEST_F(MergeWebTimesTest, SabbathCellsFromTheSabbathPageByDate) {
   for (const char* d : {"23/09/2025", "26/09/2025", "27/09/2025", "04/10/2025", "11/10/2025", "25/10/2025",
                         "01/11/2025"})
     rows.push_back(WebRow(d, "04:50"));
-  const WebTimesList merged = MergeWebTimes(days_, {rows, page});
+  const WebTimesList merged = MergeWebTimes(days_, {{rows}, page});
   const std::vector<WebTimesRow>& list = merged.Rows;
   ASSERT_EQ(list.size(), 7u);
   auto cells = [&](size_t i) {
@@ -241,19 +227,19 @@ TEST_F(MergeWebTimesTest, SabbathsWithoutTheirRowOrTimesAreTold) {
   };
   const Case cases[] = {
       {"every Saturday but one",
-       {rows,
+       {{rows},
         {{SabbathRow(HebrewDate{5786, 1, 5}, {}, "וילך", "18:07", "19:21"),
           SabbathRow(HebrewDate{5786, 1, 19}, {}, "חול המועד", "17:51", "19:05"),
           SabbathRow(HebrewDate{5786, 1, 26}, {}, "בראשית", "17:40", "18:51")}}},
        {fewDays, "בדף השבתות אין שורה לשבת \u2068" "04/10/2025\u2069 (י״ב בתשרי ה׳תשפ״ו), ולכן הפרשה וזמני "
                  "השבת שלה ריקים ברשימה."}},
       {"no Saturday",
-       {rows, {{SabbathRow(HebrewDate{5786, 1, 1}, {}, "ראש השנה", "18:11", "19:25")}}},
+       {{rows}, {{SabbathRow(HebrewDate{5786, 1, 1}, {}, "ראש השנה", "18:11", "19:25")}}},
        {fewDays, "בדף השבתות אין שורה ל-4 מתוך 4 השבתות של השנה, הראשונה בהן שבת \u2068" "27/09/2025\u2069 "
                  "(ה׳ בתשרי ה׳תשפ״ו); הפרשה וזמני השבת שלהן ריקים ברשימה."}},
       // A festival's row may leave a time out; a Sabbath's may not.
       {"times left out",
-       {rows,
+       {{rows},
         {{SabbathRow(HebrewDate{5786, 1, 1}, {}, "ראש השנה", "", "19:25"),
           SabbathRow(HebrewDate{5786, 1, 5}, {}, "וילך", "", "19:21"),
           SabbathRow(HebrewDate{5786, 1, 12}, {}, "האזינו", "17:58", "19:1"),
@@ -264,7 +250,7 @@ TEST_F(MergeWebTimesTest, SabbathsWithoutTheirRowOrTimesAreTold) {
         fewDays}},
       // A day's second row is told when it differs; dates that agree are not.
       {"a Sabbath given twice",
-       {rows,
+       {{rows},
         {{SabbathRow(HebrewDate{5786, 1, 5}, CivilDate{2025, 9, 27}, "וילך", "18:07", "19:21"),
           SabbathRow(HebrewDate{5786, 1, 12}, {}, "האזינו", "17:58", "19:12"),
           SabbathRow(HebrewDate{5786, 1, 19}, {}, "חול המועד", "17:51", "19:05"),
@@ -275,7 +261,7 @@ TEST_F(MergeWebTimesTest, SabbathsWithoutTheirRowOrTimesAreTold) {
         "הערכים שבשורה הראשונה שלו.",
         fewDays}},
       {"two Sabbaths given twice, the later first",
-       {rows,
+       {{rows},
         {{SabbathRow(HebrewDate{5786, 1, 5}, {}, "וילך", "18:07", "19:21"),
           SabbathRow(HebrewDate{5786, 1, 12}, {}, "האזינו", "17:58", "19:12"),
           SabbathRow(HebrewDate{5786, 1, 19}, {}, "חול המועד", "17:51", "19:05"),
@@ -286,7 +272,7 @@ TEST_F(MergeWebTimesTest, SabbathsWithoutTheirRowOrTimesAreTold) {
         "ברשימה מוצגים לכל יום הערכים שבשורה הראשונה שלו.",
         fewDays}},
       {"a row's dates are different days: shown by the Hebrew one",
-       {rows,
+       {{rows},
         {{SabbathRow(HebrewDate{5786, 1, 5}, {}, "וילך", "18:07", "19:21"),
           SabbathRow(HebrewDate{5786, 1, 12}, {}, "האזינו", "17:58", "19:12"),
           SabbathRow(HebrewDate{5786, 1, 19}, CivilDate{2025, 10, 4}, "חול המועד", "17:51", "19:05"),
@@ -295,7 +281,7 @@ TEST_F(MergeWebTimesTest, SabbathsWithoutTheirRowOrTimesAreTold) {
         "04/10/2025\u2069); ברשימה היא מוצגת ביום \u2068" "11/10/2025\u2069, לפי התאריך העברי.",
         fewDays}},
       {"a row's Hebrew date of another year: shown by the civil one",
-       {rows,
+       {{rows},
         {{SabbathRow(HebrewDate{5786, 1, 5}, {}, "וילך", "18:07", "19:21"),
           SabbathRow(HebrewDate{5786, 1, 12}, {}, "האזינו", "17:58", "19:12"),
           SabbathRow(HebrewDate{5786, 1, 19}, {}, "חול המועד", "17:51", "19:05"),
@@ -305,7 +291,7 @@ TEST_F(MergeWebTimesTest, SabbathsWithoutTheirRowOrTimesAreTold) {
         "העברי אינו מימי השנה.",
         fewDays}},
       {"a Sabbath page that could not be read",
-       {rows, {}, 0, "הדף לא התקבל."},
+       {{rows}, {}, 0, "הדף לא התקבל."},
        {fewDays, "דף השבתות לא נקרא, ולכן עמודות הפרשה, הדלקת הנרות ומוצאי השבת ריקות. הדף לא התקבל."}},
   };
   for (const Case& c : cases) {
@@ -321,19 +307,141 @@ TEST_F(MergeWebTimesTest, ADayGivenAgainWithOtherTimesIsTold) {
   TParashaTimeRec other = WebRow("25/09/2025", "04:52");
   other.BavliCell = "שבת ב";  // the same times
   rows.push_back(other);
-  std::vector<std::string> notes = MergeWebTimes(days_, {rows, ShabbatPage{}}).Notes;
+  std::vector<std::string> notes = MergeWebTimes(days_, {{rows}, ShabbatPage{}}).Notes;
   ASSERT_EQ(notes.size(), 1u);  // only the days of the year that are missing
   EXPECT_EQ(notes[0].find("בדף הזמנים היו רק 3"), 0u) << notes[0];
 
   rows.push_back(WebRow("25/09/2025", "05:52"));
   rows.push_back(WebRow("23/09/2025", "05:50"));
-  const WebTimesList merged = MergeWebTimes(days_, {rows, ShabbatPage{}});
+  const WebTimesList merged = MergeWebTimes(days_, {{rows}, ShabbatPage{}});
   EXPECT_EQ(merged.Rows[0][11], "04:50");  // the first copy is shown
   EXPECT_EQ(merged.Rows[2][11], "04:52");
   notes = merged.Notes;
   ASSERT_EQ(notes.size(), 2u);
   EXPECT_EQ(notes[0], "בדף הזמנים מופיעים 2 ימים יותר מפעם אחת, ובזמנים שונים, הראשון בהם \u2068"
                       "23/09/2025\u2069; ברשימה מוצגים לכל יום הזמנים שבשורה הראשונה שלו.");
+}
+
+}  // namespace
+}  // namespace tov
+
+namespace tov {
+namespace {
+
+// What the merge checks and tells of rows that are read but doubtful. Five
+// days around the first Sabbath of 5786, each a row of the annual page (its
+// first time 04:5<day>), two of them rows of the Sabbath page.
+TEST_F(MergeWebTimesTest, DoubtfulRowsAreToldAndWrongValuesLeftOut) {
+  const char* dates[] = {"23/09/2025", "24/09/2025", "25/09/2025", "26/09/2025", "27/09/2025"};
+  auto annual = [&] {
+    ParashaPage page;
+    for (int i = 0; i < 5; ++i) {
+      TParashaTimeRec r = WebRow(dates[i], "04:5" + std::to_string(i));
+      r.Hebrew = HebrewDate{5786, 1, i + 1};
+      page.Rows.push_back(r);
+    }
+    return page;
+  };
+  auto sabbath = [] {
+    return ShabbatPage{{SabbathRow(HebrewDate{5786, 1, 1}, CivilDate{2025, 9, 23}, "ראש השנה", "18:11", "19:25"),
+                        SabbathRow(HebrewDate{5786, 1, 5}, CivilDate{2025, 9, 27}, "וילך", "18:07", "19:21")}};
+  };
+  const std::string fewDays = "בדף הזמנים היו רק 5 מתוך 354 ימי השנה; הימים החסרים אינם ברשימה.";
+  using V = std::vector<std::string>;
+  struct Case {
+    const char* name;
+    WebTimesPages pages;
+    V notes;                   // before the note of the days missing
+    V ends = {"19:25", "19:21"};  // the end of the Sabbath on 23/09 and 27/09
+  };
+  std::vector<Case> cases;
+  cases.push_back({"as they should be", {annual(), sabbath()}, {}});
+  {
+    // The civil dates run a day ahead of the Hebrew ones: the Hebrew dates place the rows.
+    ParashaPage page = annual();
+    for (int i = 0; i < 5; ++i) page.Rows[static_cast<size_t>(i)].DateCell = i < 4 ? dates[i + 1] : "28/09/2025";
+    cases.push_back({"civil dates a day off", {page, sabbath()},
+                     {"בדף הזמנים יש 5 שורות שהתאריך העברי והתאריך הלועזי שלהן אינם אותו יום, הראשונה בהן (א׳ "
+                      "בתשרי ה׳תשפ״ו ו-\u2068" "24/09/2025\u2069) מוצגת ביום \u2068" "23/09/2025\u2069; כל שורה "
+                      "כזו מוצגת לפי התאריך העברי שלה, ואם הוא אינו מימי השנה, לפי הלועזי."}});
+  }
+  {
+    ParashaPage page = annual();
+    page.Rows[3].Hebrew = HebrewDate{5785, 1, 4};  // of another year: the civil date places it
+    cases.push_back({"a Hebrew date of another year", {page, sabbath()},
+                     {"בדף הזמנים יש שורה שהתאריך העברי והתאריך הלועזי שלה אינם אותו יום (ד׳ בתשרי ה׳תשפ״ה "
+                      "ו-\u2068" "26/09/2025\u2069); ברשימה היא מוצגת ביום \u2068" "26/09/2025\u2069, לפי התאריך "
+                      "הלועזי, כי התאריך העברי אינו מימי השנה."}});
+  }
+  {
+    // Captions without two of the list's columns: told once, not cell by cell.
+    ParashaPage page = annual();
+    page.MissingColumns = {19, 24};
+    for (TParashaTimeRec& r : page.Rows) {
+      r.ByCaptions = true;
+      r.Times[8] = r.Times[13] = "";
+    }
+    ShabbatPage shabbat = sabbath();
+    shabbat.MissingColumns = {27};
+    for (ShabbatRow& r : shabbat.Rows) r.Rec.CandleTime = "";
+    cases.push_back({"columns the pages lack", {page, shabbat},
+                     {"בדף הזמנים אין עמודות של \"חצות\", \"שקיעה נראית\", ולכן העמודות האלה ריקות ברשימה.",
+                      "בדף השבתות אין עמודה של \"הד\"נ\", ולכן העמודה ריקה ברשימה."}});
+  }
+  {
+    ParashaPage page = annual();
+    page.Rows[1].Width = 20;
+    page.Rows[2].Width = 22;
+    ShabbatPage shabbat = sabbath();
+    shabbat.Rows[1].Width = 4;
+    shabbat.Rows[1].UsualWidth = 5;
+    cases.push_back({"rows of another width", {page, shabbat},
+                     {"בדף הזמנים יש 2 שורות שמספר התאים בהן שונה מזה של השורות שסביבן, הראשונה בהן של היום "
+                      "\u2068" "24/09/2025\u2069 (20 תאים ולא 21 כבשורות שסביבה); ייתכן שערכיהן אינם בעמודות "
+                      "הנכונות.",
+                      "בדף השבתות יש בשורה של היום \u2068" "27/09/2025\u2069 4 תאים ולא 5 כבשורות שסביבה; ייתכן "
+                      "שערכיה אינם בעמודות הנכונות."}});
+  }
+  {
+    ParashaPage page = annual();
+    for (TParashaTimeRec& r : page.Rows) r.Width = r.UsualWidth = 22;
+    ShabbatPage shabbat = sabbath();
+    for (ShabbatRow& r : shabbat.Rows) r.TimeCells = 3;
+    cases.push_back({"no captions, and more cells than the list is made for", {page, shabbat},
+                     {"בדף הזמנים אין כותרות לעמודות, ובשורותיו 22 תאים ולא 21; הזמנים ולימודי היום נלקחו לפי "
+                      "מקומם בשורה, וייתכן שאינם בעמודות הנכונות.",
+                      "בדף השבתות אין כותרות לעמודות, ובשורותיו 3 זמנים ולא שניים; הדלקת הנרות נלקחה מהראשון "
+                      "ומוצאי השבת מהאחרון, וייתכן שאינם הזמנים הנכונים."}});
+  }
+  {
+    // 17:50 is the day's sunset (05:50 in the afternoon).
+    ShabbatPage shabbat = sabbath();
+    shabbat.Rows[0].Rec.EndTime = "18:05";  // before its candle lighting
+    shabbat.Rows[1].Rec = {"וילך", "17:07", "17:38"};  // after it, before sunset
+    cases.push_back({"ends of the Sabbath too early", {annual(), shabbat},
+                     {"בדף השבתות יש 2 ימים שמוצאי השבת שלהם מוקדם מהדלקת הנרות או מהשקיעה, הראשון בהם "
+                      "\u2068" "23/09/2025\u2069 (18:05, מוקדם מהדלקת הנרות שבאותה שורה (18:11)); מוצאי השבת "
+                      "שלהם אינו מוצג."},
+                     {"", ""}});
+    shabbat.Rows[0].Rec.EndTime = "19:25";
+    cases.push_back({"one end before sunset", {annual(), shabbat},
+                     {"בדף השבתות מוצאי השבת של היום \u2068" "27/09/2025\u2069 (17:38) מוקדם מהשקיעה של אותו "
+                      "יום בדף הזמנים (17:50), ולכן הוא אינו מוצג."},
+                     {"19:25", ""}});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WebTimesList merged = MergeWebTimes(days_, c.pages);
+    ASSERT_EQ(merged.Rows.size(), 5u);
+    // Each day shows its own row, whatever its dates say.
+    V dawns;
+    for (const WebTimesRow& r : merged.Rows) dawns.push_back(r[11]);
+    EXPECT_EQ(dawns, (V{"04:50", "04:51", "04:52", "04:53", "04:54"}));
+    EXPECT_EQ((V{merged.Rows[0][28], merged.Rows[4][28]}), c.ends);
+    V notes = c.notes;
+    notes.push_back(fewDays);
+    EXPECT_EQ(merged.Notes, notes);
+  }
 }
 
 }  // namespace

@@ -127,6 +127,9 @@ std::string HttpFailureMessage(const HttpFailureFacts& f) {
     case HttpFailure::Cancelled:
       text = "הקריאה מהאתר בוטלה.";
       break;
+    case HttpFailure::BadEncoding:
+      text = page + " הגיע מהאתר דחוס בצורה שהתוכנה אינה יכולה לפתוח, או פגום. נסה שוב מאוחר יותר.";
+      break;
     case HttpFailure::Transfer:
       text = "הקריאה של " + page +
              " מהאתר נקטעה. בדוק את החיבור לאינטרנט ונסה שוב מאוחר יותר.";
@@ -166,6 +169,9 @@ std::string HttpGet(const std::string& url, const std::string& userAgent,
   curl.EasySetopt(e, CURLOPT_TIMEOUT_MS, totalMs);
   curl.EasySetopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.MaxBytes));
   curl.EasySetopt(e, CURLOPT_FAILONERROR, 1L);
+  // Asked for as it is; a compressed page that comes all the same is unpacked
+  // (any value turns libcurl's unpacking on, this one asks for none).
+  curl.EasySetopt(e, CURLOPT_ACCEPT_ENCODING, "identity");
   curl.EasySetopt(e, CURLOPT_NOSIGNAL, 1L);
   // This machine is never reached through a proxy.
   curl.EasySetopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
@@ -219,6 +225,8 @@ std::string HttpGet(const std::string& url, const std::string& userAgent,
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_COULDNT_CONNECT:
       throw failure(HttpFailure::CannotConnect);
+    case CURLE_BAD_CONTENT_ENCODING:
+      throw failure(HttpFailure::BadEncoding);
     case CURLE_TOO_MANY_REDIRECTS:
       throw failure(HttpFailure::RedirectLoop, false);
     case CURLE_UNSUPPORTED_PROTOCOL:
@@ -237,6 +245,11 @@ std::string HttpGet(const std::string& url, const std::string& userAgent,
       throw failure(HttpFailure::Transfer);
   }
   if (status < 200 || status > 299) throw failure(HttpFailure::HttpStatus, false);
+  // libcurl lets a packed body that unpacks to nothing pass as an empty page:
+  // bytes came, and none of them was a page.
+  curl_off_t received = 0;
+  curl.EasyGetinfo(e, CURLINFO_SIZE_DOWNLOAD_T, &received);
+  if (received > 0 && t.Body.empty()) throw failure(HttpFailure::BadEncoding, false);
   return std::move(t.Body);
 }
 

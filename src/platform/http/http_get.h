@@ -21,6 +21,7 @@ enum class HttpFailure {
   RedirectLoop,   // more redirects than allowed
   Secure,         // the secure (TLS) connection failed: no https there, a bad certificate
   Cancelled,      // the caller's cancel check said stop
+  BadEncoding,    // the page came packed in a form libcurl cannot undo, or broken
   Transfer,       // anything else (a broken connection, ...)
 };
 
@@ -63,7 +64,10 @@ struct HttpOptions {
 };
 
 // The body of a 2xx answer to a GET of `url` (ParseWebAddress rules), sent with the
-// given User-Agent. Redirects are followed only to https addresses, at most five.
+// given User-Agent. The page is asked for uncompressed; one that comes compressed
+// all the same (gzip, deflate, and what else libcurl can undo) is unpacked, and
+// MaxBytes counts what it unpacks to. Redirects are followed only to https
+// addresses, at most five.
 // Blocks until done; safe to call from any thread, several at once.
 std::string HttpGet(const std::string& url, const std::string& userAgent,
                     const HttpOptions& options = {});

@@ -32,6 +32,7 @@
 #include "platform/program_files.h"
 #include "platform/text.h"
 #include "support/local_http_server.h"
+#include "support/page_variants.h"
 #include "support/stand_in_service.h"
 #include "webtimes/service_address.h"
 #include "dialog_answers.h"
@@ -648,6 +649,44 @@ private slots:
         QVERIFY2(list->CellText(i, kDawn) == QString::fromStdString(StandInYear::DawnOf(i)), c.name);
       }
       if (!c.status.isEmpty()) SaveShot(&w, (std::string("web_times_status_") + std::to_string(&c - cases) + ".png").c_str());
+    }
+  }
+
+  // The page variants (support/page_variants.h) in the window: each year shown
+  // with every day's own values, and what differs said in the status line, a
+  // note a line, with no box over the list.
+  void EveryPageVariantShownOrToldInTheStatusLine() {
+    const StandInYear& year = Year5786();
+    WebTimesWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    TEditableListView* list = w.List();
+    int shot = 0;
+    for (const PageVariant& variant : PageVariants(year)) {
+      const QString name = QString::fromStdString(variant.Name);
+      errors.clear();
+      LocalHttpServer server([&](const HttpRequestSeen& r) {
+        return r.Target.rfind("/parasha.aspx?", 0) == 0 ? ReplyOf(variant.Shabbat, variant.ShabbatPacking)
+                                                        : ReplyOf(variant.Annual, variant.AnnualPacking);
+      });
+      TypeAddress(w, QString::fromStdString(server.BaseAddress()));
+      QVERIFY2(FetchAndWait(w), qPrintable(name));
+      QVERIFY2(errors.isEmpty(), qPrintable(name + ": " + errors.join(" | ")));
+      QVERIFY2(list->ItemCount() == year.DayCount(), qPrintable(name));
+      for (int i = 0; i < year.DayCount(); ++i) {
+        DayValues want = UsualDayValues(year, i);
+        if (variant.Adjust) variant.Adjust(i, want);
+        for (const auto& [column, value] : want)
+          QVERIFY2(list->CellText(i, static_cast<int>(column)) == QString::fromStdString(value),
+                   qPrintable(QString("%1, day %2, column %3: %4").arg(name).arg(i).arg(column)
+                                  .arg(list->CellText(i, static_cast<int>(column)))));
+      }
+      const QStringList lines = w.StatusText().isEmpty() ? QStringList() : w.StatusText().split('\n');
+      QVERIFY2(lines.size() == static_cast<qsizetype>(variant.Notes.size()), qPrintable(name + ": " + w.StatusText()));
+      for (size_t k = 0; k < variant.Notes.size(); ++k)
+        QVERIFY2(lines[static_cast<qsizetype>(k)].startsWith(QString::fromStdString(variant.Notes[k])),
+                 qPrintable(name + ": " + lines[static_cast<qsizetype>(k)]));
+      if (!variant.Notes.empty()) SaveShot(&w, ("web_times_variant_" + std::to_string(shot++) + ".png").c_str());
     }
   }
 

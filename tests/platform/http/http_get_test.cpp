@@ -44,6 +44,49 @@ TEST(HttpGet, ABodyOfExactlyTheCapArrivesWhole) {
   }
 }
 
+// The page is asked for as it is; one packed all the same is unpacked, and the
+// cap holds for what it unpacks to.
+TEST(HttpGet, AsksForThePageUncompressedAndUnpacksOneSentPacked) {
+  const std::string page = "<html>" + std::string(900, 'x') + "שלום</html>";
+  struct Case { const char* name; std::string body; const char* encoding; };
+  const Case cases[] = {
+      {"plain", page, ""},
+      {"gzip", Packed(page, Packing::Gzip), "gzip"},
+      {"deflate", Packed(page, Packing::Zlib), "deflate"},
+      {"bare deflate", Packed(page, Packing::BareDeflate), "deflate"},
+      {"gzip in capitals", Packed(page, Packing::Gzip), "GZIP"},
+      {"said to be as it is", page, "identity"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LocalHttpServer server([&](const HttpRequestSeen&) { return EncodedReply(c.body, c.encoding); });
+    EXPECT_EQ(HttpGet(server.BaseAddress() + "/", "t", Quick()), page);
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].AcceptEncoding, "identity");
+  }
+}
+
+TEST(HttpGet, APackedPageThatCannotBeUnpackedIsAnError) {
+  const std::string big(5000, 'x');  // packs to far less than the cap of 1000, unpacks past it
+  struct Case { const char* name; std::string body; const char* encoding; HttpFailure failure; };
+  const Case cases[] = {
+      {"larger than the cap once unpacked", Packed(big, Packing::Gzip), "gzip", HttpFailure::TooLarge},
+      {"broken", "\x1F\x8B\x08\x00garbage and more garbage", "gzip", HttpFailure::BadEncoding},
+      {"cut short", Packed(big, Packing::Gzip).substr(0, 20), "gzip", HttpFailure::BadEncoding},
+      {"packed in a way no one unpacks", "whatever", "x-unknown", HttpFailure::BadEncoding},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LocalHttpServer server([&](const HttpRequestSeen&) { return EncodedReply(c.body, c.encoding); });
+    try {
+      const std::string got = HttpGet(server.BaseAddress() + "/", "t", Quick());
+      ADD_FAILURE() << "read as a page: " << got.size() << " bytes";
+    } catch (const HttpError& e) {
+      EXPECT_EQ(e.Failure(), c.failure) << e.what();
+    }
+  }
+}
+
 struct FailureCase {
   const char* name;
   HttpReply reply;
@@ -185,6 +228,9 @@ TEST(HttpFailureMessage, WhatFailedWhatToDoThenTheLibrarysWords) {
       {"bad address", facts(HttpFailure::BadAddress),
        "התוכנה אינה יכולה לבקש את " + page + ". בדוק את כתובת האתר."},
       {"cancelled", facts(HttpFailure::Cancelled), "הקריאה מהאתר בוטלה."},
+      {"compressed unreadably", facts(HttpFailure::BadEncoding, 200, 0, "Unrecognized content encoding type"),
+       page + " הגיע מהאתר דחוס בצורה שהתוכנה אינה יכולה לפתוח, או פגום. נסה שוב מאוחר יותר. "
+           "(\u2068Unrecognized content encoding type\u2069)"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

@@ -1,0 +1,161 @@
+#include "support/page_variants.h"
+
+#include <algorithm>
+
+namespace tov {
+namespace {
+
+// List columns the variants are checked at.
+constexpr size_t kPortion = 10, kDawn = 11, kMidday = 19, kSunset = 23, kNightfall = 25, kCandles = 27,
+                 kSabbathEnd = 28, kBavli = 29, kYerushalmi = 30, kRambam = 31;
+
+// The rows of a page: from its first row of times to the end of its last row.
+std::string RowsOf(const std::string& page) {
+  const size_t first = page.find("<tr class=\"parashaTime\">");
+  const size_t last = page.rfind("</tr>");
+  return page.substr(first, last + 5 - first);
+}
+
+// The page with `text` put before its first row of times.
+std::string BeforeRows(std::string page, const std::string& text) {
+  page.insert(page.find("<tr class=\"parashaTime\">"), text);
+  return page;
+}
+
+// Stale copies of a page's rows: other candle lighting, ends and dawns.
+std::string Stale(const std::string& page) {
+  std::string rows = RowsOf(page);
+  for (const auto& [from, to] : {std::pair{">17:", ">16:"}, {">18:", ">15:"}, {"<td>04:", "<td>03:"}})
+    rows = ReplacedAll(rows, from, to);
+  return rows;
+}
+
+}  // namespace
+
+DayValues UsualDayValues(const StandInYear& year, int i) {
+  DayValues v;
+  v[kDawn] = StandInYear::DawnOf(i);
+  v[kMidday] = StandInYear::ListTimeOf(i, 8, false);
+  v[kSunset] = StandInYear::ListTimeOf(i, 12, false);
+  v[kNightfall] = StandInYear::ListTimeOf(i, 14, false);
+  v[kBavli] = "ברכות ב";
+  v[kYerushalmi] = "שקלים ג";
+  v[kRambam] = "הלכות דעות פרק ";  // the digit is dropped
+  const bool sabbath = year.HasShabbatRow(i);
+  v[kPortion] = sabbath ? year.PortionOf(i) : "";
+  v[kCandles] = sabbath ? StandInYear::CandleOf(i) : "";
+  v[kSabbathEnd] = sabbath ? StandInYear::EndOf(i) : "";
+  return v;
+}
+
+HttpReply ReplyOf(const std::string& page, const std::optional<Packing>& packing) {
+  if (!packing) return {200, page};
+  return EncodedReply(Packed(page, *packing), *packing == Packing::Gzip ? "gzip" : "deflate");
+}
+
+std::vector<PageVariant> PageVariants(const StandInYear& year) {
+  using Style = StandInYear::ShabbatStyle;
+  using Layout = StandInYear::Layout;
+  using Months = StandInYear::Months;
+  using AnnualStyle = StandInYear::AnnualStyle;
+  const std::string annual = year.AnnualPage(), shabbat = year.ShabbatPage();
+  // The first Saturday of 5786 (27/09/2025) is day 4, its portion "וילך".
+  const int sabbath = 4;
+  const std::string portion = year.PortionOf(sabbath);
+  auto shabbatWith = [](std::string text) { return Style{Layout::RowPerLine, Months::AsFormatted, true, true, false,
+                                                          std::move(text)}; };
+  auto uncaptioned = [](const std::string& untranslated) {
+    Style style;
+    style.Captions = false;
+    style.Untranslated = untranslated;
+    return style;
+  };
+  std::vector<int> usual = StandInYear::AnnualOrder();
+  std::vector<int> withFourthStudy = usual;
+  withFourthStudy.push_back(21);
+  std::vector<int> swapped = usual;
+  std::swap(swapped[14], swapped[16]);  // sunset and nightfall
+  std::vector<int> noMidday = usual;
+  std::erase(noMidday, 10);
+  std::vector<int> reversed(usual.rbegin(), usual.rend());
+  std::string reversedRows = "<html><body><table>\r\n";
+  for (int i = year.DayCount(); i-- > 0;) reversedRows += year.AnnualRow(i);
+  reversedRows += "</table></body></html>";
+
+  std::vector<PageVariant> v;
+  // Markup a browser hides, or reads otherwise than a search of the text.
+  v.push_back({"stale rows in a comment", BeforeRows(annual, "<!--" + Stale(annual) + "-->"),
+               BeforeRows(shabbat, "<!-- " + Stale(shabbat) + " -->")});
+  v.push_back({"stale rows in a script", BeforeRows(annual, "<script>var rows = '" + Stale(annual) + "';</script>"),
+               BeforeRows(shabbat, "<script type=\"text/template\">" + Stale(shabbat) + "</script>")});
+  v.push_back({"stale rows in a template", annual, BeforeRows(shabbat, "<template>" + Stale(shabbat) + "</template>")});
+  v.push_back({"stale rows not displayed", BeforeRows(annual, "<tbody style=\"display: none\">" + Stale(annual) + "</tbody>"),
+               BeforeRows(shabbat, "<tbody hidden>" + Stale(shabbat) + "</tbody>")});
+  v.push_back({"attribute values holding markup and quotes",
+               ReplacedAll(annual, "<tr class=\"parashaTime\">", "<tr title=\"a > b\" class=\"parashaTime\">"),
+               ReplacedAll(shabbat, "<td translate=\"no\">",
+                           "<td title='פרשת &quot;השבוע&quot; > כאן' data-x=\"<b>'x'</b>\" translate=\"no\">")});
+  for (const char* mark : {"translate='no'", "TRANSLATE=\"no\"", "translate=no", ""})
+    v.push_back({std::string("the portion's cell marked ") + (*mark ? mark : "nowhere") + ", no captions", annual,
+                 year.ShabbatPage(uncaptioned(mark))});
+  v.push_back({"a line break in a portion", annual, ReplacedAll(shabbat, ">" + portion + "<", ">" + portion + "<br>שובה<"),
+               {}, {}, [=](int i, DayValues& d) { if (i == sabbath) d[kPortion] = portion + " שובה"; }});
+  v.push_back({"a portion in a table of its own", annual,
+               ReplacedAll(shabbat, ">" + portion + "<", "><table><tr><td>" + portion + "</td></tr></table><")});
+  v.push_back({"a day's first cell a header cell", ReplacedAll(annual, "<td class=\"dow\">x</td>", "<th class=\"dow\">x</th>"),
+               shabbat});
+  v.push_back({"direction marks around the times",
+               ReplacedAll(ReplacedAll(annual, "<td>05:", "<td>\u200F05:"), "<td>04:", "<td>\u200E04:"),
+               ReplacedAll(ReplacedAll(shabbat, "<td>17:", "<td>\u200F17:"), "<td>18:", "<td>18:\u200F")});
+  v.push_back({"markup of another hand", annual, year.ShabbatPage(Style{Layout::RowPerLine, Months::AsFormatted, true,
+                                                                         true, true})});
+  // Columns added, moved or missing.
+  v.push_back({"a stricter end after the end, captioned", annual, year.ShabbatPage(shabbatWith("hcpsex"))});
+  v.push_back({"a time before the end, captioned", annual, year.ShabbatPage(shabbatWith("hcpsbe"))});
+  v.push_back({"the Sabbath columns in another order, captioned", annual, year.ShabbatPage(shabbatWith("espch"))});
+  {
+    Style style = shabbatWith("hcpsex");
+    style.Captions = false;
+    v.push_back({"a stricter end after the end, no captions", annual, year.ShabbatPage(style), {}, {},
+                 [&year](int i, DayValues& d) {
+                   if (year.HasShabbatRow(i)) d[kSabbathEnd] = StandInYear::StricterEndOf(i);
+                 },
+                 {"בדף השבתות אין כותרות לעמודות, ובשורותיו 3 זמנים ולא שניים"}});
+  }
+  v.push_back({"a fourth study text, captioned", year.AnnualPage(AnnualStyle{true, withFourthStudy}), shabbat});
+  v.push_back({"sunset and nightfall swapped, captioned", year.AnnualPage(AnnualStyle{true, swapped}), shabbat});
+  v.push_back({"the annual columns in another order, captioned", year.AnnualPage(AnnualStyle{true, reversed}), shabbat});
+  v.push_back({"a fourth study text, no captions", year.AnnualPage(AnnualStyle{false, withFourthStudy}), shabbat, {}, {},
+               [](int, DayValues& d) {
+                 d[kBavli] = "שקלים ג";
+                 d[kYerushalmi] = "הלכות דעות פרק ";
+                 d[kRambam] = "משנה ברורה א";
+               },
+               {"בדף הזמנים אין כותרות לעמודות, ובשורותיו 22 תאים ולא 21"}});
+  v.push_back({"no midday column", year.AnnualPage(AnnualStyle{true, noMidday}), shabbat, {}, {},
+               [](int, DayValues& d) { d[kMidday] = ""; }, {"בדף הזמנים אין עמודה של \"חצות\""}});
+  // Dates.
+  v.push_back({"civil dates a day ahead of the Hebrew ones", year.AnnualPage(AnnualStyle{false, {}, true, 1}), shabbat,
+               {}, {}, {},
+               // The row before the year, of no Hebrew date, now claims the first day by its civil date.
+               {"בדף הזמנים מופיע היום \u2068" "23/09/2025\u2069 יותר מפעם אחת, ובזמנים שונים; ברשימה מוצגים "
+                "הזמנים שבשורה הראשונה שלו לפי התאריך העברי.",
+                "בדף הזמנים יש " + std::to_string(year.DayCount()) + " שורות שהתאריך העברי והתאריך הלועזי שלהן"}});
+  v.push_back({"the rows in reverse order", reversedRows, shabbat});
+  v.push_back({"a Sabbath row whose dates disagree", annual, ReplacedAll(shabbat, ">27/09/2025<", ">28/09/2025<"), {}, {},
+               {}, {"בדף השבתות יש שורה שהתאריך העברי והתאריך הלועזי שלה אינם אותו יום"}});
+  v.push_back({"an end of the Sabbath before its candle lighting", annual,
+               ReplacedAll(shabbat, "<td>" + StandInYear::EndOf(sabbath) + "</td>", "<td>16:04</td>"), {}, {},
+               [=](int i, DayValues& d) { if (i == sabbath) d[kSabbathEnd] = ""; },
+               {"בדף השבתות מוצאי השבת של היום \u2068" "27/09/2025\u2069 (16:04) מוקדם מהדלקת הנרות"}});
+  v.push_back({"an end of the Sabbath before sunset", annual,
+               ReplacedAll(shabbat, "<td>" + StandInYear::EndOf(sabbath) + "</td>", "<td>17:45</td>"), {}, {},
+               [=](int i, DayValues& d) { if (i == sabbath) d[kSabbathEnd] = ""; },
+               {"בדף השבתות מוצאי השבת של היום \u2068" "27/09/2025\u2069 (17:45) מוקדם מהשקיעה"}});
+  // Pages packed without being asked for it.
+  v.push_back({"packed with gzip and deflate", annual, shabbat, Packing::Gzip, Packing::Zlib});
+  v.push_back({"packed with bare deflate", annual, shabbat, Packing::BareDeflate, Packing::BareDeflate});
+  return v;
+}
+
+}  // namespace tov
