@@ -15,6 +15,7 @@
 
 #include "app/ui/error_box.h"
 #include "dialog_answers.h"
+#include "zmanim/places.h"
 
 namespace tov {
 namespace {
@@ -172,6 +173,42 @@ private slots:
       QVERIFY2(seen, row.name);
     }
     QCOMPARE(marked, 2);  // the names with spaces, hyphens, digits and Hebrew
+  }
+
+  // A bound below zero in a Hebrew sentence is written as a number is, its
+  // minus on the left of its digits, and the sentence reads on around it:
+  // "בין -90 ל-90" in the box of a refused place.
+  void aNegativeBoundKeepsItsMinusLeftOfItsDigits() {
+    SetErrorSinkForTesting({});
+    TPlaceRec place;
+    place.Name = "מקום";
+    place.Latitude = 95.5;
+    place.MisheyakirAngle = -11.5;
+    place.StrictMisheyakirAngle = -10;
+    const QString text = QString::fromStdString(PlaceProblem(place));
+    const int between = text.indexOf(QStringLiteral("בין")), minus = text.indexOf(QLatin1Char('-'), between),
+              to = text.indexOf(QStringLiteral("ל-"), minus);
+    QVERIFY2(between > 0 && minus > between && to > minus, qPrintable(text));
+    bool seen = false;
+    WhenModal([&](QWidget* d) {
+      seen = true;
+      auto* field = d->findChild<QTextEdit*>(QStringLiteral("MessageText"));
+      QVERIFY(field != nullptr);
+      QAccessibleTextInterface* said = QAccessible::queryAccessibleInterface(field)->textInterface();
+      const auto left = [said](int at) { return said->characterRect(at).left(); };
+      const int nine = text.indexOf(QLatin1Char('9'), minus), zero = nine + 1;
+      const int hyphen = to + 1, upperNine = text.indexOf(QLatin1Char('9'), hyphen);
+      QVERIFY(text.mid(nine, 2) == QStringLiteral("90") && text.mid(upperNine, 2) == QStringLiteral("90"));
+      // Right to left: "בין", then -90 (minus, 9, 0 from the left), then "ל", the hyphen, 90.
+      QVERIFY(left(between) > left(zero));
+      QVERIFY(left(minus) < left(nine) && left(nine) < left(zero));
+      QVERIFY(left(to) > left(hyphen) && left(hyphen) > left(upperNine + 1));
+      QVERIFY(left(upperNine) < left(upperNine + 1));
+      QVERIFY(left(minus) > left(to));
+      static_cast<QDialog*>(d)->accept();
+    });
+    ShowErrorBox(nullptr, text);
+    QVERIFY(seen);
   }
 
   // Text without a path is laid out as it is.
