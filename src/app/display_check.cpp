@@ -168,11 +168,23 @@ void DisplayCheck::Release() {
 
 namespace {
 
-// The line that installs a package, as the set-up script gives it where it
-// cannot install by itself: as root, or through su.
+// Whether a command of that name is on PATH, as the shell would run it.
+bool CommandOnPath(const std::string& name) {
+  for (const std::filesystem::path& folder : PathList(Env("PATH"))) {
+    const std::filesystem::path file = folder / name;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec) && ::access(file.c_str(), X_OK) == 0) return true;
+  }
+  return false;
+}
+
+// The line that installs a package, in the set-up script's form: as root
+// itself, through sudo where there is a sudo, else through su.
 std::string InstallLine(const std::string& package) {
-  const std::string line = "apt-get update && apt-get install -y --no-install-recommends " + package;
-  return ::geteuid() == 0 ? line : "su -c '" + line + "'";
+  const std::string update = "apt-get update", install = "apt-get install -y --no-install-recommends " + package;
+  if (::geteuid() == 0) return update + " && " + install;
+  if (CommandOnPath("sudo")) return "sudo " + update + " && sudo " + install;
+  return "su -c '" + update + " && " + install + "'";
 }
 
 }  // namespace

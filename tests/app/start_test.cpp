@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -52,6 +54,32 @@ struct TemporaryFolder {
     std::filesystem::remove_all(path, ec);
   }
   std::filesystem::path path;
+};
+
+bool QtWaylandPluginInstalled() {
+  const std::filesystem::path platforms = QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString() + "/platforms";
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(platforms, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().filename().string().starts_with("libqwayland")) return true;
+  return false;
+}
+
+// A Wayland compositor's socket at `path`: it takes connections and says nothing.
+struct SilentCompositor {
+  explicit SilentCompositor(const std::filesystem::path& path) : fd(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    listening = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                ::listen(fd, 64) == 0;
+  }
+  ~SilentCompositor() {
+    if (fd >= 0) ::close(fd);
+  }
+  SilentCompositor(const SilentCompositor&) = delete;
+  SilentCompositor& operator=(const SilentCompositor&) = delete;
+  int fd;
+  bool listening = false;
 };
 
 TEST(Start, WithoutADisplayItSaysSoInBothLanguagesAndEnds) {
@@ -110,22 +138,12 @@ echo $?
 // A Wayland session with a compositor that answers and no X: without Qt's
 // Wayland plugin the program says what to install, every time.
 TEST(Start, AWaylandOnlySessionWithoutTheQtPluginIsToldWhatToInstall) {
-  const std::filesystem::path platforms = QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString() + "/platforms";
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(platforms, ec), end; !ec && it != end; it.increment(ec))
-    if (it->path().filename().string().starts_with("libqwayland"))
-      GTEST_SKIP() << "Qt's Wayland plugin is installed: a fake compositor would hold it";
+  if (QtWaylandPluginInstalled()) GTEST_SKIP() << "Qt's Wayland plugin is installed: a fake compositor would hold it";
   TemporaryFolder runtime;
   ASSERT_FALSE(runtime.path.empty());
-  // The compositor's socket: it takes connections and says nothing.
   const std::string socketPath = (runtime.path / "wayland-7").string();
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(fd, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
-  ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(::listen(fd, 64), 0);
+  const SilentCompositor compositor(socketPath);
+  ASSERT_TRUE(compositor.listening);
 
   struct Row {
     const char* name;
@@ -137,22 +155,67 @@ TEST(Start, AWaylandOnlySessionWithoutTheQtPluginIsToldWhatToInstall) {
       {"a socket name in a Wayland session", "WAYLAND_DISPLAY=wayland-7 XDG_SESSION_TYPE=wayland"},
       {"Wayland asked for", "WAYLAND_DISPLAY=wayland-7 QT_QPA_PLATFORM=wayland"},
   };
-  const std::string line = "apt-get update && apt-get install -y --no-install-recommends qt6-wayland";
-  const std::string installWayland = ::geteuid() == 0 ? line : "su -c '" + line + "'";
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     for (int i = 0; i < 10; ++i) {
       const Outcome got = Start("XDG_RUNTIME_DIR=" + runtime.path.string() + " " + row.env);
       ASSERT_EQ(got.status, 1) << got.output;
       EXPECT_NE(got.output.find("רכיב ה-Wayland של Qt אינו מותקן"), std::string::npos) << got.output;
-      // The advice the set-up gives where it cannot install by itself.
-      EXPECT_NE(got.output.find(installWayland), std::string::npos) << got.output;
-      EXPECT_EQ(got.output.find("sudo"), std::string::npos) << got.output;
+      EXPECT_NE(got.output.find("apt-get install -y --no-install-recommends qt6-wayland"), std::string::npos)
+          << got.output;
       EXPECT_NE(got.output.find("XWayland"), std::string::npos);
       EXPECT_EQ(got.output.find("לא נמצא מסך"), std::string::npos);
     }
   }
-  ::close(fd);
+}
+
+// The advice installs the plugin as the set-up would: as root by itself,
+// through sudo where a sudo command is on PATH, else through su.
+TEST(Start, TheWaylandAdviceInstallsAsTheSetUpWould) {
+  if (QtWaylandPluginInstalled()) GTEST_SKIP() << "Qt's Wayland plugin is installed: a fake compositor would hold it";
+  TemporaryFolder folder;
+  ASSERT_FALSE(folder.path.empty());
+  const std::filesystem::path runtime = folder.path / "runtime", withSudo = folder.path / "with-sudo",
+                              notRunnable = folder.path / "sudo-not-runnable", without = folder.path / "without";
+  for (const auto& f : {runtime, withSudo, notRunnable, without}) std::filesystem::create_directory(f);
+  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+  for (const auto& [where, mode] : {std::pair{withSudo, 0755}, std::pair{notRunnable, 0644}}) {
+    FILE* script = std::fopen((where / "sudo").c_str(), "w");
+    ASSERT_NE(script, nullptr);
+    std::fputs("#!/bin/sh\nexit 1\n", script);
+    std::fclose(script);
+    ::chmod((where / "sudo").c_str(), mode);
+  }
+  const SilentCompositor compositor(runtime / "wayland-7");
+  ASSERT_TRUE(compositor.listening);
+
+  const bool root = ::geteuid() == 0;
+  const std::string plain = "apt-get update && apt-get install -y --no-install-recommends qt6-wayland";
+  const std::string throughSudo = "sudo apt-get update && sudo apt-get install -y --no-install-recommends qt6-wayland";
+  const std::string throughSu = "su -c 'apt-get update && apt-get install -y --no-install-recommends qt6-wayland'";
+  struct Row {
+    const char* name;
+    std::string path;
+    std::string advice;
+  };
+  const Row rows[] = {
+      {"a sudo on PATH", without.string() + ":" + withSudo.string(), root ? plain : throughSudo},
+      {"no sudo on PATH", without.string(), root ? plain : throughSu},
+      {"a sudo that cannot run", notRunnable.string(), root ? plain : throughSu},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Outcome got = Start("XDG_RUNTIME_DIR=" + runtime.string() + " WAYLAND_DISPLAY=wayland-7 PATH=" + row.path);
+    ASSERT_EQ(got.status, 1) << got.output;
+    // Once in Hebrew, once in English, each time the whole line to its end.
+    size_t lines = 0;
+    for (size_t at = 0; (at = got.output.find(row.advice, at)) != std::string::npos; at += row.advice.size()) {
+      EXPECT_EQ(got.output[at + row.advice.size()], '\n') << got.output;
+      EXPECT_TRUE(at >= 2 && got.output.compare(at - 2, 2, ": ") == 0) << got.output;
+      ++lines;
+    }
+    EXPECT_EQ(lines, 2u) << got.output;
+  }
 }
 
 // A virtual display that takes only the holders of its cookie: a start with

@@ -1,15 +1,20 @@
 #include "app/ui/error_box.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QGlyphRun>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -90,25 +95,23 @@ QString BreakPathsAfterSlashes(const QString& text, std::vector<int>& added) {
 // The box's own label wraps at spaces only: a path longer than the line is cut
 // off, or makes the box wider than the screen. The text stands instead in a
 // read-only field that breaks a path after its slashes; what is copied from
-// it is the text itself, without the marks that steer its lines.
+// it, and what a screen reader reads of it, is the text itself, without the
+// marks that steer its lines.
 class MessageText : public QTextEdit {
 public:
-  MessageText(const QString& text, int width, QWidget* parent) : QTextEdit(parent), text_(text), width_(width) {
-    setObjectName(QStringLiteral("MessageText"));
-    setAccessibleName(QStringLiteral("ההודעה"));  // the message is the field's value
-    setReadOnly(true);
-    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    setFocusPolicy(Qt::ClickFocus);
-    setFrameShape(QFrame::NoFrame);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    viewport()->setAutoFillBackground(false);
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    document()->setDocumentMargin(0);
-    setPlainText(BreakPathsAfterSlashes(text, added_));
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
+  MessageText(const QString& text, int width, QWidget* parent);
+
+  // The message, and its places to and from those of the text laid out.
+  const QString& Message() const { return text_; }
+  int ToMessage(int shownAt) const {
+    return shownAt - static_cast<int>(std::lower_bound(added_.begin(), added_.end(), shownAt) - added_.begin());
+  }
+  int ToShown(int at) const {
+    at = std::clamp(at, 0, static_cast<int>(text_.size()));
+    // A mark stands before the character it parts from (or joins to) the one before it.
+    int shown = at;
+    for (size_t k = 0; k < added_.size() && added_[k] - static_cast<int>(k) <= at; ++k) ++shown;
+    return shown;
   }
 
   // The width of the longest line unwrapped.
@@ -135,10 +138,7 @@ protected:
   // The part of the text selected, as the message has it.
   QMimeData* createMimeDataFromSelection() const override {
     const QTextCursor cursor = textCursor();
-    const auto before = [this](int shownAt) {
-      return shownAt - static_cast<int>(std::lower_bound(added_.begin(), added_.end(), shownAt) - added_.begin());
-    };
-    const int from = before(cursor.selectionStart()), to = before(cursor.selectionEnd());
+    const int from = ToMessage(cursor.selectionStart()), to = ToMessage(cursor.selectionEnd());
     auto* data = new QMimeData;
     data->setText(text_.mid(from, to - from));
     return data;
@@ -150,6 +150,180 @@ private:
   int width_;
 };
 
+// The field as screen readers know it: a read-only text whose value, text,
+// places, selection and lines are those of the message.
+class MessageTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+  explicit MessageTextAccessible(MessageText* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+  static QAccessibleInterface* Factory(const QString&, QObject* object) {
+    auto* field = dynamic_cast<MessageText*>(object);
+    return field != nullptr ? new MessageTextAccessible(field) : nullptr;
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Value ? Field()->Message() : QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = true;
+    s.multiLine = true;
+    s.selectableText = true;
+    return s;
+  }
+
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    const QTextCursor cursor = Field()->textCursor();
+    if (index != 0 || !cursor.hasSelection()) return;
+    *start = Field()->ToMessage(cursor.selectionStart());
+    *end = Field()->ToMessage(cursor.selectionEnd());
+  }
+  int selectionCount() const override { return Field()->textCursor().hasSelection() ? 1 : 0; }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int index) override {
+    if (index != 0) return;
+    QTextCursor cursor = Field()->textCursor();
+    cursor.clearSelection();
+    Field()->setTextCursor(cursor);
+  }
+  void setSelection(int index, int start, int end) override {
+    if (index != 0) return;
+    QTextCursor cursor = Field()->textCursor();
+    cursor.setPosition(Field()->ToShown(start));
+    cursor.setPosition(Field()->ToShown(end), QTextCursor::KeepAnchor);
+    Field()->setTextCursor(cursor);
+  }
+  int cursorPosition() const override { return Field()->ToMessage(Field()->textCursor().position()); }
+  void setCursorPosition(int position) override {
+    QTextCursor cursor = Field()->textCursor();
+    cursor.setPosition(Field()->ToShown(position));
+    Field()->setTextCursor(cursor);
+  }
+
+  QString text(int start, int end) const override {
+    const QString& message = Field()->Message();
+    start = std::clamp(start, 0, static_cast<int>(message.size()));
+    end = std::clamp(end, start, static_cast<int>(message.size()));
+    return message.mid(start, end - start);
+  }
+  int characterCount() const override { return static_cast<int>(Field()->Message().size()); }
+  // Lines are those of the field as it is laid out; other units go by the
+  // message's text alone.
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+    if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
+    return Line(offset == -1 ? characterCount() : offset, start, end);
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+    if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textBeforeOffset(offset, type, start, end);
+    Line(offset == -1 ? characterCount() : offset, start, end);
+    if (*start <= 0) return NoLine(start, end);
+    return Line(*start - 1, start, end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+    if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textAfterOffset(offset, type, start, end);
+    Line(offset == -1 ? characterCount() : offset, start, end);
+    if (*end < 0 || *end >= characterCount()) return NoLine(start, end);
+    return Line(*end, start, end);
+  }
+
+  QRect characterRect(int offset) const override {
+    if (offset < 0 || offset >= characterCount()) return {};
+    const int shownAt = Field()->ToShown(offset);
+    const auto [block, line] = LineOf(shownAt);
+    if (!line.isValid()) return {};
+    const QRectF box = CharacterBox(block, line, shownAt - block.position());
+    return {Field()->viewport()->mapToGlobal(box.topLeft().toPoint()), box.size().toSize()};
+  }
+  // The character whose box holds the point, as characterRect gives the boxes.
+  int offsetAtPoint(const QPoint& point) const override {
+    const QPointF at = Field()->viewport()->mapFromGlobal(point);
+    for (QTextBlock block = Field()->document()->begin(); block.isValid(); block = block.next()) {
+      const QTextLayout* layout = block.layout();
+      for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        for (int c = line.textStart(); c < line.textStart() + line.textLength(); ++c)
+          if (CharacterBox(block, line, c).contains(at)) return Field()->ToMessage(block.position() + c);
+      }
+    }
+    return -1;
+  }
+  void scrollToSubstring(int, int) override {}  // the field shows the whole message
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = offset;
+    return {};
+  }
+
+private:
+  MessageText* Field() const { return static_cast<MessageText*>(widget()); }
+
+  // Where the character at `inBlock` of a block's line stands in the field:
+  // each of its glyphs from its origin by its advance, over the line's height.
+  static QRectF CharacterBox(const QTextBlock& block, const QTextLine& line, int inBlock) {
+    qreal left = line.cursorToX(inBlock), right = left;
+    bool first = true;
+    for (const QGlyphRun& run : line.glyphRuns(inBlock, 1)) {
+      const QList<QPointF> advances = run.rawFont().advancesForGlyphIndexes(run.glyphIndexes());
+      for (qsizetype i = 0; i < advances.size(); ++i) {
+        const qreal x = run.positions()[i].x();
+        left = first ? x : std::min(left, x);
+        right = first ? x + advances[i].x() : std::max(right, x + advances[i].x());
+        first = false;
+      }
+    }
+    return QRectF(left, line.y(), right - left, line.height()).translated(block.layout()->position());
+  }
+
+  // The block and the line laid out that hold a place of the text laid out.
+  std::pair<QTextBlock, QTextLine> LineOf(int shownAt) const {
+    const QTextBlock block = Field()->document()->findBlock(shownAt);
+    if (!block.isValid() || block.layout() == nullptr) return {block, QTextLine()};
+    return {block, block.layout()->lineForTextPosition(shownAt - block.position())};
+  }
+
+  // The line laid out that holds the character at `offset`, the end of its
+  // paragraph included.
+  QString Line(int offset, int* start, int* end) const {
+    const MessageText* field = Field();
+    if (offset < 0 || offset > characterCount()) return NoLine(start, end);
+    const auto [block, line] = LineOf(field->ToShown(offset));
+    if (!line.isValid()) return NoLine(start, end);
+    const int first = block.position() + line.textStart();
+    *start = field->ToMessage(first);
+    *end = field->ToMessage(first + line.textLength());
+    if (*end < characterCount() && field->Message()[*end] == QLatin1Char('\n')) ++*end;
+    return field->Message().mid(*start, *end - *start);
+  }
+  static QString NoLine(int* start, int* end) {
+    *start = *end = -1;
+    return {};
+  }
+};
+
+MessageText::MessageText(const QString& text, int width, QWidget* parent)
+    : QTextEdit(parent), text_(text), width_(width) {
+  static const bool accessible = (QAccessible::installFactory(&MessageTextAccessible::Factory), true);
+  Q_UNUSED(accessible);
+  setObjectName(QStringLiteral("MessageText"));
+  setAccessibleName(QStringLiteral("ההודעה"));  // the message is the field's value
+  setReadOnly(true);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setFocusPolicy(Qt::ClickFocus);
+  setFrameShape(QFrame::NoFrame);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  viewport()->setAutoFillBackground(false);
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  document()->setDocumentMargin(0);
+  setPlainText(BreakPathsAfterSlashes(text, added_));
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
+}
 
 // A text without a Hebrew letter is some library's or the program's own
 // fault: the user is told in Hebrew, its words in parentheses.

@@ -71,6 +71,13 @@ QPoint FitOnScreen(QRect frame, QRect area) {
           FitSpan(frame.top(), frame.height(), area.top(), area.height(), area.top())};
 }
 
+QPoint KeepDraggedFrameReachable(QRect frame, QRect area) {
+  if (area.isEmpty()) return frame.topLeft();
+  const int across = std::min(kDragStrip, frame.width()), down = std::min(kDragStrip, frame.height());
+  return {std::clamp(frame.left(), area.left() + across - frame.width(), area.right() + 1 - across),
+          std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - down))};
+}
+
 QPoint CentreOver(QSize size, QRect over, QRect area) {
   const QPoint topLeft = over.topLeft() + QPoint((over.width() - size.width()) / 2, (over.height() - size.height()) / 2);
   return FitOnScreen(QRect(topLeft, size), area);

@@ -18,6 +18,14 @@ namespace tov {
 // edge; a frame taller than the area has its top on the area's top.
 QPoint FitOnScreen(QRect frame, QRect area);
 
+// Where a window dragged to `frame` stops, as desktops stop a window moved by
+// its title bar: its top no higher than the area's top and no lower than a
+// strip of kDragStrip pixels above the area's bottom, and a strip of as many
+// pixels of it on the area sideways (the whole frame where it is narrower or
+// lower than that).
+constexpr int kDragStrip = 80;
+QPoint KeepDraggedFrameReachable(QRect frame, QRect area);
+
 // The top-left point of a frame of `size` centred over `over`, then fitted
 // on `area`.
 QPoint CentreOver(QSize size, QRect over, QRect area);

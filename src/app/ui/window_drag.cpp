@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include "app/ui/screen_fit.h"
 
 namespace tov {
 namespace {
@@ -55,7 +58,12 @@ bool WindowDragger::eventFilter(QObject* watched, QEvent* event) {
         }
         following_ = true;
       }
-      pressed_->move(windowStart_ + moved);
+      // Moved by the program, the window is kept within reach as the window
+      // manager's own moves keep it: on the screen under the pointer.
+      const QScreen* screen = QGuiApplication::screenAt(me->globalPosition().toPoint());
+      if (screen == nullptr) screen = pressed_->screen();
+      const QRect frame(windowStart_ + moved, pressed_->frameGeometry().size());
+      pressed_->move(screen != nullptr ? KeepDraggedFrameReachable(frame, screen->availableGeometry()) : frame.topLeft());
       return true;
     }
     case QEvent::MouseButtonRelease: {

@@ -2,7 +2,8 @@
 // Moving a window by dragging any of its registered widgets: once the mouse
 // has moved a drag's distance with the left button down, the window follows
 // it, by as much as the mouse moved since the press, until the button comes
-// up. A click moves nothing. Other buttons do nothing here and go on to the
+// up; the edges of the screen under the mouse hold it back, so that its top
+// stays on the screen and a strip of it sideways. A click moves nothing. Other buttons do nothing here and go on to the
 // widget.
 #include <QObject>
 #include <QPoint>

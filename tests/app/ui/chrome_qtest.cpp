@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
+#include <optional>
+#include <vector>
 
 #include "app/ui/about_panel.h"
 #include "app/ui/floating_buttons.h"
@@ -120,18 +122,26 @@ private slots:
   // However the press, the moves and the release come (together, as a
   // touchpad's tap-and-drag delivers them, or in many small steps), the
   // window moves by as much as the mouse did and stays where the release
-  // left it.
+  // left it; the screen's edges hold it back as a desktop's own moves do.
   void aDragMovesTheWindowByTheMouseAndEndsOnRelease() {
     struct Row {
       const char* name;
       std::vector<QPoint> steps;  // the mouse's way from the press, each step from the last
+      std::optional<QPoint> held = {};  // where the screen stops the window, if it does
     };
+    // The window, 1080 x 826 at 300,200 on a screen of 3840 x 2160, keeps its
+    // top on the screen and 80 pixels of itself on it sideways, its frame's.
+    const int frameWidth = ShownWindow({300, 200})->frameGeometry().width();
     const Row rows[] = {
         {"a burst of one move", {{30, 20}}},
         {"one move back up and left", {{-30, -20}}},
         {"slow: ten steps of 10,6", std::vector<QPoint>(10, QPoint(10, 6))},
         {"small steps, the first under a drag's distance", {{2, 1}, {3, 2}, {5, 3}, {90, 54}}},
         {"out and back past the start", {{200, 0}, {-250, -40}}},
+        {"up to the screen's top: the title bar stays on it", {{-40, -370}}, QPoint(260, 0)},
+        {"past the top and back: the window follows the mouse again", {{0, -500}, {0, 400}}},
+        {"far right and down: a corner stays on the screen", {{4000, 3000}}, QPoint(3760, 2080)},
+        {"far left: its right edge stays on the screen", {{-2000, 10}}, QPoint(80 - frameWidth, 210)},
     };
     for (const Row& row : rows) {
       auto window = ShownWindow({300, 200});
@@ -143,11 +153,12 @@ private slots:
       for (const QPoint& step : row.steps)
         SendMouse(window.get(), QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, at += step);
       SendMouse(window.get(), QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at);
-      QVERIFY2(window->pos() == QPoint(300, 200) + (at - press), row.name);
+      const QPoint end = row.held.value_or(QPoint(300, 200) + (at - press));
+      QVERIFY2(window->pos() == end, qPrintable(QStringLiteral("%1: at %2,%3").arg(row.name).arg(window->x()).arg(window->y())));
       QVERIFY2(!dragger.Following(), row.name);
       // The mouse moves on without the button: the window stays.
       SendMouse(window.get(), QEvent::MouseMove, Qt::NoButton, Qt::NoButton, at + QPoint(37, 23));
-      QVERIFY2(window->pos() == QPoint(300, 200) + (at - press), row.name);
+      QVERIFY2(window->pos() == end, row.name);
     }
   }
 

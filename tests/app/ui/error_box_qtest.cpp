@@ -1,5 +1,6 @@
 // What the error box says: the program's Hebrew as it is, a library's words
 // inside a Hebrew sentence.
+#include <QAccessible>
 #include <QClipboard>
 #include <QMessageBox>
 #include <QScreen>
@@ -14,6 +15,7 @@
 
 #include "app/ui/error_box.h"
 #include "dialog_answers.h"
+#include "zmanim/places.h"
 
 namespace tov {
 namespace {
@@ -77,6 +79,7 @@ private slots:
         {"a name longer than a line", QStringLiteral("/home/user/") + QString(12, QLatin1Char('x')) + QLatin1Char('/') +
                                           QString(300, QLatin1Char('y')) + QStringLiteral("/tovanor/Cities.Dat")},
     };
+    int marked = 0;  // fields that lay out a text other than the message
     for (const Row& row : rows) {
       const QString quoted = QChar(0x2068) + QLatin1Char('"') + row.path + QLatin1Char('"') + QChar(0x2069);
       const QString text = QStringLiteral("לא ניתן לשמור את הקובץ ") + quoted + QStringLiteral(": התיקייה אינה קיימת.\nשורה שנייה");
@@ -123,11 +126,89 @@ private slots:
         field->setTextCursor(part);
         field->copy();
         QCOMPARE(QGuiApplication::clipboard()->text(), row.path.left(row.path.lastIndexOf(QLatin1Char('/')) + 1));
+
+        // A screen reader reads the message itself, not the text laid out:
+        // its value and text, the places of the selection and the caret, and
+        // the lines as the field shows them.
+        marked += field->toPlainText() != text;
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(field);
+        QVERIFY(reader != nullptr);
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("ההודעה"));
+        QCOMPARE(reader->text(QAccessible::Value), text);
+        QVERIFY(reader->state().readOnly && reader->state().multiLine);
+        QAccessibleTextInterface* said = reader->textInterface();
+        QVERIFY(said != nullptr);
+        QCOMPARE(said->characterCount(), text.size());
+        QCOMPARE(said->text(0, said->characterCount()), text);
+        int from = -1, to = -1;
+        QCOMPARE(said->selectionCount(), 1);
+        said->selection(0, &from, &to);
+        QCOMPARE(from, pathStart);
+        QCOMPARE(to, pathStart + row.path.lastIndexOf(QLatin1Char('/')) + 1);
+        QCOMPARE(said->cursorPosition(), to);
+        said->setSelection(0, pathStart + 1, pathEnd);  // the reader selects, the field copies
+        field->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), row.path.mid(1));
+        said->setCursorPosition(pathEnd);
+        QCOMPARE(said->cursorPosition(), pathEnd);
+        QCOMPARE(said->selectionCount(), 0);
+        QStringList lines;
+        for (int at = 0, start = -1, end = -1; at < said->characterCount(); at = end) {
+          lines << said->textAtOffset(at, QAccessible::LineBoundary, &start, &end);
+          QCOMPARE(start, at);
+          QVERIFY(end > start);
+        }
+        QCOMPARE(lines.join(QString()), text);
+        QCOMPARE(lines.replaceInStrings(QStringLiteral("\n"), QString()), Lines(*field->document()));
+        // Each character is where the reader says it is.
+        for (int at : {0, pathStart, pathStart + 6, pathEnd - 1, int(text.size()) - 1}) {
+          const QRect place = said->characterRect(at);
+          QVERIFY2(place.width() > 0 && field->rect().contains(field->mapFromGlobal(place.center())),
+                   qPrintable(QString::number(at)));
+          QCOMPARE(said->offsetAtPoint(place.center()), at);
+        }
         box->accept();
       });
       ShowErrorBox(nullptr, text);
       QVERIFY2(seen, row.name);
     }
+    QCOMPARE(marked, 2);  // the names with spaces, hyphens, digits and Hebrew
+  }
+
+  // A bound below zero in a Hebrew sentence is written as a number is, its
+  // minus on the left of its digits, and the sentence reads on around it:
+  // "בין -90 ל-90" in the box of a refused place.
+  void aNegativeBoundKeepsItsMinusLeftOfItsDigits() {
+    SetErrorSinkForTesting({});
+    TPlaceRec place;
+    place.Name = "מקום";
+    place.Latitude = 95.5;
+    place.MisheyakirAngle = -11.5;
+    place.StrictMisheyakirAngle = -10;
+    const QString text = QString::fromStdString(PlaceProblem(place));
+    const int between = text.indexOf(QStringLiteral("בין")), minus = text.indexOf(QLatin1Char('-'), between),
+              to = text.indexOf(QStringLiteral("ל-"), minus);
+    QVERIFY2(between > 0 && minus > between && to > minus, qPrintable(text));
+    bool seen = false;
+    WhenModal([&](QWidget* d) {
+      seen = true;
+      auto* field = d->findChild<QTextEdit*>(QStringLiteral("MessageText"));
+      QVERIFY(field != nullptr);
+      QAccessibleTextInterface* said = QAccessible::queryAccessibleInterface(field)->textInterface();
+      const auto left = [said](int at) { return said->characterRect(at).left(); };
+      const int nine = text.indexOf(QLatin1Char('9'), minus), zero = nine + 1;
+      const int hyphen = to + 1, upperNine = text.indexOf(QLatin1Char('9'), hyphen);
+      QVERIFY(text.mid(nine, 2) == QStringLiteral("90") && text.mid(upperNine, 2) == QStringLiteral("90"));
+      // Right to left: "בין", then -90 (minus, 9, 0 from the left), then "ל", the hyphen, 90.
+      QVERIFY(left(between) > left(zero));
+      QVERIFY(left(minus) < left(nine) && left(nine) < left(zero));
+      QVERIFY(left(to) > left(hyphen) && left(hyphen) > left(upperNine + 1));
+      QVERIFY(left(upperNine) < left(upperNine + 1));
+      QVERIFY(left(minus) > left(to));
+      static_cast<QDialog*>(d)->accept();
+    });
+    ShowErrorBox(nullptr, text);
+    QVERIFY(seen);
   }
 
   // Text without a path is laid out as it is.
