@@ -6,14 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "support/repeat.h"
+
 namespace tov {
 namespace {
-
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
 
 // Hebrew is measured in a broad face, and so are the digits, spaces and
 // marks among Hebrew words, which a reader draws in the same face; Latin

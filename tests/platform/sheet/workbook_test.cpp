@@ -11,15 +11,10 @@
 #include <vector>
 
 #include "platform/text.h"
+#include "support/repeat.h"
 
 namespace tov {
 namespace {
-
-std::string Repeat(const std::string& s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
 
 TEST(ValidSheetName, Names) {
   struct Case {
