@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "support/repeat.h"
+
 namespace tov {
 namespace {
 
@@ -20,6 +22,18 @@ std::string RowsOf(const std::string& page) {
 std::string BeforeRows(std::string page, const std::string& text) {
   page.insert(page.find("<tr class=\"parashaTime\">"), text);
   return page;
+}
+
+// The page with `text` put before its first table.
+std::string BeforeTable(std::string page, const std::string& text) {
+  page.insert(page.find("<table>"), text);
+  return page;
+}
+
+// A script as sites send it minified: a comparison, then names and values up
+// to the end with no ">" after it, more of them than a tag may have.
+std::string MinifiedScript() {
+  return "<script>!function(e,t){" + Repeat("if(e<t.length){a=b c=d e=f g=h i=j k=l m=n}", 20) + "}(window);</script>";
 }
 
 // Stale copies of a page's rows: other candle lighting, ends and dawns.
@@ -91,6 +105,19 @@ std::vector<PageVariant> PageVariants(const StandInYear& year) {
   v.push_back({"stale rows in a template", annual, BeforeRows(shabbat, "<template>" + Stale(shabbat) + "</template>")});
   v.push_back({"stale rows not displayed", BeforeRows(annual, "<tbody style=\"display: none\">" + Stale(annual) + "</tbody>"),
                BeforeRows(shabbat, "<tbody hidden>" + Stale(shabbat) + "</tbody>")});
+  // Elements whose content a browser shows as text, or not at all.
+  for (const char* tag : {"noscript", "textarea", "xmp", "iframe", "noembed", "noframes", "title"}) {
+    const std::string open = std::string("<") + tag + ">", close = std::string("</") + tag + ">";
+    v.push_back({std::string("stale rows in <") + tag + ">", BeforeRows(annual, open + Stale(annual) + close),
+                 BeforeRows(shabbat, open + Stale(shabbat) + close)});
+  }
+  v.push_back({"a stale table in an xmp, and in a select outside tables",
+               BeforeTable(annual, "<xmp><table>" + Stale(annual) + "</table></xmp>"),
+               BeforeTable(shabbat, "<select><table>" + Stale(shabbat) + "</table></select>")});
+  v.push_back({"stale rows after a plaintext", annual + "<plaintext>" + Stale(annual),
+               shabbat + "<plaintext><table>" + Stale(shabbat) + "</table>"});
+  v.push_back({"a minified script before the rows", BeforeTable(annual, MinifiedScript()),
+               BeforeTable(shabbat, MinifiedScript())});
   v.push_back({"attribute values holding markup and quotes",
                ReplacedAll(annual, "<tr class=\"parashaTime\">", "<tr title=\"a > b\" class=\"parashaTime\">"),
                ReplacedAll(shabbat, "<td translate=\"no\">",
