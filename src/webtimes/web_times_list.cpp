@@ -122,14 +122,46 @@ std::string MissingSabbathsNote(const std::vector<MissingSabbath>& missing, size
          "; הפרשה וזמני השבת שלהן ריקים ברשימה.";
 }
 
-// `page` names the page; `columns` are list columns it has no caption for.
-std::string MissingColumnsNote(const std::string& page, const std::vector<size_t>& columns) {
+// "\"a\", \"b\"": list columns by their captions.
+std::string ColumnNames(const std::vector<size_t>& columns) {
   std::string names;
   for (size_t column : columns)
     names += (names.empty() ? "\"" : ", \"") + std::string(WebTimesColumns[column].Caption) + "\"";
+  return names;
+}
+
+// `page` names the page; `columns` are list columns it has no caption for.
+std::string MissingColumnsNote(const std::string& page, const std::vector<size_t>& columns) {
+  const std::string names = ColumnNames(columns);
   if (columns.size() == 1)
     return "ב" + page + " אין עמודה של " + names + ", ולכן העמודה ריקה ברשימה.";
   return "ב" + page + " אין עמודות של " + names + ", ולכן העמודות האלה ריקות ברשימה.";
+}
+
+// What the page's captions left unsure; `page` names the page.
+std::vector<std::string> CaptionFaultNotes(const std::string& page, const CaptionFaults& faults) {
+  std::vector<std::string> notes;
+  for (const CaptionFaults::Doubled& d : faults.DoubledColumns) {
+    std::string texts;
+    for (const std::string& text : d.Texts) texts += (texts.empty() ? "\"" : ", \"") + AsShown(text) + "\"";
+    const std::string named = "ב" + page + " יש " + std::to_string(d.Texts.size()) + " עמודות של " +
+                              ColumnNames({d.ListColumn}) + " (" + texts + ")";
+    notes.push_back(d.Chosen.empty() ? named + ", ולא ברור איזו מהן היא; העמודה ריקה ברשימה."
+                                     : named + "; ברשימה מוצגת זו שכותרתה \"" + AsShown(d.Chosen) + "\".");
+  }
+  for (const CaptionFaults::Spanning& spanning : faults.SpanningColumns)
+    notes.push_back("ב" + page + " הכותרת \"" + AsShown(spanning.Text) +
+                    "\" עומדת מעל כמה עמודות, ולא ברור איזו מהן היא " + ColumnNames({spanning.ListColumn}) +
+                    "; העמודה ריקה ברשימה.");
+  if (faults.Unfitting) {
+    std::string note = "ב" + page +
+                       " יש שורת כותרות שאינה מתאימה לשורות שתחתיה (יש בה עמודות שאין בשורות), ולכן הערכים נלקחו "
+                       "לפי מקומם בשורה";
+    if (!faults.WithheldColumns.empty())
+      note += "; ערכים שלפי הכותרות מקומם אחר לא הוצגו, בעמודות " + ColumnNames(faults.WithheldColumns);
+    notes.push_back(note + ".");
+  }
+  return notes;
 }
 
 // A row with another number of cells than the rows around it.
@@ -268,6 +300,12 @@ bool Contains(const std::vector<size_t>& columns, size_t column) {
   return std::find(columns.begin(), columns.end(), column) != columns.end();
 }
 
+// Whether the page leaves the list column empty for a reason told on its own.
+template <typename Page>
+bool ToldEmpty(const Page& page, size_t column) {
+  return Contains(page.MissingColumns, column) || page.Faults.LeavesEmpty(column);
+}
+
 }  // namespace
 
 const std::array<WebTimesColumn, kWebTimesColumnCount> WebTimesColumns = {{
@@ -375,7 +413,7 @@ WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) 
       std::string& cell = r[kFirstTimeColumn + t];
       cell = TimeCell(web->Times, t);
       // A column the page lacks is told once, not cell by cell.
-      if (cell.empty() && !Contains(annual.MissingColumns, kFirstTimeColumn + t))
+      if (cell.empty() && !ToldEmpty(annual, kFirstTimeColumn + t))
         unread.push_back({shown, kFirstTimeColumn + t,
                           t < web->Times.size() ? web->Times[t] : std::string()});
     }
@@ -410,7 +448,7 @@ WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) 
                                        std::pair{kEndColumn, &sabbath.EndTime}}) {
       r[column] = ClockOrEmpty(*text);
       // A Sabbath has both times; another day's row may leave one out.
-      if (r[column].empty() && (saturday || !text->empty()) && !Contains(sabbathPage.MissingColumns, column))
+      if (r[column].empty() && (saturday || !text->empty()) && !ToldEmpty(sabbathPage, column))
         unreadSabbath.push_back({shown, column, *text});
     }
     // The Sabbath ends after it began, and after its day's sunset.
@@ -429,6 +467,9 @@ WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) 
     if (!annual.MissingColumns.empty()) out.Notes.push_back(MissingColumnsNote(annualName, annual.MissingColumns));
     if (!sabbathPage.MissingColumns.empty() && sabbathPageRead)
       out.Notes.push_back(MissingColumnsNote(sabbathName, sabbathPage.MissingColumns));
+    for (std::string& note : CaptionFaultNotes(annualName, annual.Faults)) out.Notes.push_back(std::move(note));
+    if (sabbathPageRead)
+      for (std::string& note : CaptionFaultNotes(sabbathName, sabbathPage.Faults)) out.Notes.push_back(std::move(note));
   }
   if (uncaptionedWidth)
     out.Notes.push_back("בדף הזמנים אין כותרות לעמודות, ובשורותיו " + std::to_string(*uncaptionedWidth) +

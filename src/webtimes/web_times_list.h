@@ -80,7 +80,10 @@ struct WebTimesList {
   std::vector<WebTimesRow> Rows;
   // What the user should know the list lacks or may hold wrongly, one sentence
   // each, in this order: columns of the list the annual page, then the Sabbath
-  // page, has no caption for; a page without captions whose rows are not of
+  // page, has no caption for; what the annual page's, then the Sabbath page's,
+  // captions leave unsure (CaptionFaults: a column named twice or more, a
+  // caption over several columns, captions that do not fit the rows); a page
+  // without captions whose rows are not of
   // the form the list is made for; rows with another number of cells than the
   // rows around them, on each page (the first named); time cells of the annual
   // page, then of the Sabbath page, that could not be read (the first named by

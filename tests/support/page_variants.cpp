@@ -8,7 +8,7 @@ namespace tov {
 namespace {
 
 // List columns the variants are checked at.
-constexpr size_t kPortion = 10, kDawn = 11, kMidday = 19, kSunset = 23, kNightfall = 25, kCandles = 27,
+constexpr size_t kPortion = 10, kDawn = 11, kMisheyakir = 12, kSunrise = 13, kMidday = 19, kSunset = 23, kNightfall = 25, kCandles = 27,
                  kSabbathEnd = 28, kBavli = 29, kYerushalmi = 30, kRambam = 31;
 
 // The rows of a page: from its first row of times to the end of its last row.
@@ -34,6 +34,28 @@ std::string BeforeTable(std::string page, const std::string& text) {
 // to the end with no ">" after it, more of them than a tag may have.
 std::string MinifiedScript() {
   return "<script>!function(e,t){" + Repeat("if(e<t.length){a=b c=d e=f g=h i=j k=l m=n}", 20) + "}(window);</script>";
+}
+
+// The caption row of a captioned page.
+std::string CaptionRowOf(const std::string& page) {
+  const size_t start = page.find("<tr class=\"head\">");
+  return page.substr(start, page.find("</tr>", start) + 5 - start);
+}
+
+// The annual page with the weekday's cell written once a week, over the
+// week's rows (rowspan), as a calendar may group its rows.
+std::string WithWeekCells(const StandInYear& year) {
+  const std::string annual = year.AnnualPage();
+  std::string rows;
+  for (int i = -1; i < year.DayCount(); ++i) {
+    const int weekday = i < 0 ? year.Days()[0].DayOfWeek - 1 : year.Days()[static_cast<size_t>(i)].DayOfWeek;
+    const int span = std::min(kSaturday + 1 - weekday, year.DayCount() - i);  // up to the Saturday
+    const bool first = i < 0 || weekday == kSunday;
+    rows += ReplacedFirst(year.AnnualRow(i), "<td class=\"dow\">x</td>",
+                          first ? "<td class=\"dow\" rowspan=\"" + std::to_string(span) + "\">שבוע</td>" : "");
+  }
+  const size_t from = annual.find(year.AnnualRow(-1)), to = annual.rfind("</table>");
+  return annual.substr(0, from) + rows + annual.substr(to);
 }
 
 // Stale copies of a page's rows: other candle lighting, ends and dawns.
@@ -159,6 +181,69 @@ std::vector<PageVariant> PageVariants(const StandInYear& year) {
                  d[kRambam] = "משנה ברורה א";
                },
                {"בדף הזמנים אין כותרות לעמודות, ובשורותיו 22 תאים ולא 21"}});
+  // Captions that stand otherwise than the cells under them.
+  {
+    const std::string page = year.AnnualPage(AnnualStyle{true, swapped});
+    const std::string captions = CaptionRowOf(page);
+    v.push_back({"sunset and nightfall swapped, one caption more than the rows have cells",
+                 ReplacedFirst(page, "</th></tr>", "</th><th>הערות</th></tr>"), shabbat});
+    v.push_back({"sunset and nightfall swapped, the last caption over two columns",
+                 ReplacedFirst(page, "<th>רמב״ם</th>", "<th colspan=\"2\">רמב״ם</th>"), shabbat});
+    v.push_back({"sunset and nightfall swapped, the captions in a table of their own",
+                 ReplacedFirst(ReplacedFirst(page, captions, ""), "<table>",
+                               "<div><table class=\"head\">" + captions + "</table></div><table>"),
+                 shabbat});
+    v.push_back({"a caption more at the start than the rows have cells",
+                 ReplacedFirst(year.AnnualPage(AnnualStyle{true}), "<tr class=\"head\">", "<tr class=\"head\"><th>#</th>"),
+                 shabbat, {}, {},
+                 [](int, DayValues& d) {
+                   for (size_t column : {kDawn, kMidday, kSunset, kNightfall, kBavli, kYerushalmi, kRambam})
+                     d[column] = "";
+                 },
+                 {"בדף הזמנים יש שורת כותרות שאינה מתאימה לשורות שתחתיה"}});
+  }
+  {
+    // The visible sunset first; "שקיעה" over both, and each one's caption under it.
+    std::vector<int> order = usual;
+    std::swap(order[14], order[15]);
+    const std::string page = year.AnnualPage(AnnualStyle{true, order});
+    const std::string captions = CaptionRowOf(page);
+    const std::string both = "<th colspan=\"2\">שקיעה</th>";
+    v.push_back({"one caption over both sunsets, and each one's under it",
+                 ReplacedFirst(page, captions,
+                               ReplacedFirst(ReplacedAll(captions, "<th>", "<th rowspan=\"2\">"),
+                                             "<th rowspan=\"2\">שקיעה נראית</th><th rowspan=\"2\">שקיעה</th>", both) +
+                                   "<tr class=\"head\"><th>נראית</th><th>מישורית</th></tr>"),
+                 shabbat});
+    v.push_back({"one caption over both sunsets",
+                 ReplacedFirst(page, "<th>שקיעה נראית</th><th>שקיעה</th>", both), shabbat, {}, {},
+                 [](int, DayValues& d) { d[kSunset] = ""; },
+                 {"בדף הזמנים אין עמודה של \"שקיעה נראית\"",
+                  "בדף הזמנים הכותרת \"שקיעה\" עומדת מעל כמה עמודות, ולא ברור איזו מהן היא \"שקיעה מישורית\""}});
+  }
+  v.push_back({"two columns captioned as sunrise, one as the list's own",
+               ReplacedFirst(year.AnnualPage(AnnualStyle{true}), "<th>משיכיר</th><th>הנץ החמה</th>",
+                             "<th>הנץ החמה</th><th>זריחה מישורית</th>"),
+               shabbat, {}, {},
+               [](int i, DayValues& d) {
+                 d[kMisheyakir] = "";
+                 d[kSunrise] = StandInYear::ListTimeOf(i, 2, false);
+               },
+               {"בדף הזמנים אין עמודה של \"משיכיר\"",
+                "בדף הזמנים יש 2 עמודות של \"זריחה מישורית\" (\"הנץ החמה\", \"זריחה מישורית\"); ברשימה מוצגת זו "
+                "שכותרתה \"זריחה מישורית\"."}});
+  v.push_back({"two columns captioned as candle lighting", annual,
+               ReplacedFirst(ReplacedFirst(year.ShabbatPage(shabbatWith("hcpbse")), "<th>צאת הכוכבים</th>",
+                                           "<th>כניסת שבת</th>"),
+                             "<th>כניסה</th>", "<th>הדלקת נרות</th>"),
+               {}, {}, [](int, DayValues& d) { d[kCandles] = ""; },
+               {"בדף השבתות יש 2 עמודות של \"הד\"נ\" (\"כניסת שבת\", \"הדלקת נרות\"), ולא ברור איזו מהן היא; "
+                "העמודה ריקה ברשימה."}});
+  v.push_back({"two columns captioned as the end of the Sabbath", annual,
+               ReplacedFirst(year.ShabbatPage(shabbatWith("hcpsxe")), "<th>ר״ת</th>", "<th>מוצאי שבת</th>"), {}, {},
+               [](int, DayValues& d) { d[kSabbathEnd] = ""; },
+               {"בדף השבתות יש 2 עמודות של \"מוצ\"ש\" (\"מוצאי שבת\", \"יציאה\")"}});
+  v.push_back({"a weekday's cell over the week's rows, no captions", WithWeekCells(year), shabbat});
   v.push_back({"no midday column", year.AnnualPage(AnnualStyle{true, noMidday}), shabbat, {}, {},
                [](int, DayValues& d) { d[kMidday] = ""; }, {"בדף הזמנים אין עמודה של \"חצות\""}});
   // Dates.
