@@ -254,6 +254,46 @@ std::vector<PageVariant> PageVariants(const StandInYear& year) {
                 "הזמנים שבשורה הראשונה שלו לפי התאריך העברי.",
                 "בדף הזמנים יש " + std::to_string(year.DayCount()) + " שורות שהתאריך העברי והתאריך הלועזי שלהן"}});
   v.push_back({"the rows in reverse order", reversedRows, shabbat});
+  {
+    // A Sabbath's row a day early, by its Hebrew date alone: told, and its Saturday without a row.
+    const std::string page = ReplacedFirst(year.ShabbatPage(Style{Layout::RowPerLine, Months::AsFormatted, false}),
+                                           "ה׳ בתשרי ה׳תשפ״ו", "ד׳ בתשרי ה׳תשפ״ו");
+    v.push_back({"a Sabbath's row on its Friday, Hebrew dates only", annual, page, {}, {},
+                 [&year](int i, DayValues& d) {
+                   if (i != sabbath && i != sabbath - 1) return;
+                   const bool friday = i == sabbath - 1;
+                   d[kPortion] = friday ? year.PortionOf(sabbath) : "";
+                   d[kCandles] = friday ? StandInYear::CandleOf(sabbath) : "";
+                   d[kSabbathEnd] = friday ? StandInYear::EndOf(sabbath) : "";
+                 },
+                 {"בדף השבתות יש שורה ליום \u2068" "26/09/2025\u2069, שאינו שבת ואינו חג",
+                  "בדף השבתות אין שורה לשבת \u2068" "27/09/2025\u2069"}});
+  }
+  {
+    // 5787 is a leap year: "אדר" alone, without a year, is either Adar.
+    static const StandInYear leap(5787);
+    auto plainAdar = [](std::string page) {
+      page = ReplacedAll(page, " ה׳תשפ״ז", "");
+      return ReplacedAll(ReplacedAll(page, "באדר א׳", "באדר"), "באדר ב׳", "באדר");
+    };
+    v.push_back({"a plain Adar in a leap year, without years, with civil dates", leap.AnnualPage(),
+                 plainAdar(leap.ShabbatPage()), {}, {}, {}, {}, &leap});
+    // Without civil dates the Adar Sabbaths are no day's.
+    std::vector<int> adar;
+    for (int i = 0; i < leap.DayCount(); ++i) {
+      const THDateRec& day = leap.Days()[static_cast<size_t>(i)];
+      if ((day.HMonth == kAdar || day.HMonth == kAdarII) && leap.HasShabbatRow(i)) adar.push_back(i);
+    }
+    v.push_back({"a plain Adar in a leap year, without years or civil dates", leap.AnnualPage(),
+                 plainAdar(leap.ShabbatPage(Style{Layout::RowPerLine, Months::AsFormatted, false})), {}, {},
+                 [adar](int i, DayValues& d) {
+                   if (std::find(adar.begin(), adar.end(), i) == adar.end()) return;
+                   d[kPortion] = d[kCandles] = d[kSabbathEnd] = "";
+                 },
+                 {"בדף השבתות יש " + std::to_string(adar.size()) + " שורות שהתאריך בהן הוא \"אדר\" בלי",
+                  "בדף השבתות אין שורה ל-" + std::to_string(adar.size()) + " מתוך 55 השבתות"},
+                 &leap});
+  }
   v.push_back({"a Sabbath row whose dates disagree", annual, ReplacedAll(shabbat, ">27/09/2025<", ">28/09/2025<"), {}, {},
                {}, {"בדף השבתות יש שורה שהתאריך העברי והתאריך הלועזי שלה אינם אותו יום"}});
   v.push_back({"an end of the Sabbath before its candle lighting", annual,
