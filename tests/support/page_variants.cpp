@@ -304,6 +304,8 @@ std::vector<PageVariant> PageVariants(const StandInYear& year) {
                ReplacedAll(shabbat, "<td>" + StandInYear::EndOf(sabbath) + "</td>", "<td>17:45</td>"), {}, {},
                [=](int i, DayValues& d) { if (i == sabbath) d[kSabbathEnd] = ""; },
                {"בדף השבתות מוצאי השבת של היום \u2068" "27/09/2025\u2069 (17:45) מוקדם מהשקיעה"}});
+  // Pages in UTF-16 without a byte-order mark.
+  v.push_back({"UTF-16 without a byte-order mark", InUtf16(annual, false).substr(2), InUtf16(shabbat, true).substr(2)});
   // Pages packed without being asked for it.
   v.push_back({"packed with gzip and deflate", annual, shabbat, Packing::Gzip, Packing::Zlib});
   v.push_back({"packed with bare deflate", annual, shabbat, Packing::BareDeflate, Packing::BareDeflate});

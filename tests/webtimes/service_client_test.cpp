@@ -432,6 +432,18 @@ TEST(FetchWebTimesYear, APageWithoutRowsIsNotAnEmptyYear) {
     ServicePages pages({200, AnnualPage()}, {200, rowless});
     EXPECT_NE(FetchWebTimesYear(pages.Base(), 5786, 0, "בית שמש", Quick()).ShabbatFailure, "");
   }
+  {
+    SCOPED_TRACE("an annual page in an encoding not known (UTF-32)");
+    std::string utf32;
+    for (char32_t c : Utf8ToU32(AnnualPage("", 3))) utf32.append(reinterpret_cast<const char*>(&c), 4);
+    ServicePages pages({200, utf32}, {200, ShabbatFixture()});
+    try {
+      FetchWebTimesYear(pages.Base(), 5786, 0, "בית שמש", Quick());
+      ADD_FAILURE() << "no error";
+    } catch (const WebTimesError& e) {
+      EXPECT_NE(std::string(e.what()).find("לא ניתן לזהות באיזה קידוד הוא כתוב"), std::string::npos) << e.what();
+    }
+  }
 }
 
 }  // namespace
