@@ -140,6 +140,8 @@ std::optional<HebrewDate> ReadHebrewDate(std::string_view text) {
     date.Year = *year;
     if (month->PlainAdar && IsHebrewLeapYear(date.Year)) return std::nullopt;
     if (date.Day > HebrewMonthLength(date.Year, date.Month)) return std::nullopt;
+  } else {
+    date.PlainAdar = month->PlainAdar;
   }
   return date;
 }

@@ -152,13 +152,18 @@ UnmarkedText ReadByteOrderMark(std::string_view bytes) {
     out.Bytes = bytes;
     return out;
   }
+  return FromUtf16(bytes.substr(2), little);
+}
+
+UnmarkedText FromUtf16(std::string_view bytes, bool littleEndian) {
+  UnmarkedText out;
   out.FromUtf16 = true;
   out.Bytes.reserve(bytes.size());
   auto unit = [&](size_t i) -> char32_t {
     const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
-    return little ? a | (b << 8) : (a << 8) | b;
+    return littleEndian ? a | (b << 8) : (a << 8) | b;
   };
-  size_t i = 2;
+  size_t i = 0;
   for (; i + 1 < bytes.size(); i += 2) {
     char32_t c = unit(i);
     if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) <= 0xDFFF) {

@@ -35,6 +35,8 @@ struct UnmarkedText {
   size_t Damaged = 0;
 };
 UnmarkedText ReadByteOrderMark(std::string_view bytes);
+// UTF-16 without a byte-order mark, in the byte order given, as UTF-8.
+UnmarkedText FromUtf16(std::string_view bytes, bool littleEndian);
 // Number of characters (code points) in a UTF-8 text.
 size_t Utf8Length(std::string_view utf8);
 // The first n characters of a UTF-8 text.

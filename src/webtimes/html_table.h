@@ -1,14 +1,17 @@
 #pragma once
 // The tables of an HTML page as a browser lays them out, read with libxml2's
-// HTML parser. What a browser does not show is not read: comments, scripts,
-// styles, templates and hidden elements. Tags and attributes are matched in
-// any case and quoting; a cell or row left open ends where the next begins,
-// also inside markup left open in the cell before. A cell's text is what the
-// browser shows: character references as their characters, runs of spaces
-// (the no-break space among them) as one, a line break or a block between
-// words as a space, a table inside the cell as part of its text, invisible
-// direction marks left out. Texts hold only characters code page 1255 can
-// write (Utf8ToAnsi); any other is '?'.
+// HTML parser. What a browser does not show as the page's rows is not read:
+// comments, scripts, styles, templates, hidden elements, elements whose
+// content a browser shows as text or not at all (textarea, title, xmp,
+// iframe, noscript, noembed, noframes; plaintext to the end of the page), and
+// a select outside tables. Tags and attributes are matched in any case and
+// quoting; a cell or row left open ends where the next begins, also inside
+// markup left open in the cell before. A cell's text is what the browser
+// shows: character references as their characters, runs of spaces (the
+// no-break space among them) as one, a line break or a block between words as
+// a space, a table inside the cell as part of its text, invisible direction
+// marks left out. Texts hold only characters code page 1255 can write
+// (Utf8ToAnsi); any other is '?'.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -41,19 +44,24 @@ struct HtmlRow {
 
 struct HtmlTable {
   std::vector<HtmlRow> Rows;
+  bool Marked = true;  // a row of it is marked
 };
 
 struct HtmlPage {
-  std::vector<HtmlTable> Tables;  // in the order they open; only those with a marked row
+  // In the order they open: those with a marked row, and the table right
+  // before each such table (where its captions may stand apart).
+  std::vector<HtmlTable> Tables;
   std::string IdText;             // the text of the first element with the id asked for
   // Why the page was not read, for the user; "" when it was. Such a page has no tables.
   std::string Refused;
 };
 
 // The page's tables that hold a row marked with `rowMarker` (matched in its
-// case within attribute values). Rows outside any table form a table of their
-// own. A page too broken to be a page of tables at reasonable cost (a tag of
-// very many attributes, or very many markup errors) is refused.
+// case within attribute values), each with the table before it. Rows outside
+// any table form a table of their own. Cells past the 1024th column are not
+// read. A page too broken to be a page of tables at reasonable cost (a tag of
+// very many attributes, a table of more than 4,000 rows, or very many markup
+// errors) is refused.
 HtmlPage ReadHtmlPage(std::string_view utf8, std::string_view rowMarker, std::string_view id = {});
 
 // The most attributes a tag may have: the parser compares each attribute with

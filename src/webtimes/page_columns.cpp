@@ -105,33 +105,51 @@ const CaptionMap& CaptionsOf(ServicePage page) {
   return page == ServicePage::Annual ? annual : sabbath;
 }
 
+// Whether a caption is written as the list column's own caption.
+bool IsOwnCaption(size_t listColumn, std::string_view caption) {
+  return listColumn < kWebTimesColumnCount && CaptionKey(caption) == CaptionKey(WebTimesColumns[listColumn].Caption);
+}
+
+// The caption over several columns, of those above, that stands over the column.
+const Caption* SpanningOver(const Captions& above, size_t column) {
+  const std::vector<Caption>& all = above.All();
+  for (auto it = all.rbegin(); it != all.rend(); ++it)
+    if (it->Span > 1 && it->Column <= column && column < it->Column + it->Span) return &*it;
+  return nullptr;
+}
+
 // The captions a row gives, when it is a caption row: two cells or more that
-// name columns of the page, and no time of day in any cell.
-std::optional<Captions> CaptionsIn(ServicePage page, const HtmlRow& row) {
-  Captions captions;
-  size_t named = 0;
+// name columns of the page, and no time of day in any cell. Under caption rows
+// (`above`), a cell under a caption over several columns is read with it
+// first ("שקיעה" over "מישורית"), and one such cell is enough.
+std::optional<Captions> CaptionsIn(ServicePage page, const HtmlRow& row, const Captions* above) {
+  std::vector<Caption> captions;
+  size_t named = 0, namedUnder = 0;
   for (const HtmlCell& cell : row.Cells) {
     if (cell.Text.size() > kLongestCaption) continue;
     if (FindClockTime(cell.Text)) return std::nullopt;
-    const std::optional<size_t> column = CaptionedColumn(page, cell.Text);
-    if (!column) continue;
-    ++named;
-    if (*column != kDateCaption) captions.Columns.emplace_back(*column, cell.Column);
+    Caption caption{std::nullopt, cell.Column, std::max<size_t>(cell.Span, 1), false, cell.Text};
+    if (const Caption* over = above != nullptr ? SpanningOver(*above, cell.Column) : nullptr) {
+      const std::string both = over->Text + " " + cell.Text;
+      if ((caption.Names = CaptionedColumn(page, both))) {
+        caption.Text = both;
+        ++namedUnder;
+      }
+    }
+    if (!caption.Names) caption.Names = CaptionedColumn(page, cell.Text);
+    if (caption.Names) {
+      ++named;
+      caption.Exact = IsOwnCaption(*caption.Names, caption.Text);
+    }
+    captions.push_back(std::move(caption));
   }
-  if (named < 2) return std::nullopt;
-  captions.Width = row.Width;
-  return captions;
+  if (named < 2 && namedUnder == 0) return std::nullopt;
+  return Captions(std::move(captions));
 }
 
-// Captions of a row under those of the row above: its own cells' captions over
-// theirs, where both stand over a column.
-void PutUnder(Captions& above, const Captions& below) {
-  for (const std::pair<size_t, size_t>& named : below.Columns) {
-    std::erase_if(above.Columns,
-                  [&](const auto& c) { return c.first == named.first || c.second == named.second; });
-    above.Columns.push_back(named);
-  }
-  above.Width = std::max(above.Width, below.Width);
+bool Names(const Captions& captions, size_t listColumn) {
+  return std::any_of(captions.All().begin(), captions.All().end(),
+                     [&](const Caption& c) { return c.Names == listColumn; });
 }
 
 size_t MostCommonWidth(const std::vector<PageRow>& rows, size_t from) {
@@ -158,10 +176,98 @@ std::span<const size_t> ColumnsOfPage(ServicePage page) {
   return kSabbathColumns;
 }
 
+bool CaptionFaults::LeavesEmpty(size_t listColumn) const {
+  for (const Doubled& d : DoubledColumns)
+    if (d.ListColumn == listColumn && d.Chosen.empty()) return true;
+  for (const Spanning& s : SpanningColumns)
+    if (s.ListColumn == listColumn) return true;
+  return std::find(WithheldColumns.begin(), WithheldColumns.end(), listColumn) != WithheldColumns.end();
+}
+
+void CaptionFaults::Add(const CaptionFaults& other) {
+  for (const Doubled& d : other.DoubledColumns)
+    if (std::none_of(DoubledColumns.begin(), DoubledColumns.end(),
+                     [&](const Doubled& mine) { return mine.ListColumn == d.ListColumn; }))
+      DoubledColumns.push_back(d);
+  for (const Spanning& s : other.SpanningColumns)
+    if (std::none_of(SpanningColumns.begin(), SpanningColumns.end(),
+                     [&](const Spanning& mine) { return mine.ListColumn == s.ListColumn; }))
+      SpanningColumns.push_back(s);
+  Unfitting |= other.Unfitting;
+  for (size_t column : other.WithheldColumns)
+    if (std::find(WithheldColumns.begin(), WithheldColumns.end(), column) == WithheldColumns.end())
+      WithheldColumns.push_back(column);
+}
+
+bool Captions::NamesListColumns() const {
+  return std::any_of(all_.begin(), all_.end(), [](const Caption& c) { return c.Names && *c.Names != kDateCaption; });
+}
+
+void Captions::PutUnder(const Captions& below) {
+  for (const Caption& caption : below.all_) {
+    if (!caption.Names) continue;
+    std::erase_if(all_, [&](const Caption& c) {
+      return c.Column < caption.Column + caption.Span && caption.Column < c.Column + c.Span;
+    });
+    all_.push_back(caption);
+  }
+}
+
+CaptionFaults Captions::Fit(size_t width, std::span<const size_t> listColumns) {
+  CaptionFaults faults;
+  columns_.clear();
+  const bool names = NamesListColumns();
+  fits_ = names && std::none_of(all_.begin(), all_.end(), [&](const Caption& c) {
+            return c.Names && *c.Names != kDateCaption && c.Column >= width;
+          });
+  if (!fits_) {
+    faults.Unfitting = names;
+    return faults;
+  }
+  // The columns of the rows under a caption.
+  auto reach = [&](const Caption& c) { return std::min(c.Column + c.Span, width) - c.Column; };
+  for (size_t list : listColumns) {
+    std::vector<const Caption*> naming;
+    for (const Caption& c : all_)
+      if (c.Names == list) naming.push_back(&c);
+    if (naming.empty()) continue;
+    if (naming.size() == 1) {
+      if (reach(*naming[0]) == 1) columns_.emplace_back(list, naming[0]->Column);
+      else faults.SpanningColumns.push_back({list, naming[0]->Text});
+      continue;
+    }
+    std::sort(naming.begin(), naming.end(), [](const Caption* a, const Caption* b) { return a->Column < b->Column; });
+    CaptionFaults::Doubled doubled{list, {}, {}};
+    const Caption* own = nullptr;
+    size_t owns = 0;
+    for (const Caption* c : naming) {
+      doubled.Texts.push_back(c->Text);
+      if (c->Exact && reach(*c) == 1) own = c, ++owns;
+    }
+    if (owns == 1) {
+      columns_.emplace_back(list, own->Column);
+      doubled.Chosen = own->Text;
+    }
+    faults.DoubledColumns.push_back(std::move(doubled));
+  }
+  return faults;
+}
+
 std::optional<size_t> Captions::ColumnOf(size_t listColumn) const {
-  for (const auto& [list, column] : Columns)
+  for (const auto& [list, column] : columns_)
     if (list == listColumn) return column;
   return std::nullopt;
+}
+
+bool Captions::Contradicts(size_t listColumn, size_t column) const {
+  bool here = false, elsewhere = false;
+  for (const Caption& c : all_) {
+    if (!c.Names) continue;
+    const bool over = c.Column <= column && column < c.Column + c.Span;
+    if (over && *c.Names != listColumn) return true;  // another value's column, or a date's
+    if (*c.Names == listColumn) (over ? here : elsewhere) = true;
+  }
+  return elsewhere && !here;
 }
 
 const HtmlCell* CellAt(const HtmlRow& row, size_t column) {
@@ -173,29 +279,36 @@ const HtmlCell* CellAt(const HtmlRow& row, size_t column) {
 PageRows ReadPageRows(ServicePage page, const HtmlPage& html) {
   PageRows out;
   std::vector<bool> missing(kWebTimesColumnCount, false);
+  std::unique_ptr<Captions> carried;  // captions that end a table of no rows
   for (const HtmlTable& table : html.Tables) {
-    std::unique_ptr<Captions> captions;
+    std::unique_ptr<Captions> captions = std::move(carried);
     bool captionsAbove = false;  // the row before was a caption row
     size_t runStart = out.Rows.size();
-    // The rows under one set of captions (or none) take them when they are as
-    // wide as most of the rows.
+    // The rows under one set of captions (or none) take them where they fit
+    // the width of most of the rows.
     auto endRun = [&] {
       const size_t usual = MostCommonWidth(out.Rows, runStart);
-      const bool applies = captions && captions->Width == usual;
+      const bool rows = runStart < out.Rows.size();
+      if (captions && rows) {
+        out.Faults.Add(captions->Fit(usual, ColumnsOfPage(page)));
+        if (captions->Fits())
+          for (size_t column : ColumnsOfPage(page))
+            if (!Names(*captions, column)) missing[column] = true;
+      }
+      const bool fits = captions && captions->Fits();
+      const bool unfitting = captions && !fits && captions->NamesListColumns();
       for (size_t i = runStart; i < out.Rows.size(); ++i) {
         out.Rows[i].UsualWidth = usual;
-        out.Rows[i].Captioned = applies ? captions.get() : nullptr;
+        out.Rows[i].Captioned = fits ? captions.get() : nullptr;
+        out.Rows[i].Unfitting = unfitting ? captions.get() : nullptr;
       }
-      if (applies && runStart < out.Rows.size())
-        for (size_t column : ColumnsOfPage(page))
-          if (!captions->ColumnOf(column)) missing[column] = true;
       if (captions) out.CaptionRows.push_back(std::move(captions));
       runStart = out.Rows.size();
     };
     for (const HtmlRow& row : table.Rows) {
-      if (std::optional<Captions> found = CaptionsIn(page, row)) {
+      if (std::optional<Captions> found = CaptionsIn(page, row, captionsAbove ? captions.get() : nullptr)) {
         if (captionsAbove) {
-          PutUnder(*captions, *found);
+          captions->PutUnder(*found);
         } else {
           endRun();
           captions = std::make_unique<Captions>(std::move(*found));
@@ -204,8 +317,11 @@ PageRows ReadPageRows(ServicePage page, const HtmlPage& html) {
         continue;
       }
       captionsAbove = false;
-      if (row.Marked) out.Rows.push_back({&row, nullptr, row.Width});
+      if (row.Marked) out.Rows.push_back({&row, nullptr, nullptr, row.Width});
     }
+    // A table that ends in captions and has no rows of its own is the header
+    // of the table after it.
+    if (!table.Marked && captionsAbove) carried = std::move(captions);
     endRun();
   }
   for (size_t column : ColumnsOfPage(page))

@@ -1,5 +1,7 @@
 #include "webtimes/page_text.h"
 
+#include <algorithm>
+
 #include "platform/ascii.h"
 #include "platform/date.h"
 #include "platform/text.h"
@@ -26,6 +28,18 @@ size_t MalformedUtf8Bytes(std::string_view bytes) {
   return n;
 }
 
+// The NUL bytes at even and at odd places among a page's first bytes.
+struct NulBytes {
+  size_t Even = 0, Odd = 0, Pairs = 0;
+};
+NulBytes NulBytesOf(std::string_view bytes) {
+  NulBytes n;
+  n.Pairs = std::min<size_t>(bytes.size(), 4096) / 2;
+  for (size_t i = 0; i < 2 * n.Pairs; ++i)
+    if (bytes[i] == '\0') ++(i % 2 == 0 ? n.Even : n.Odd);
+  return n;
+}
+
 }  // namespace
 
 std::string Utf8ToAnsi(std::string_view bytes) {
@@ -43,15 +57,26 @@ std::string Utf8ToAnsi(std::string_view bytes) {
 
 PageText ReadPageText(std::string_view page) {
   const UnmarkedText unmarked = ReadByteOrderMark(page);
-  if (unmarked.FromUtf16) return {Utf8ToAnsi(unmarked.Bytes), false, unmarked.Damaged};
+  if (unmarked.FromUtf16) return {Utf8ToAnsi(unmarked.Bytes), false, false, unmarked.Damaged};
   const std::string_view bytes = unmarked.Bytes;
+  // Markup is mostly ASCII: in UTF-16 every other byte of it is NUL, in the
+  // high half of each unit; a page of UTF-8 or code page 1255 has none.
+  const NulBytes nul = NulBytesOf(bytes);
+  const bool little = nul.Odd * 4 >= nul.Pairs && nul.Even * 16 <= nul.Odd;
+  const bool big = nul.Even * 4 >= nul.Pairs && nul.Odd * 16 <= nul.Even;
+  if (nul.Pairs >= 8 && (little || big)) {
+    const UnmarkedText utf16 = FromUtf16(bytes, little);
+    return {Utf8ToAnsi(utf16.Bytes), false, false, utf16.Damaged};
+  }
+  // Many NUL bytes in no such pattern (UTF-32, or no text at all).
+  const bool unknown = (nul.Even + nul.Odd) * 16 > 2 * nul.Pairs;
   const size_t asUtf8 = MalformedUtf8Bytes(bytes);
   if (asUtf8 > 0) {
     const std::string fromCp1255 = Cp1255ToUtf8(bytes);  // U+FFFD for a byte without a character
     const size_t asCp1255 = Occurrences(fromCp1255, kReplacement);
-    if (asCp1255 < asUtf8) return {Utf8ToAnsi(fromCp1255), true, asCp1255};
+    if (asCp1255 < asUtf8) return {Utf8ToAnsi(fromCp1255), true, unknown, asCp1255};
   }
-  return {Utf8ToAnsi(bytes), false, asUtf8};
+  return {Utf8ToAnsi(bytes), false, unknown, asUtf8};
 }
 
 std::string_view TrimText(std::string_view s) {

@@ -13,13 +13,17 @@ namespace tov {
 std::string Utf8ToAnsi(std::string_view bytes);
 
 // A page's bytes as our text (Utf8ToAnsi). A page with a byte-order mark is read
-// by it (UTF-16 in either byte order, or UTF-8). Otherwise a page that reads with
-// fewer damaged characters as code page 1255 than as UTF-8 is read as code page
-// 1255; so a page in that code page loses nothing, and one of UTF-8 with a few
-// broken sequences stays UTF-8.
+// by it (UTF-16 in either byte order, or UTF-8). A page without one whose
+// markup has a NUL byte beside each of its characters is UTF-16, in the byte
+// order they tell; one of many NUL bytes otherwise is in no encoding read here
+// (UnknownEncoding). Otherwise a page that reads with fewer damaged characters
+// as code page 1255 than as UTF-8 is read as code page 1255; so a page in that
+// code page loses nothing, and one of UTF-8 with a few broken sequences stays
+// UTF-8.
 struct PageText {
   std::string Text;
   bool FromCp1255 = false;
+  bool UnknownEncoding = false;  // Text is as from UTF-8, and not to be trusted
   // Parts of the page that are no character in the encoding read, each now '?':
   // a byte of a malformed UTF-8 sequence, a byte code page 1255 has no character
   // for, or a UTF-16 unit that is no character.

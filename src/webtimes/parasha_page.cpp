@@ -16,9 +16,16 @@ std::string TextAt(const HtmlRow& row, std::optional<size_t> column) {
   return cell != nullptr ? cell->Text : std::string();
 }
 
-std::optional<TParashaTimeRec> ReadRow(const PageRow& pageRow) {
+// The list column of each value by its place in a row `width` columns wide:
+// the times from the third column on, the three study texts last.
+std::optional<size_t> ListColumnByPlace(size_t column, size_t width) {
+  if (column >= width || column < 2) return std::nullopt;
+  if (column + 3 >= width) return kBavliColumn + (column + 3 - width);
+  return kFirstTimeColumn + (column - 2);
+}
+
+std::optional<TParashaTimeRec> ReadRow(const PageRow& pageRow, CaptionFaults& faults) {
   const HtmlRow& row = *pageRow.Row;
-  const std::vector<HtmlCell>& cells = row.Cells;
   TParashaTimeRec rec;
   // The cells that hold no value of the list: where the dates are looked for.
   std::vector<const HtmlCell*> others;
@@ -27,27 +34,37 @@ std::optional<TParashaTimeRec> ReadRow(const PageRow& pageRow) {
     rec.BavliCell = TextAt(row, captions->ColumnOf(kBavliColumn));
     rec.YerushalmiCell = TextAt(row, captions->ColumnOf(kBavliColumn + 1));
     rec.RambamCell = TextAt(row, captions->ColumnOf(kBavliColumn + 2));
-    for (const HtmlCell& cell : cells) {
+    for (const HtmlCell& cell : row.Cells) {
       bool holdsValue = false;
-      for (const auto& [list, column] : captions->Columns)
-        holdsValue |= CellAt(row, column) == &cell;
+      for (const auto& [list, column] : captions->ValueColumns()) holdsValue |= CellAt(row, column) == &cell;
       if (!holdsValue) others.push_back(&cell);
     }
     rec.ByCaptions = true;
   } else {
-    const size_t n = cells.size();
+    // By the places of the table's columns, cells spanning from rows above
+    // counted: a column such a cell covers has no value of this row.
+    const size_t n = row.Width;
     if (n < kMinParashaCells) return std::nullopt;
-    for (size_t i = 2; i + 3 < n; ++i) rec.Times.push_back(cells[i].Text);
-    rec.BavliCell = cells[n - 3].Text;
-    rec.YerushalmiCell = cells[n - 2].Text;
-    rec.RambamCell = cells[n - 1].Text;
-    others = {&cells[0], &cells[1]};
+    auto text = [&](size_t column) {
+      const std::optional<size_t> list = ListColumnByPlace(column, n);
+      if (list && pageRow.Unfitting != nullptr && pageRow.Unfitting->Contradicts(*list, column)) {
+        faults.WithheldColumns.push_back(*list);
+        return std::string();
+      }
+      return TextAt(row, column);
+    };
+    for (size_t c = 2; c + 3 < n; ++c) rec.Times.push_back(text(c));
+    rec.BavliCell = text(n - 3);
+    rec.YerushalmiCell = text(n - 2);
+    rec.RambamCell = text(n - 1);
+    for (size_t c : {0, 1})
+      if (const HtmlCell* cell = CellAt(row, c)) others.push_back(cell);
   }
-  if (!cells.empty()) rec.FirstCell = cells[0].Text;
+  rec.FirstCell = TextAt(row, 0);
   const RowDates dates = DatesIn(others);
   rec.Hebrew = dates.Hebrew;
   if (dates.CivilCell != nullptr) rec.DateCell = dates.CivilCell->Text;
-  else if (!rec.ByCaptions) rec.DateCell = cells[1].Text;
+  else if (!rec.ByCaptions) rec.DateCell = TextAt(row, 1);
   rec.Width = row.Width;
   rec.UsualWidth = pageRow.UsualWidth;
   return rec;
@@ -61,12 +78,15 @@ ParashaPage ReadParashaPage(std::string_view text) {
   page.Refused = html.Refused;
   const PageRows rows = ReadPageRows(ServicePage::Annual, html);
   page.MissingColumns = rows.MissingColumns;
+  CaptionFaults withheld;
   for (const PageRow& row : rows.Rows) {
-    std::optional<TParashaTimeRec> rec = ReadRow(row);
+    std::optional<TParashaTimeRec> rec = ReadRow(row, withheld);
     if (!rec) continue;
     rec->PlaceName = html.IdText;
     page.Rows.push_back(std::move(*rec));
   }
+  page.Faults = rows.Faults;
+  page.Faults.Add(withheld);
   return page;
 }
 

@@ -51,8 +51,10 @@ WebTimesPages FetchWebTimesYear(std::string_view baseAddress, uint16_t year, uin
     return WebTimesError("הדף " + Isolated(url) + " שהתקבל מהאתר לא נקרא, כי " + why +
                          ". בדוק שהכתובת היא של אתר הזמנים.");
   };
+  constexpr const char* kUnknownEncoding = "לא ניתן לזהות באיזה קידוד הוא כתוב";
   WebTimesPages pages;
   const PageText annual = GetServicePage(annualUrl, kAnnualUserAgent, options);
+  if (annual.UnknownEncoding) throw refused(annualUrl, kUnknownEncoding);
   pages.Annual = ReadParashaPage(annual.Text);
   if (!pages.Annual.Refused.empty()) throw refused(annualUrl, pages.Annual.Refused);
   if (pages.Annual.Rows.empty()) throw noRows(annualUrl, "שורת זמנים");
@@ -61,7 +63,9 @@ WebTimesPages FetchWebTimesYear(std::string_view baseAddress, uint16_t year, uin
   try {
     const PageText shabbat = GetServicePage(shabbatUrl, kShabbatUserAgent, options);
     pages.Shabbat = ReadShabbatPage(shabbat.Text);
-    if (!pages.Shabbat.Refused.empty())
+    if (shabbat.UnknownEncoding)
+      pages.ShabbatFailure = refused(shabbatUrl, kUnknownEncoding).what();
+    else if (!pages.Shabbat.Refused.empty())
       pages.ShabbatFailure = refused(shabbatUrl, pages.Shabbat.Refused).what();
     else if (pages.Shabbat.Rows.empty())
       pages.ShabbatFailure = noRows(shabbatUrl, "שורת שבת").what();

@@ -27,12 +27,13 @@ bool MarkedUntranslated(const HtmlCell& cell) {
 
 ShabbatRow ReadByCaptions(const HtmlRow& row, const Captions& captions) {
   ShabbatRow out;
-  const HtmlCell* name = nullptr;
-  if (const std::optional<size_t> column = captions.ColumnOf(kPortionColumn)) name = CellAt(row, *column);
-  const HtmlCell* candle = nullptr;
-  if (const std::optional<size_t> column = captions.ColumnOf(kCandleColumn)) candle = CellAt(row, *column);
-  const HtmlCell* end = nullptr;
-  if (const std::optional<size_t> column = captions.ColumnOf(kEndColumn)) end = CellAt(row, *column);
+  auto cellOf = [&](size_t listColumn) {
+    const std::optional<size_t> column = captions.ColumnOf(listColumn);
+    return column ? CellAt(row, *column) : nullptr;
+  };
+  const HtmlCell* name = cellOf(kPortionColumn);
+  const HtmlCell* candle = cellOf(kCandleColumn);
+  const HtmlCell* end = cellOf(kEndColumn);
   if (name != nullptr) out.Rec.ShabbatName = name->Text;
   out.Rec.CandleTime = TimeIn(candle);
   out.Rec.EndTime = TimeIn(end);
@@ -46,7 +47,9 @@ ShabbatRow ReadByCaptions(const HtmlRow& row, const Captions& captions) {
   return out;
 }
 
-ShabbatRow ReadByPlaces(const HtmlRow& row) {
+// `unfitting`: captions over the row that do not fit it; a value they say
+// stands elsewhere is left out, and its list column kept in `withheld`.
+ShabbatRow ReadByPlaces(const HtmlRow& row, const Captions* unfitting, std::vector<size_t>& withheld) {
   const std::vector<HtmlCell>& cells = row.Cells;
   ShabbatRow out;
   // The portion's cell is never read as a date: a fast's name ("ט' באב") reads
@@ -66,15 +69,22 @@ ShabbatRow ReadByPlaces(const HtmlRow& row) {
     });
     if (unmarked != cells.end()) name = &*unmarked;
   }
-  // Times stand after every cell that names the day or the portion.
+  // Whether the captions say the list column's value stands elsewhere.
+  auto contradicted = [&](size_t listColumn, size_t column) {
+    if (unfitting == nullptr || !unfitting->Contradicts(listColumn, column)) return false;
+    withheld.push_back(listColumn);
+    return true;
+  };
+  // Times stand in the table's columns after every cell that names the day or
+  // the portion; a column a cell from a row above covers has none.
   size_t firstTime = 0;
   for (const HtmlCell* named : {name, dates.HebrewCell, dates.CivilCell})
-    if (named != nullptr) firstTime = std::max(firstTime, static_cast<size_t>(named - cells.data()) + 1);
-  if (name != nullptr) out.Rec.ShabbatName = name->Text;
-  out.TimeCells = cells.size() - std::min(firstTime, cells.size());
+    if (named != nullptr) firstTime = std::max(firstTime, named->Column + named->Span);
+  if (name != nullptr && !contradicted(kPortionColumn, name->Column)) out.Rec.ShabbatName = name->Text;
+  out.TimeCells = row.Width - std::min(firstTime, row.Width);
   if (out.TimeCells >= 2) {
-    out.Rec.CandleTime = TimeIn(&cells[firstTime]);
-    out.Rec.EndTime = TimeIn(&cells.back());
+    if (!contradicted(kCandleColumn, firstTime)) out.Rec.CandleTime = TimeIn(CellAt(row, firstTime));
+    if (!contradicted(kEndColumn, row.Width - 1)) out.Rec.EndTime = TimeIn(CellAt(row, row.Width - 1));
   }
   return out;
 }
@@ -87,13 +97,17 @@ ShabbatPage ReadShabbatPage(std::string_view text) {
   page.Refused = html.Refused;
   const PageRows rows = ReadPageRows(ServicePage::Sabbath, html);
   page.MissingColumns = rows.MissingColumns;
+  page.Faults = rows.Faults;
+  CaptionFaults withheld;
   for (const PageRow& row : rows.Rows) {
     if (row.Row->Cells.empty()) continue;
-    ShabbatRow out = row.Captioned != nullptr ? ReadByCaptions(*row.Row, *row.Captioned) : ReadByPlaces(*row.Row);
+    ShabbatRow out = row.Captioned != nullptr ? ReadByCaptions(*row.Row, *row.Captioned)
+                                              : ReadByPlaces(*row.Row, row.Unfitting, withheld.WithheldColumns);
     out.Width = row.Row->Width;
     out.UsualWidth = row.UsualWidth;
     page.Rows.push_back(std::move(out));
   }
+  page.Faults.Add(withheld);
   return page;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calendar/hebrew_date_reading.h"
+#include "webtimes/page_columns.h"
 #include "webtimes/page_text.h"
 
 namespace tov {
@@ -30,15 +31,17 @@ struct ShabbatRow {
   bool ByCaptions = false;  // read under the page's captions, not by places
   size_t Width = 0;         // the row's columns
   size_t UsualWidth = 0;    // those of most rows around it
-  // Without captions: the cells after the name and the dates, which hold the
-  // times (candle lighting the first, the end of the Sabbath the last).
+  // Without captions: the table's columns after the name and the dates, which
+  // hold the times (candle lighting the first, the end of the Sabbath the last).
   size_t TimeCells = 0;
 };
 
 struct ShabbatPage {
   std::vector<ShabbatRow> Rows;
-  // List columns the page's captions do not name (page_columns.h).
+  // List columns the page's captions do not name, and what else they left
+  // unsure (page_columns.h).
   std::vector<size_t> MissingColumns = {};
+  CaptionFaults Faults = {};
   std::string Refused = {};  // why the page could not be read (HtmlPage::Refused)
 };
 
@@ -46,9 +49,10 @@ struct ShabbatPage {
 // Under a caption row the portion, candle lighting and end of the Sabbath are
 // the cells under their captions. Without one, the portion is the cell marked
 // translate="no" (in any case and quoting), or the first that holds no date
-// and no time; the cells after the name and the dates hold the times, candle
-// lighting the first of them and the end of the Sabbath the last (a row with
-// one such cell gives neither). A time is the first HH:MM in its cell, or the
+// and no time; the table's columns after the name and the dates hold the
+// times, candle lighting the first of them and the end of the Sabbath the
+// last (a row with one such column gives neither); under captions that do not
+// fit the rows, a value the captions say stands elsewhere is left out. A time is the first HH:MM in its cell, or the
 // cell's text when it holds none. The dates are read from the other cells.
 ShabbatPage ReadShabbatPage(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "calendar/hdater.h"
 #include "calendar/hebrew_numerals.h"
 #include "platform/ascii.h"
 #include "platform/date.h"
@@ -122,14 +123,46 @@ std::string MissingSabbathsNote(const std::vector<MissingSabbath>& missing, size
          "; הפרשה וזמני השבת שלהן ריקים ברשימה.";
 }
 
-// `page` names the page; `columns` are list columns it has no caption for.
-std::string MissingColumnsNote(const std::string& page, const std::vector<size_t>& columns) {
+// "\"a\", \"b\"": list columns by their captions.
+std::string ColumnNames(const std::vector<size_t>& columns) {
   std::string names;
   for (size_t column : columns)
     names += (names.empty() ? "\"" : ", \"") + std::string(WebTimesColumns[column].Caption) + "\"";
+  return names;
+}
+
+// `page` names the page; `columns` are list columns it has no caption for.
+std::string MissingColumnsNote(const std::string& page, const std::vector<size_t>& columns) {
+  const std::string names = ColumnNames(columns);
   if (columns.size() == 1)
     return "ב" + page + " אין עמודה של " + names + ", ולכן העמודה ריקה ברשימה.";
   return "ב" + page + " אין עמודות של " + names + ", ולכן העמודות האלה ריקות ברשימה.";
+}
+
+// What the page's captions left unsure; `page` names the page.
+std::vector<std::string> CaptionFaultNotes(const std::string& page, const CaptionFaults& faults) {
+  std::vector<std::string> notes;
+  for (const CaptionFaults::Doubled& d : faults.DoubledColumns) {
+    std::string texts;
+    for (const std::string& text : d.Texts) texts += (texts.empty() ? "\"" : ", \"") + AsShown(text) + "\"";
+    const std::string named = "ב" + page + " יש " + std::to_string(d.Texts.size()) + " עמודות של " +
+                              ColumnNames({d.ListColumn}) + " (" + texts + ")";
+    notes.push_back(d.Chosen.empty() ? named + ", ולא ברור איזו מהן היא; העמודה ריקה ברשימה."
+                                     : named + "; ברשימה מוצגת זו שכותרתה \"" + AsShown(d.Chosen) + "\".");
+  }
+  for (const CaptionFaults::Spanning& spanning : faults.SpanningColumns)
+    notes.push_back("ב" + page + " הכותרת \"" + AsShown(spanning.Text) +
+                    "\" עומדת מעל כמה עמודות, ולא ברור איזו מהן היא " + ColumnNames({spanning.ListColumn}) +
+                    "; העמודה ריקה ברשימה.");
+  if (faults.Unfitting) {
+    std::string note = "ב" + page +
+                       " יש שורת כותרות שאינה מתאימה לשורות שתחתיה (יש בה עמודות שאין בשורות), ולכן הערכים נלקחו "
+                       "לפי מקומם בשורה";
+    if (!faults.WithheldColumns.empty())
+      note += "; ערכים שלפי הכותרות מקומם אחר לא הוצגו, בעמודות " + ColumnNames(faults.WithheldColumns);
+    notes.push_back(note + ".");
+  }
+  return notes;
 }
 
 // A row with another number of cells than the rows around it.
@@ -196,11 +229,23 @@ std::optional<size_t> DayOfCivilDate(const THDateArray& days, const CivilDate& d
   return static_cast<size_t>(offset);
 }
 
-// The day of `days` with that Hebrew date; a date without a year is of the days' year.
+// Whether the day is of that Hebrew date; a date without a year is of the
+// day's year, and a plain Adar of either Adar.
+bool IsOfHebrewDate(const THDateRec& day, const HebrewDate& date) {
+  if ((date.Year != 0 && date.Year != day.HYear) || day.HDay != date.Day) return false;
+  return day.HMonth == date.Month || (date.PlainAdar && (day.HMonth == kAdar || day.HMonth == kAdarII));
+}
+
+// A plain Adar without a year in a leap year: either Adar, so no one day.
+bool IsEitherAdar(const THDateArray& days, const HebrewDate& date) {
+  return date.PlainAdar && !days.empty() && IsHebrewLeapYear(days.front().HYear);
+}
+
+// The day of `days` with that Hebrew date; none for a date that names two.
 std::optional<size_t> DayOfHebrewDate(const THDateArray& days, const HebrewDate& date) {
-  if (days.empty() || (date.Year != 0 && date.Year != days.front().HYear)) return std::nullopt;
+  if (IsEitherAdar(days, date)) return std::nullopt;
   for (size_t i = 0; i < days.size(); ++i)
-    if (days[i].HMonth == date.Month && days[i].HDay == date.Day) return i;
+    if (IsOfHebrewDate(days[i], date)) return i;
   return std::nullopt;
 }
 
@@ -217,8 +262,8 @@ struct RowOfDay {
 };
 
 // A row is the day of its Hebrew date, or of its civil date when the Hebrew one
-// is missing or of no day of the year; the first row of a day is shown, rows
-// by their Hebrew date before rows by their civil date.
+// is missing, of no day of the year or of either Adar; the first row of a day
+// is shown, rows by their Hebrew date before rows by their civil date.
 // `dates(row)` gives a row's two dates, `same(a, b)` whether two rows give the
 // same values.
 template <typename Row, typename Dates, typename Same>
@@ -238,7 +283,7 @@ std::vector<RowOfDay<Row>> RowsOfDays(const THDateArray& days, const std::vector
       RowOfDay<Row>& d = ofDay[*day];
       if (d.Of == nullptr) {
         d.Of = &row;
-        d.DatesDisagree = hebrew && civil && byHebrew != byCivil;
+        d.DatesDisagree = hebrew && civil && (byHebrew ? byHebrew != byCivil : !IsOfHebrewDate(days[*day], *hebrew));
         d.ByCivilDate = !byHebrew;
         d.Hebrew = hebrew;
         d.Civil = civil;
@@ -248,6 +293,33 @@ std::vector<RowOfDay<Row>> RowsOfDays(const THDateArray& days, const std::vector
       }
     }
   return ofDay;
+}
+
+// The rows that name either Adar of the leap year and have no civil date of
+// it: they are no day's.
+template <typename Row, typename Dates>
+size_t RowsOfEitherAdar(const THDateArray& days, const std::vector<Row>& rows, Dates dates) {
+  return static_cast<size_t>(std::count_if(rows.begin(), rows.end(), [&](const Row& row) {
+    const auto [hebrew, civil] = dates(row);
+    return hebrew && IsEitherAdar(days, *hebrew) && !(civil && DayOfCivilDate(days, *civil));
+  }));
+}
+
+// `page` names the page; `rows` of it name either Adar and no civil date.
+std::string EitherAdarNote(const std::string& page, size_t rows) {
+  const bool one = rows == 1;
+  return "ב" + page + " יש " + (one ? std::string("שורה שהתאריך בה") : std::to_string(rows) + " שורות שהתאריך בהן") +
+         " הוא \"אדר\" בלי \"א׳\" או \"ב׳\" ובלי תאריך לועזי; בשנה מעוברת לא ברור לאיזה יום " +
+         (one ? "היא שייכת, ולכן היא אינה" : "הן שייכות, ולכן הן אינן") + " ברשימה.";
+}
+
+// Days that a Sabbath-page row is of though they are neither a Sabbath nor a festival.
+std::string OffDaysNote(const std::vector<std::string>& days) {
+  if (days.size() == 1)
+    return "בדף השבתות יש שורה ליום " + Isolated(days.front()) +
+           ", שאינו שבת ואינו חג; ייתכן שהתאריך שלה שגוי.";
+  return "בדף השבתות יש " + std::to_string(days.size()) + " שורות לימים שאינם שבת ואינם חג, הראשונה ליום " +
+         Isolated(days.front()) + "; ייתכן שהתאריכים שלהן שגויים.";
 }
 
 std::string CivilDateText(const CivilDate& d) {
@@ -266,6 +338,12 @@ DisagreeingDates DisagreeingDatesOf(const RowOfDay<Row>& d, const std::string& s
 
 bool Contains(const std::vector<size_t>& columns, size_t column) {
   return std::find(columns.begin(), columns.end(), column) != columns.end();
+}
+
+// Whether the page leaves the list column empty for a reason told on its own.
+template <typename Page>
+bool ToldEmpty(const Page& page, size_t column) {
+  return Contains(page.MissingColumns, column) || page.Faults.LeavesEmpty(column);
 }
 
 }  // namespace
@@ -337,13 +415,12 @@ std::string To24HourText(std::string_view s, HourShift shift) {
 WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) {
   const ParashaPage& annual = pages.Annual;
   const ShabbatPage& sabbathPage = pages.Shabbat;
-  const auto rowOfDay = RowsOfDays(
-      days, annual.Rows,
-      [](const TParashaTimeRec& r) { return std::pair{r.Hebrew, CivilDateIn(r.DateCell)}; },
-      [](const TParashaTimeRec& a, const TParashaTimeRec& b) { return a.Times == b.Times; });
-  const auto sabbathOfDay = RowsOfDays(
-      days, sabbathPage.Rows, [](const ShabbatRow& r) { return std::pair{r.Hebrew, r.Civil}; },
-      [](const ShabbatRow& a, const ShabbatRow& b) { return a.Rec == b.Rec; });
+  auto annualDates = [](const TParashaTimeRec& r) { return std::pair{r.Hebrew, CivilDateIn(r.DateCell)}; };
+  auto sabbathDates = [](const ShabbatRow& r) { return std::pair{r.Hebrew, r.Civil}; };
+  const auto sabbathOfDay = RowsOfDays(days, sabbathPage.Rows, sabbathDates,
+                                       [](const ShabbatRow& a, const ShabbatRow& b) { return a.Rec == b.Rec; });
+  const auto rowOfDay = RowsOfDays(days, annual.Rows, annualDates,
+                                   [](const TParashaTimeRec& a, const TParashaTimeRec& b) { return a.Times == b.Times; });
   const bool sabbathPageRead = pages.ShabbatFailure.empty();
 
   WebTimesList out;
@@ -353,6 +430,7 @@ WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) 
   std::vector<MissingSabbath> missingSabbaths;
   std::vector<OddRow> oddRows, oddSabbathRows;
   std::vector<EarlyEnd> earlyEnds;
+  std::vector<std::string> offDays;
   std::optional<size_t> uncaptionedWidth, uncaptionedSabbathTimes;
   size_t sabbaths = 0;
   for (size_t i = 0; i < days.size(); ++i) {
@@ -375,7 +453,7 @@ WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) 
       std::string& cell = r[kFirstTimeColumn + t];
       cell = TimeCell(web->Times, t);
       // A column the page lacks is told once, not cell by cell.
-      if (cell.empty() && !Contains(annual.MissingColumns, kFirstTimeColumn + t))
+      if (cell.empty() && !ToldEmpty(annual, kFirstTimeColumn + t))
         unread.push_back({shown, kFirstTimeColumn + t,
                           t < web->Times.size() ? web->Times[t] : std::string()});
     }
@@ -398,6 +476,7 @@ WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) 
       continue;
     }
     const ShabbatRow& sabbathRow = *ofDay.Of;
+    if (!saturday && !day.Kinds.Has(DayKind::Festival)) offDays.push_back(shown);
     if (ofDay.Repeated) repeatedSabbathDates.push_back({shown, ofDay.ShownFirst});
     if (ofDay.DatesDisagree) disagreeingSabbathDates.push_back(DisagreeingDatesOf(ofDay, shown, day));
     if (sabbathRow.Width != sabbathRow.UsualWidth)
@@ -410,7 +489,7 @@ WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) 
                                        std::pair{kEndColumn, &sabbath.EndTime}}) {
       r[column] = ClockOrEmpty(*text);
       // A Sabbath has both times; another day's row may leave one out.
-      if (r[column].empty() && (saturday || !text->empty()) && !Contains(sabbathPage.MissingColumns, column))
+      if (r[column].empty() && (saturday || !text->empty()) && !ToldEmpty(sabbathPage, column))
         unreadSabbath.push_back({shown, column, *text});
     }
     // The Sabbath ends after it began, and after its day's sunset.
@@ -429,6 +508,9 @@ WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) 
     if (!annual.MissingColumns.empty()) out.Notes.push_back(MissingColumnsNote(annualName, annual.MissingColumns));
     if (!sabbathPage.MissingColumns.empty() && sabbathPageRead)
       out.Notes.push_back(MissingColumnsNote(sabbathName, sabbathPage.MissingColumns));
+    for (std::string& note : CaptionFaultNotes(annualName, annual.Faults)) out.Notes.push_back(std::move(note));
+    if (sabbathPageRead)
+      for (std::string& note : CaptionFaultNotes(sabbathName, sabbathPage.Faults)) out.Notes.push_back(std::move(note));
   }
   if (uncaptionedWidth)
     out.Notes.push_back("בדף הזמנים אין כותרות לעמודות, ובשורותיו " + std::to_string(*uncaptionedWidth) +
@@ -449,6 +531,11 @@ WebTimesList MergeWebTimes(const THDateArray& days, const WebTimesPages& pages) 
   if (!disagreeingDates.empty()) out.Notes.push_back(DisagreeingDatesNote(annualName, disagreeingDates));
   if (!disagreeingSabbathDates.empty())
     out.Notes.push_back(DisagreeingDatesNote(sabbathName, disagreeingSabbathDates));
+  if (const size_t rows = RowsOfEitherAdar(days, annual.Rows, annualDates); rows > 0 && !out.Rows.empty())
+    out.Notes.push_back(EitherAdarNote(annualName, rows));
+  if (const size_t rows = RowsOfEitherAdar(days, sabbathPage.Rows, sabbathDates); rows > 0 && !out.Rows.empty())
+    out.Notes.push_back(EitherAdarNote(sabbathName, rows));
+  if (!offDays.empty()) out.Notes.push_back(OffDaysNote(offDays));
   if (!out.Rows.empty() && out.Rows.size() < days.size())
     out.Notes.push_back("בדף הזמנים היו רק " + std::to_string(out.Rows.size()) + " מתוך " +
                         std::to_string(days.size()) + " ימי השנה; הימים החסרים אינם ברשימה.");

@@ -80,24 +80,30 @@ struct WebTimesList {
   std::vector<WebTimesRow> Rows;
   // What the user should know the list lacks or may hold wrongly, one sentence
   // each, in this order: columns of the list the annual page, then the Sabbath
-  // page, has no caption for; a page without captions whose rows are not of
+  // page, has no caption for; what the annual page's, then the Sabbath page's,
+  // captions leave unsure (CaptionFaults: a column named twice or more, a
+  // caption over several columns, captions that do not fit the rows); a page
+  // without captions whose rows are not of
   // the form the list is made for; rows with another number of cells than the
   // rows around them, on each page (the first named); time cells of the annual
   // page, then of the Sabbath page, that could not be read (the first named by
   // column and date, the rest counted); ends of the Sabbath left out for being
   // earlier than their candle lighting or their day's sunset; days a page gives
   // more than once with other values (the first named); rows of either page
-  // whose Hebrew and civil dates are different days (the first named); days of
-  // the year the page did not hold; the Sabbath page that could not be read, or
-  // the Sabbaths it has no row for (the first named); damaged text on the
-  // pages. Empty when nothing is missing.
+  // whose Hebrew and civil dates are different days (the first named); rows of
+  // either page left out for a plain Adar of a leap year and no civil date;
+  // days neither a Sabbath nor a festival that a Sabbath-page row is of (the
+  // first named); days of the year the page did not hold; the Sabbath page
+  // that could not be read, or the Sabbaths it has no row for (the first
+  // named); damaged text on the pages. Empty when nothing is missing.
   std::vector<std::string> Notes;
 };
 
 // One list row per day of `days` (BuildHebrewYear: consecutive civil days) that
 // has a row of the annual page, in day order. A row of either page is the day
-// of its Hebrew date, or of its civil date when the Hebrew one is missing or of
-// no day of the year (and when the two are different days, that is told); rows
+// of its Hebrew date, or of its civil date when the Hebrew one is missing, of
+// no day of the year, or a plain Adar without a year in a leap year, which
+// names either Adar (and when the two are different days, that is told); rows
 // of no day of the year, and later rows of a day already given, are left out.
 // Time cells hold only times of day (anything else leaves the cell empty, and
 // is told): times 0..8 as they are, time 9 with HourShift::OneToThirteen, times

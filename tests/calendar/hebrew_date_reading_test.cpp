@@ -42,6 +42,8 @@ TEST(ReadHebrewDate, EveryUsualSpelling) {
       {"יד באדר שני התשפז", {5787, kAdarII, 14}},
       {"י\"ד באדר ה'תשפ\"ו", {5786, kAdar, 14}},
       {"כ\"ט באייר", {0, kIyar, 29}},
+      {"י\"ד באדר", {0, kAdar, 14, true}},  // without a year: either Adar in a leap year
+      {"י\"ד באדר א'", {0, kAdar, 14}},
       {"ט׳ באב ה׳תש״ה", {5705, kAv, 9}},
       {"ט' במנחם אב תשפ\"ו", {5786, kAv, 9}},
       {"ל' בכסליו תשפ\"ו", {5786, kKislev, 30}},

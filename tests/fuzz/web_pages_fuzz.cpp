@@ -22,7 +22,8 @@ bool IsCellText(std::string_view s) { return s.size() <= 512 && IsText(s); }
 void ReadPage(std::string_view text) {
   const tov::HtmlPage html = tov::ReadHtmlPage(text, "parashaTime", "screenPrefDialogPlace");
   if (!html.Refused.empty() && !html.Tables.empty()) std::abort();
-  for (const tov::HtmlTable& table : html.Tables)
+  for (const tov::HtmlTable& table : html.Tables) {
+    if (table.Rows.size() > 4000) std::abort();  // a longer table refuses the page
     for (const tov::HtmlRow& row : table.Rows) {
       if (row.Width > 1024) std::abort();
       for (const tov::HtmlCell& cell : row.Cells) {
@@ -32,6 +33,7 @@ void ReadPage(std::string_view text) {
           if (!IsCellText(run)) std::abort();
       }
     }
+  }
   for (const tov::TParashaTimeRec& row : tov::ReadParashaPage(text).Rows) {
     if (!IsCellText(row.DateCell) || !IsCellText(row.BavliCell) || row.Width > 1024) std::abort();
     for (const std::string& time : row.Times)

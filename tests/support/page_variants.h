@@ -26,9 +26,13 @@ struct PageVariant {
   // How each note the user is told begins, in the order told; the list's
   // notes are these and no others.
   std::vector<std::string> Notes = {};
+  // The year the pages are of, where it is not the year the variants are made
+  // over (a leap year, for Adar).
+  const StandInYear* In = nullptr;
 };
 
-// Every variant, over the stand-in's pages of the year.
+// Every variant, over the stand-in's pages of the year (5786), and a few over a
+// leap year's (PageVariant::In).
 std::vector<PageVariant> PageVariants(const StandInYear& year);
 
 // The usual values of day i: dawn, midday, sunset, nightfall and the study

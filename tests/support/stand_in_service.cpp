@@ -18,12 +18,6 @@ std::string Clock(int hour, int minute) {
 
 int Mod60(int i) { return ((i % 60) + 60) % 60; }
 
-std::string Replaced(std::string text, std::string_view from, std::string_view to) {
-  const size_t at = text.find(from);
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
-
 
 // A cell's text with its marks and spaces as character references, named and numeric.
 std::string AsReferences(std::string text) {
@@ -35,6 +29,12 @@ std::string AsReferences(std::string text) {
 }
 
 }  // namespace
+
+std::string ReplacedFirst(std::string text, std::string_view from, std::string_view to) {
+  const size_t at = text.find(from);
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
 
 std::string ReplacedAll(std::string text, std::string_view from, std::string_view to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -187,9 +187,9 @@ std::string StandInYear::ShabbatPage(const ShabbatStyle& style) const {
     if (!style.HebrewDates) {
       date = "יום " + day.DayName;
     } else if (style.Spelling == Months::OneVav) {
-      date = Replaced(Replaced(date, "בחשוון", "בחשון"), "בסיוון", "בסיון");
+      date = ReplacedFirst(ReplacedFirst(date, "בחשוון", "בחשון"), "בסיוון", "בסיון");
     } else if (style.Spelling == Months::AdarInWords) {
-      date = Replaced(Replaced(date, "באדר א׳", "באדר ראשון"), "באדר ב׳", "באדר שני");
+      date = ReplacedFirst(ReplacedFirst(date, "באדר א׳", "באדר ראשון"), "באדר ב׳", "באדר שני");
     }
     const std::string link = loose ? "<A href=\"#d" + std::to_string(i) + "\">" + AsReferences(date) + "</A>"
                                    : cellBreak + "  <a href=\"#d" + std::to_string(i) + "\">" + date + "</a>" + cellBreak;

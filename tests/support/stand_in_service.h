@@ -99,8 +99,9 @@ private:
   THDateArray days_;
 };
 
-// The text with every `from` replaced by `to`.
+// The text with every `from`, or the first, replaced by `to`.
 std::string ReplacedAll(std::string text, std::string_view from, std::string_view to);
+std::string ReplacedFirst(std::string text, std::string_view from, std::string_view to);
 
 // A page as a server may send it in UTF-16: the byte-order mark, then each
 // character in two bytes (four beyond the first 65536), in the given order.

@@ -8,6 +8,8 @@
 #include <random>
 #include <string>
 
+#include "support/repeat.h"
+
 namespace tov {
 namespace {
 
@@ -58,6 +60,22 @@ TEST(ReadHtmlPage, OnlyWhatABrowserShows) {
       {"spaces, breaks and references", "<table><tr class=m><td>\n  &#x61;\n</td><td>&nbsp;b&#160;</td></tr>"},
       {"invisible direction marks", "<table><tr class=m><td>\u200Fa\u200E</td><td>\u2067b\u2069</td></tr>"},
       {"the marker on a cell", "<table><tr><td class=m>a</td><td>b</td></tr></table>"},
+      // Elements whose content a browser shows as text, or not at all.
+      {"rows in a textarea, ended in another case",
+       "<table><textarea><tr class=m><td>old</td></tr></TEXTAREA ><tr class=m><td>a</td><td>b</td></tr></table>"},
+      {"end tags in a textarea", "<table><tr class=m><td>a<textarea></td></tr></table><table><tr class=m><td>old"
+                                 "</textarea><td>b</td></tr></table>"},
+      {"a table in an xmp, which the parser would end at the table",
+       "<xmp><table><tr class=m><td>old</td></tr></table></xmp><table><tr class=m><td>a<td>b</table>"},
+      {"rows in a title, an iframe, a noscript, a noembed and a noframes",
+       "<table><title><tr class=m><td>t</td></tr></title><iframe><tr class=m><td>i</td></tr></iframe>"
+       "<noscript><tr class=m><td>n</td></tr></noscript><noembed><tr class=m><td>e</td></tr></noembed>"
+       "<noframes><tr class=m><td>f</td></tr></noframes><tr class=m><td>a</td><td>b</td></tr></table>"},
+      {"a table in a select outside tables",
+       "<select><table><tr class=m><td>old</td></tr></table></select><table><tr class=m><td>a<td>b</table>"},
+      {"a select in a table, ended by the table's markup", "<table><select><option>x<tr class=m><td>a<td>b</table>"},
+      {"rows after a plaintext, to the end of the page",
+       "<table><tr class=m><td>a<td>b</table><plaintext></plaintext><table><tr class=m><td>old</table>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -130,12 +148,18 @@ TEST(ReadHtmlPage, AttributesAndTheTablesKept) {
   const HtmlPage page = ReadHtmlPage(
       "<html><body><h1>זמנים ל<SPAN ID=place> בית&nbsp;<b>שמש</b> </SPAN></h1>"
       "<table><tr><td>layout</td></tr></table>"
+      "<table><tr><th>captions</th></tr></table>"
       "<table><tr CLASS=\"row m\"><td TRANSLATE=no Data-X>a</td></tr></table>"
+      "<table><tr><td>after</td></tr></table>"
       "<span id=place>second</span></body></html>",
       "m", "place");
   EXPECT_EQ(page.IdText, "בית שמש");
-  ASSERT_EQ(page.Tables.size(), 1u);  // the table without a marked row is not kept
-  const HtmlRow& row = page.Tables[0].Rows[0];
+  // Of the tables without a marked row only the one right before is kept.
+  ASSERT_EQ(page.Tables.size(), 2u);
+  EXPECT_FALSE(page.Tables[0].Marked);
+  EXPECT_EQ(page.Tables[0].Rows[0].Cells[0].Text, "captions");
+  ASSERT_TRUE(page.Tables[1].Marked);
+  const HtmlRow& row = page.Tables[1].Rows[0];
   ASSERT_NE(FindAttribute(row.Attributes, "class"), nullptr);
   EXPECT_EQ(*FindAttribute(row.Attributes, "class"), "row m");
   const HtmlCell& cell = row.Cells[0];
@@ -185,9 +209,14 @@ TEST(HasTagOfManyAttributes, NeverCountsLessThanTheParser) {
   const std::vector<std::string> pieces = {
       "<td", "<b ", "<", ">", "/>", "/", "\"", "'", "=", " ", "\t", "\n", "a", "b1", "_c", ":d", ".e", "-f", "9",
       "x=y", "<!--", "-->", "--!>", "<script>", "</script>", "<style>", "</STYLE >", "</", "<!DOCTYPE x ",
-      "<?x ", "&amp;", "\xD7\x90", std::string(1, '\0'), std::string(120, 'n'), "<title>", "</td>"};
+      "<?x ", "&amp;", "\xD7\x90", std::string(1, '\0'), std::string(120, 'n'), "<title>", "</td>",
+      // Forms the guard reads as the parser does, to skip what it skips.
+      "<!DOCTYPE html>", "<!doctype HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" 'x>y'>", "<!DOCTYPE a SYSTEM \"s\">",
+      "<?php x ?>", "<!-- c -->", "<!---->", "<!-->", "<!--->", "<!x>", "</script >", "</SCRIPT>", "</scripts>",
+      "<script a='>'>", "<script/>", "<style>", "</style>", "</ b>", "</>", "<_x ", "<:y ", "&", "<3", "a<b",
+      "<SCRIPT type=text/javascript>", "</b x='>'>"};
   std::mt19937 random(45);
-  for (int round = 0; round < 4000; ++round) {
+  for (int round = 0; round < 20000; ++round) {
     std::string page;
     const size_t length = 1 + random() % 60;
     for (size_t i = 0; i < length; ++i) {
@@ -220,6 +249,13 @@ TEST(HasTagOfManyAttributes, TagsOfManyAttributesInEveryForm) {
       {"after a comment holding a quote", "<!-- <b a=\" -->" "<td " + attributes("a#=\">\" ") + ">\"", true},
       {"after a script holding a quote", "<script>x=\"<b a='</script><td " + attributes("a# ") + ">", true},
       {"64 attributes", "<td " + attributes("a# ", 64) + ">", false},
+      // What the parser reads as no tag.
+      {"in a script's text", "<script>if(a<b){" + attributes("x#=y#;") + "}</script><td a b>", false},
+      {"in a style's text", "<STYLE type=text/css>p<b " + attributes("a#,") + "</Style ><td a b>", false},
+      {"in a comment", "<!-- <td " + attributes("a# ") + "> -- > --><td a b>", false},
+      {"after a document type with literals",
+       "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0//EN\" \"http://x/>\"><script>a<b " + attributes("a# ") +
+           "</script>", false},
       {"a long value", "<img src=\"data:" + std::string(100000, 'x') + "\">", false},
       {"many tags of a few", [] {
          std::string page;
@@ -242,11 +278,32 @@ TEST(ReadHtmlPage, APageTooBrokenToReadIsRefused) {
   std::string unplaced = "<table><tr class=m><td>a</td></tr></table>";
   for (int i = 0; i < 300; ++i) unplaced += "<b>";
   for (int i = 0; i < 100000; ++i) unplaced += "</i>";
-  for (const std::string& page : {manyAttributes, unplaced}) {
+  // More rows than any year has, in one table or in many.
+  const std::string longTable = "<table>" + Repeat("<tr class=m><td>05:20", 4001) + "</table>";
+  const std::string manyTables = Repeat("<table><tr class=m><td>a<td>b</table>", 70000);
+  for (const std::string& page : {manyAttributes, unplaced, longTable, manyTables}) {
     const HtmlPage read = ReadHtmlPage(page, "m");
     EXPECT_NE(read.Refused, "");
     EXPECT_TRUE(read.Tables.empty());
   }
+  EXPECT_EQ(ReadHtmlPage("<table>" + Repeat("<tr class=m><td>05:20", 4000) + "</table>", "m").Refused, "");
+}
+
+// Cells past the 1024th column are not read, and take nothing from the row's
+// cells or the rows after.
+TEST(ReadHtmlPage, CellsPastTheLastColumnAreDropped) {
+  const HtmlPage page = ReadHtmlPage("<table><tr class=m>" + Repeat("<td>x", 1023) + "<td>last" +
+                                         Repeat("<td>past", 2000) + "<tr class=m><td>a<td>b</table>",
+                                     "m");
+  ASSERT_EQ(page.Refused, "");
+  ASSERT_EQ(page.Tables.size(), 1u);
+  const std::vector<HtmlRow>& rows = page.Tables[0].Rows;
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].Cells.size(), 1024u);
+  EXPECT_EQ(rows[0].Width, 1024u);
+  EXPECT_EQ(rows[0].Cells.back().Text, "last");
+  ASSERT_EQ(rows[1].Cells.size(), 2u);
+  EXPECT_EQ(rows[1].Cells[0].Text, "a");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/text.h"
+#include "support/stand_in_service.h"
 
 namespace tov {
 namespace {
@@ -42,6 +43,9 @@ TEST(ReadPageText, ByTheMarkElseUtf8OrCodePage1255WhicheverDamagesLess) {
       {"UTF-16 by its mark", std::string("\xFF\xFE<\0t\0d\0>\0\xD0\x05", 12), "<td>\u05D0", false, 0},
       {"UTF-16 with a lone surrogate", std::string("\xFE\xFF\xDC\x00\0a", 6), "?a", false, 1},
       {"UTF-8 after its mark", "\xEF\xBB\xBF" + hebrew, hebrew, false, 0},
+      // Without a mark, by the NUL bytes beside the markup's characters.
+      {"UTF-16 without a mark, little-endian", InUtf16(hebrew, false).substr(2), hebrew, false, 0},
+      {"UTF-16 without a mark, big-endian", InUtf16(hebrew, true).substr(2), hebrew, false, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -49,7 +53,12 @@ TEST(ReadPageText, ByTheMarkElseUtf8OrCodePage1255WhicheverDamagesLess) {
     EXPECT_EQ(got.Text, r.text);
     EXPECT_EQ(got.FromCp1255, r.fromCp1255);
     EXPECT_EQ(got.Damaged, r.damaged);
+    EXPECT_FALSE(got.UnknownEncoding);
   }
+  // Many NUL bytes in no pattern of UTF-16: no encoding read here.
+  std::string utf32;
+  for (char c : std::string("<table><tr><td>18:07</td></tr></table>")) utf32 += std::string(1, c) + std::string(3, '\0');
+  EXPECT_TRUE(ReadPageText(utf32).UnknownEncoding);
 }
 
 TEST(ParseWebDate, DayMonthYear) {

@@ -319,15 +319,16 @@ TEST(FetchWebTimesYear, TheSabbathPageReadWhateverItsLayout) {
 // Pages in the forms a service may take (support/page_variants.h): every day
 // shows its own values, or the user is told what differs and why.
 TEST(FetchWebTimesYear, PageVariantsAreReadRightOrTold) {
-  const StandInYear& year = Year5786();
-  for (const PageVariant& variant : PageVariants(year)) {
+  for (const PageVariant& variant : PageVariants(Year5786())) {
     SCOPED_TRACE(variant.Name);
+    const StandInYear& year = variant.In != nullptr ? *variant.In : Year5786();
     LocalHttpServer server([&](const HttpRequestSeen& r) {
       return r.Target.rfind("/parasha.aspx?", 0) == 0 ? ReplyOf(variant.Shabbat, variant.ShabbatPacking)
                                                       : ReplyOf(variant.Annual, variant.AnnualPacking);
     });
-    const WebTimesList list =
-        MergeWebTimes(year.Days(), FetchWebTimesYear(server.BaseAddress(), 5786, 0, "בית שמש", Quick()));
+    const WebTimesList list = MergeWebTimes(
+        year.Days(), FetchWebTimesYear(server.BaseAddress(), static_cast<uint16_t>(year.Days().front().HYear), 0,
+                                       "בית שמש", Quick()));
     ASSERT_EQ(list.Rows.size(), year.Days().size());
     for (int i = 0; i < year.DayCount(); ++i) {
       DayValues want = UsualDayValues(year, i);
@@ -430,6 +431,18 @@ TEST(FetchWebTimesYear, APageWithoutRowsIsNotAnEmptyYear) {
     SCOPED_TRACE("Sabbath page, told beside the day times");
     ServicePages pages({200, AnnualPage()}, {200, rowless});
     EXPECT_NE(FetchWebTimesYear(pages.Base(), 5786, 0, "בית שמש", Quick()).ShabbatFailure, "");
+  }
+  {
+    SCOPED_TRACE("an annual page in an encoding not known (UTF-32)");
+    std::string utf32;
+    for (char32_t c : Utf8ToU32(AnnualPage("", 3))) utf32.append(reinterpret_cast<const char*>(&c), 4);
+    ServicePages pages({200, utf32}, {200, ShabbatFixture()});
+    try {
+      FetchWebTimesYear(pages.Base(), 5786, 0, "בית שמש", Quick());
+      ADD_FAILURE() << "no error";
+    } catch (const WebTimesError& e) {
+      EXPECT_NE(std::string(e.what()).find("לא ניתן לזהות באיזה קידוד הוא כתוב"), std::string::npos) << e.what();
+    }
   }
 }
 

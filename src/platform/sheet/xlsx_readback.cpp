@@ -12,6 +12,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/xml_library.h"
+
 namespace tov {
 namespace {
 
@@ -89,8 +91,7 @@ std::string SheetFrameFault(std::string_view xml) {
 }
 
 std::string XmlFault(std::string_view xml) {
-  static const bool initialised = (xmlInitParser(), true);
-  (void)initialised;
+  InitXmlParser();
   const std::unique_ptr<xmlParserCtxt, CtxtFree> ctxt(xmlNewParserCtxt());
   if (!ctxt) return "no XML parser";
   xmlDoc* doc = xmlCtxtReadMemory(ctxt.get(), xml.data(), static_cast<int>(std::min<size_t>(xml.size(), INT32_MAX)),

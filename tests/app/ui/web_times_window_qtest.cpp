@@ -656,20 +656,21 @@ private slots:
   // with every day's own values, and what differs said in the status line, a
   // note a line, with no box over the list.
   void EveryPageVariantShownOrToldInTheStatusLine() {
-    const StandInYear& year = Year5786();
     WebTimesWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     TEditableListView* list = w.List();
     int shot = 0;
-    for (const PageVariant& variant : PageVariants(year)) {
+    for (const PageVariant& variant : PageVariants(Year5786())) {
       const QString name = QString::fromStdString(variant.Name);
+      const StandInYear& year = variant.In != nullptr ? *variant.In : Year5786();
       errors.clear();
       LocalHttpServer server([&](const HttpRequestSeen& r) {
         return r.Target.rfind("/parasha.aspx?", 0) == 0 ? ReplyOf(variant.Shabbat, variant.ShabbatPacking)
                                                         : ReplyOf(variant.Annual, variant.AnnualPacking);
       });
       TypeAddress(w, QString::fromStdString(server.BaseAddress()));
+      Child<QComboBox>(&w, "NYear")->setCurrentIndex(year.Days().front().HYear - 5786);
       QVERIFY2(FetchAndWait(w), qPrintable(name));
       QVERIFY2(errors.isEmpty(), qPrintable(name + ": " + errors.join(" | ")));
       QVERIFY2(list->ItemCount() == year.DayCount(), qPrintable(name));
