@@ -194,9 +194,12 @@ void CaptionFaults::Add(const CaptionFaults& other) {
                      [&](const Spanning& mine) { return mine.ListColumn == s.ListColumn; }))
       SpanningColumns.push_back(s);
   Unfitting |= other.Unfitting;
-  for (size_t column : other.WithheldColumns)
-    if (std::find(WithheldColumns.begin(), WithheldColumns.end(), column) == WithheldColumns.end())
-      WithheldColumns.push_back(column);
+  for (size_t column : other.WithheldColumns) Withhold(column);
+}
+
+void CaptionFaults::Withhold(size_t listColumn) {
+  if (std::find(WithheldColumns.begin(), WithheldColumns.end(), listColumn) == WithheldColumns.end())
+    WithheldColumns.push_back(listColumn);
 }
 
 bool Captions::NamesListColumns() const {

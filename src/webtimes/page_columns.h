@@ -66,6 +66,9 @@ struct CaptionFaults {
 
   // Whether the list column is left empty for one of these reasons.
   bool LeavesEmpty(size_t listColumn) const;
+  // Notes a list column left out for captions that do not fit, once however
+  // many rows leave it out.
+  void Withhold(size_t listColumn);
   // Adds another page part's faults (those of its other caption rows).
   void Add(const CaptionFaults& other);
 };

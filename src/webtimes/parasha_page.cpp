@@ -48,7 +48,7 @@ std::optional<TParashaTimeRec> ReadRow(const PageRow& pageRow, CaptionFaults& fa
     auto text = [&](size_t column) {
       const std::optional<size_t> list = ListColumnByPlace(column, n);
       if (list && pageRow.Unfitting != nullptr && pageRow.Unfitting->Contradicts(*list, column)) {
-        faults.WithheldColumns.push_back(*list);
+        faults.Withhold(*list);
         return std::string();
       }
       return TextAt(row, column);
@@ -78,15 +78,13 @@ ParashaPage ReadParashaPage(std::string_view text) {
   page.Refused = html.Refused;
   const PageRows rows = ReadPageRows(ServicePage::Annual, html);
   page.MissingColumns = rows.MissingColumns;
-  CaptionFaults withheld;
+  page.Faults = rows.Faults;
   for (const PageRow& row : rows.Rows) {
-    std::optional<TParashaTimeRec> rec = ReadRow(row, withheld);
+    std::optional<TParashaTimeRec> rec = ReadRow(row, page.Faults);
     if (!rec) continue;
     rec->PlaceName = html.IdText;
     page.Rows.push_back(std::move(*rec));
   }
-  page.Faults = rows.Faults;
-  page.Faults.Add(withheld);
   return page;
 }
 

@@ -62,15 +62,17 @@ WebTimesPages FetchWebTimesYear(std::string_view baseAddress, uint16_t year, uin
   // The day times stand without the Sabbath page: its failure is told beside them.
   try {
     const PageText shabbat = GetServicePage(shabbatUrl, kShabbatUserAgent, options);
-    pages.Shabbat = ReadShabbatPage(shabbat.Text);
-    if (shabbat.UnknownEncoding)
+    if (shabbat.UnknownEncoding) {
       pages.ShabbatFailure = refused(shabbatUrl, kUnknownEncoding).what();
-    else if (!pages.Shabbat.Refused.empty())
-      pages.ShabbatFailure = refused(shabbatUrl, pages.Shabbat.Refused).what();
-    else if (pages.Shabbat.Rows.empty())
-      pages.ShabbatFailure = noRows(shabbatUrl, "שורת שבת").what();
-    else
-      pages.DamagedCharacters += shabbat.Damaged;
+    } else {
+      pages.Shabbat = ReadShabbatPage(shabbat.Text);
+      if (!pages.Shabbat.Refused.empty())
+        pages.ShabbatFailure = refused(shabbatUrl, pages.Shabbat.Refused).what();
+      else if (pages.Shabbat.Rows.empty())
+        pages.ShabbatFailure = noRows(shabbatUrl, "שורת שבת").what();
+      else
+        pages.DamagedCharacters += shabbat.Damaged;
+    }
   } catch (const HttpError& e) {
     if (e.Failure() == HttpFailure::Cancelled) throw;
     pages.ShabbatFailure = e.what();

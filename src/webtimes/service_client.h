@@ -32,8 +32,9 @@ PageText GetServicePage(const std::string& url, const std::string& userAgent,
 
 // Both pages, the annual one first, each read by ReadParashaPage or ReadShabbatPage.
 // Throws WebTimesError for a request that cannot be made or an annual page that
-// is refused, in an encoding not known, or has not a single row, HttpError for a failed transfer of the annual page, and
-// HttpFailure::Cancelled when options.Cancelled said stop. A Sabbath page that
+// is refused, in an encoding not known, or has not a single row; HttpError for
+// a failed transfer of the annual page, and HttpFailure::Cancelled when
+// options.Cancelled said stop. A Sabbath page that
 // fails or has no row is no error: why is in ShabbatFailure.
 WebTimesPages FetchWebTimesYear(std::string_view baseAddress, uint16_t year, uint8_t method,
                                 std::string_view placeName, const HttpOptions& options = {});

@@ -48,8 +48,8 @@ ShabbatRow ReadByCaptions(const HtmlRow& row, const Captions& captions) {
 }
 
 // `unfitting`: captions over the row that do not fit it; a value they say
-// stands elsewhere is left out, and its list column kept in `withheld`.
-ShabbatRow ReadByPlaces(const HtmlRow& row, const Captions* unfitting, std::vector<size_t>& withheld) {
+// stands elsewhere is left out, and its list column noted in `faults`.
+ShabbatRow ReadByPlaces(const HtmlRow& row, const Captions* unfitting, CaptionFaults& faults) {
   const std::vector<HtmlCell>& cells = row.Cells;
   ShabbatRow out;
   // The portion's cell is never read as a date: a fast's name ("ט' באב") reads
@@ -72,7 +72,7 @@ ShabbatRow ReadByPlaces(const HtmlRow& row, const Captions* unfitting, std::vect
   // Whether the captions say the list column's value stands elsewhere.
   auto contradicted = [&](size_t listColumn, size_t column) {
     if (unfitting == nullptr || !unfitting->Contradicts(listColumn, column)) return false;
-    withheld.push_back(listColumn);
+    faults.Withhold(listColumn);
     return true;
   };
   // Times stand in the table's columns after every cell that names the day or
@@ -98,16 +98,14 @@ ShabbatPage ReadShabbatPage(std::string_view text) {
   const PageRows rows = ReadPageRows(ServicePage::Sabbath, html);
   page.MissingColumns = rows.MissingColumns;
   page.Faults = rows.Faults;
-  CaptionFaults withheld;
   for (const PageRow& row : rows.Rows) {
     if (row.Row->Cells.empty()) continue;
     ShabbatRow out = row.Captioned != nullptr ? ReadByCaptions(*row.Row, *row.Captioned)
-                                              : ReadByPlaces(*row.Row, row.Unfitting, withheld.WithheldColumns);
+                                              : ReadByPlaces(*row.Row, row.Unfitting, page.Faults);
     out.Width = row.Row->Width;
     out.UsualWidth = row.UsualWidth;
     page.Rows.push_back(std::move(out));
   }
-  page.Faults.Add(withheld);
   return page;
 }
 

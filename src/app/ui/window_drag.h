@@ -3,8 +3,8 @@
 // has moved a drag's distance with the left button down, the window follows
 // it, by as much as the mouse moved since the press, until the button comes
 // up; the edges of the screen under the mouse hold it back, so that its top
-// stays on the screen and a strip of it sideways. A click moves nothing. Other buttons do nothing here and go on to the
-// widget.
+// stays on the screen and a strip of it sideways. A click moves nothing.
+// Other buttons do nothing here and go on to the widget.
 #include <QObject>
 #include <QPoint>
 #include <QPointer>

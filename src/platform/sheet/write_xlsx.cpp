@@ -357,8 +357,7 @@ private:
     SheetCount& count = written_.emplace_back();
     // Row by row in order, as constant memory asks.
     for (int r = 0; r <= lastRow; ++r) {
-      if (r < rowCount && sheet.Rows()[r].Height >= 0)
-      {
+      if (r < rowCount && sheet.Rows()[r].Height >= 0) {
         Check(lib_.worksheet_set_row(ws, static_cast<lxw_row_t>(r), sheet.Rows()[r].Height * 0.75, nullptr),
               sheet, "height of row " + std::to_string(r + 1));
         touched[r] = true;

@@ -37,8 +37,8 @@ std::optional<XlsxContents> ReadBackXlsx(const std::string& path);
 
 // The rows and the cells with a value of a sheet's part as the library writes
 // it, counted without parsing it whole: a parse costs more than the library
-// takes to write the sheet. Its texts are escaped, so "<c " and "<row " only
-// ever start a cell and a row.
+// takes to write the sheet. Its texts are escaped, so "<row " only ever
+// starts a row, and "<v>" or "<is>" a cell's value.
 SheetCount CountSheetPart(std::string_view xml);
 
 // Why a sheet's part is not well formed but for its rows, which
