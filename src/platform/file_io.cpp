@@ -149,7 +149,7 @@ void WriteFileAtomicallyWith(const std::string& path,
   temp.Commit();
 }
 
-int RoomFor(const std::string& path, uint64_t bytes) {
+int WhyNoRoomFor(const std::string& path, uint64_t bytes) {
   try {
     TemporaryFile probe(path);
     const int fd = probe.TakeDescriptor();

@@ -63,7 +63,7 @@ private:
 // system's reason they cannot (no room, the quota, a file too large for the
 // disk). Asks the disk for the room in a file of its own, removed at once; 0
 // too when no such file can be made, as nothing is known then.
-int RoomFor(const std::string& path, uint64_t bytes);
+int WhyNoRoomFor(const std::string& path, uint64_t bytes);
 
 // Writes the bytes to a new file beside `path` and renames it over `path`. On any failure
 // the temporary file is removed, an existing file at `path` is left as it was, and

@@ -183,21 +183,22 @@ namespace {
 
 // The room a save would take, asked of a disk of 1 MB, of a process whose
 // files may not pass 100 kB, and of a folder that is not there.
-TEST(RoomFor, TheDisksOwnAnswerAndNothingLeftBehind) {
+TEST(WhyNoRoomFor, TheDisksOwnAnswerAndNothingLeftBehind) {
   const SmallFileSystemRun run = OnSmallFileSystem(1 << 20, [](const std::filesystem::path& folder) {
     const std::string file = (folder / "t.xlsx").string();
-    std::string answers = std::to_string(RoomFor(file, 200 << 10)) + " " + std::to_string(RoomFor(file, 2 << 20));
+    std::string answers =
+        std::to_string(WhyNoRoomFor(file, 200 << 10)) + " " + std::to_string(WhyNoRoomFor(file, 2 << 20));
     answers += " " + InChildProcess([&] {
       std::signal(SIGXFSZ, SIG_IGN);
       const rlimit limit{100 << 10, 100 << 10};
       ::setrlimit(RLIMIT_FSIZE, &limit);
-      return std::to_string(RoomFor(file, 200 << 10));
+      return std::to_string(WhyNoRoomFor(file, 200 << 10));
     });
     return answers + " " + std::to_string(FilesIn(folder));
   });
   if (!run.Ran) GTEST_SKIP() << "no small disk of the test's own can be made here: " << run.WhyNot;
   EXPECT_EQ(run.Result, "0 " + std::to_string(ENOSPC) + " " + std::to_string(EFBIG) + " 0");
-  EXPECT_EQ(RoomFor("/no/such/folder/t.xlsx", 1000), 0);
+  EXPECT_EQ(WhyNoRoomFor("/no/such/folder/t.xlsx", 1000), 0);
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ private:
     if (err == 0) {
       std::error_code ec;
       const uintmax_t file = std::filesystem::file_size(path_, ec);
-      err = RoomFor(tempFolder_->Name() + "/room", 2 * wholeBytes + (ec ? 0 : file));
+      err = WhyNoRoomFor(tempFolder_->Name() + "/room", 2 * wholeBytes + (ec ? 0 : file));
     }
     throw SheetFileError(err, err != 0 ? CannotSaveText(path_, err) : CannotSaveWholeText(path_));
   }
