@@ -189,6 +189,8 @@ TEST(Start, TheWaylandAdviceInstallsAsTheSetUpWould) {
   const SilentCompositor compositor(runtime / "wayland-7");
   ASSERT_TRUE(compositor.listening);
 
+  // As root the advice is the plain line; the forms through sudo and su are
+  // checked where the tests run as a plain user (CI runs them so too).
   const bool root = ::geteuid() == 0;
   const std::string plain = "apt-get update && apt-get install -y --no-install-recommends qt6-wayland";
   const std::string throughSudo = "sudo apt-get update && sudo apt-get install -y --no-install-recommends qt6-wayland";

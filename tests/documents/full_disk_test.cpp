@@ -2,15 +2,12 @@
 // than they take: each is refused as a full disk, and the old file stays.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
 #include "documents/calendar_pages.h"
 #include "documents/diaries.h"
-#include "platform/save_failure.h"
 #include "support/built_in_place.h"
 #include "support/small_file_system.h"
 #include "support/temp_folder.h"
@@ -41,18 +38,11 @@ TEST(DocumentsOnAFullDisk, ADocumentALittleLargerThanTheRoomLeftIsToldAsNoRoom) 
     for (size_t short_by : {size_t{100}, size_t{3000}, size_t{20000}}) {
       const SmallFileSystemRun run = OnSmallFileSystem(size + (1 << 20), [&](const fs::path& disk) {
         const fs::path file = disk / "d.pdf";
-        std::ofstream(file) << "old";
-        FillLeaving(disk, size - short_by);
-        try {
-          d.write(file);
-        } catch (const std::exception& e) {
-          return std::string(e.what() == CannotSaveText(file.string(), ENOSPC) ? "no room" : e.what()) + ", " +
-                 ReadFile(file);
-        }
-        return std::string("saved");
+        return SaveOverAnOldFileLeaving(file, size - short_by, [&] { d.write(file); });
       });
       if (!run.Ran) GTEST_SKIP() << "no small disk of the test's own can be made here: " << run.WhyNot;
-      EXPECT_EQ(run.Result, "no room, old") << size << " bytes with " << short_by << " fewer free";
+      // Refused as a full disk, the old file kept.
+      EXPECT_EQ(run.Result, "no room") << size << " bytes with " << short_by << " fewer free";
     }
   }
 }

@@ -4,9 +4,7 @@
 // the message of a full disk, the user's file left as it was; none is short.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -14,12 +12,11 @@
 #include "export/reckoning_tables.h"
 #include "export/shabbat_times.h"
 #include "export/year_table.h"
-#include "platform/save_failure.h"
+#include "export/year_table_file_fixture.h"
 #include "platform/sheet/sheet_test_util.h"
 #include "support/built_in_place.h"
 #include "support/small_file_system.h"
 #include "support/temp_folder.h"
-#include "times/year_model.h"
 
 namespace fs = std::filesystem;
 
@@ -28,15 +25,10 @@ namespace {
 
 class ShortTable : public testing::Test {
 protected:
-  static void SetUpTestSuite() { BuildYearModel(5786, Model()); }
-  static TYearModel& Model() {
-    static TYearModel model;
-    return model;
-  }
   static TExportSource Source() {
     static const TPlaceRec places[] = {BuiltInPlace("ירושלים")};
     TExportSource source;
-    source.Model = &Model();
+    source.Model = &YearModelOf(5786);
     source.Places = places;
     source.Selected = 0;
     return source;
@@ -63,37 +55,22 @@ protected:
     return whole;
   }
 
-  // For each free room, a line: the room, then "saved" with the file whole
-  // or the message of the refused save with the old file kept, else what was
-  // wrong.
+  // For each free room, a line: the room, then "saved" with the file whole or
+  // "no room" with the old file kept (SaveOverAnOldFileLeaving), else what was
+  // wrong; "skip: " and why where no small disk can be had.
   static std::string SaveLeaving(const Export& save, const WholeTable& whole, const std::vector<size_t>& rooms) {
     std::string lines;
     for (size_t free : rooms) {
       const SmallFileSystemRun run = OnSmallFileSystem(free + (1 << 20), [&](const fs::path& folder) {
         const fs::path file = folder / "t.xlsx";
-        std::ofstream(file) << "old";
-        FillLeaving(folder, free);
-        try {
-          save(file);
-        } catch (const std::exception& e) {
-          if (e.what() != CannotSaveText(file.string(), ENOSPC)) return std::string("told: ") + e.what();
-          return ReadFile(file) == "old" ? std::string("refused") : "refused, the old file lost";
-        }
+        const std::string outcome = SaveOverAnOldFileLeaving(file, free, [&] { save(file); });
+        if (outcome != "saved") return outcome;
         return std::string(PartsBarTheTime(file) == whole.Parts ? "saved" : "saved SHORT");
       });
       if (!run.Ran) return "skip: " + run.WhyNot;
       lines += std::to_string(free) + " " + run.Result + "\n";
     }
     return lines;
-  }
-
-  static void ExpectEachSavedOrRefused(const std::string& lines) {
-    if (lines.starts_with("skip: ")) GTEST_SKIP() << "no small disk of the test's own can be made here: " << lines;
-    std::istringstream in(lines);
-    for (std::string line; std::getline(in, line);) {
-      const std::string outcome = line.substr(line.find(' ') + 1);
-      EXPECT_TRUE(outcome == "saved" || outcome == "refused") << line;
-    }
   }
 };
 
@@ -105,7 +82,17 @@ TEST_F(ShortTable, TheRegularTableIsSavedWholeOrRefusedAtEveryRoomFromOnceToTwic
   for (int step = 0; step <= 25; ++step) rooms.push_back(static_cast<size_t>(whole.Inflated * (1.0 + 0.02 * step)));
   for (int step = 1; step <= 20; ++step) rooms.push_back(static_cast<size_t>(whole.Inflated * (1.5 + 0.05 * step)));
   const std::string lines = SaveLeaving(save, whole, rooms);
-  ExpectEachSavedOrRefused(lines);
+  if (lines.starts_with("skip: ")) GTEST_SKIP() << "no small disk of the test's own can be made here: " << lines;
+  int saved = 0, refused = 0;
+  std::istringstream in(lines);
+  for (std::string line; std::getline(in, line);) {
+    const std::string outcome = line.substr(line.find(' ') + 1);
+    EXPECT_TRUE(outcome == "saved" || outcome == "no room") << line;
+    (outcome == "saved" ? saved : refused) += 1;
+  }
+  // The sweep reaches both sides of where the library runs out of room.
+  EXPECT_GT(saved, 0);
+  EXPECT_GT(refused, 0);
   // Room for the library's temporary files, twice the parts, and the file: saved.
   EXPECT_EQ(SaveLeaving(save, whole, {whole.Inflated * 5 / 2}), std::to_string(whole.Inflated * 5 / 2) + " saved\n");
 }

@@ -184,6 +184,8 @@ namespace {
 // The room a save would take, asked of a disk of 1 MB, of a process whose
 // files may not pass 100 kB, and of a folder that is not there.
 TEST(WhyNoRoomFor, TheDisksOwnAnswerAndNothingLeftBehind) {
+  // Where nothing can be asked, nothing is known.
+  EXPECT_EQ(WhyNoRoomFor("/no/such/folder/t.xlsx", 1000), 0);
   const SmallFileSystemRun run = OnSmallFileSystem(1 << 20, [](const std::filesystem::path& folder) {
     const std::string file = (folder / "t.xlsx").string();
     std::string answers =
@@ -198,7 +200,6 @@ TEST(WhyNoRoomFor, TheDisksOwnAnswerAndNothingLeftBehind) {
   });
   if (!run.Ran) GTEST_SKIP() << "no small disk of the test's own can be made here: " << run.WhyNot;
   EXPECT_EQ(run.Result, "0 " + std::to_string(ENOSPC) + " " + std::to_string(EFBIG) + " 0");
-  EXPECT_EQ(WhyNoRoomFor("/no/such/folder/t.xlsx", 1000), 0);
 }
 
 }  // namespace

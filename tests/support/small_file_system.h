@@ -7,7 +7,6 @@
 #include <sched.h>
 #include <stdlib.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,9 +14,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/save_failure.h"
 #include "support/child_process.h"
 
 namespace tov {
@@ -80,6 +81,27 @@ inline void FillLeaving(const std::filesystem::path& folder, size_t bytes) {
   std::error_code ec;
   const uintmax_t filled = std::filesystem::file_size(folder / "filler", ec);
   if (!ec) std::filesystem::resize_file(folder / "filler", filled > bytes ? filled - bytes : 0, ec);
+}
+
+// Saves over a file holding "old" at `file`, on its file system filled to
+// leave `bytes` free: "saved"; "no room" when the save was refused as a full
+// disk and the old file kept ("no room, the old file lost" when not); else the
+// message of the save's failure.
+inline std::string SaveOverAnOldFileLeaving(const std::filesystem::path& file, size_t bytes,
+                                            const std::function<void()>& save) {
+  std::filesystem::remove(file);
+  std::filesystem::remove(file.parent_path() / "filler");
+  std::ofstream(file) << "old";
+  FillLeaving(file.parent_path(), bytes);
+  try {
+    save();
+  } catch (const std::exception& e) {
+    if (e.what() != CannotSaveText(file.string(), ENOSPC)) return e.what();
+    std::ifstream in(file);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return kept == "old" ? "no room" : "no room, the old file lost";
+  }
+  return "saved";
 }
 
 // Makes the file system mounted at `folder` read-only; false when it cannot.

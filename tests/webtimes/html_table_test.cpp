@@ -281,9 +281,16 @@ TEST(ReadHtmlPage, APageTooBrokenToReadIsRefused) {
   // More rows than any year has, in one table or in many.
   const std::string longTable = "<table>" + Repeat("<tr class=m><td>05:20", 4001) + "</table>";
   const std::string manyTables = Repeat("<table><tr class=m><td>a<td>b</table>", 70000);
-  for (const std::string& page : {manyAttributes, unplaced, longTable, manyTables}) {
+  // Each refused for its own reason, none hiding behind another's.
+  const std::pair<const std::string&, const char*> cases[] = {
+      {manyAttributes, "יש בו תג של יותר מ-64 תכונות"},
+      {unplaced, "השגיאות בתגים שלו רבות מדי"},
+      {longTable, "יש בו טבלה של יותר מ-4,000 שורות"},
+      {manyTables, "יש בו יותר מ-200,000 טבלאות, שורות ותאים"},
+  };
+  for (const auto& [page, why] : cases) {
     const HtmlPage read = ReadHtmlPage(page, "m");
-    EXPECT_NE(read.Refused, "");
+    EXPECT_EQ(read.Refused, why);
     EXPECT_TRUE(read.Tables.empty());
   }
   EXPECT_EQ(ReadHtmlPage("<table>" + Repeat("<tr class=m><td>05:20", 4000) + "</table>", "m").Refused, "");

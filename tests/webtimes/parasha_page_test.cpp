@@ -102,7 +102,8 @@ Texts UsualCaptions() {
           "צאת הכוכבים", "צאה״כ ר״ת", "דף יומי", "ירושלמי", "רמב\"ם"};
 }
 
-// The values of a usual row: cell k holds "v<k>".
+// The values of a usual row: its weekday, its date, 16 times told apart by
+// their minutes, and three study texts.
 Texts UsualValues() {
   Texts cells = {"א׳", "23/09/2025"};
   for (int t = 0; t < 16; ++t) cells.push_back("0" + std::to_string(t % 10) + ":" + std::to_string(10 + t));

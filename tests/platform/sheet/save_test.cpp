@@ -12,7 +12,6 @@
 #include <string>
 
 #include "platform/leftover_temporaries.h"
-#include "platform/save_failure.h"
 #include "support/killed_saves.h"
 #include "support/small_file_system.h"
 #include "sheet_test_util.h"
@@ -119,16 +118,8 @@ TEST_F(WorkbookTemporaryFiles, ADiskFillingUpNeverGivesADamagedWorkbook) {
     std::string out;
     for (size_t room = 0; room <= (1 << 20); room += 16 << 10) {
       const fs::path file = disk / "table.xlsx";
-      fs::remove(file);
-      fs::remove(disk / "filler");
-      FillLeaving(disk, room);
-      std::string result = "saved";
-      try {
-        SaveWorkbook(book, file, nullptr);
-        fs::copy_file(file, folder_ / (std::to_string(room) + ".xlsx"));
-      } catch (const std::exception& e) {
-        result = e.what() == CannotSaveText(file.string(), ENOSPC) ? "no room" : e.what();
-      }
+      const std::string result = SaveOverAnOldFileLeaving(file, room, [&] { SaveWorkbook(book, file, nullptr); });
+      if (result == "saved") fs::copy_file(file, folder_ / (std::to_string(room) + ".xlsx"));
       out += std::to_string(room) + "\t" + result + "\n";
     }
     return out;

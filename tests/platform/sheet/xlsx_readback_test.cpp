@@ -131,6 +131,7 @@ TEST_F(ReadBackXlsxTest, AWrittenFileHoldsWhatWasWrittenAndAChangedOneIsDamaged)
   ASSERT_TRUE(missing);
   EXPECT_NE(missing->Damage, "");
   fs::permissions(file, fs::perms::owner_write);
+  // Checked where the tests run as a plain user (CI runs them so too).
   if (::access(file.c_str(), R_OK) != 0) {
     EXPECT_FALSE(ReadBackXlsx(file.string()));
   }
