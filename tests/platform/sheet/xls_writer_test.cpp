@@ -15,6 +15,7 @@
 #include "platform/sheet/xls_test_reader.h"
 #include "sheet_test_util.h"
 #include "platform/text.h"
+#include "support/repeat.h"
 
 namespace fs = std::filesystem;
 
@@ -661,7 +662,7 @@ TEST_F(XlsWriterTest, TheSizeBoundOfASheetHolds) {
   }
   // The longest page header and footer.
   PageSetup page{1, 0, PageOrientation::Fitting, false, 1};
-  for (int i = 0; i < 255; ++i) page.Header += "א";
+  page.Header = Repeat("א", 255);
   page.Footer = page.Header;
   sheet.SetPageSetup(page);
   const fs::path file = folder_ / "bound.xls";
@@ -736,7 +737,7 @@ TEST_F(XlsWriterTest, WhatAnXlsSheetCannotHoldIsAnErrorAndKeepsTheOldFile) {
       {"a page footer over 255 characters",
        [](Workbook& b) {
          PageSetup page;
-         for (int i = 0; i < 256; ++i) page.Footer += "א";
+         page.Footer = Repeat("א", 256);
          b.AddSheet("a").SetPageSetup(page);
        }},
   };
@@ -756,7 +757,7 @@ TEST_F(XlsWriterTest, WhatAnXlsSheetCannotHoldIsAnErrorAndKeepsTheOldFile) {
   for (int r = 0; r < 65536; ++r) s.AddRow();
   for (int c = 0; c < 256; ++c) s.AddNumber(c);
   PageSetup page;
-  for (int i = 0; i < 255; ++i) page.Footer += "א";
+  page.Footer = Repeat("א", 255);
   s.SetPageSetup(page);
   EXPECT_NO_THROW(SaveWorkbook(book, file, nullptr));
 }
