@@ -6,6 +6,7 @@
 #include "calendar/hebrew_numerals.h"
 #include "platform/date.h"
 #include "platform/text.h"
+#include "support/utf16.h"
 
 namespace tov {
 namespace {
@@ -233,19 +234,12 @@ std::string StandInYear::WithoutRowOf(std::string shabbatPage, int i) {
 
 std::string InUtf16(std::string_view utf8, bool bigEndian) {
   std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-  auto unit = [&](char32_t u) {
+  auto unit = [&](char16_t u) {
     const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
     out += bigEndian ? hi : lo;
     out += bigEndian ? lo : hi;
   };
-  for (char32_t c : Utf8ToU32(utf8)) {
-    if (c < 0x10000) {
-      unit(c);
-    } else {
-      unit(0xD800 + ((c - 0x10000) >> 10));
-      unit(0xDC00 + ((c - 0x10000) & 0x3FF));
-    }
-  }
+  for (char16_t u : Utf16Of(utf8)) unit(u);
   return out;
 }
 
