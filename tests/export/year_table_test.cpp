@@ -5,7 +5,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -451,44 +450,20 @@ TEST_F(YearTableFileTest, PageTitlesWrappedCaptionsAndWidthsAreInBothFiles) {
   EXPECT_EQ(FactOrNone(facts, "S0.height.2"), "<none>");
   EXPECT_EQ(WidthPixels(FactOrNone(facts, "S0.width.B")), built.ColumnWidths()[1]);
 
-  using namespace xls_test;
   const fs::path xls = folder_ / "לוח.xls";
   ASSERT_EQ(ExportYearTable(table, source_, 0, 0, xls, nullptr, nullptr), SaveResult::Saved);
-  const std::string stream = ReadCompoundFile(xls).Stream;
-  const std::vector<Record> globals = ReadSubstream(stream, 0);
-  std::vector<uint8_t> xfAlign;  // the alignment byte of each XF
-  size_t sheetAt = 0;
-  for (const Record& r : globals) {
-    if (r.Type == 0x00E0) xfAlign.push_back(static_cast<uint8_t>(r.Data.at(6)));
-    if (r.Type == 0x0085) sheetAt = Get32(r.Data, 0);
-  }
-  std::map<uint16_t, std::string> pageTitles;  // by HEADER and FOOTER
-  std::map<std::pair<int, int>, uint16_t> xfOf;  // by row and column
-  std::map<int, uint16_t> rowTwips, rowFlags;
-  uint16_t widthOfB = 0;
-  for (const Record& r : ReadSubstream(stream, sheetAt)) {
-    if (r.Type == 0x0014 || r.Type == 0x0015) {
-      std::u16string text;
-      for (size_t at = 3; at < r.Data.size(); at += 2) text.push_back(static_cast<char16_t>(Get16(r.Data, at)));
-      pageTitles[r.Type] = U32ToUtf8(std::u32string(text.begin(), text.end()));
-    }
-    if (r.Type == 0x00FD) xfOf[{Get16(r.Data, 0), Get16(r.Data, 2)}] = Get16(r.Data, 4);
-    if (r.Type == 0x0208) {
-      rowTwips[Get16(r.Data, 0)] = Get16(r.Data, 6);
-      rowFlags[Get16(r.Data, 0)] = Get16(r.Data, 12);
-    }
-    if (r.Type == 0x007D && Get16(r.Data, 0) <= 1 && Get16(r.Data, 2) >= 1) widthOfB = Get16(r.Data, 4);
-  }
-  EXPECT_EQ(pageTitles[0x0014], header);
-  EXPECT_EQ(pageTitles[0x0015], footer);
-  EXPECT_NE(xfAlign.at(xfOf.at({0, 0})) & 0x08, 0) << "the caption wraps";
-  EXPECT_NE(xfAlign.at(xfOf.at({0, 1})) & 0x08, 0);
-  EXPECT_EQ(xfAlign.at(xfOf.at({1, 1})) & 0x08, 0) << "the rows' texts do not";
-  EXPECT_EQ(rowTwips.at(0), std::lround(built.Rows()[0].Height * 15));
-  EXPECT_NE(rowFlags.at(0) & 0x40, 0) << "a height of its own";
-  EXPECT_EQ(rowFlags.at(1) & 0x40, 0);
+  const xls_test::Parsed p = xls_test::Parse(xls);
+  auto alignment = [&p](int row, int col) { return static_cast<uint8_t>(p.XfOf(0, row, col).at(6)); };
+  EXPECT_EQ(p.PageTitle(0, 0x0014), Utf16Of(header));
+  EXPECT_EQ(p.PageTitle(0, 0x0015), Utf16Of(footer));
+  EXPECT_NE(alignment(0, 0) & 0x08, 0) << "the caption wraps";
+  EXPECT_NE(alignment(0, 1) & 0x08, 0);
+  EXPECT_EQ(alignment(1, 1) & 0x08, 0) << "the rows' texts do not";
+  EXPECT_EQ(xls_test::Get16(p.RowOf(0, 0), 6), std::lround(built.Rows()[0].Height * 15));
+  EXPECT_NE(xls_test::Get16(p.RowOf(0, 0), 12) & 0x40, 0) << "a height of its own";
+  EXPECT_EQ(xls_test::Get16(p.RowOf(0, 1), 12) & 0x40, 0);
   // Widths in 1/256 of a 7-pixel digit.
-  EXPECT_EQ(widthOfB, static_cast<uint16_t>(built.ColumnWidths()[1] * 256 / 7));
+  EXPECT_EQ(p.WidthOf(0, 1), static_cast<uint16_t>(built.ColumnWidths()[1] * 256 / 7));
 }
 
 // A workbook whose sheets could pass the 2 GB of an .xls file is refused

@@ -66,8 +66,9 @@ std::string Stale(const std::string& page) {
   return rows;
 }
 
-}  // namespace
-
+// The usual values of day i: dawn, midday, sunset, nightfall and the study
+// texts from the annual page, and on a day of a Sabbath row its portion, candle
+// lighting and end of the Sabbath.
 DayValues UsualDayValues(const StandInYear& year, int i) {
   DayValues v;
   v[kDawn] = StandInYear::DawnOf(i);
@@ -84,9 +85,25 @@ DayValues UsualDayValues(const StandInYear& year, int i) {
   return v;
 }
 
+// The reply a server gives of a page, packed or not.
 HttpReply ReplyOf(const std::string& page, const std::optional<Packing>& packing) {
   if (!packing) return {200, page};
   return EncodedReply(Packed(page, *packing), *packing == Packing::Gzip ? "gzip" : "deflate");
+}
+
+}  // namespace
+
+DayValues PageVariant::ExpectedOn(int i) const {
+  DayValues values = UsualDayValues(*In, i);
+  if (Adjust) Adjust(i, values);
+  return values;
+}
+
+LocalHttpServer::Handler ServedPagesOf(const PageVariant& variant) {
+  return [&variant](const HttpRequestSeen& r) {
+    return r.Target.rfind("/parasha.aspx?", 0) == 0 ? ReplyOf(variant.Shabbat, variant.ShabbatPacking)
+                                                    : ReplyOf(variant.Annual, variant.AnnualPacking);
+  };
 }
 
 std::vector<PageVariant> PageVariants(const StandInYear& year) {
@@ -309,6 +326,8 @@ std::vector<PageVariant> PageVariants(const StandInYear& year) {
   // Pages packed without being asked for it.
   v.push_back({"packed with gzip and deflate", annual, shabbat, Packing::Gzip, Packing::Zlib});
   v.push_back({"packed with bare deflate", annual, shabbat, Packing::BareDeflate, Packing::BareDeflate});
+  for (PageVariant& variant : v)
+    if (variant.In == nullptr) variant.In = &year;
   return v;
 }
 

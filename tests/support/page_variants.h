@@ -26,21 +26,22 @@ struct PageVariant {
   // How each note the user is told begins, in the order told; the list's
   // notes are these and no others.
   std::vector<std::string> Notes = {};
-  // The year the pages are of, where it is not the year the variants are made
-  // over (a leap year, for Adar).
+  // The year the pages are of: PageVariants gives it to every variant, the
+  // year they are made over unless another (a leap year, for Adar).
   const StandInYear* In = nullptr;
+
+  // What the list must show on day i of the year: the usual values (dawn,
+  // midday, sunset, nightfall, the study texts, and on a day of a Sabbath row
+  // its portion, candle lighting and end), as the variant changes them.
+  DayValues ExpectedOn(int i) const;
 };
 
 // Every variant, over the stand-in's pages of the year (5786), and a few over a
-// leap year's (PageVariant::In).
+// leap year's (PageVariant::In). `year` must outlive them.
 std::vector<PageVariant> PageVariants(const StandInYear& year);
 
-// The usual values of day i: dawn, midday, sunset, nightfall and the study
-// texts from the annual page, and on a day of a Sabbath row its portion, candle
-// lighting and end of the Sabbath.
-DayValues UsualDayValues(const StandInYear& year, int i);
-
-// The reply a server gives of a page, packed or not.
-HttpReply ReplyOf(const std::string& page, const std::optional<Packing>& packing);
+// A server's answers of the variant's pages: the Sabbath page at its path,
+// the annual page at any other. `variant` must outlive the server.
+LocalHttpServer::Handler ServedPagesOf(const PageVariant& variant);
 
 }  // namespace tov

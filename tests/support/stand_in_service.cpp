@@ -6,6 +6,7 @@
 #include "calendar/hebrew_numerals.h"
 #include "platform/date.h"
 #include "platform/text.h"
+#include "support/utf16.h"
 
 namespace tov {
 namespace {
@@ -63,6 +64,15 @@ namespace {
 constexpr const char* kTimes[] = {"05:20", "06:30", "06:31", "08:40", "09:15", "09:50", "10:20", "11:40",
                                   "12:40", "03:40", "04:55", "05:50", "05:52", "06:12", "06:42"};
 
+// Time `time` (0..15) of day i as the annual page writes it.
+std::string PageTimeOf(int i, int time, bool oddDay) {
+  if (time == 0) return StandInYear::DawnOf(i);
+  return time == 9 && oddDay ? "01:05" : kTimes[time - 1];
+}
+
+// Whether a civil date ("dd/mm/yyyy") is of an odd day of the month, by its last digit.
+bool OddDay(const std::string& dateText) { return (dateText[1] - '0') % 2 == 1; }
+
 constexpr const char* kAnnualCaptions[] = {
     "יום", "תאריך", "עלות השחר", "משיכיר", "הנץ החמה", "הנץ החמה הנראה", "סוף זמן ק״ש מג״א", "סו״ז ק״ש גר״א",
     "סוף זמן תפילה מג״א", "תפלה גר״א", "חצות היום", "מנחה גדולה", "מנחה קטנה", "פלג המנחה", "שקיעה",
@@ -73,26 +83,24 @@ constexpr const char* kAnnualCaptions[] = {
 std::string StandInYear::AnnualCaption(int cell) { return kAnnualCaptions[cell]; }
 
 std::string StandInYear::ListTimeOf(int i, int time, bool oddDay) {
-  if (time == 0) return DawnOf(i);
-  const std::string t = time == 9 && oddDay ? "01:05" : kTimes[time - 1];
+  const std::string t = PageTimeOf(i, time, oddDay);
   if (time < 9) return t;
   const int hour = std::stoi(t.substr(0, 2));
   return std::to_string(time == 9 ? (hour == 1 ? 13 : hour) : hour + 12) + t.substr(2);
 }
 
 std::string StandInYear::AnnualRow(int i, std::string_view bavli) const {
-  const bool odd = (DateText(i)[1] - '0') % 2 == 1;  // the day of the month, by its last digit
+  const bool odd = OddDay(DateText(i));
   std::string row = "<tr class=\"parashaTime\">\r\n  <td class=\"dow\">x</td><td class=\"date\"><span>" +
                     DateText(i) + "</span></td>\r\n ";
   for (int t = 0; t < 16; ++t)
-    row += " <td>" + (t == 0 ? DawnOf(i) : t == 9 && odd ? std::string("01:05") : std::string(kTimes[t - 1])) +
-           "</td>";
+    row += " <td>" + PageTimeOf(i, t, odd) + "</td>";
   return row + "\r\n  <td><a href=\"/daf\">" + std::string(bavli) +
          "</a></td><td>שקלים ג</td><td>הלכות דעות פרק 4</td>\r\n</tr>\r\n";
 }
 
 std::string StandInYear::AnnualRow(int i, const AnnualStyle& style) const {
-  const bool odd = (DateText(i)[1] - '0') % 2 == 1;
+  const bool odd = OddDay(DateText(i));
   std::vector<std::string> cells;
   if (style.HebrewDates && i >= 0 && i < DayCount()) {
     const THDateRec& day = days_[static_cast<size_t>(i)];
@@ -105,8 +113,7 @@ std::string StandInYear::AnnualRow(int i, const AnnualStyle& style) const {
   }
   cells.push_back("<td class=\"date\"><span>" + DateText(i + style.CivilShift) + "</span></td>");
   for (int t = 0; t < 16; ++t)
-    cells.push_back("<td>" + (t == 0 ? DawnOf(i) : t == 9 && odd ? std::string("01:05") : std::string(kTimes[t - 1])) +
-                    "</td>");
+    cells.push_back("<td>" + PageTimeOf(i, t, odd) + "</td>");
   for (const char* study : {"<td><a href=\"/daf\">ברכות ב</a></td>", "<td>שקלים ג</td>", "<td>הלכות דעות פרק 4</td>",
                             "<td>משנה ברורה א</td>"})
     cells.push_back(study);
@@ -227,19 +234,12 @@ std::string StandInYear::WithoutRowOf(std::string shabbatPage, int i) {
 
 std::string InUtf16(std::string_view utf8, bool bigEndian) {
   std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-  auto unit = [&](char32_t u) {
+  auto unit = [&](char16_t u) {
     const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
     out += bigEndian ? hi : lo;
     out += bigEndian ? lo : hi;
   };
-  for (char32_t c : Utf8ToU32(utf8)) {
-    if (c < 0x10000) {
-      unit(c);
-    } else {
-      unit(0xD800 + ((c - 0x10000) >> 10));
-      unit(0xDC00 + ((c - 0x10000) & 0x3FF));
-    }
-  }
+  for (char16_t u : Utf16Of(utf8)) unit(u);
   return out;
 }
 

@@ -321,18 +321,14 @@ TEST(FetchWebTimesYear, TheSabbathPageReadWhateverItsLayout) {
 TEST(FetchWebTimesYear, PageVariantsAreReadRightOrTold) {
   for (const PageVariant& variant : PageVariants(Year5786())) {
     SCOPED_TRACE(variant.Name);
-    const StandInYear& year = variant.In != nullptr ? *variant.In : Year5786();
-    LocalHttpServer server([&](const HttpRequestSeen& r) {
-      return r.Target.rfind("/parasha.aspx?", 0) == 0 ? ReplyOf(variant.Shabbat, variant.ShabbatPacking)
-                                                      : ReplyOf(variant.Annual, variant.AnnualPacking);
-    });
+    const StandInYear& year = *variant.In;
+    LocalHttpServer server(ServedPagesOf(variant));
     const WebTimesList list = MergeWebTimes(
         year.Days(), FetchWebTimesYear(server.BaseAddress(), static_cast<uint16_t>(year.Days().front().HYear), 0,
                                        "בית שמש", Quick()));
     ASSERT_EQ(list.Rows.size(), year.Days().size());
     for (int i = 0; i < year.DayCount(); ++i) {
-      DayValues want = UsualDayValues(year, i);
-      if (variant.Adjust) variant.Adjust(i, want);
+      const DayValues want = variant.ExpectedOn(i);
       const WebTimesRow& row = list.Rows[static_cast<size_t>(i)];
       DayValues got;
       for (const auto& [column, value] : want) got[column] = row[column];

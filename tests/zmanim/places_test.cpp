@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/text.h"
+#include "support/repeat.h"
 
 namespace tov {
 namespace {
@@ -73,9 +74,7 @@ TEST(PlaceRecLayout, NameLengthClampedAndLongNamesCut) {
   for (int i = 1; i <= 15; ++i) b[i] = 0xE0;  // alef
   b[84] = 7;  // any non-zero byte is true
   TPlaceRec r = DecodePlaceRec(b.data());
-  std::string alefs;
-  for (int i = 0; i < 15; ++i) alefs += "א";
-  EXPECT_EQ(r.Name, alefs);
+  EXPECT_EQ(r.Name, Repeat("א", 15));
   EXPECT_TRUE(r.UseElevation);
 
   TPlaceRec longName;

@@ -663,21 +663,16 @@ private slots:
     int shot = 0;
     for (const PageVariant& variant : PageVariants(Year5786())) {
       const QString name = QString::fromStdString(variant.Name);
-      const StandInYear& year = variant.In != nullptr ? *variant.In : Year5786();
+      const StandInYear& year = *variant.In;
       errors.clear();
-      LocalHttpServer server([&](const HttpRequestSeen& r) {
-        return r.Target.rfind("/parasha.aspx?", 0) == 0 ? ReplyOf(variant.Shabbat, variant.ShabbatPacking)
-                                                        : ReplyOf(variant.Annual, variant.AnnualPacking);
-      });
+      LocalHttpServer server(ServedPagesOf(variant));
       TypeAddress(w, QString::fromStdString(server.BaseAddress()));
       Child<QComboBox>(&w, "NYear")->setCurrentIndex(year.Days().front().HYear - 5786);
       QVERIFY2(FetchAndWait(w), qPrintable(name));
       QVERIFY2(errors.isEmpty(), qPrintable(name + ": " + errors.join(" | ")));
       QVERIFY2(list->ItemCount() == year.DayCount(), qPrintable(name));
       for (int i = 0; i < year.DayCount(); ++i) {
-        DayValues want = UsualDayValues(year, i);
-        if (variant.Adjust) variant.Adjust(i, want);
-        for (const auto& [column, value] : want)
+        for (const auto& [column, value] : variant.ExpectedOn(i))
           QVERIFY2(list->CellText(i, static_cast<int>(column)) == QString::fromStdString(value),
                    qPrintable(QString("%1, day %2, column %3: %4").arg(name).arg(i).arg(column)
                                   .arg(list->CellText(i, static_cast<int>(column)))));

@@ -9,6 +9,7 @@
 
 #include "platform/sheet/save.h"
 #include "sheet_test_util.h"
+#include "support/repeat.h"
 
 namespace fs = std::filesystem;
 
@@ -385,7 +386,7 @@ TEST_F(XlsxGrid, PageSetupAsWritten) {
 TEST_F(XlsxGrid, TheLongestPageHeaderIsWritten) {
   Workbook book;
   PageSetup page;
-  for (int i = 0; i < 255; ++i) page.Header += "א";
+  page.Header = Repeat("א", 255);
   page.Footer = page.Header;
   book.AddSheet("s").SetPageSetup(page);
   const fs::path file = folder_ / "header.xlsx";
@@ -454,7 +455,7 @@ TEST_F(XlsxSaveFailure, BadCellsAreNamed) {
       {"a page header over 255 characters",
        [](Workbook& b) {
          PageSetup page;
-         for (int i = 0; i < 256; ++i) page.Header += "א";
+         page.Header = Repeat("א", 256);
          b.AddSheet("s").SetPageSetup(page);
        },
        "Sheet \"s\", the page header"},

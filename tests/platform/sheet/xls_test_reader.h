@@ -1,8 +1,10 @@
 #pragma once
 // A small reader of our own for what the .xls writer makes, written from the
 // format rules and apart from the writer: the one stream of a compound file
-// (through the DIFAT and FAT, checking every chain on the way) and the
-// records of a workbook stream.
+// (through the DIFAT and FAT, checking every chain on the way), the records of
+// a workbook stream, and what a test looks up in them.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "support/temp_folder.h"
+#include "support/utf16.h"
 
 namespace tov::xls_test {
 
@@ -136,6 +139,83 @@ inline std::vector<Record> ReadSubstream(const std::string& stream, size_t pos) 
     pos += 4 + size;
     if (type == 0x000A) return records;
   }
+}
+
+// The records of the stream, by sheet, with the global tables a cell's look is
+// found through.
+struct Parsed {
+  std::string stream;
+  std::vector<Record> globals;
+  std::vector<std::vector<Record>> sheets;
+  std::vector<std::string> fonts;  // by font index (index 4 unused)
+  std::vector<std::string> xfs;
+  std::string palette;
+
+  // The records of a type in a sheet, or with sheet -1 in the globals.
+  std::vector<const Record*> Of(int sheet, uint16_t type) const {
+    std::vector<const Record*> out;
+    for (const Record& r : sheet < 0 ? globals : sheets[sheet])
+      if (r.Type == type) out.push_back(&r);
+    return out;
+  }
+  // The XF record of the cell at row, col of a sheet.
+  const std::string& XfOf(int sheet, int row, int col) const {
+    for (const Record& r : sheets[sheet])
+      if ((r.Type == 0x00FD || r.Type == 0x0203 || r.Type == 0x0201) && Get16(r.Data, 0) == row &&
+          Get16(r.Data, 2) == col)
+        return xfs.at(Get16(r.Data, 4));
+    throw std::runtime_error("no such cell");
+  }
+  // The ROW record of a row of a sheet.
+  const std::string& RowOf(int sheet, int row) const {
+    for (const Record* r : Of(sheet, 0x0208))
+      if (Get16(r->Data, 0) == row) return r->Data;
+    throw std::runtime_error("no such row");
+  }
+  // A column's width from its COLINFO, in 1/256 of a digit; -1 where none gives one.
+  int WidthOf(int sheet, int col) const {
+    int width = -1;
+    for (const Record* r : Of(sheet, 0x007D))
+      if (Get16(r->Data, 0) <= col && col <= Get16(r->Data, 2)) width = Get16(r->Data, 4);
+    return width;
+  }
+  // The characters of a sheet's HEADER (0x0014) or FOOTER (0x0015): after the
+  // count and the option byte, two bytes each. Empty where it has none.
+  std::u16string PageTitle(int sheet, uint16_t type) const {
+    std::u16string text;
+    for (const Record* r : Of(sheet, type)) {
+      text.clear();
+      for (size_t at = 3; at < r->Data.size(); at += 2) text.push_back(static_cast<char16_t>(Get16(r->Data, at)));
+    }
+    return text;
+  }
+  // A palette colour as 0xRRGGBB.
+  uint32_t Rgb(uint16_t index) const {
+    const size_t at = 2 + 4 * (index - 8);
+    return static_cast<uint8_t>(palette.at(at)) << 16 |
+           static_cast<uint8_t>(palette.at(at + 1)) << 8 | static_cast<uint8_t>(palette.at(at + 2));
+  }
+};
+
+inline Parsed Parse(const std::filesystem::path& file) {
+  Parsed p;
+  p.stream = ReadCompoundFile(file).Stream;
+  const std::string& stream = p.stream;
+  p.globals = ReadSubstream(stream, 0);
+  for (const Record& r : p.globals) {
+    if (r.Type == 0x0031) {
+      if (p.fonts.size() == 4) p.fonts.emplace_back();
+      p.fonts.push_back(r.Data);
+    }
+    if (r.Type == 0x00E0) p.xfs.push_back(r.Data);
+    if (r.Type == 0x0092) p.palette = r.Data;
+    if (r.Type == 0x0085) {
+      p.sheets.push_back(ReadSubstream(stream, Get32(r.Data, 0)));
+      EXPECT_EQ(p.sheets.back().front().Type, 0x0809);
+      EXPECT_EQ(Get16(p.sheets.back().front().Data, 2), 0x0010) << "a worksheet's BOF";
+    }
+  }
+  return p;
 }
 
 }  // namespace tov::xls_test

@@ -15,6 +15,7 @@
 #include "platform/sheet/xls_test_reader.h"
 #include "sheet_test_util.h"
 #include "platform/text.h"
+#include "support/repeat.h"
 
 namespace fs = std::filesystem;
 
@@ -23,6 +24,8 @@ namespace {
 
 using xls_test::Get16;
 using xls_test::Get32;
+using xls_test::Parse;
+using xls_test::Parsed;
 using xls_test::Record;
 
 using XlsWriterTest = TempFolderTest;
@@ -135,58 +138,6 @@ TEST_F(XlsWriterTest, SheetsAndCellsOfEveryKindReadBack) {
   EXPECT_EQ(xl.Cell(0, 0), "text:x");
 }
 
-// The records of the stream, by sheet, read with the test's own reader.
-struct Parsed {
-  std::string stream;
-  std::vector<Record> globals;
-  std::vector<std::vector<Record>> sheets;
-  std::vector<std::string> fonts;  // by font index (index 4 unused)
-  std::vector<std::string> xfs;
-  std::string palette;
-
-  std::vector<const Record*> Of(int sheet, uint16_t type) const {
-    std::vector<const Record*> out;
-    for (const Record& r : sheet < 0 ? globals : sheets[sheet])
-      if (r.Type == type) out.push_back(&r);
-    return out;
-  }
-  // The XF record of the cell at row, col of a sheet.
-  const std::string& XfOf(int sheet, int row, int col) const {
-    for (const Record& r : sheets[sheet])
-      if ((r.Type == 0x00FD || r.Type == 0x0203 || r.Type == 0x0201) && Get16(r.Data, 0) == row &&
-          Get16(r.Data, 2) == col)
-        return xfs.at(Get16(r.Data, 4));
-    throw std::runtime_error("no such cell");
-  }
-  // A palette colour as 0xRRGGBB.
-  uint32_t Rgb(uint16_t index) const {
-    const size_t at = 2 + 4 * (index - 8);
-    return static_cast<uint8_t>(palette.at(at)) << 16 |
-           static_cast<uint8_t>(palette.at(at + 1)) << 8 | static_cast<uint8_t>(palette.at(at + 2));
-  }
-};
-
-Parsed Parse(const fs::path& file) {
-  Parsed p;
-  p.stream = xls_test::ReadCompoundFile(file).Stream;
-  const std::string& stream = p.stream;
-  p.globals = xls_test::ReadSubstream(stream, 0);
-  for (const Record& r : p.globals) {
-    if (r.Type == 0x0031) {
-      if (p.fonts.size() == 4) p.fonts.emplace_back();
-      p.fonts.push_back(r.Data);
-    }
-    if (r.Type == 0x00E0) p.xfs.push_back(r.Data);
-    if (r.Type == 0x0092) p.palette = r.Data;
-    if (r.Type == 0x0085) {
-      p.sheets.push_back(xls_test::ReadSubstream(stream, Get32(r.Data, 0)));
-      EXPECT_EQ(p.sheets.back().front().Type, 0x0809);
-      EXPECT_EQ(Get16(p.sheets.back().front().Data, 2), 0x0010) << "a worksheet's BOF";
-    }
-  }
-  return p;
-}
-
 // Follows a sheet's INDEX to every DBCELL, and each DBCELL to its ROW records
 // and to the first cell of each row, as a reader that seeks would.
 void ExpectIndexFindsEveryRow(const Parsed& p, int sheet) {
@@ -267,10 +218,7 @@ TEST_F(XlsWriterTest, WidthsHeightsDirectionMergesAndColoursAreInTheFile) {
                                      {4, 2925}, {5, 2925}, {6, 2340}};
   for (auto [col, units] : widths) {
     SCOPED_TRACE("column " + std::to_string(col));
-    int found = -1;
-    for (const Record* r : p.Of(0, 0x007D))
-      if (Get16(r->Data, 0) <= col && col <= Get16(r->Data, 2)) found = Get16(r->Data, 4);
-    EXPECT_EQ(found, units);
+    EXPECT_EQ(p.WidthOf(0, col), units);
   }
 
   std::map<int, std::pair<int, bool>> rows;  // height in twips, the row's own height
@@ -367,19 +315,6 @@ std::vector<SstString> DecodeSst(const std::vector<Record>& globals) {
   }
   if (at != data->size() || globals.at(r + 1).Type != 0x00FF)
     throw std::runtime_error("table not followed by EXTSST");
-  return out;
-}
-
-std::u16string Utf16Of(const std::string& utf8) {
-  std::u16string out;
-  for (char32_t c : Utf8ToU32(utf8)) {
-    if (c < 0x10000) {
-      out.push_back(static_cast<char16_t>(c));
-    } else {
-      out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-    }
-  }
   return out;
 }
 
@@ -568,9 +503,7 @@ TEST_F(XlsWriterTest, PageSetupAndTitlesPrintedOnEveryPageAreInTheFile) {
       ASSERT_EQ(Get16(d, 0), chars.size());
       ASSERT_EQ(d[2], '\x01') << "two bytes a character: the text has Hebrew";
       ASSERT_EQ(d.size(), 3 + 2 * chars.size());
-      std::u16string stored;
-      for (size_t at = 3; at < d.size(); at += 2) stored.push_back(static_cast<char16_t>(Get16(d, at)));
-      EXPECT_EQ(stored, chars);
+      EXPECT_EQ(p.PageTitle(static_cast<int>(i), type), chars);
     }
     // The cells printed: a 3-D area over the sheet's rows and columns.
     const auto area = areas.find(static_cast<int>(i) + 1);
@@ -661,7 +594,7 @@ TEST_F(XlsWriterTest, TheSizeBoundOfASheetHolds) {
   }
   // The longest page header and footer.
   PageSetup page{1, 0, PageOrientation::Fitting, false, 1};
-  for (int i = 0; i < 255; ++i) page.Header += "א";
+  page.Header = Repeat("א", 255);
   page.Footer = page.Header;
   sheet.SetPageSetup(page);
   const fs::path file = folder_ / "bound.xls";
@@ -736,7 +669,7 @@ TEST_F(XlsWriterTest, WhatAnXlsSheetCannotHoldIsAnErrorAndKeepsTheOldFile) {
       {"a page footer over 255 characters",
        [](Workbook& b) {
          PageSetup page;
-         for (int i = 0; i < 256; ++i) page.Footer += "א";
+         page.Footer = Repeat("א", 256);
          b.AddSheet("a").SetPageSetup(page);
        }},
   };
@@ -756,7 +689,7 @@ TEST_F(XlsWriterTest, WhatAnXlsSheetCannotHoldIsAnErrorAndKeepsTheOldFile) {
   for (int r = 0; r < 65536; ++r) s.AddRow();
   for (int c = 0; c < 256; ++c) s.AddNumber(c);
   PageSetup page;
-  for (int i = 0; i < 255; ++i) page.Footer += "א";
+  page.Footer = Repeat("א", 255);
   s.SetPageSetup(page);
   EXPECT_NO_THROW(SaveWorkbook(book, file, nullptr));
 }
